@@ -1,0 +1,27 @@
+#pragma once
+#include <QRgb>
+#include <cstdint>
+
+namespace pentara {
+
+// The selections and the state of the note being entered, shared by note entry,
+// stamping, rest insertion and the document commands.
+struct EntryState {
+  int16_t KeyNumber = 0;
+  int16_t SelectedDuration = 2;
+  int16_t NoteSelectorIndex = 2;
+  int16_t SelectedRestDuration = 2;
+  int16_t RestSelectorIndex = 2;
+  int16_t CurrentRestOffset = 7;
+  int16_t CurrentSharp = 0;
+  int16_t CurrentSharpOffset = 0;
+  int16_t CurrentNoteOffset = 33;
+  int16_t CurrentGlyph = 0;
+  QRgb SelectorBackColor = 0xFFF0F0F0;
+  // -1 while a score file is being read: rest insertion then only draws.
+  int16_t Loading = 0;
+};
+
+constexpr QRgb kHighlightColor = 0xFFFF0000;  // pure red
+
+}  // namespace pentara

@@ -1,0 +1,18 @@
+#pragma once
+#include "model/EntryState.h"
+#include "model/ScoreEvent.h"
+#include "render/GlyphBuffers.h"
+#include "render/StaffPage.h"
+
+namespace pentara {
+
+// Draws the note in glyphs.NoteGlyph at the cursor (with the sharp before it when
+// entry.CurrentSharp is 1), advances the cursor and writes placement's EventX,
+// EventLineTop and EventNoteOffset. Draws nothing while the page is full.
+void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyphs,
+               const EntryState& entry);
+
+// Wipes the area of the priming stamp and puts the cursor at x 40, Advance 0.
+void ClearStartArea(StaffPage& page, const GlyphBuffers& glyphs, const EntryState& entry);
+
+}  // namespace pentara

@@ -1,0 +1,47 @@
+#pragma once
+// The live MIDI port: opened once at start-up, used to sound each note entered or
+// played back, closed at shutdown. Sounding is synchronous: a note lasts as long
+// as the thread waits between its Note On and its Note Off.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "sound/MidiOutput.h"
+
+namespace pentara {
+
+class Platform;
+
+class MidiPort {
+ public:
+  static constexpr int16_t MidiChannel = 1;     // live messages go to channel index 1
+  static constexpr int16_t MidiVelocity = 127;
+
+  using Opener = std::function<MidiOpenResult()>;
+  MidiPort(Platform& platform, Opener opener);
+
+  // Opens the output; a failure shows "Couldn't open midi out, rc = N" once,
+  // prints the reason on standard error, and the editor goes on silently.
+  void OpenMidiPort();
+  // Note On, one yield, the blocking wait for the duration, Note Off.
+  void PlayNote(int key, int duration);
+  // The blocking wait of a rest; nothing is sent.
+  void WaitRest(int duration);
+  // Sends the Note Off of every note still sounding, then closes the output.
+  void CloseMidiPort();
+
+  int MidiResult() const { return midiResult_; }
+  bool IsOpen() const { return output_ != nullptr; }
+
+ private:
+  void Send(uint8_t status, uint8_t data1, uint8_t data2);
+
+  Platform& platform_;
+  Opener opener_;
+  std::unique_ptr<MidiOutput> output_;
+  int midiResult_ = 0;
+  std::array<int, 128> sounding_{};  // Note Ons without their Note Off yet, per note
+};
+
+}  // namespace pentara

@@ -1,0 +1,49 @@
+#pragma once
+// Everything the editor asks of the desktop: the message-loop yield, the blocking
+// wait, questions and notices, file dialogs, the printer and picture loading.
+// QtPlatform implements it for the real window; tests use a scripted fake.
+#include <QImage>
+#include <QString>
+#include <optional>
+
+namespace pentara {
+
+struct FileDialogRequest {
+  QString filter;       // e.g. "Music File (*.tvm)|*.tvm"
+  QString initialDir;   // folder shown first (may not exist)
+  QString fileName;     // name offered in the dialog (the one chosen last)
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Handles every window event pending at this moment, nested, then returns.
+  virtual void YieldToEvents() = 0;
+  // Blocks the calling thread for ms milliseconds; no window events run meanwhile.
+  virtual void WaitMs(int ms) = 0;
+
+  // Modal Yes/No question; true for Yes.
+  virtual bool AskYesNo(const QString& title, const QString& text, bool questionIcon) = 0;
+  // Modal notice with an OK button only, titled with the application's title.
+  virtual void ShowNotice(const QString& text) = 0;
+
+  // Modal file dialogs; nullopt when the user cancels.
+  virtual std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) = 0;
+
+  // Prints the image at its natural size on the default printer, without a dialog.
+  // Returns an empty string on success, otherwise the reason it could not print.
+  virtual QString PrintImage(const QImage& image) = 0;
+
+  // Loads a BMP or GIF picture. On failure returns a null image and sets error.
+  virtual QImage LoadPicture(const QString& path, QString* error) = 0;
+
+  // Busy (hourglass) mouse pointer on or off.
+  virtual void SetBusyCursor(bool busy) = 0;
+
+  // Ends the program at once; never returns to the caller in the real program.
+  virtual void EndProgram(int exitCode) = 0;
+};
+
+}  // namespace pentara

@@ -1,0 +1,71 @@
+#include "support/FakePlatform.h"
+
+#include <QFileInfo>
+
+namespace pentara::testing {
+
+void FakePlatform::YieldToEvents() {
+  ++yieldCount;
+  if (!yieldActions.empty()) {
+    auto action = std::move(yieldActions.front());
+    yieldActions.pop_front();
+    if (action) action();
+  } else if (onEveryYield) {
+    onEveryYield();
+  }
+}
+
+void FakePlatform::WaitMs(int ms) {
+  waits.push_back(ms);
+  nowMs += ms;
+}
+
+bool FakePlatform::AskYesNo(const QString& title, const QString& text, bool questionIcon) {
+  bool answer = false;
+  if (!answers.empty()) {
+    answer = answers.front();
+    answers.pop_front();
+  }
+  questions.push_back({title, text, questionIcon, answer});
+  return answer;
+}
+
+void FakePlatform::ShowNotice(const QString& text) { notices << text; }
+
+std::optional<QString> FakePlatform::ChooseOpenFile(const FileDialogRequest& request) {
+  openRequests.push_back(request);
+  if (openFiles.empty()) return std::nullopt;
+  auto f = openFiles.front();
+  openFiles.pop_front();
+  return f;
+}
+
+std::optional<QString> FakePlatform::ChooseSaveFile(const FileDialogRequest& request) {
+  saveRequests.push_back(request);
+  if (saveFiles.empty()) return std::nullopt;
+  auto f = saveFiles.front();
+  saveFiles.pop_front();
+  return f;
+}
+
+QString FakePlatform::PrintImage(const QImage& image) {
+  if (printError.isEmpty()) printed.push_back(image.copy());
+  return printError;
+}
+
+QImage FakePlatform::LoadPicture(const QString& path, QString* error) {
+  const QString name = QFileInfo(path).fileName();
+  if (unloadablePictures.contains(name)) {
+    if (error) *error = "cannot read " + path;
+    return {};
+  }
+  QImage img(path);
+  if (img.isNull()) {
+    if (error) *error = "cannot read " + path;
+    return {};
+  }
+  loadedPictures << name;
+  return img.convertToFormat(QImage::Format_RGB32);
+}
+
+}  // namespace pentara::testing

@@ -1,0 +1,63 @@
+#pragma once
+// Scripted stand-in for the desktop: records every notice, question and print,
+// answers questions and dialogs from queues, and keeps a fake clock that WaitMs
+// advances without sleeping. Yields run a scripted action, if any, nested.
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "ui/Platform.h"
+
+namespace pentara::testing {
+
+struct ProgramEnded : std::runtime_error {
+  explicit ProgramEnded(int code) : std::runtime_error("program ended"), exitCode(code) {}
+  int exitCode;
+};
+
+class FakePlatform : public Platform {
+ public:
+  // Record of everything the editor asked of the platform, in order.
+  struct Question { QString title, text; bool questionIcon; bool answer; };
+
+  void YieldToEvents() override;
+  void WaitMs(int ms) override;
+  bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
+  void ShowNotice(const QString& text) override;
+  std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
+  QString PrintImage(const QImage& image) override;
+  QImage LoadPicture(const QString& path, QString* error) override;
+  void SetBusyCursor(bool busy) override { busyChanges.push_back(busy); }
+  // Throws ProgramEnded, so an interrupted handler never resumes.
+  void EndProgram(int exitCode) override { ended = true; throw ProgramEnded(exitCode); }
+
+  // Scripts. Each yield pops and runs the next action (nested); with none left it
+  // runs onEveryYield when set.
+  std::deque<std::function<void()>> yieldActions;
+  std::function<void()> onEveryYield;
+  std::deque<bool> answers;                      // AskYesNo; missing answers give No
+  std::deque<std::optional<QString>> openFiles;  // ChooseOpenFile; missing = cancel
+  std::deque<std::optional<QString>> saveFiles;  // ChooseSaveFile; missing = cancel
+  QString printError;                            // returned by PrintImage
+  QStringList unloadablePictures;                // file names LoadPicture refuses
+
+  // Records.
+  long long nowMs = 0;
+  int yieldCount = 0;
+  std::vector<int> waits;
+  std::vector<Question> questions;
+  QStringList notices;
+  std::vector<FileDialogRequest> openRequests, saveRequests;
+  std::vector<QImage> printed;
+  QStringList loadedPictures;
+  std::vector<bool> busyChanges;
+  bool ended = false;
+};
+
+}  // namespace pentara::testing
