@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Pentara setup: installs what is missing (Debian 12, as root), builds, then
+#   ./setup.sh run [ARGS...]   starts the editor
+#   ./setup.sh test            runs every test: unit, widget, end-to-end, outside
+#                              MIDI readers, the sanitizer build and the fuzzer
+#   ./setup.sh build           only builds
+set -euo pipefail
+cd "$(dirname "$0")"
+ROOT=$(pwd)
+MODE=${1:-run}
+[ $# -gt 0 ] && shift
+
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev qt6-base-dev-tools libgl-dev
+  librtmidi-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
+  libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
+  clang libclang-rt-14-dev
+  xvfb xdotool imagemagick x11-utils poppler-utils fonts-dejavu-core
+  midicsv python3 python3-mido
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+      echo "setup: these packages are missing; run this script as root (or with sudo) once" >&2
+      exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq "${missing[@]}" >/dev/null
+  fi
+}
+
+JOBS=$(nproc)
+
+build() {  # build DIR [cmake options...]
+  local dir=$1; shift
+  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+  cmake --build "$dir" -j "$JOBS"
+}
+
+install_missing
+case "$MODE" in
+  build)
+    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+    ;;
+  run)
+    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+    exec "$ROOT/build/pentara" "$@"
+    ;;
+  test)
+    export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+    echo "== release build and tests"
+    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+    (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
+    echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
+    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPENTARA_SANITIZE=ON -DPENTARA_BENCH=OFF
+    (cd "$ROOT/build-asan" && \
+      ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+      LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp":print_suppressions=0 \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --output-on-failure -j "$JOBS" -E '^(e2e|pictures_reproducible)')
+    echo "== score reader fuzzer"
+    CC=clang CXX=clang++ build "$ROOT/build-fuzz" -DPENTARA_FUZZ=ON
+    "$ROOT/fuzz/run_fuzzer.sh" "$ROOT/build-fuzz" "${PENTARA_FUZZ_SECONDS:-60}"
+    echo "== all tests passed"
+    ;;
+  *)
+    echo "usage: $0 [run [ARGS...] | test | build]" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,34 @@
+#include "render/ImagePrinter.h"
+
+#include <QPainter>
+#include <QPrinter>
+
+namespace pentara {
+
+namespace {
+constexpr double kScreenDpi = 96.0;
+}
+
+QString PrintImageOn(QPrinter& printer, const QImage& image) {
+  if (image.isNull()) return QStringLiteral("nessuna immagine da stampare");
+  if (!printer.isValid()) return QStringLiteral("nessuna stampante disponibile");
+
+  QPainter painter;
+  if (!painter.begin(&printer))
+    return QStringLiteral("la stampante non accetta il documento");
+  // Without this the image would go into a PDF or PostScript stream as JPEG.
+  painter.setRenderHint(QPainter::LosslessImageRendering, true);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+
+  // The painter's origin is the top-left corner of the printable area.
+  const double scale = printer.resolution() / kScreenDpi;
+  const QRectF target(0.0, 0.0, image.width() * scale, image.height() * scale);
+  painter.drawImage(target, image);
+
+  if (!painter.end()) return QStringLiteral("errore della stampante");
+  if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
+    return QStringLiteral("errore della stampante");
+  return QString();
+}
+
+}  // namespace pentara

@@ -1,0 +1,71 @@
+#include "render/NoteStamping.h"
+
+namespace pentara {
+
+namespace {
+
+constexpr int kWrapLimit = 700;
+constexpr int kBandHeight = 72;
+constexpr int kBandStartX = 40;
+constexpr int kSharpShift = 10;      // the note glyph stands this far right of its sharp
+constexpr int kAdvancePlain = 18;
+constexpr int kAdvanceSharp = 22;
+
+}  // namespace
+
+void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyphs,
+               const EntryState& entry) {
+  PageState& s = page.state;
+  s.PaperColor = page.Layer(0).Point(10, 10);
+  s.GlyphHeight = glyphs.NoteGlyph.height();
+  s.GlyphWidth = glyphs.NoteGlyph.width();
+
+  s.CursorX = static_cast<int16_t>(s.CursorX + s.Advance);
+  if (s.CursorX > kWrapLimit) {
+    s.CursorX = kBandStartX;
+    s.LineTop = static_cast<int16_t>(s.LineTop + kBandHeight);
+  }
+  s.DrawTop = s.LineTop;
+
+  placement.EventX = s.CursorX;
+  placement.EventLineTop = s.DrawTop;
+  placement.EventNoteOffset = entry.CurrentNoteOffset;
+
+  bool drew = false;
+  s.SharpHeight = 0;
+  if (entry.CurrentSharp == 1) {
+    s.SharpHeight = glyphs.SharpGlyph.height();
+    s.SharpWidth = glyphs.SharpGlyph.width();
+    // A full page: the sharp note leaves CursorX and Advance as they are.
+    if (s.PageIndex == 2) return;
+    const int sharpTop = s.DrawTop + entry.CurrentNoteOffset + entry.CurrentSharpOffset;
+    page.StampGlyph(glyphs.SharpGlyph, s.CursorX, sharpTop);
+    page.RestoreStaffLines(s.CursorX, sharpTop, s.SharpWidth, s.SharpHeight);
+    drew = true;
+  }
+
+  if (s.SharpHeight != 0) s.CursorX = static_cast<int16_t>(s.CursorX + kSharpShift);
+  s.Advance = s.SharpHeight != 0 ? kAdvanceSharp : kAdvancePlain;
+
+  if (s.PageIndex != 2) {
+    const int noteTop = s.DrawTop + entry.CurrentNoteOffset;
+    page.StampGlyph(glyphs.NoteGlyph, s.CursorX, noteTop);
+    page.RestoreStaffLines(s.CursorX, noteTop, s.GlyphWidth, s.GlyphHeight);
+    drew = true;
+  }
+  if (drew) page.NotifyPixelsChanged();
+}
+
+void ClearStartArea(StaffPage& page, const GlyphBuffers& glyphs, const EntryState& entry) {
+  PageState& s = page.state;
+  s.CursorX = 36;
+  s.GlyphHeight = glyphs.NoteGlyph.height();
+  s.GlyphWidth = glyphs.NoteGlyph.width();
+  page.ErasePageArea(36, s.DrawTop + entry.CurrentNoteOffset, s.GlyphWidth + 3,
+                     s.GlyphHeight + 5);
+  s.CursorX = kBandStartX;
+  s.Advance = 0;
+  page.NotifyPixelsChanged();
+}
+
+}  // namespace pentara

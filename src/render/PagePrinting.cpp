@@ -1,0 +1,55 @@
+#include "render/PagePrinting.h"
+
+#include <QImageWriter>
+#include <algorithm>
+
+#include "ui/Platform.h"
+
+namespace pentara {
+
+namespace {
+
+constexpr int kStaffPictureHeight = 950;
+
+// Rows 0..949, or down to the lowest row that is not paper when something was drawn
+// below the staff picture (rests and notes on the bands beyond the twelfth staff).
+QImage PageExtent(const QImage& layer) {
+  int lowest = kStaffPictureHeight - 1;
+  for (int y = layer.height() - 1; y >= kStaffPictureHeight; --y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+    bool paper = true;
+    for (int x = 0; x < layer.width(); ++x) {
+      if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) {
+        paper = false;
+        break;
+      }
+    }
+    if (!paper) {
+      lowest = y;
+      break;
+    }
+  }
+  return layer.copy(0, 0, layer.width(), std::min(lowest + 1, layer.height()));
+}
+
+}  // namespace
+
+void PrintPage(const StaffPage& page, Platform& platform) {
+  if (page.state.PageIndex == 2) return;
+  // The visible layer, play marker included when one is showing.
+  const QString reason = platform.PrintImage(PageExtent(page.VisibleImage()));
+  if (!reason.isEmpty()) platform.ShowNotice("Impossibile stampare: " + reason);
+}
+
+bool ExportPagePng(const StaffPage& page, const QString& path, QString* error) {
+  // Layer 1 is the visible page without the play marker.
+  const QImage image = PageExtent(page.Layer(1).Image());
+  QImageWriter writer(path, "png");
+  if (!writer.write(image)) {
+    if (error) *error = writer.errorString();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace pentara

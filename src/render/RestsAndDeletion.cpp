@@ -1,0 +1,94 @@
+#include "render/RestsAndDeletion.h"
+
+#include "ui/Platform.h"
+
+namespace pentara {
+
+namespace {
+
+constexpr int kWrapLimit = 700;
+constexpr int kBandHeight = 72;
+constexpr int kBandStartX = 40;
+constexpr int kAdvanceRest = 18;
+
+}  // namespace
+
+bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry,
+                const GlyphBuffers& glyphs) {
+  if (entry.Loading == 0) {
+    if (!store.AppendRestEvent(entry)) return false;
+    // A rest is a change like a note: without this a score changed only by rests
+    // would be closed without the save question.
+    store.Modified = -1;
+  }
+  PageState& s = page.state;
+  s.PaperColor = page.Layer(0).Point(10, 10);
+  s.GlyphHeight = glyphs.RestGlyph.height();
+  s.GlyphWidth = glyphs.RestGlyph.width();
+
+  s.CursorX = static_cast<int16_t>(s.CursorX + s.Advance);
+  if (s.CursorX > kWrapLimit) {
+    s.CursorX = kBandStartX;
+    s.LineTop = static_cast<int16_t>(s.LineTop + kBandHeight);
+  }
+  s.DrawTop = s.LineTop;
+
+  ScoreEvent& placement = store[store.EventCount()];
+  placement.EventX = s.CursorX;
+  placement.EventLineTop = s.DrawTop;
+  placement.EventNoteOffset = entry.CurrentRestOffset;
+
+  s.Advance = kAdvanceRest;
+  if (s.PageIndex == 2) return true;
+
+  const int top = s.DrawTop + entry.CurrentRestOffset;
+  page.StampGlyph(glyphs.RestGlyph, s.CursorX, top);
+  page.RestoreStaffLines(s.CursorX, top, s.GlyphWidth, s.GlyphHeight);
+  page.NotifyPixelsChanged();
+  return true;
+}
+
+void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs,
+                     Platform& platform) {
+  if (store.EventCount() == 0) return;
+  store.Modified = -1;
+
+  PageState& s = page.state;
+  // The note buffer's size sizes the wipe of every event, a rest's too.
+  s.GlyphHeight = glyphs.NoteGlyph.height();
+  s.GlyphWidth = glyphs.NoteGlyph.width();
+  s.SharpHeight = glyphs.SharpGlyph.height();
+  s.SharpWidth = glyphs.SharpGlyph.width();
+
+  const int n = store.EventCount();
+  s.CursorX = store[n].EventX;
+  s.DrawTop = store[n].EventLineTop;
+  s.LineTop = store[n].EventLineTop;
+
+  platform.YieldToEvents();
+
+  // Only bring the event's band into view: the overflow test would look at the
+  // Advance of the last stamp and could declare the page full instead of deleting.
+  page.CheckPageAndScroll(false);
+
+  const ScoreEvent& event = store[n];
+  const int top = s.DrawTop + event.EventNoteOffset;
+  int x = s.CursorX - 4;
+  int y = top;
+  int w = s.GlyphWidth + 8;
+  int h = s.GlyphHeight;
+  if (event.EventSharp == 1) {
+    w = s.GlyphWidth + s.SharpWidth + 7;
+    y = top - 2;
+    h = s.GlyphHeight + 6;
+  }
+
+  s.Advance = 0;
+  if (s.PageIndex == 2) return;
+
+  page.ErasePageArea(x, y, w, h);
+  store.RemoveLastEvent();
+  page.NotifyPixelsChanged();
+}
+
+}  // namespace pentara

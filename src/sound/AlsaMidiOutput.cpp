@@ -1,0 +1,136 @@
+#include "sound/AlsaMidiOutput.h"
+
+#include <alsa/asoundlib.h>
+#include <rtmidi/RtMidi.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace pentara {
+
+namespace {
+
+constexpr const char* kSequencerDevice = "/dev/snd/seq";
+constexpr const char* kClientName = "Pentara";
+constexpr const char* kPortName = "Pentara output";
+
+void IgnoreAlsaLibMessage(const char*, int, const char*, int, const char*, ...) {}
+
+// RtMidi reports send failures through this once the port is open; they are
+// never shown, as a failed note on a live port has no remedy.
+void IgnoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}
+
+// A reason for a sequencer that cannot be reached, with the device's state.
+QString NoSequencerReason(const std::string& rtmidiMessage) {
+  QString reason = "no ALSA sequencer: " + QString::fromStdString(rtmidiMessage).simplified();
+  if (::access(kSequencerDevice, R_OK | W_OK) != 0)
+    reason += QString(" (%1: %2)").arg(kSequencerDevice, QString::fromLocal8Bit(std::strerror(errno)));
+  return reason;
+}
+
+// Creates an RtMidi output client on the ALSA sequencer; null with a reason when
+// there is no sequencer. JACK is never chosen: without a JACK server it crashes.
+std::unique_ptr<RtMidiOut> CreateClient(QString* reason) {
+  QuietAlsaLibMessages();
+  try {
+    return std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, kClientName);
+  } catch (const RtMidiError& e) {
+    if (reason) *reason = NoSequencerReason(e.getMessage());
+  }
+  return nullptr;
+}
+
+bool PortNames(RtMidiOut& out, QStringList* names, QString* error) {
+  try {
+    const unsigned count = out.getPortCount();
+    for (unsigned i = 0; i < count; ++i) *names << QString::fromStdString(out.getPortName(i));
+    return true;
+  } catch (const RtMidiError& e) {
+    if (error) *error = "cannot list the ALSA ports: " + QString::fromStdString(e.getMessage()).simplified();
+  }
+  return false;
+}
+
+QString PortList(const QStringList& names) {
+  if (names.isEmpty()) return QStringLiteral("the sequencer has no output ports");
+  QStringList numbered;
+  for (int i = 0; i < names.size(); ++i) numbered << QString("%1 \"%2\"").arg(i).arg(names[i]);
+  return "the output ports are " + numbered.join(", ");
+}
+
+}  // namespace
+
+void QuietAlsaLibMessages() { snd_lib_error_set_handler(&IgnoreAlsaLibMessage); }
+
+MidiOpenResult AlsaMidiOutput::Open(const MidiOutputChoice& choice) {
+  MidiOpenResult result;
+  auto out = CreateClient(&result.reason);
+  if (!out) {
+    result.code = kMidiNoSequencer;
+    return result;
+  }
+  QStringList names;
+  if (!PortNames(*out, &names, &result.reason)) {
+    result.code = kMidiNoSequencer;
+    return result;
+  }
+
+  int index = -1;
+  if (choice.kind == MidiOutputChoice::Kind::AlsaIndex) {
+    if (choice.portIndex >= 0 && choice.portIndex < names.size()) index = choice.portIndex;
+    if (index < 0) {
+      result.code = kMidiNoSuchPort;
+      result.reason = QString("no ALSA output port %1; %2").arg(choice.portIndex).arg(PortList(names));
+      return result;
+    }
+  } else {
+    for (int i = 0; i < names.size() && index < 0; ++i)
+      if (names[i].contains(choice.name, Qt::CaseInsensitive)) index = i;
+    if (index < 0) {
+      result.code = kMidiNoSuchPort;
+      result.reason = QString("no ALSA output port named \"%1\"; %2").arg(choice.name, PortList(names));
+      return result;
+    }
+  }
+
+  try {
+    out->openPort(static_cast<unsigned>(index), kPortName);
+  } catch (const RtMidiError& e) {
+    result.code = kMidiPortOpenFailed;
+    result.reason = QString("cannot open ALSA port %1 \"%2\": %3")
+                        .arg(index)
+                        .arg(names[index], QString::fromStdString(e.getMessage()).simplified());
+    return result;
+  }
+  out->setErrorCallback(&IgnoreRtMidiError, nullptr);
+  result.output.reset(new AlsaMidiOutput(std::move(out), names[index]));
+  return result;
+}
+
+AlsaMidiOutput::AlsaMidiOutput(std::unique_ptr<RtMidiOut> out, QString portName)
+    : out_(std::move(out)), portName_(std::move(portName)) {}
+
+AlsaMidiOutput::~AlsaMidiOutput() { Close(); }
+
+void AlsaMidiOutput::Send(uint8_t status, uint8_t data1, uint8_t data2) {
+  if (!out_) return;
+  const unsigned char message[3] = {status, data1, data2};
+  out_->sendMessage(message, sizeof message);
+}
+
+void AlsaMidiOutput::Close() {
+  if (out_) out_->closePort();
+  out_.reset();
+}
+
+bool ListAlsaOutputPorts(QStringList* ports, QString* error) {
+  QStringList names;
+  auto out = CreateClient(error);
+  if (!out || !PortNames(*out, &names, error)) return false;
+  if (ports) *ports = names;
+  return true;
+}
+
+}  // namespace pentara
