@@ -98,8 +98,8 @@ bool ParseScoreNumber(std::string_view field, int16_t* value) {
 
 bool ScoreReadResult::EndedEarly() const {
   if (stop == ScoreReadStop::EndOfFile) return false;
-  // A blank last line (an extra CR LF at the end) loses nothing.
-  return !(stop == ScoreReadStop::TooFewFields && stopLineIsLastAndEmpty);
+  // Blank lines at the end (extra CR LFs) lose nothing.
+  return !(stop == ScoreReadStop::TooFewFields && stopAtTrailingBlankLines);
 }
 
 ScoreReadResult ReadScoreText(std::string_view text) {
@@ -108,10 +108,11 @@ ScoreReadResult ReadScoreText(std::string_view text) {
   const size_t size = text.size();
   size_t pos = 0;
   int lineNumber = 0;
-  auto stopAt = [&](ScoreReadStop why, bool lineEmpty, bool lastLine) {
+  auto stopAt = [&](ScoreReadStop why, bool lineEmpty) {
     result.stop = why;
     result.stopLine = lineNumber;
-    result.stopLineIsLastAndEmpty = lineEmpty && lastLine;
+    result.stopAtTrailingBlankLines =
+        lineEmpty && text.substr(pos).find_first_not_of("\r\n") == std::string_view::npos;
   };
   // The shortest line that holds an event is "*****" and its CR LF.
   result.events.reserve(std::min<size_t>(size / 7 + 1, ScoreEventStore::kCapacity));
@@ -126,7 +127,6 @@ ScoreReadResult ReadScoreText(std::string_view text) {
     const size_t next = nl ? lineEnd + 1 : size;
     if (nl && lineEnd > pos && base[lineEnd - 1] == '\r') --lineEnd;
     const std::string_view line(base + pos, lineEnd - pos);
-    const bool lastLine = next >= size;
     pos = next;
 
     // The first five "*" split the line; field 6 ends at a further "*".
@@ -140,7 +140,7 @@ ScoreReadResult ReadScoreText(std::string_view text) {
       start = star + 1;
     }
     if (found < kFieldCount - 1) {
-      stopAt(ScoreReadStop::TooFewFields, line.empty(), lastLine);
+      stopAt(ScoreReadStop::TooFewFields, line.empty());
       break;
     }
     const std::string_view rest = line.substr(start);
@@ -151,15 +151,15 @@ ScoreReadResult ReadScoreText(std::string_view text) {
     bool fits = true;
     for (int f = 0; f < kFieldCount && fits; ++f) fits = ParseScoreNumber(fields[f], &values[f]);
     if (!fits) {
-      stopAt(ScoreReadStop::NumberTooLarge, false, lastLine);
+      stopAt(ScoreReadStop::NumberTooLarge, false);
       break;
     }
     if (!InEditorRange(values)) {
-      stopAt(ScoreReadStop::ValueOutOfRange, false, lastLine);
+      stopAt(ScoreReadStop::ValueOutOfRange, false);
       break;
     }
     if (result.events.size() >= static_cast<size_t>(ScoreEventStore::kCapacity)) {
-      stopAt(ScoreReadStop::TooManyEvents, false, lastLine);
+      stopAt(ScoreReadStop::TooManyEvents, false);
       break;
     }
     result.events.push_back(values);

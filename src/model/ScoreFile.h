@@ -28,7 +28,7 @@ struct ScoreReadResult {
   std::vector<ScoreFields> events;
   ScoreReadStop stop = ScoreReadStop::EndOfFile;
   int stopLine = 0;  // 1-based line at which reading ended early, 0 at the end of file
-  bool stopLineIsLastAndEmpty = false;  // the stop line is empty and the file's last line
+  bool stopAtTrailingBlankLines = false;  // only empty lines from the stop line on
   // True when reading ended early at a line that is not the last, empty one.
   bool EndedEarly() const;
 };

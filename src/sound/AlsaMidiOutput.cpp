@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iostream>
+#include <sstream>
 #include <vector>
 
 namespace pentara {
@@ -22,33 +24,55 @@ void IgnoreAlsaLibMessage(const char*, int, const char*, int, const char*, ...) 
 // never shown, as a failed note on a live port has no remedy.
 void IgnoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}
 
+// RtMidi prints each error on std::cerr before it throws; the message comes back
+// in the exception, so while this lives std::cerr swallows it.
+class SilencedCerr {
+ public:
+  SilencedCerr() : saved_(std::cerr.rdbuf(sink_.rdbuf())) {}
+  ~SilencedCerr() { std::cerr.rdbuf(saved_); }
+  SilencedCerr(const SilencedCerr&) = delete;
+  SilencedCerr& operator=(const SilencedCerr&) = delete;
+
+ private:
+  std::ostringstream sink_;
+  std::streambuf* saved_;
+};
+
+QString RtMidiText(const RtMidiError& e) {
+  return QString::fromStdString(e.getMessage()).simplified();
+}
+
 // A reason for a sequencer that cannot be reached, with the device's state.
-QString NoSequencerReason(const std::string& rtmidiMessage) {
-  QString reason = "no ALSA sequencer: " + QString::fromStdString(rtmidiMessage).simplified();
-  if (::access(kSequencerDevice, R_OK | W_OK) != 0)
-    reason += QString(" (%1: %2)").arg(kSequencerDevice, QString::fromLocal8Bit(std::strerror(errno)));
-  return reason;
+QString NoSequencerReason(const RtMidiError& e) {
+  QString reason = "no ALSA sequencer: ";
+  if (::access(kSequencerDevice, R_OK | W_OK) != 0) {
+    const int err = errno;
+    reason += QString("%1: %2; ").arg(kSequencerDevice, QString::fromLocal8Bit(std::strerror(err)));
+  }
+  return reason + RtMidiText(e);
 }
 
 // Creates an RtMidi output client on the ALSA sequencer; null with a reason when
 // there is no sequencer. JACK is never chosen: without a JACK server it crashes.
 std::unique_ptr<RtMidiOut> CreateClient(QString* reason) {
   QuietAlsaLibMessages();
+  SilencedCerr quiet;
   try {
     return std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, kClientName);
   } catch (const RtMidiError& e) {
-    if (reason) *reason = NoSequencerReason(e.getMessage());
+    if (reason) *reason = NoSequencerReason(e);
   }
   return nullptr;
 }
 
 bool PortNames(RtMidiOut& out, QStringList* names, QString* error) {
+  SilencedCerr quiet;
   try {
     const unsigned count = out.getPortCount();
     for (unsigned i = 0; i < count; ++i) *names << QString::fromStdString(out.getPortName(i));
     return true;
   } catch (const RtMidiError& e) {
-    if (error) *error = "cannot list the ALSA ports: " + QString::fromStdString(e.getMessage()).simplified();
+    if (error) *error = "cannot list the ALSA ports: " + RtMidiText(e);
   }
   return false;
 }
@@ -82,7 +106,8 @@ MidiOpenResult AlsaMidiOutput::Open(const MidiOutputChoice& choice) {
     if (choice.portIndex >= 0 && choice.portIndex < names.size()) index = choice.portIndex;
     if (index < 0) {
       result.code = kMidiNoSuchPort;
-      result.reason = QString("no ALSA output port %1; %2").arg(choice.portIndex).arg(PortList(names));
+      result.reason =
+          QString("no ALSA output port %1; %2").arg(choice.portIndex).arg(PortList(names));
       return result;
     }
   } else {
@@ -90,18 +115,20 @@ MidiOpenResult AlsaMidiOutput::Open(const MidiOutputChoice& choice) {
       if (names[i].contains(choice.name, Qt::CaseInsensitive)) index = i;
     if (index < 0) {
       result.code = kMidiNoSuchPort;
-      result.reason = QString("no ALSA output port named \"%1\"; %2").arg(choice.name, PortList(names));
+      result.reason =
+          QString("no ALSA output port named \"%1\"; %2").arg(choice.name, PortList(names));
       return result;
     }
   }
 
   try {
+    SilencedCerr quiet;
     out->openPort(static_cast<unsigned>(index), kPortName);
   } catch (const RtMidiError& e) {
     result.code = kMidiPortOpenFailed;
     result.reason = QString("cannot open ALSA port %1 \"%2\": %3")
                         .arg(index)
-                        .arg(names[index], QString::fromStdString(e.getMessage()).simplified());
+                        .arg(names[index], RtMidiText(e));
     return result;
   }
   out->setErrorCallback(&IgnoreRtMidiError, nullptr);

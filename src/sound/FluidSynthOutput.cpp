@@ -11,7 +11,8 @@ namespace pentara {
 
 namespace {
 
-constexpr double kSynthGain = 0.5;  // a single melody voice at full velocity stays well clear of clipping
+// A single melody voice at full velocity stays well clear of clipping.
+constexpr double kSynthGain = 0.5;
 
 // While it lives, FluidSynth's console messages are collected instead of printed,
 // so that a failed open reports them in its one reason. Afterwards only errors are
@@ -19,12 +20,14 @@ constexpr double kSynthGain = 0.5;  // a single melody voice at full velocity st
 class FluidLogCapture {
  public:
   FluidLogCapture() {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN}) fluid_set_log_function(level, &Collect, this);
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN})
+      fluid_set_log_function(level, &Collect, this);
     for (int level : {FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
   }
   ~FluidLogCapture() {
     for (int level : {FLUID_PANIC, FLUID_ERR}) fluid_set_log_function(level, &PrintError, nullptr);
-    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
+    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+      fluid_set_log_function(level, nullptr, nullptr);
   }
   FluidLogCapture(const FluidLogCapture&) = delete;
   FluidLogCapture& operator=(const FluidLogCapture&) = delete;
@@ -57,6 +60,16 @@ bool HasOption(fluid_settings_t* settings, const char* setting, const char* opti
   return search.found;
 }
 
+// A RIFF file of form "sfbk" (SoundFont 2 or 3) or "DLS ". Checked here rather than
+// with fluid_is_soundfont, whose DLS probe leaks on files of any other kind.
+bool HasSoundfontSignature(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray head = file.read(12);
+  return head.size() == 12 && head.startsWith("RIFF") &&
+         (head.mid(8) == "sfbk" || head.mid(8) == "DLS ");
+}
+
 QString WithDetail(const QString& text, const QString& detail) {
   return detail.isEmpty() ? text : text + ": " + detail;
 }
@@ -75,9 +88,9 @@ std::unique_ptr<FluidSynthEngine> FluidSynthEngine::Create(const QString& soundf
   if (!info.exists()) return fail(kMidiNoSoundfont, "soundfont " + path + " does not exist");
   if (!info.isFile() || !info.isReadable())
     return fail(kMidiNoSoundfont, "soundfont " + path + " cannot be read");
-  const QByteArray localPath = QFile::encodeName(path);
-  if (!fluid_is_soundfont(localPath.constData()))
+  if (!HasSoundfontSignature(path))
     return fail(kMidiNoSoundfont, path + " is not a SoundFont file");
+  const QByteArray localPath = QFile::encodeName(path);
 
   FluidLogCapture log;
   std::unique_ptr<FluidSynthEngine> engine(new FluidSynthEngine);
@@ -144,7 +157,8 @@ MidiOpenResult FluidSynthOutput::Open(const QString& soundfont) {
     log.Take();
     fluid_audio_driver_t* driver = new_fluid_audio_driver(engine->Settings(), engine->Synth());
     if (driver) {
-      result.output.reset(new FluidSynthOutput(std::move(engine), driver, QString::fromLatin1(name)));
+      result.output.reset(
+          new FluidSynthOutput(std::move(engine), driver, QString::fromLatin1(name)));
       result.code = kMidiOk;
       result.reason.clear();
       return result;

@@ -36,15 +36,28 @@ struct MidiOpenResult {
   QString reason;
 };
 
-// Result codes of a failed open.
+// Result codes of a failed open, as shown in "Couldn't open midi out, rc = N". The
+// reason printed on standard error ("pentara: couldn't open MIDI output ...") names
+// the file, port or driver concerned.
 enum MidiOpenCode : int {
   kMidiOk = 0,
-  kMidiNoSoundfont = 1,     // soundfont file missing or unreadable
-  kMidiSynthFailed = 2,     // the synthesizer or its audio driver could not start
-  kMidiNoSequencer = 3,     // no ALSA sequencer on this machine
-  kMidiNoSuchPort = 4,      // the requested ALSA port does not exist
-  kMidiPortOpenFailed = 5,  // the ALSA port exists but could not be opened
-  kMidiLogFailed = 6,       // the log file could not be created
+  // Built-in synthesizer: the soundfont file (the installed General MIDI one, or the
+  // --soundfont FILE) does not exist, cannot be read or is not a SoundFont 2 file.
+  kMidiNoSoundfont = 1,
+  // Built-in synthesizer: FluidSynth could not be created, or none of its audio
+  // drivers (PulseAudio, PipeWire, ALSA, OSS) could start, typically because the
+  // machine has no sound device or sound server.
+  kMidiSynthFailed = 2,
+  // --midi-out alsa:...: there is no ALSA sequencer (/dev/snd/seq is missing or
+  // not accessible; the snd-seq kernel module is not loaded).
+  kMidiNoSequencer = 3,
+  // --midi-out alsa:N or alsa:NAME: the sequencer has no output port with that
+  // index, or none whose name contains NAME (see --list-midi-ports).
+  kMidiNoSuchPort = 4,
+  // --midi-out alsa:...: the port exists but refused the connection.
+  kMidiPortOpenFailed = 5,
+  // --midi-out log:FILE: the log file could not be created or emptied.
+  kMidiLogFailed = 6,
 };
 
 MidiOpenResult OpenMidiOutput(const MidiOutputChoice& choice);

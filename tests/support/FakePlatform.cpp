@@ -32,20 +32,27 @@ bool FakePlatform::AskYesNo(const QString& title, const QString& text, bool ques
 
 void FakePlatform::ShowNotice(const QString& text) { notices << text; }
 
+namespace {
+// The next scripted dialog answer; an empty script cancels.
+std::optional<QString> NextFile(std::deque<std::optional<QString>>& script) {
+  if (script.empty() || !script.front().has_value()) {
+    if (!script.empty()) script.pop_front();
+    return std::nullopt;
+  }
+  const QString name = *script.front();
+  script.pop_front();
+  return name;
+}
+}  // namespace
+
 std::optional<QString> FakePlatform::ChooseOpenFile(const FileDialogRequest& request) {
   openRequests.push_back(request);
-  if (openFiles.empty()) return std::nullopt;
-  auto f = openFiles.front();
-  openFiles.pop_front();
-  return f;
+  return NextFile(openFiles);
 }
 
 std::optional<QString> FakePlatform::ChooseSaveFile(const FileDialogRequest& request) {
   saveRequests.push_back(request);
-  if (saveFiles.empty()) return std::nullopt;
-  auto f = saveFiles.front();
-  saveFiles.pop_front();
-  return f;
+  return NextFile(saveFiles);
 }
 
 QString FakePlatform::PrintImage(const QImage& image) {

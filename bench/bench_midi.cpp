@@ -1,0 +1,107 @@
+// Live MIDI timing: how long a PlayNote call takes to get its Note On to the
+// output (the log file, an ALSA sequencer port), and how long the built-in
+// synthesizer takes to load its soundfont.
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <chrono>
+#include <functional>
+
+#include "sound/FluidSynthOutput.h"
+#include "sound/MidiOutput.h"
+#include "sound/MidiPort.h"
+#include "ui/Platform.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A platform whose waits take no time; the yield, which PlayNote makes right
+// after its Note On, stamps the moment the Note On was delivered.
+class StampingPlatform : public pentara::Platform {
+ public:
+  void YieldToEvents() override { noteOnAt = Clock::now(); }
+  void WaitMs(int) override {}
+  bool AskYesNo(const QString&, const QString&, bool) override { return false; }
+  void ShowNotice(const QString& text) override { notice = text; }
+  std::optional<QString> ChooseOpenFile(const pentara::FileDialogRequest&) override { return {}; }
+  std::optional<QString> ChooseSaveFile(const pentara::FileDialogRequest&) override { return {}; }
+  QString PrintImage(const QImage&) override { return {}; }
+  QImage LoadPicture(const QString&, QString*) override { return {}; }
+  void SetBusyCursor(bool) override {}
+  void EndProgram(int) override {}
+
+  Clock::time_point noteOnAt;
+  QString notice;
+};
+
+// Times PlayNote from its call to its Note On leaving the output's Send.
+void TimeNoteOn(benchmark::State& state, const pentara::MidiPort::Opener& opener) {
+  StampingPlatform platform;
+  pentara::MidiPort port(platform, opener);
+  port.OpenMidiPort();
+  if (!port.IsOpen()) {
+    state.SkipWithError(platform.notice.toStdString().c_str());
+    return;
+  }
+  int key = 1;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    port.PlayNote(key, 0);
+    state.SetIterationTime(std::chrono::duration<double>(platform.noteOnAt - start).count());
+    key = key % 36 + 1;
+  }
+  port.CloseMidiPort();
+}
+
+void BM_NoteOnLatency_Log(benchmark::State& state) {
+  const QString path = QDir::temp().filePath("pentara-bench-midi.log");
+  TimeNoteOn(state, [&] {
+    pentara::MidiOutputChoice choice;
+    choice.kind = pentara::MidiOutputChoice::Kind::Log;
+    choice.name = path;
+    return pentara::OpenMidiOutput(choice);
+  });
+  QFile::remove(path);
+}
+BENCHMARK(BM_NoteOnLatency_Log)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Needs an ALSA sequencer; prefers the "Midi Through" port so no instrument plays.
+void BM_NoteOnLatency_Alsa(benchmark::State& state) {
+  QStringList ports;
+  QString error;
+  if (!pentara::ListAlsaOutputPorts(&ports, &error) || ports.isEmpty()) {
+    state.SkipWithError(("no ALSA output port: " + error).toStdString().c_str());
+    return;
+  }
+  pentara::MidiOutputChoice choice;
+  choice.kind = pentara::MidiOutputChoice::Kind::AlsaIndex;
+  for (int i = 0; i < ports.size(); ++i)
+    if (ports[i].contains("Through", Qt::CaseInsensitive)) choice.portIndex = i;
+  TimeNoteOn(state, [&] { return pentara::OpenMidiOutput(choice); });
+}
+BENCHMARK(BM_NoteOnLatency_Alsa)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_SoundfontLoad(benchmark::State& state) {
+  if (!QFileInfo::exists(PENTARA_SOUNDFONT)) {
+    state.SkipWithError("no soundfont at " PENTARA_SOUNDFONT);
+    return;
+  }
+  for (auto _ : state) {
+    int code = 0;
+    QString reason;
+    auto engine = pentara::FluidSynthEngine::Create({}, &code, &reason);
+    if (!engine) {
+      state.SkipWithError(reason.toStdString().c_str());
+      return;
+    }
+    benchmark::DoNotOptimize(engine.get());
+  }
+}
+BENCHMARK(BM_SoundfontLoad)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,94 @@
+// Saving and reading a full score of 5000 events.
+#include <benchmark/benchmark.h>
+
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "model/MusicTables.h"
+#include "model/ScoreFile.h"
+
+namespace {
+
+using namespace pentara;
+
+// Notes over the whole keyboard with every duration, a rest every seventh event.
+ScoreEventStore FullScore() {
+  ScoreEventStore store;
+  for (int i = 0; !store.IsFull(); ++i) {
+    const int d = i % kDurationCount;
+    if (i % 7 == 6) {
+      store.AppendEvent(0, static_cast<int16_t>(d), 0, RestOffset[d], 0, static_cast<int16_t>(d));
+    } else {
+      const int key = 1 + i % kKeyCount;
+      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), IsBlackKey[key],
+                        KeyOffset[key], SharpOffset[key],
+                        static_cast<int16_t>(NoteGlyphIndex(key, d)));
+    }
+  }
+  return store;
+}
+
+void BM_WriteScoreText5000(benchmark::State& state) {
+  const ScoreEventStore store = FullScore();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteScoreText(store));
+}
+BENCHMARK(BM_WriteScoreText5000)->Unit(benchmark::kMicrosecond);
+
+// What a save does: the text, then a temporary file in the folder renamed over the score.
+void BM_SaveScore5000(benchmark::State& state) {
+  const ScoreEventStore store = FullScore();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("score.tvm"));
+  for (auto _ : state) {
+    const QByteArray text = WriteScoreText(store);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+      state.SkipWithError("cannot write the score file");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_SaveScore5000)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadScoreText5000(benchmark::State& state) {
+  const QByteArray text = WriteScoreText(FullScore());
+  const std::string_view view(text.constData(), static_cast<size_t>(text.size()));
+  for (auto _ : state) {
+    ScoreReadResult r = ReadScoreText(view);
+    if (r.events.size() != static_cast<size_t>(ScoreEventStore::kCapacity)) {
+      state.SkipWithError("not all events read");
+      break;
+    }
+    benchmark::DoNotOptimize(r);
+  }
+}
+BENCHMARK(BM_ReadScoreText5000)->Unit(benchmark::kMicrosecond);
+
+// Reading the file from disk, then its events.
+void BM_ReadScoreFile5000(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("score.tvm"));
+  {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(WriteScoreText(FullScore())) < 0) {
+      state.SkipWithError("cannot write the score file");
+      return;
+    }
+  }
+  for (auto _ : state) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+      state.SkipWithError("cannot open the score file");
+      break;
+    }
+    const QByteArray text = f.readAll();
+    benchmark::DoNotOptimize(ReadScoreText(std::string_view(text.constData(), static_cast<size_t>(text.size()))));
+  }
+}
+BENCHMARK(BM_ReadScoreFile5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,28 @@
+#pragma once
+// A MIDI output that writes each message as a line of text: the milliseconds since
+// the log was opened, then the three bytes in hex ("412 91 35 7F"). Each line is
+// flushed at once, so another process can follow the log while the editor runs.
+#include <QString>
+#include <chrono>
+#include <cstdio>
+
+#include "sound/MidiOutput.h"
+
+namespace pentara {
+
+class LogMidiOutput : public MidiOutput {
+ public:
+  // Creates (or empties) the file; kMidiLogFailed with a reason when it cannot.
+  static MidiOpenResult Open(const QString& path);
+
+  ~LogMidiOutput() override;
+  void Send(uint8_t status, uint8_t data1, uint8_t data2) override;
+  void Close() override;
+
+ private:
+  explicit LogMidiOutput(std::FILE* file);
+  std::FILE* file_;
+  std::chrono::steady_clock::time_point opened_;
+};
+
+}  // namespace pentara

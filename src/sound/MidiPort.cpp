@@ -1,0 +1,77 @@
+#include "sound/MidiPort.h"
+
+#include <cstdio>
+#include <utility>
+
+#include "model/MusicTables.h"
+#include "ui/Platform.h"
+
+namespace pentara {
+
+namespace {
+constexpr uint8_t kNoteOn = 0x90 + MidiPort::MidiChannel;
+constexpr uint8_t kNoteOff = 0x80 + MidiPort::MidiChannel;
+}  // namespace
+
+MidiPort::MidiPort(Platform& platform, Opener opener)
+    : platform_(platform), opener_(std::move(opener)) {}
+
+void MidiPort::OpenMidiPort() {
+  CloseMidiPort();
+  MidiOpenResult result = opener_ ? opener_() : MidiOpenResult{};
+  midiResult_ = result.code;
+  if (result.code == kMidiOk) {
+    output_ = std::move(result.output);
+    return;
+  }
+  // The editor goes on without sound: output_ stays empty, so nothing is sent,
+  // while PlayNote and WaitRest keep their waits.
+  if (result.output) result.output->Close();
+  const QString reason =
+      result.reason.isEmpty() ? QStringLiteral("no reason given") : result.reason;
+  std::fprintf(stderr, "pentara: couldn't open MIDI output (rc = %d): %s\n", result.code,
+               reason.simplified().toLocal8Bit().constData());
+  std::fflush(stderr);
+  platform_.ShowNotice("Couldn't open midi out, rc = " + QString::number(result.code));
+}
+
+void MidiPort::PlayNote(int key, int duration) {
+  // Callers pass only keys 1..36 and durations 0..4. Anything else would give a
+  // note number outside 0..127 or a slot past the DurationMs table, so such a
+  // call sends nothing and waits for nothing.
+  if (!IsValidKey(key) || !IsValidDuration(duration)) return;
+  const auto note = static_cast<uint8_t>(MidiNoteForKey(key));
+  Send(kNoteOn, note, static_cast<uint8_t>(MidiVelocity));
+  ++sounding_[note];
+  // Other handlers may run here, even another PlayNote or the window's close.
+  platform_.YieldToEvents();
+  platform_.WaitMs(DurationMsFor(duration));
+  // A close during the yield has already sent this note's Note Off.
+  if (sounding_[note] > 0) {
+    --sounding_[note];
+    Send(kNoteOff, note, 0);
+  }
+}
+
+void MidiPort::WaitRest(int duration) {
+  if (!IsValidDuration(duration)) return;  // see PlayNote
+  platform_.WaitMs(DurationMsFor(duration));
+}
+
+void MidiPort::CloseMidiPort() {
+  // The window may be closed while a note sounds (during PlayNote's yield): its
+  // Note Off goes out first, so no note is left hanging on the synthesizer.
+  for (size_t note = 0; note < sounding_.size(); ++note)
+    for (; sounding_[note] > 0; --sounding_[note]) Send(kNoteOff, static_cast<uint8_t>(note), 0);
+  if (output_) {
+    output_->Close();
+    output_.reset();
+    midiResult_ = kMidiOk;
+  }
+}
+
+void MidiPort::Send(uint8_t status, uint8_t data1, uint8_t data2) {
+  if (output_) output_->Send(status, data1, data2);
+}
+
+}  // namespace pentara

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace pentara {
+
+// Folders where the data folder "Disegno-Note" is looked for, in order: next to
+// the executable, then the installed share folder.
+QStringList DataFolderCandidates();
+
+// The first candidate that exists, or an empty string; lookedIn (when given)
+// receives the candidates, native separators, one per line.
+QString FindDataFolder(QString* lookedIn);
+
+}  // namespace pentara

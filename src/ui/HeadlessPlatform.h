@@ -1,0 +1,36 @@
+#pragma once
+// The platform of the command-line commands that run without a window: notices
+// go to standard error, questions are answered No, dialogs are cancelled, nothing
+// waits and nothing is printed.
+#include "sound/MidiOutput.h"
+#include "ui/Platform.h"
+
+namespace pentara {
+
+class HeadlessPlatform : public Platform {
+ public:
+  void YieldToEvents() override {}
+  void WaitMs(int) override {}
+  bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
+  void ShowNotice(const QString& text) override;
+  std::optional<QString> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<QString> ChooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
+  QString PrintImage(const QImage&) override;
+  QImage LoadPicture(const QString& path, QString* error) override;
+  void SetBusyCursor(bool) override {}
+  void EndProgram(int exitCode) override;
+
+  // Number of notices shown so far.
+  int NoticeCount() const { return notices_; }
+
+ private:
+  int notices_ = 0;
+};
+
+// An output that drops every message: the headless commands sound nothing.
+class SilentMidiOutput : public MidiOutput {
+ public:
+  void Send(uint8_t, uint8_t, uint8_t) override {}
+};
+
+}  // namespace pentara

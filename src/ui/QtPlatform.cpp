@@ -1,0 +1,163 @@
+#include "ui/QtPlatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "render/ImagePrinter.h"
+#include "ui/Editor.h"
+
+namespace pentara {
+
+QImage LoadPictureFile(const QString& path, QString* error) {
+  const QFileInfo info(path);
+  if (!info.exists() || !info.isFile()) {
+    if (error) *error = QStringLiteral("File non trovato: %1").arg(QDir::toNativeSeparators(path));
+    return {};
+  }
+  QImageReader reader(path);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    if (error) {
+      *error = QStringLiteral("Immagine non leggibile: %1 (%2)")
+                   .arg(QDir::toNativeSeparators(path), reader.errorString());
+    }
+    return {};
+  }
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString QtNameFilter(const QString& pairedFilter) {
+  const QStringList parts = pairedFilter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    const QString description = parts[i].trimmed();
+    QString patterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (description.contains(QLatin1Char('(')) || patterns.isEmpty()) {
+      // Qt reads the patterns from the parentheses of the description.
+      filters << description;
+    } else {
+      filters << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+QString PlainLineBreaks(QString text) {
+  text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+void QtPlatform::YieldToEvents() {
+  // Clicks made while this thread was blocked are already in the display
+  // connection, but one pass of processEvents() does not always deliver them:
+  // with the glib dispatcher one iteration only turns the X events into window
+  // system events, and those wait for the next iteration. QGuiApplication::sync()
+  // processes events, makes a round trip to the display server (so that all it
+  // sent before is read), processes again and then flushes the window system
+  // queue, which delivers the input to the widgets right here. Handlers run from
+  // here nest inside the caller.
+  QCoreApplication::sendPostedEvents();
+  QGuiApplication::sync();
+  // What the delivered input posted in turn (repaints, deferred signals).
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::WaitMs(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questionIcon) {
+  QMessageBox box(questionIcon ? QMessageBox::Question : QMessageBox::NoIcon, title,
+                  PlainLineBreaks(text), QMessageBox::Yes | QMessageBox::No, parent_.data());
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtPlatform::ShowNotice(const QString& text) {
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(Editor::kCaption), PlainLineBreaks(text),
+                  QMessageBox::Ok, parent_.data());
+  box.exec();
+}
+
+std::optional<QString> QtPlatform::RunFileDialog(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(parent_.data());
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setNameFilter(QtNameFilter(request.filter));
+  QString folder = request.initialDir;
+  QString name = request.fileName;
+  const QFileInfo named(name);
+  if (!name.isEmpty() && named.isAbsolute()) {
+    // A full name chosen earlier: open in its folder.
+    folder = named.absolutePath();
+    name = named.fileName();
+  }
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The caller decides about the extension and about replacing a file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(QString());
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!name.isEmpty()) dialog.selectFile(name);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  return chosen.front();
+}
+
+std::optional<QString> QtPlatform::ChooseOpenFile(const FileDialogRequest& request) {
+  return RunFileDialog(request, false);
+}
+
+std::optional<QString> QtPlatform::ChooseSaveFile(const FileDialogRequest& request) {
+  return RunFileDialog(request, true);
+}
+
+QString QtPlatform::PrintImage(const QImage& image) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return QStringLiteral("Nessuna stampante installata");
+  QPrinter printer(info);
+  return PrintImageOn(printer, image);
+}
+
+QImage QtPlatform::LoadPicture(const QString& path, QString* error) {
+  return LoadPictureFile(path, error);
+}
+
+void QtPlatform::SetBusyCursor(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtPlatform::EndProgram(int exitCode) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(exitCode);
+}
+
+}  // namespace pentara

@@ -1,0 +1,46 @@
+#pragma once
+// The desktop as the real window sees it: Qt message boxes and file dialogs, the
+// system printer, picture files, and the yield that runs the window events
+// pending at that moment, nested inside the handler that yields.
+#include <QPointer>
+#include <QWidget>
+
+#include "ui/Platform.h"
+
+namespace pentara {
+
+// Loads a BMP or GIF file as a 32-bit RGB picture; a null image and a message
+// naming the file when it is missing or unreadable.
+QImage LoadPictureFile(const QString& path, QString* error);
+
+// "Music File (*.tvm)|*.tvm" (description|pattern pairs) as a Qt name filter
+// list: "Music File (*.tvm)".
+QString QtNameFilter(const QString& pairedFilter);
+
+// Text of a message box with every line-break form (LF CR, CR LF, CR) as LF.
+QString PlainLineBreaks(QString text);
+
+class QtPlatform : public Platform {
+ public:
+  // Dialogs are modal over this window when it is set.
+  void SetDialogParent(QWidget* parent) { parent_ = parent; }
+
+  void YieldToEvents() override;
+  void WaitMs(int ms) override;
+  bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
+  void ShowNotice(const QString& text) override;
+  std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
+  std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
+  QString PrintImage(const QImage& image) override;
+  QImage LoadPicture(const QString& path, QString* error) override;
+  void SetBusyCursor(bool busy) override;
+  void EndProgram(int exitCode) override;
+
+ private:
+  std::optional<QString> RunFileDialog(const FileDialogRequest& request, bool save);
+
+  QPointer<QWidget> parent_;
+  bool busy_ = false;
+};
+
+}  // namespace pentara

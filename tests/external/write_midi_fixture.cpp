@@ -1,0 +1,110 @@
+// Writes exported MIDI files for the outside-reader checks, each with a JSON file
+// of what a reader must find in it: the notes of track 2 (MIDI note, start tick,
+// length in ticks) and the tick of track 2's end of track.
+// Usage: write_midi_fixture OUTPUT_DIR
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/MusicTables.h"
+#include "model/ScoreEventStore.h"
+#include "sound/MidiFileExport.h"
+
+namespace {
+
+using pentara::ScoreEventStore;
+
+// Ticks of each duration index as the exported files lay them out.
+constexpr int kTicks[] = {60, 180, 360, 720, 1440};
+
+struct Ev {
+  int key;  // 0 for a rest
+  int duration;
+};
+
+struct Case {
+  const char* name;
+  std::vector<Ev> events;
+};
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  Case mixed{"every_value", {}};
+  // Every duration in both key groups, with the lowest and highest keys of each,
+  // and each single rest between notes.
+  for (int d = 0; d < pentara::kDurationCount; ++d) {
+    mixed.events.push_back({1 + d * 5, d});    // keys 1..21, stem up
+    mixed.events.push_back({24 - d, d});       // up to 24
+    mixed.events.push_back({0, d});            // single rest
+    mixed.events.push_back({25 + d, d});       // keys 25..29, stem down
+    mixed.events.push_back({36 - d * 2, d});   // down to 36
+  }
+  // Repeated rests between notes, then rests at the end.
+  mixed.events.insert(mixed.events.end(), {{0, 0}, {0, 0}, {13, 2}, {0, 4}, {0, 2}, {0, 1}, {2, 3},
+                                           {0, 4}, {0, 4}, {0, 4}, {35, 0}, {0, 3}, {0, 0}});
+  cases.push_back(mixed);
+  cases.push_back({"rests_first", {{0, 2}, {0, 0}, {10, 1}, {0, 1}, {30, 4}}});
+  cases.push_back({"rests_only", {{0, 4}, {0, 4}, {0, 0}}});
+  cases.push_back({"empty", {}});
+  return cases;
+}
+
+bool WriteFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return f.write(bytes) == bytes.size();
+}
+
+QByteArray ExpectedJson(const Case& c) {
+  std::string json = "{\n  \"notes\": [";
+  long tick = 0;
+  bool first = true;
+  for (const Ev& e : c.events) {
+    const int length = kTicks[e.duration];
+    if (e.key != 0) {
+      json += first ? "\n" : ",\n";
+      first = false;
+      json += "    {\"note\": " + std::to_string(e.key + pentara::MidiBaseNote) +
+              ", \"start\": " + std::to_string(tick) + ", \"length\": " + std::to_string(length) + "}";
+    }
+    tick += length;
+  }
+  json += "\n  ],\n  \"end\": " + std::to_string(tick) + "\n}\n";
+  return QByteArray::fromStdString(json);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    return 2;
+  }
+  const QString dir = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(dir)) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    return 1;
+  }
+  for (const Case& c : Cases()) {
+    ScoreEventStore store;
+    for (const Ev& e : c.events) {
+      const int key = e.key;
+      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(e.duration),
+                        key ? pentara::IsBlackKey[key] : 0,
+                        key ? pentara::KeyOffset[key] : pentara::RestOffset[e.duration],
+                        key ? pentara::SharpOffset[key] : 0,
+                        static_cast<int16_t>(key ? pentara::NoteGlyphIndex(key, e.duration) : e.duration));
+    }
+    const QString base = dir + QLatin1Char('/') + QLatin1String(c.name);
+    if (!WriteFile(base + QLatin1String(".mid"), pentara::BuildMidiFile(store)) ||
+        !WriteFile(base + QLatin1String(".json"), ExpectedJson(c))) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(base));
+      return 1;
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,142 @@
+#pragma once
+// Shared fixture for the page tests: the pictures, a page in its start-up state and
+// a note entry that does what the editor's key click does.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <vector>
+
+#include "model/EntryState.h"
+#include "model/MusicTables.h"
+#include "model/ScoreEventStore.h"
+#include "render/GlyphBuffers.h"
+#include "render/NoteStamping.h"
+#include "render/StaffPage.h"
+#include "support/FakePlatform.h"
+
+namespace pentara::testing {
+
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kBlack = 0x000000;
+
+inline QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+
+// A committed picture, as the editor holds it; a missing file fails the test.
+inline QImage LoadTestPicture(const QString& path) {
+  const QImage image(path);
+  if (image.isNull()) ADD_FAILURE() << "cannot load " << path.toStdString();
+  return Rgb32(image);
+}
+
+inline QString BuiltinPicture(const char* name) {
+  return QString(PENTARA_SOURCE_DIR "/data/builtin/") + name;
+}
+
+inline QString DataPicture(const char* name) { return QString(PENTARA_DATA_DIR "/") + name; }
+
+// A solid black block, to see exactly which pixels an erasure puts back.
+inline QImage BlackBlock(int w, int h) {
+  QImage g(w, h, QImage::Format_RGB32);
+  g.fill(0xFF000000);
+  return g;
+}
+
+// Layer 0's built-in staff page, the data folder's staff page for the drawing
+// layers, and the built-in glyph buffers of the main window.
+struct Pictures {
+  QImage builtinStaff = LoadTestPicture(BuiltinPicture("Staff.png"));
+  QImage staffFile = LoadTestPicture(DataPicture(StaffPictureFile));
+  QImage note = LoadTestPicture(BuiltinPicture("NoteGlyph.png"));  // quarter, stem up
+  QImage sharp = LoadTestPicture(BuiltinPicture("Sharp.png"));
+  QImage rest = LoadTestPicture(BuiltinPicture("RestGlyph.png"));  // quarter rest
+};
+
+// Bounding box of the pixels that differ between a and b (same sizes), null if none.
+inline QRect DiffBox(const QImage& a, const QImage& b) {
+  QRect box;
+  for (int y = 0; y < a.height(); ++y) {
+    const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const QRgb* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if ((ra[x] ^ rb[x]) & 0xFFFFFFu) box |= QRect(x, y, 1, 1);
+  }
+  return box;
+}
+
+inline int Px(const QImage& image, int x, int y) {
+  return static_cast<int>(image.pixel(x, y) & 0xFFFFFFu);
+}
+
+// The page after stamping glyph at (x, y) over it: the glyph's own pixels, with the
+// clean staff's non-paper pixels shown through them.
+inline QImage WithGlyph(QImage page, const QImage& clean, const QImage& glyph, int x, int y) {
+  for (int i = 0; i < glyph.width(); ++i)
+    for (int j = 0; j < glyph.height(); ++j) {
+      if (x + i >= page.width() || y + j >= page.height()) continue;
+      const QRgb staff = clean.pixel(x + i, y + j);
+      page.setPixel(x + i, y + j, (staff & 0xFFFFFFu) != kWhite ? staff : glyph.pixel(i, j));
+    }
+  return page;
+}
+
+class PageRig {
+ public:
+  Pictures pics;
+  GlyphBuffers glyphs;
+  StaffPage page{pics.builtinStaff};
+  ScoreEventStore store;
+  EntryState entry;
+  FakePlatform platform;
+  std::vector<int> scrolls;  // every value the scroll bar was given
+  int pixelNotices = 0;
+
+  PageRig() {
+    glyphs.NoteGlyph = pics.note;
+    glyphs.SharpGlyph = pics.sharp;
+    glyphs.RestGlyph = pics.rest;
+    StartUp();
+    page.onScrollChanged = [this](int v) { scrolls.push_back(v); };
+    page.onPixelsChanged = [this] { ++pixelNotices; };
+  }
+
+  // The page part of start-up: fresh layers, the priming stamp and its wipe, the view reset.
+  void StartUp() {
+    page.state = PageState{};
+    page.PreparePageLayers(pics.staffFile);
+    page.SetupScrollBar();
+    entry.CurrentNoteOffset = 33;
+    entry.CurrentSharp = 0;
+    StampNote(page, store[0], glyphs, entry);
+    ClearStartArea(page, glyphs, entry);
+    page.ResetPageView(platform);
+  }
+
+  // A key click: refused on a full page, else overflow test and scroll-follow, then
+  // the note is appended and stamped. Returns false when refused.
+  bool EnterNote(int key, int duration = 2) {
+    if (page.state.PageFull == -1) return false;
+    page.CheckPageAndScroll();
+    store.Modified = -1;
+    entry.KeyNumber = static_cast<int16_t>(key);
+    entry.SelectedDuration = static_cast<int16_t>(duration);
+    entry.CurrentSharp = IsBlackKey[key];
+    entry.CurrentNoteOffset = KeyOffset[key];
+    entry.CurrentSharpOffset = SharpOffset[key];
+    entry.CurrentGlyph = static_cast<int16_t>(NoteGlyphIndex(key, duration));
+    if (!store.AppendNoteEvent(entry)) return false;
+    glyphs.NoteGlyph = NoteGlyph(entry.CurrentGlyph);
+    StampNote(page, store[store.EventCount()], glyphs, entry);
+    return true;
+  }
+
+  // The note glyph file the editor loads for this glyph index.
+  static QImage NoteGlyph(int glyphIndex) { return LoadTestPicture(DataPicture(NoteGlyphFiles[glyphIndex])); }
+
+  const QImage& L(int index) const { return page.Layer(index).Image(); }
+  // The drawing layers before anything was stamped.
+  QImage CleanPage() const { return L(0); }
+};
+
+}  // namespace pentara::testing

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
+
+#include "model/MusicTables.h"
+#include "sound/AlsaMidiOutput.h"
+#include "sound/FluidSynthOutput.h"
+#include "sound/MidiOutput.h"
+#include "sound/MidiPort.h"
+#include "support/FakePlatform.h"
+
+namespace pentara {
+namespace {
+
+using Kind = MidiOutputChoice::Kind;
+
+bool HaveSequencer() { return QFileInfo::exists("/dev/snd/seq"); }
+
+TEST(ParseMidiOutChoiceTest, AcceptsEachKindAndKeepsTheSoundfont) {
+  struct Case { QString text; Kind kind; int index; QString name; };
+  const std::vector<Case> cases = {
+      {"synth", Kind::BuiltinSynth, 0, ""},
+      {"alsa:2", Kind::AlsaIndex, 2, ""},
+      {"alsa:0", Kind::AlsaIndex, 0, ""},
+      {"alsa:Midi Through", Kind::AlsaName, 0, "Midi Through"},
+      {"alsa:-1", Kind::AlsaName, 0, "-1"},
+      {"log:/tmp/x.log", Kind::Log, 0, "/tmp/x.log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.toStdString());
+    MidiOutputChoice choice;
+    choice.soundfont = "/my/font.sf2";
+    QString error;
+    ASSERT_TRUE(ParseMidiOutChoice(c.text, &choice, &error)) << error.toStdString();
+    EXPECT_EQ(choice.kind, c.kind);
+    if (c.kind == Kind::AlsaIndex) {
+      EXPECT_EQ(choice.portIndex, c.index);
+    }
+    if (c.kind == Kind::AlsaName || c.kind == Kind::Log) {
+      EXPECT_EQ(choice.name, c.name);
+    }
+    EXPECT_EQ(choice.soundfont, "/my/font.sf2");
+  }
+}
+
+TEST(ParseMidiOutChoiceTest, RejectsMalformedWithReasonAndLeavesChoice) {
+  for (const QString text : {"", "alsa:", "alsa: ", "log:", "foo", "Synth", "alsa:99999999999"}) {
+    SCOPED_TRACE(text.toStdString());
+    MidiOutputChoice choice;
+    choice.kind = Kind::Log;
+    choice.name = "kept";
+    QString error;
+    EXPECT_FALSE(ParseMidiOutChoice(text, &choice, &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(choice.kind, Kind::Log);
+    EXPECT_EQ(choice.name, "kept");
+  }
+}
+
+TEST(LogMidiOutputTest, WritesOneFlushedLinePerMessage) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("midi.log");
+  MidiOutputChoice choice;
+  ASSERT_TRUE(ParseMidiOutChoice("log:" + path, &choice, nullptr));
+  MidiOpenResult r = OpenMidiOutput(choice);
+  ASSERT_EQ(r.code, kMidiOk) << r.reason.toStdString();
+  ASSERT_TRUE(r.output);
+  r.output->Send(0x91, 0x35, 0x7F);
+  r.output->Send(0x81, 0x05, 0x00);
+
+  // Readable while the output is still open.
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
+  ASSERT_EQ(lines.size(), 3) << lines.join('|').toStdString();
+  const QRegularExpression format("^(\\d+) ([0-9A-F]{2} [0-9A-F]{2} [0-9A-F]{2})$");
+  const auto first = format.match(lines[0]), second = format.match(lines[1]);
+  ASSERT_TRUE(first.hasMatch()) << lines[0].toStdString();
+  ASSERT_TRUE(second.hasMatch()) << lines[1].toStdString();
+  EXPECT_EQ(first.captured(2), "91 35 7F");
+  EXPECT_EQ(second.captured(2), "81 05 00");
+  EXPECT_LE(first.captured(1).toLongLong(), second.captured(1).toLongLong());
+  EXPECT_LT(first.captured(1).toLongLong(), 1000);
+  EXPECT_TRUE(lines[2].isEmpty());
+
+  r.output->Close();
+  r.output->Send(0x91, 0x36, 0x7F);  // ignored after Close
+  EXPECT_EQ(QFileInfo(path).size(), file.size());
+}
+
+TEST(LogMidiOutputTest, UncreatableFileFails) {
+  QTemporaryDir dir;
+  MidiOutputChoice choice;
+  choice.kind = Kind::Log;
+  choice.name = dir.filePath("no/such/folder/midi.log");
+  const MidiOpenResult r = OpenMidiOutput(choice);
+  EXPECT_EQ(r.code, kMidiLogFailed);
+  EXPECT_FALSE(r.output);
+  EXPECT_TRUE(r.reason.contains(choice.name)) << r.reason.toStdString();
+}
+
+// With or without a sequencer: a failure code, a reason, nothing printed by the
+// libraries themselves, and no crash.
+TEST(AlsaMidiOutputTest, UnopenablePortFailsQuietly) {
+  for (const QString text : {"alsa:999", "alsa:nosuchport-pentara"}) {
+    SCOPED_TRACE(text.toStdString());
+    MidiOutputChoice choice;
+    ASSERT_TRUE(ParseMidiOutChoice(text, &choice, nullptr));
+    ::testing::internal::CaptureStderr();
+    const MidiOpenResult r = OpenMidiOutput(choice);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(r.code, HaveSequencer() ? kMidiNoSuchPort : kMidiNoSequencer);
+    EXPECT_FALSE(r.output);
+    EXPECT_FALSE(r.reason.isEmpty());
+    if (!HaveSequencer()) {
+      EXPECT_TRUE(r.reason.contains("/dev/snd/seq")) << r.reason.toStdString();
+    }
+  }
+}
+
+TEST(AlsaMidiOutputTest, ListingPortsNeedsSequencer) {
+  QStringList ports{"stale"};
+  QString error;
+  ::testing::internal::CaptureStderr();
+  const bool ok = ListAlsaOutputPorts(&ports, &error);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(ok, HaveSequencer());
+  if (!ok) {
+    EXPECT_FALSE(error.isEmpty());
+  } else {
+    EXPECT_FALSE(ports.contains("stale"));
+  }
+}
+
+TEST(AlsaMidiOutputTest, UnopenablePortGivesNoticeAndSilence) {
+  testing::FakePlatform platform;
+  MidiOutputChoice choice;
+  ASSERT_TRUE(ParseMidiOutChoice("alsa:999", &choice, nullptr));
+  MidiPort port(platform, [&] { return OpenMidiOutput(choice); });
+  ::testing::internal::CaptureStderr();
+  port.OpenMidiPort();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  const int code = HaveSequencer() ? kMidiNoSuchPort : kMidiNoSequencer;
+  EXPECT_EQ(platform.notices, QStringList{"Couldn't open midi out, rc = " + QString::number(code)});
+  EXPECT_EQ(err.rfind("pentara: ", 0), 0u) << err;
+  EXPECT_FALSE(port.IsOpen());
+  port.PlayNote(1, 0);
+  port.WaitRest(0);
+  port.CloseMidiPort();
+  EXPECT_EQ(platform.waits, (std::vector<int>{80, 80}));
+  EXPECT_EQ(platform.notices.size(), 1);
+}
+
+TEST(FluidSynthOutputTest, MissingOrBadSoundfontFails) {
+  QTemporaryDir dir;
+  const QString notSoundfont = dir.filePath("notes.sf2");
+  {
+    QFile f(notSoundfont);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("RIFF but not really a soundfont");
+  }
+  for (const QString& path : {dir.filePath("missing.sf2"), notSoundfont, dir.path()}) {
+    SCOPED_TRACE(path.toStdString());
+    MidiOutputChoice choice;
+    choice.soundfont = path;
+    ::testing::internal::CaptureStderr();
+    const MidiOpenResult r = OpenMidiOutput(choice);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(r.code, kMidiNoSoundfont);
+    EXPECT_FALSE(r.output);
+    EXPECT_TRUE(r.reason.contains(path)) << r.reason.toStdString();
+  }
+}
+
+// On a machine without a sound device or server this is the failed open: a code
+// and one reason, and no console noise from FluidSynth or libasound.
+TEST(FluidSynthOutputTest, LiveOpenSucceedsOrExplainsItself) {
+  if (!QFileInfo::exists(PENTARA_SOUNDFONT)) GTEST_SKIP() << "no soundfont at " PENTARA_SOUNDFONT;
+  ::testing::internal::CaptureStderr();
+  MidiOpenResult r = OpenMidiOutput(MidiOutputChoice{});
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  if (r.code == kMidiOk) {
+    ASSERT_TRUE(r.output);
+    r.output->Send(0x91, 0x48, 0x7F);
+    r.output->Send(0x81, 0x48, 0x00);
+    r.output->Close();
+  } else {
+    EXPECT_EQ(r.code, kMidiSynthFailed);
+    EXPECT_FALSE(r.output);
+    EXPECT_TRUE(r.reason.contains("audio")) << r.reason.toStdString();
+  }
+}
+
+int Peak(const std::vector<int16_t>& samples, size_t from = 0) {
+  int peak = 0;
+  for (size_t i = from; i < samples.size(); ++i) peak = std::max(peak, std::abs(int(samples[i])));
+  return peak;
+}
+
+TEST(FluidSynthEngineTest, RendersNoteOffline) {
+  if (!QFileInfo::exists(PENTARA_SOUNDFONT)) GTEST_SKIP() << "no soundfont at " PENTARA_SOUNDFONT;
+  int code = -1;
+  QString reason;
+  auto engine = FluidSynthEngine::Create({}, &code, &reason);
+  ASSERT_TRUE(engine) << reason.toStdString();
+  EXPECT_EQ(code, kMidiOk);
+  const int rate = FluidSynthEngine::kSampleRate;
+
+  EXPECT_LE(Peak(engine->Render(rate / 10)), 2) << "silent before the note";
+  // Key 20 on channel index 1, as the live port sends it.
+  engine->Send(0x91, 20 + MidiBaseNote, 0x7F);
+  const auto sounding = engine->Render(rate * 3 / 10);
+  EXPECT_GT(Peak(sounding), 1000);
+  engine->Send(0x81, 20 + MidiBaseNote, 0x00);
+  // Two seconds on, the release and the reverb's tail are over; a note left
+  // sounding would still be well above this.
+  const auto release = engine->Render(rate * 2);
+  EXPECT_LE(Peak(release, release.size() - rate / 10 * 2), 4);
+}
+
+}  // namespace
+}  // namespace pentara

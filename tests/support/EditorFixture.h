@@ -1,0 +1,55 @@
+#pragma once
+// An Editor on the committed pictures, a scripted platform and a recording MIDI
+// output, started as the program starts it.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <memory>
+
+#include "support/FakePlatform.h"
+#include "support/RecordingMidiOutput.h"
+#include "ui/Editor.h"
+
+namespace pentara::testing {
+
+inline QImage BuiltinPicture(const char* name) {
+  return QImage(QDir(PENTARA_SOURCE_DIR "/data/builtin").filePath(QString::fromLatin1(name)))
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+inline BuiltinPictures BuiltinPicturesFromFiles() {
+  BuiltinPictures b;
+  b.StaffPage = BuiltinPicture("Staff.png");
+  b.Glyphs.NoteGlyph = BuiltinPicture("NoteGlyph.png");
+  b.Glyphs.SharpGlyph = BuiltinPicture("Sharp.png");
+  b.Glyphs.RestGlyph = BuiltinPicture("RestGlyph.png");
+  return b;
+}
+
+class EditorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    editor = std::make_unique<Editor>(
+        platform,
+        [this] {
+          MidiOpenResult r;
+          r.output = std::make_unique<RecordingMidiOutput>(midi, platform.nowMs);
+          return r;
+        },
+        QStringLiteral(PENTARA_DATA_DIR), QDir::tempPath(), BuiltinPicturesFromFiles());
+    ASSERT_TRUE(editor->StartEditor());
+    midi.messages.clear();
+  }
+
+  // Enters notes with every yield doing nothing.
+  void EnterKeys(std::initializer_list<int> keys) {
+    for (int k : keys) editor->PressKey(k);
+  }
+
+  FakePlatform platform;
+  MidiRecord midi;
+  std::unique_ptr<Editor> editor;
+};
+
+}  // namespace pentara::testing

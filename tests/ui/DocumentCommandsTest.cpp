@@ -1,0 +1,238 @@
+// New, Open, Save, the close question and the MIDI export through the scripted
+// platform, with the real score files in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/EditorFixture.h"
+
+namespace pentara::testing {
+namespace {
+
+class DocumentCommands : public EditorTest {
+ protected:
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QByteArray Read(const QString& path) const {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  void Write(const QString& path, const QByteArray& bytes) const {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QStringList QuestionTexts() const {
+    QStringList texts;
+    for (const auto& q : platform.questions) texts << q.text;
+    return texts;
+  }
+  QTemporaryDir dir;
+};
+
+const QString kSaveQuestion = QStringLiteral("Vuoi Salvare?");
+const QString kQuitQuestion = QStringLiteral("Vuoi veramente uscire dal programma?");
+
+TEST_F(DocumentCommands, NewAsksToSaveOnlyWhenModifiedAndKeepsTheScoreWhenTheSaveFails) {
+  editor->NewScore();  // unmodified: no question
+  EXPECT_TRUE(platform.questions.empty());
+
+  EnterKeys({8, 10});
+  platform.answers = {true};
+  platform.saveFiles = {std::nullopt};  // Yes, then the save dialog is cancelled
+  editor->NewScore();
+  EXPECT_EQ(editor->Store().EventCount(), 2);
+  EXPECT_EQ(editor->Store().Modified, -1);
+
+  platform.answers = {true};
+  platform.saveFiles = {Path("missing-folder/song")};  // Yes, then the write fails
+  editor->NewScore();
+  EXPECT_EQ(editor->Store().EventCount(), 2);
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].contains("song.tvm"));
+
+  platform.answers = {false};  // No: discarded without saving
+  editor->NewScore();
+  EXPECT_EQ(editor->Store().EventCount(), 0);
+  EXPECT_EQ(editor->Store().Modified, 0);
+  EXPECT_EQ(platform.questions.back().title, "Pentara");
+  EXPECT_FALSE(platform.questions.back().questionIcon);
+  EXPECT_EQ(QuestionTexts(), (QStringList{kSaveQuestion, kSaveQuestion, kSaveQuestion}));
+}
+
+TEST_F(DocumentCommands, NewAfterASharpLeavesACleanPageAndAQuarterRest) {
+  editor->SelectRest(0);
+  editor->PressKey(2);  // black key: drawn with a sharp
+  platform.answers = {false};
+  editor->NewScore();
+  const StaffPage& page = editor->Page();
+  for (int y = 0; y < 250; ++y)
+    for (int x = 0; x < StaffPage::kFrameWidth; ++x)
+      ASSERT_EQ(page.Layer(3).Point(x, y), page.Layer(0).Point(x, y)) << x << "," << y;
+  editor->InsertRest();
+  const ScoreEvent& rest = editor->Store()[1];
+  EXPECT_EQ(rest.EventDuration, 2);
+  EXPECT_EQ(rest.EventOffset, 7);
+  EXPECT_EQ(rest.EventX, 40);
+}
+
+TEST_F(DocumentCommands, RestsAloneMarkTheScoreModified) {
+  editor->InsertRest();
+  EXPECT_EQ(editor->Store().Modified, -1);
+  platform.answers = {false};
+  editor->NewScore();
+  EXPECT_EQ(QuestionTexts(), QStringList{kSaveQuestion});
+}
+
+TEST_F(DocumentCommands, SaveThenOpenGivesTheSameEventsAndPixels) {
+  EnterKeys({8, 2, 25});
+  editor->SelectNoteDuration(4);
+  EnterKeys({30});
+  editor->SelectRest(3);
+  editor->InsertRest();
+  editor->SelectNoteDuration(0);
+  EnterKeys({36});
+  const QImage entered = editor->Page().VisibleImage().copy();
+  std::vector<ScoreEvent> events;
+  for (int i = 1; i <= editor->Store().EventCount(); ++i) events.push_back(editor->Store()[i]);
+
+  platform.saveFiles = {Path("song")};
+  editor->SaveCommand();
+  EXPECT_EQ(editor->Store().Modified, 0);
+  EXPECT_EQ(Read(Path("song.tvm")),
+            "8*2*0*12*15*2\r\n2*2*1*24*15*2\r\n25*2*0*0*-3*7\r\n30*4*1*-6*-3*9\r\n"
+            "0*3*0*5*0*3\r\n36*0*0*-18*-3*5\r\n");
+  ASSERT_EQ(platform.saveRequests.size(), 1u);
+  EXPECT_EQ(platform.saveRequests[0].filter, "Music File (*.tvm)|*.tvm");
+
+  editor->NewScore();
+  platform.openFiles = {Path("song.tvm")};
+  editor->OpenCommand();
+  ASSERT_EQ(editor->Store().EventCount(), static_cast<int>(events.size()));
+  for (size_t i = 0; i < events.size(); ++i) {
+    const ScoreEvent& e = editor->Store()[static_cast<int>(i) + 1];
+    EXPECT_EQ(e.EventKey, events[i].EventKey);
+    EXPECT_EQ(e.EventGlyph, events[i].EventGlyph);
+    EXPECT_EQ(e.EventX, events[i].EventX);
+    EXPECT_EQ(e.EventLineTop, events[i].EventLineTop);
+  }
+  EXPECT_EQ(editor->Page().VisibleImage(), entered);
+  // Selections are back at the quarter values, and entry continues at the end.
+  EXPECT_EQ(editor->Entry().NoteSelectorIndex, 2);
+  EXPECT_EQ(editor->RestSelectorColor(2), kHighlightColor);
+  EXPECT_EQ(editor->Entry().CurrentRestOffset, 7);
+  editor->PressKey(8);
+  EXPECT_EQ(editor->Store()[7].EventX, events.back().EventX + 18);
+}
+
+TEST_F(DocumentCommands, CancelledOrFailedOpenLeavesTheScoreAsItWas) {
+  EnterKeys({8, 10});
+  editor->SaveCommand();  // save dialog cancelled: nothing changes
+  EXPECT_EQ(editor->Store().Modified, -1);
+  platform.saveFiles = {Path("a.tvm")};
+  editor->SaveCommand();
+  const QImage before = editor->Page().VisibleImage().copy();
+
+  editor->OpenCommand();  // unmodified: no question; dialog cancelled
+  EXPECT_TRUE(platform.questions.empty());
+  EXPECT_EQ(editor->Store().EventCount(), 2);
+  EXPECT_EQ(editor->Page().VisibleImage(), before);
+  EXPECT_EQ(editor->Page().state.CursorX, 58);
+
+  platform.openFiles = {Path("does-not-exist.tvm")};
+  editor->OpenCommand();
+  EXPECT_EQ(editor->Store().EventCount(), 2);
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].contains("does-not-exist.tvm"));
+}
+
+TEST_F(DocumentCommands, OpenOfAModifiedScoreAnsweredNoDiscardsItBeforeTheDialog) {
+  EnterKeys({8});
+  platform.answers = {false};
+  editor->OpenCommand();  // dialog cancelled
+  EXPECT_EQ(QuestionTexts(), QStringList{kSaveQuestion});
+  EXPECT_EQ(editor->Store().EventCount(), 0);
+  EXPECT_EQ(editor->Store().Modified, 0);
+}
+
+TEST_F(DocumentCommands, OpenStopsAtABadLineAndSaysWhere) {
+  Write(Path("bad.tvm"), "8*2*0*12*15*2\r\n\r\n10*2*0*9*15*2\r\n");
+  platform.openFiles = {Path("bad.tvm")};
+  editor->OpenCommand();
+  EXPECT_EQ(editor->Store().EventCount(), 1);
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].contains("riga 2"));
+
+  // A trailing empty line is no loss and needs no notice.
+  Write(Path("tail.tvm"), "8*2*0*12*15*2\r\n\r\n");
+  platform.openFiles = {Path("tail.tvm")};
+  editor->OpenCommand();
+  EXPECT_EQ(editor->Store().EventCount(), 1);
+  EXPECT_EQ(platform.notices.size(), 1);
+}
+
+TEST_F(DocumentCommands, OpeningAfterAFullPageAcceptsNotesAgain) {
+  editor->Page().state.PageFull = -1;
+  editor->Page().state.PageIndex = 2;
+  editor->PressKey(8);
+  EXPECT_EQ(platform.notices, QStringList{"Pagina completa"});
+  Write(Path("one.tvm"), "0*2*0*7*0*2\r\n");
+  platform.openFiles = {Path("one.tvm")};
+  editor->OpenCommand();
+  editor->PressKey(8);
+  EXPECT_EQ(editor->Store().EventCount(), 2);
+  EXPECT_EQ(editor->Store().Modified, -1);
+}
+
+struct CloseCase {
+  const char* name;
+  bool modified;
+  std::deque<bool> answers;
+  bool saveSucceeds;
+  bool closes;
+  int questions;
+};
+
+TEST_F(DocumentCommands, CloseQuestionPaths) {
+  const CloseCase cases[] = {
+      {"unmodified Yes", false, {true}, false, true, 1},
+      {"No keeps the window", true, {false}, false, false, 1},
+      {"modified Yes No", true, {true, false}, false, true, 2},
+      {"modified Yes Yes saved", true, {true, true}, true, true, 2},
+      {"modified Yes Yes cancelled", true, {true, true}, false, false, 2},
+  };
+  for (const CloseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.questions.clear();
+    platform.answers = c.answers;
+    platform.saveFiles.clear();
+    if (c.saveSucceeds) platform.saveFiles.push_back(Path("close.tvm"));
+    editor->Store().Modified = c.modified ? -1 : 0;
+    EXPECT_EQ(editor->ConfirmExit(), c.closes);
+    ASSERT_EQ(static_cast<int>(platform.questions.size()), c.questions);
+    EXPECT_EQ(platform.questions[0].text, kQuitQuestion);
+    EXPECT_TRUE(platform.questions[0].questionIcon);
+    if (!c.closes && c.questions == 1) EXPECT_EQ(editor->Store().Modified, -1);
+  }
+  EXPECT_EQ(Read(Path("close.tvm")), "");
+}
+
+TEST_F(DocumentCommands, MidiExportSuggestsTheScoreNameAndAddsTheExtension) {
+  EnterKeys({1});
+  platform.saveFiles = {Path("tune.tvm")};
+  editor->SaveCommand();
+  platform.saveFiles = {Path("tune")};
+  editor->ExportMidi();
+  ASSERT_EQ(platform.saveRequests.size(), 2u);
+  EXPECT_EQ(platform.saveRequests[1].fileName, Path("tune.mid"));
+  EXPECT_EQ(platform.saveRequests[1].filter, "Music File (*.mid)|*.mid");
+  EXPECT_EQ(Read(Path("tune.mid")).size(), 108);
+
+  platform.saveFiles = {Path("no-such-folder/x.mid")};
+  editor->ExportMidi();
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].contains("x.mid"));
+}
+
+}  // namespace
+}  // namespace pentara::testing
