@@ -19,21 +19,35 @@ class PixelLayer {
   void LoadPicture(const QImage& picture);
 
   int Point(int x, int y) const {
-    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return -1;
-    return static_cast<int>(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x] & 0xFFFFFFu);
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
+    return static_cast<int>(bits_[static_cast<qsizetype>(y) * stride_ + x] & 0xFFFFFFu);
   }
   // Sets a pixel; outside the layer, or for the colour -1, nothing changes.
   void PSet(int x, int y, int color) {
-    if (color < 0 || x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = 0xFF000000u | static_cast<QRgb>(color);
+    if (color < 0 || x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    if (mayBeShared_) Detach();
+    bits_[static_cast<qsizetype>(y) * stride_ + x] = 0xFF000000u | static_cast<QRgb>(color);
   }
 
-  const QImage& Image() const { return image_; }
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  // The layer's picture. A copy taken from it keeps the pixels of this moment.
+  const QImage& Image() const {
+    mayBeShared_ = true;
+    return image_;
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
 
  private:
+  // Takes the pixels for writing (copies them first if a copy of Image() shares them).
+  void Detach();
+
   QImage image_;  // Format_RGB32
+  // Cached geometry, so that a pixel access is a bounds test and an index.
+  QRgb* bits_ = nullptr;
+  qsizetype stride_ = 0;  // in pixels
+  int width_ = 0;
+  int height_ = 0;
+  mutable bool mayBeShared_ = false;
 };
 
 }  // namespace pentara

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -224,6 +225,14 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   QFont labelFont(QStringLiteral("Sans Serif"));
   labelFont.setStyleHint(QFont::SansSerif);
   labelFont.setPointSize(8);
+  // The text is spaced with blanks for a narrow 8-point dialog font; with a wider
+  // one the names drift off their keys, so the advances are scaled to fit the
+  // label's width again.
+  const int natural = QFontMetrics(labelFont).horizontalAdvance(label->text());
+  const int room = label->width() - 4;
+  if (natural > room && natural > 0) {
+    labelFont.setLetterSpacing(QFont::PercentageSpacing, 100.0 * room / natural);
+  }
   label->setFont(labelFont);
   label->setTextFormat(Qt::PlainText);
 }

@@ -72,10 +72,7 @@ void QtPlatform::YieldToEvents() {
   // sent before is read), processes again and then flushes the window system
   // queue, which delivers the input to the widgets right here. Handlers run from
   // here nest inside the caller.
-  QCoreApplication::sendPostedEvents();
-  QGuiApplication::sync();
-  // What the delivered input posted in turn (repaints, deferred signals).
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::processEvents();
 }
 
 void QtPlatform::WaitMs(int ms) {

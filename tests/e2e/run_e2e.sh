@@ -91,11 +91,15 @@ dark_on_page() {  # x y w h
 # 1. Key 8 (Picture13, x 256): a quarter note at x 40 of the first staff.
 click "$(key_x 256)" $KEY_Y
 wait_for_note_offs 1
-# 2. The whole-note selector Picture46(4), then key 10 (Picture14, x 280). While
+# 2. The whole-rest selector Picture37(4) and "Inserisci Pausa" (Command6): a
+#    whole rest at x 58.
+click 134 374
+click 76 420
+# 3. The whole-note selector Picture46(4), then key 10 (Picture14, x 280). While
 #    its note sounds (1280 ms, the program blocked in its wait) keys 12
 #    (Picture16, x 304) and 13 (Picture18, x 328) are clicked: both clicks wait
 #    in the queue. Key 12's entry yields before it stores anything, and that
-#    yield must deliver the queued click on key 13, which is then entered inside
+#    yield delivers the queued click on key 13, which is then entered inside
 #    it, before key 12 itself: the notes come out as 10, 13, 12.
 click 136 312
 click "$(key_x 280)" $KEY_Y
@@ -104,27 +108,27 @@ sleep 0.2
 click "$(key_x 304)" $KEY_Y
 click "$(key_x 328)" $KEY_Y
 wait_for_note_offs 4
-# 3. "Inserisci Pausa" (Command6): a quarter rest.
-click 76 420
-sleep 0.5
+sleep 0.3
 
-# 4. "Ascolta" (Command3), and "Stop" (Command5) clicked while the second note
-#    (the whole note of key 10) sounds. The click waits in the queue until the
-#    playback yields after that note; the playback must end there.
+# 4. "Ascolta" (Command3), and "Stop" (Command5) clicked during the whole rest
+#    that follows the first note. The program is blocked in the rest's wait; the
+#    click waits in the queue. Right after the wait, the playback yields once and
+#    then looks whether it was stopped: that single yield has to deliver the
+#    click, or the next note would still sound.
 click 544 308
-for _ in $(seq 200); do [ "$(note_ons)" -ge 6 ] && break; sleep 0.02; done
-[ "$(note_ons)" -ge 6 ] || fail "the playback did not reach its second note"
+wait_for_note_offs 5
+sleep 0.3
 click 616 308
-wait_for_note_offs 6
-sleep 1.5
+sleep 2.5
 played=$(grep -c '' "$work/midi.log")
 
-# 5. The messages, in order: the four entered notes, then the two played ones.
-expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 41 7F|81 41 00|91 40 7F|81 40 00|91 3C 7F|81 3C 00|91 3E 7F|81 3E 00"
+# 5. The messages, in order: the four entered notes, then the one played.
+expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 41 7F|81 41 00|91 40 7F|81 40 00|91 3C 7F|81 3C 00"
 got=$(cut -d' ' -f2- "$work/midi.log" | paste -sd'|')
 [ "$got" = "$expected" ] || fail "MIDI log: expected $expected, got $got"
 
-# 6. The page on the screen: a glyph at x 40, 58, 76, 94 (notes) and 112 (rest)
+# 6. The page on the screen: glyphs at x 40 (note), 58 (rest), 76, 94 and 112
+#    (notes)
 #    of the first staff, nothing after it. Staff lines count alike in every
 #    column band, so each band is compared with an empty one.
 import -window root "$shot" || fail "no screenshot"

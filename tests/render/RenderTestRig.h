@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 #include <QRect>
 #include <vector>
 
@@ -52,18 +51,6 @@ struct Pictures {
   QImage sharp = LoadTestPicture(BuiltinPicture("Sharp.png"));
   QImage rest = LoadTestPicture(BuiltinPicture("RestGlyph.png"));  // quarter rest
 };
-
-// Bounding box of the pixels that differ between a and b (same sizes), null if none.
-inline QRect DiffBox(const QImage& a, const QImage& b) {
-  QRect box;
-  for (int y = 0; y < a.height(); ++y) {
-    const QRgb* ra = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-    const QRgb* rb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-    for (int x = 0; x < a.width(); ++x)
-      if ((ra[x] ^ rb[x]) & 0xFFFFFFu) box |= QRect(x, y, 1, 1);
-  }
-  return box;
-}
 
 inline int Px(const QImage& image, int x, int y) {
   return static_cast<int>(image.pixel(x, y) & 0xFFFFFFu);

@@ -33,6 +33,13 @@ TEST(StaffPageLayers, PointAndPSetOutsideTheLayer) {
   layer.PSet(1, 1, 0x123456);
   layer.PSet(1, 1, -1);  // -1 leaves the pixel as it is
   EXPECT_EQ(layer.Point(1, 1), 0x123456);
+
+  // A copy of the image keeps the pixels it was taken with.
+  const QImage before = layer.Image();
+  layer.PSet(2, 2, 0x00FF00);
+  EXPECT_EQ(before.pixel(2, 2) & 0xFFFFFFu, 0xFFFFFFu);
+  EXPECT_EQ(layer.Image().pixel(2, 2) & 0xFFFFFFu, 0x00FF00u);
+  EXPECT_EQ(layer.Point(2, 2), 0x00FF00);
 }
 
 TEST(StaffPageLayers, PreparePageLayersClearsEverythingDrawn) {

@@ -212,7 +212,9 @@ TEST_F(DocumentCommands, CloseQuestionPaths) {
     ASSERT_EQ(static_cast<int>(platform.questions.size()), c.questions);
     EXPECT_EQ(platform.questions[0].text, kQuitQuestion);
     EXPECT_TRUE(platform.questions[0].questionIcon);
-    if (!c.closes && c.questions == 1) EXPECT_EQ(editor->Store().Modified, -1);
+    if (!c.closes && c.questions == 1) {
+      EXPECT_EQ(editor->Store().Modified, -1);
+    }
   }
   EXPECT_EQ(Read(Path("close.tvm")), "");
 }
