@@ -287,7 +287,6 @@ bool Editor::OpenScore() {
   FileDialogRequest request{QString::fromLatin1(kScoreFilter), ScoreDialogFolder(), scoreDialogFileName_};
   const std::optional<QString> chosen = platform_.ChooseOpenFile(request);
   if (!chosen || chosen->isEmpty()) return false;
-  scoreDialogFileName_ = *chosen;
   QString error;
   if (!OpenScoreFile(*chosen, &error)) {
     platform_.ShowNotice(error);
@@ -297,6 +296,9 @@ bool Editor::OpenScore() {
 }
 
 bool Editor::OpenScoreFile(const QString& path, QString* error) {
+  // The score dialog offers this name next time, and the MIDI export derives its
+  // suggestion from it, whether or not the file can be read.
+  scoreDialogFileName_ = path;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     *error = QStringLiteral("Impossibile aprire la partitura \"%1\": %2")

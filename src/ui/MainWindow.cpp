@@ -108,7 +108,7 @@ void Form1::BuildMenus() {
                               void (Editor::*handler)()) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
-    connect(action, &QAction::triggered, this, [this, handler] { Forward([this, handler] { (editor_.*handler)(); }); });
+    connect(action, &QAction::triggered, this, [this, handler] { RunMenuCommand(handler); });
   };
   addItem(file, "nNew", "New", &Editor::NewScore);
   addItem(file, "nOpen", "Open", &Editor::OpenCommand);
@@ -241,6 +241,11 @@ void Form1::RefreshFromEditor() {
   ScrollChanged(editor_.Page().ScrollValue());
   SelectorsChanged();
   PageChanged();
+}
+
+void Form1::RunMenuCommand(void (Editor::*handler)()) {
+  (editor_.*handler)();
+  RefreshGlyphBuffers();
 }
 
 void Form1::Forward(const std::function<void()>& handler) {

@@ -69,6 +69,7 @@ class Form1 : public QMainWindow, public EditorView {
   void BuildMenus();
   // Runs an editor handler for a control event.
   void Forward(const std::function<void()>& handler);
+  void RunMenuCommand(void (Editor::*handler)());
   void RefreshGlyphBuffers();
 
   Editor& editor_;

@@ -64,22 +64,35 @@ QString PlainLineBreaks(QString text) {
 }
 
 void QtPlatform::YieldToEvents() {
-  // Clicks made while this thread was blocked are already in the display
-  // connection, but one pass of processEvents() does not always deliver them:
-  // with the glib dispatcher one iteration only turns the X events into window
-  // system events, and those wait for the next iteration. QGuiApplication::sync()
-  // processes events, makes a round trip to the display server (so that all it
-  // sent before is read), processes again and then flushes the window system
-  // queue, which delivers the input to the widgets right here. Handlers run from
-  // here nest inside the caller.
-  QCoreApplication::processEvents();
+  // Clicks made while this thread was blocked sit in the display connection.
+  // processEvents() on its own handles only what the platform plugin has already
+  // read from it and turned into events, which depends on the plugin and the
+  // event dispatcher. QGuiApplication::sync() processes events, makes a round
+  // trip to the display server (so every event it sent before now has been
+  // read) and processes the events that brought in; one more pass delivers what
+  // is still queued after that and what the delivered input posted in turn. The
+  // queued input reaches the widgets here, and their handlers run nested in the
+  // caller.
+  QCoreApplication::sendPostedEvents();
+  QGuiApplication::sync();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void QtPlatform::WaitMs(int ms) {
   if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+namespace {
+void PrintUnattended(const QString& text) {
+  std::fprintf(stderr, "pentara: %s\n", PlainLineBreaks(text).toLocal8Bit().constData());
+}
+}  // namespace
+
 bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questionIcon) {
+  if (unattended_) {
+    PrintUnattended(text + QStringLiteral(" (no)"));
+    return false;
+  }
   QMessageBox box(questionIcon ? QMessageBox::Question : QMessageBox::NoIcon, title,
                   PlainLineBreaks(text), QMessageBox::Yes | QMessageBox::No, parent_.data());
   box.setDefaultButton(QMessageBox::Yes);
@@ -87,6 +100,10 @@ bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questi
 }
 
 void QtPlatform::ShowNotice(const QString& text) {
+  if (unattended_) {
+    PrintUnattended(text);
+    return;
+  }
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(Editor::kCaption), PlainLineBreaks(text),
                   QMessageBox::Ok, parent_.data());
   box.exec();

@@ -24,6 +24,9 @@ class QtPlatform : public Platform {
  public:
   // Dialogs are modal over this window when it is set.
   void SetDialogParent(QWidget* parent) { parent_ = parent; }
+  // For unattended runs (start-up measurement): notices go to standard error and
+  // questions are answered No instead of waiting for a user.
+  void SetUnattended(bool unattended) { unattended_ = unattended; }
 
   void YieldToEvents() override;
   void WaitMs(int ms) override;
@@ -41,6 +44,7 @@ class QtPlatform : public Platform {
 
   QPointer<QWidget> parent_;
   bool busy_ = false;
+  bool unattended_ = false;
 };
 
 }  // namespace pentara

@@ -303,6 +303,7 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   SetApplicationNames();
   QGuiApplication::setApplicationDisplayName(QString::fromLatin1(Editor::kCaption));
   QtPlatform platform;
+  platform.SetUnattended(qEnvironmentVariableIntValue("PENTARA_EXIT_AFTER_SHOWN") == 1);
 
   QString lookedIn;
   const QString data = FindDataFolder(&lookedIn);

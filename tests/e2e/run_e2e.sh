@@ -40,17 +40,23 @@ fail() {
   exit 1
 }
 
-# A free display number: no lock file and no socket.
+# A free display number: no lock file and no socket, and an Xvfb that starts on
+# it (another run may take the same number at the same moment: then the next).
 display=
 for n in $(seq 93 199); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
+  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { display=$n; break; }
+    sleep 0.1
+  done
+  [ -n "$display" ] && break
+  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
 done
-[ -n "$display" ] || fail "no free X display number"
-Xvfb ":$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
-xvfb_pid=$!
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
 export DISPLAY=":$display"
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
 
 unset QT_QPA_PLATFORM
 PENTARA_LAYOUT_FILE="$work/layout.txt" "$exe" --midi-out "log:$work/midi.log" >"$work/out.txt" 2>&1 &
@@ -128,9 +134,8 @@ got=$(cut -d' ' -f2- "$work/midi.log" | paste -sd'|')
 [ "$got" = "$expected" ] || fail "MIDI log: expected $expected, got $got"
 
 # 6. The page on the screen: glyphs at x 40 (note), 58 (rest), 76, 94 and 112
-#    (notes)
-#    of the first staff, nothing after it. Staff lines count alike in every
-#    column band, so each band is compared with an empty one.
+#    (notes) of the first staff, nothing after them. Staff lines count alike in
+#    every column band, so each band is compared with an empty one.
 import -window root "$shot" || fail "no screenshot"
 line=$(dark_on_page 300 38 100 1)
 [ "$line" -eq 100 ] || fail "the first staff line is not where the layout puts it ($line of 100 dark)"

@@ -1,0 +1,74 @@
+// Opening the largest score the editor takes: 5000 events read from a file and
+// drawn on a fresh page, as File > Open does it.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/MusicTables.h"
+#include "model/ScoreFile.h"
+#include "ui/BuiltinPictureLoader.h"
+#include "ui/Editor.h"
+#include "ui/HeadlessPlatform.h"
+
+namespace {
+
+using namespace pentara;
+
+// The 5000 events: quarter notes with and without sharps, on both glyph sets,
+// and rests, as a long melody would mix them.
+QByteArray LargestScore() {
+  ScoreEventStore store;
+  const int keys[] = {8, 2, 25, 30, 13, 0, 20, 36};
+  for (int i = 0; !store.IsFull(); ++i) {
+    const int k = keys[i % 8];
+    if (k == 0) {
+      store.AppendEvent(0, 2, 0, RestOffset[2], 0, 2);
+    } else {
+      store.AppendEvent(static_cast<int16_t>(k), 2, IsBlackKey[static_cast<size_t>(k)],
+                        KeyOffset[static_cast<size_t>(k)], SharpOffset[static_cast<size_t>(k)],
+                        static_cast<int16_t>(NoteGlyphIndex(k, 2)));
+    }
+  }
+  return WriteScoreText(store);
+}
+
+void BM_OpenLargestScore(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("largest.tvm");
+  {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(LargestScore());
+  }
+  HeadlessPlatform platform;
+  Editor editor(
+      platform,
+      [] {
+        MidiOpenResult r;
+        r.output = std::make_unique<SilentMidiOutput>();
+        return r;
+      },
+      QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures());
+  if (!editor.StartEditor()) {
+    state.SkipWithError("start-up failed");
+    return;
+  }
+  for (auto _ : state) {
+    QString error;
+    if (!editor.OpenScoreFile(path, &error)) state.SkipWithError(qPrintable(error));
+    benchmark::DoNotOptimize(editor.Store().EventCount());
+  }
+}
+BENCHMARK(BM_OpenLargestScore)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}
