@@ -56,8 +56,11 @@ case "$MODE" in
     ;;
   test)
     export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+      XDG_RUNTIME_DIR=$(mktemp -d); export XDG_RUNTIME_DIR
+    fi
     echo "== release build and tests"
-    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DPENTARA_BENCH=ON
     (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
     echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
     build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPENTARA_SANITIZE=ON -DPENTARA_BENCH=OFF

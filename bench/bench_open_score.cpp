@@ -34,7 +34,7 @@ QByteArray LargestScore() {
   return WriteScoreText(store);
 }
 
-void BM_OpenLargestScore(benchmark::State& state) {
+void BM_OpenScoreFile5000(benchmark::State& state) {
   QTemporaryDir dir;
   const QString path = dir.filePath("largest.tvm");
   {
@@ -61,7 +61,7 @@ void BM_OpenLargestScore(benchmark::State& state) {
     benchmark::DoNotOptimize(editor.Store().EventCount());
   }
 }
-BENCHMARK(BM_OpenLargestScore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScoreFile5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
