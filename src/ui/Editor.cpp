@@ -221,6 +221,19 @@ void Editor::SelectRest(int index) {
   glyphs_.RestGlyph = std::move(glyph);
 }
 
+// A clean page with the cursor at the start of the first staff, taking drawing
+// again even if the previous page was full.
+void Editor::ResetPage() {
+  PageState& s = page_.state;
+  s.CursorX = 40;
+  s.LineTop = 35;
+  s.PageIndex = 1;
+  s.Advance = 0;
+  s.PageFull = 0;
+  s.NewPagePending = 0;
+  page_.PreparePageLayers(staffPicture_);
+}
+
 // Both selections back to the quarter values with their glyphs, as New and Open do.
 void Editor::ResetSelections() {
   SetNoteHighlight(2);
@@ -323,14 +336,7 @@ bool Editor::OpenScoreFile(const QString& path, QString* error) {
 
 bool Editor::ReadScoreIntoPage(const QByteArray& text, const QString& path) {
   player_.StopPlayback();
-  page_.PreparePageLayers(staffPicture_);
-  PageState& s = page_.state;
-  s.CursorX = 40;
-  s.LineTop = 35;
-  s.PageIndex = 1;
-  s.Advance = 0;
-  s.PageFull = 0;
-  s.NewPagePending = 0;
+  ResetPage();
   ResetSelections();
 
   store_.ClearEvents();
@@ -393,15 +399,8 @@ void Editor::NewScore() {
   if (!LoadStaffPicture()) return;
   store_.Modified = 0;
   store_.ClearEvents();
-  PageState& s = page_.state;
-  s.CursorX = 40;
-  s.LineTop = 35;
   entry_.SelectedDuration = 2;
-  s.PageIndex = 1;
-  s.Advance = 0;
-  s.PageFull = 0;
-  s.NewPagePending = 0;
-  page_.PreparePageLayers(staffPicture_);
+  ResetPage();
   PageViewChanged();
   platform_.YieldToEvents();
   page_.SetScrollValue(0);

@@ -94,6 +94,7 @@ class Editor {
   // Loads a data-folder picture; on failure shows a message naming it.
   bool LoadDataPicture(const char* file, QImage* into);
   bool LoadStaffPicture();
+  void ResetPage();
   void ResetSelections();
   void SetNoteHighlight(int index);
   void SetRestHighlight(int index);

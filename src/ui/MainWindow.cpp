@@ -28,7 +28,7 @@ constexpr int kSelectorX[5] = {32, 56, 80, 104, 128};
 constexpr int kNoteSelectorY = 296;
 constexpr int kRestSelectorY = 360;
 
-struct ButtonSpec {
+struct ButtonPlace {
   const char* name;
   const char* caption;
   int x, y, w, h;
@@ -172,7 +172,7 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   sharpBuffer_ = makeBuffer("Picture45", 200, 296);
   restBuffer_ = makeBuffer("Picture42", 176, 336);
 
-  const ButtonSpec buttons[] = {
+  const ButtonPlace buttons[] = {
       {"Command4", "Cancella nota", 392, 296, 89, 25, true},
       {"Command3", "Ascolta", 512, 296, 65, 25, true},
       {"Command5", "Stop", 584, 296, 65, 25, true},
@@ -183,12 +183,12 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   };
   QFont smallFont = client->font();
   smallFont.setPointSize(8);
-  for (const ButtonSpec& spec : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(spec.caption), client);
-    button->setObjectName(QString::fromLatin1(spec.name));
-    button->setGeometry(spec.x, spec.y, spec.w, spec.h);
+  for (const ButtonPlace& place : buttons) {
+    auto* button = new QPushButton(QString::fromLatin1(place.caption), client);
+    button->setObjectName(QString::fromLatin1(place.name));
+    button->setGeometry(place.x, place.y, place.w, place.h);
     button->setFont(smallFont);
-    button->setVisible(spec.shown);
+    button->setVisible(place.shown);
     const QString name = button->objectName();
     std::function<void()> run;
     if (name == "Command4") run = [this] { editor_.DeleteLastEvent(); };

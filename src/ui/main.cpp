@@ -71,7 +71,7 @@ std::optional<int> ParseOptions(QCommandLineParser& parser, const QStringList& a
       QStringLiteral("MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port "
                      "number N), alsa:NAME (first ALSA port whose name contains NAME) or "
                      "log:FILE (writes each message to FILE)."),
-      QStringLiteral("SPEC"));
+      QStringLiteral("OUTPUT"));
   const QCommandLineOption soundfont(QStringLiteral("soundfont"),
                                      QStringLiteral("Soundfont of the built-in synthesizer."),
                                      QStringLiteral("FILE"));
