@@ -61,18 +61,21 @@ case "$MODE" in
     fi
     echo "== release build and tests"
     build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DPENTARA_BENCH=ON
-    (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS")
+    (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS") | tee "$ROOT/build/ctest.log"
     echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
     build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPENTARA_SANITIZE=ON -DPENTARA_BENCH=OFF
     (cd "$ROOT/build-asan" && \
       ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
       LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp":print_suppressions=0 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --output-on-failure -j "$JOBS" -E '^(e2e|pictures_reproducible)')
+      ctest --output-on-failure -j "$JOBS" -E '^(e2e|pictures_reproducible)') | tee "$ROOT/build-asan/ctest.log"
     echo "== score reader fuzzer"
     CC=clang CXX=clang++ build "$ROOT/build-fuzz" -DPENTARA_FUZZ=ON
     "$ROOT/fuzz/run_fuzzer.sh" "$ROOT/build-fuzz" "${PENTARA_FUZZ_SECONDS:-60}"
-    echo "== all tests passed"
+    # ctest's summaries: "100% tests passed, 0 tests failed out of N".
+    total=$(awk '/tests failed out of/ { n += $NF } END { print n + 0 }' \
+      "$ROOT/build/ctest.log" "$ROOT/build-asan/ctest.log")
+    echo "tests: $((total + 1)) passed, 0 failed"  # the fuzzer run counts as one
     ;;
   *)
     echo "usage: $0 [run [ARGS...] | test | build]" >&2

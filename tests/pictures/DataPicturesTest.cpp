@@ -2,6 +2,8 @@
 // offsets are measured against.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -80,6 +82,8 @@ struct NoteCase {
   bool open;  // half and whole
   bool stem;  // all but the whole
 };
+
+void PrintTo(const NoteCase& c, std::ostream* os) { *os << c.file; }
 
 class NoteGlyphFile : public ::testing::TestWithParam<NoteCase> {};
 
@@ -164,6 +168,8 @@ struct RestCase {
   int width;
   int height;
 };
+
+void PrintTo(const RestCase& c, std::ostream* os) { *os << c.file; }
 
 class RestGlyphFile : public ::testing::TestWithParam<RestCase> {};
 
