@@ -1,0 +1,114 @@
+#include "ui/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "model/MusicTables.h"
+#include "ui/QtPlatform.h"
+
+namespace pentara {
+
+void PrintError(const QString& text) {
+  const QByteArray bytes = PlainLineBreaks(text).toLocal8Bit();
+  std::fprintf(stderr, "pentara: %s\n", bytes.constData());
+}
+
+QString MissingDataFolderText(const QString& lookedIn) {
+  return QStringLiteral("La cartella dei dati \"%1\" non e' stata trovata.\nCercata in:\n%2")
+      .arg(QString::fromLatin1(DataFolderName), lookedIn);
+}
+
+std::optional<int> ParseOptions(QCommandLineParser& parser, const QStringList& arguments, Options* options) {
+  parser.setApplicationDescription(QStringLiteral(
+      "Editor di melodie a una voce su pentagramma.\n"
+      "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura."));
+  const QCommandLineOption help = parser.addHelpOption();
+  const QCommandLineOption version = parser.addVersionOption();
+  const QCommandLineOption midiOut(
+      QStringLiteral("midi-out"),
+      QStringLiteral("MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port "
+                     "number N), alsa:NAME (first ALSA port whose name contains NAME) or "
+                     "log:FILE (writes each message to FILE)."),
+      QStringLiteral("OUTPUT"));
+  const QCommandLineOption soundfont(QStringLiteral("soundfont"),
+                                     QStringLiteral("Soundfont of the built-in synthesizer."),
+                                     QStringLiteral("FILE"));
+  const QCommandLineOption listPorts(QStringLiteral("list-midi-ports"),
+                                     QStringLiteral("Lists the ALSA MIDI output ports and exits."));
+  const QCommandLineOption exportPage(
+      QStringLiteral("export-page"),
+      QStringLiteral("pentara --export-page SCORE.tvm OUT.png: writes the page of the score as a PNG "
+                     "picture, without a window."));
+  const QCommandLineOption exportMidi(
+      QStringLiteral("export-midi"),
+      QStringLiteral("pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI "
+                     "File, without a window."));
+  parser.addOptions({midiOut, soundfont, listPorts, exportPage, exportMidi});
+  parser.addPositionalArgument(QStringLiteral("SCORE.tvm"), QStringLiteral("Score file to open."),
+                               QStringLiteral("[SCORE.tvm]"));
+
+  if (!parser.parse(arguments)) {
+    PrintError(parser.errorText() + QStringLiteral("\nTry 'pentara --help'."));
+    return kExitUsage;
+  }
+  if (parser.isSet(help)) {
+    options->mode = Options::Mode::Help;
+    return std::nullopt;
+  }
+  if (parser.isSet(version)) {
+    options->mode = Options::Mode::Version;
+    return std::nullopt;
+  }
+  if (parser.isSet(soundfont)) options->midi.soundfont = parser.value(soundfont);
+  if (parser.isSet(midiOut)) {
+    QString error;
+    if (!ParseMidiOutChoice(parser.value(midiOut), &options->midi, &error)) {
+      PrintError(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), error));
+      return kExitUsage;
+    }
+  }
+  const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi));
+  if (commands > 1) {
+    PrintError(QStringLiteral("--list-midi-ports, --export-page and --export-midi exclude each other."));
+    return kExitUsage;
+  }
+  const QStringList files = parser.positionalArguments();
+  if (parser.isSet(listPorts)) {
+    options->mode = Options::Mode::ListPorts;
+    if (!files.isEmpty()) {
+      PrintError(QStringLiteral("--list-midi-ports takes no file."));
+      return kExitUsage;
+    }
+    return std::nullopt;
+  }
+  if (parser.isSet(exportPage) || parser.isSet(exportMidi)) {
+    const bool page = parser.isSet(exportPage);
+    options->mode = page ? Options::Mode::ExportPage : Options::Mode::ExportMidi;
+    if (files.size() != 2) {
+      PrintError(page ? QStringLiteral("usage: pentara --export-page SCORE.tvm OUT.png")
+                      : QStringLiteral("usage: pentara --export-midi SCORE.tvm OUT.mid"));
+      return kExitUsage;
+    }
+    options->score = files[0];
+    options->output = files[1];
+    return std::nullopt;
+  }
+  if (files.size() > 1) {
+    PrintError(QStringLiteral("only one score file can be opened.\nTry 'pentara --help'."));
+    return kExitUsage;
+  }
+  if (!files.isEmpty()) options->score = files[0];
+  return std::nullopt;
+}
+
+QString BuiltinPicturesMissingText() {
+  return QStringLiteral("Le immagini interne del programma sono incomplete: il programma va ricompilato.");
+}
+
+void SetApplicationNames() {
+  QCoreApplication::setApplicationName(QStringLiteral("pentara"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(PENTARA_VERSION));
+}
+
+}  // namespace pentara

@@ -1,0 +1,34 @@
+#pragma once
+// The command line: which mode the program runs in and with which MIDI output.
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "sound/MidiOutput.h"
+
+namespace pentara {
+
+constexpr int kExitFailure = 1;
+constexpr int kExitUsage = 2;
+
+struct Options {
+  enum class Mode { Window, ExportPage, ExportMidi, ListPorts, Help, Version };
+  Mode mode = Mode::Window;
+  MidiOutputChoice midi;
+  QString score;   // Window (optional), ExportPage, ExportMidi
+  QString output;  // ExportPage, ExportMidi
+};
+
+// Parses the arguments without an application object, so that the kind of
+// application (with or without a display) can be chosen afterwards. Returns an
+// exit status when the command line is wrong.
+std::optional<int> ParseOptions(QCommandLineParser& parser, const QStringList& arguments, Options* options);
+
+// "pentara: TEXT" on standard error.
+void PrintError(const QString& text);
+QString MissingDataFolderText(const QString& lookedIn);
+QString BuiltinPicturesMissingText();
+void SetApplicationNames();
+
+}  // namespace pentara
