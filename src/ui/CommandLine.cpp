@@ -15,7 +15,7 @@ void PrintError(const QString& text) {
 }
 
 QString MissingDataFolderText(const QString& lookedIn) {
-  return QStringLiteral("La cartella dei dati \"%1\" non e' stata trovata.\nCercata in:\n%2")
+  return QStringLiteral("La cartella dei dati \"%1\" non è stata trovata.\nCercata in:\n%2")
       .arg(QString::fromLatin1(DataFolderName), lookedIn);
 }
 

@@ -141,8 +141,8 @@ void Editor::ShowInfo() {
           .arg(QStringLiteral(PENTARA_VERSION)) +
       br + br +
       QStringLiteral("Contatti: segnalazioni e suggerimenti nel tracker del progetto Pentara") + br + br +
-      QStringLiteral("Pentara e' software libero: puoi usarlo, copiarlo e distribuirlo liberamente.") + br +
-      QStringLiteral("Viene fornito cosi' com'e', senza alcuna garanzia."));
+      QStringLiteral("Pentara è software libero: puoi usarlo, copiarlo e distribuirlo liberamente.") + br +
+      QStringLiteral("Viene fornito così com'è, senza alcuna garanzia."));
 }
 
 // ---------------------------------------------------------------- note entry
@@ -328,7 +328,7 @@ bool Editor::OpenScoreFile(const QString& path, QString* error) {
   // The page is reset only now that the file is known to be readable; the staff
   // picture comes first so that a missing one leaves the old score in place.
   if (!LoadStaffPicture()) {
-    *error = QStringLiteral("La partitura \"%1\" non e' stata aperta.").arg(QDir::toNativeSeparators(path));
+    *error = QStringLiteral("La partitura \"%1\" non è stata aperta.").arg(QDir::toNativeSeparators(path));
     return false;
   }
   return ReadScoreIntoPage(text, path);
@@ -378,7 +378,7 @@ bool Editor::ReadScoreIntoPage(const QByteArray& text, const QString& path) {
   if (stoppedAtLine == 0 && result.EndedEarly()) stoppedAtLine = result.stopLine;
   if (stoppedAtLine != 0) {
     platform_.ShowNotice(
-        QStringLiteral("La partitura \"%1\" e' stata letta solo in parte: la lettura si e' fermata alla riga %2 "
+        QStringLiteral("La partitura \"%1\" è stata letta solo in parte: la lettura si è fermata alla riga %2 "
                        "e le righe da questa in poi non sono state lette.")
             .arg(QDir::toNativeSeparators(path))
             .arg(stoppedAtLine));
