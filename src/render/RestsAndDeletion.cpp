@@ -60,12 +60,23 @@ void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers
   s.SharpHeight = glyphs.SharpGlyph.height();
   s.SharpWidth = glyphs.SharpGlyph.width();
 
-  const int n = store.EventCount();
+  int n = store.EventCount();
   s.CursorX = store[n].EventX;
   s.DrawTop = store[n].EventLineTop;
   s.LineTop = store[n].EventLineTop;
 
   platform.YieldToEvents();
+  // A click handled in the yield (a second "Cancella nota", a note, a rest) may
+  // have changed the score. Going on with the old event would wipe a glyph that
+  // is already gone and remove another event whose glyph stays on the page, so
+  // the deletion goes on with the event that is last now.
+  if (store.EventCount() != n) {
+    n = store.EventCount();
+    if (n == 0) return;
+    s.CursorX = store[n].EventX;
+    s.DrawTop = store[n].EventLineTop;
+    s.LineTop = store[n].EventLineTop;
+  }
 
   // Only bring the event's band into view: the overflow test would look at the
   // Advance of the last stamp and could declare the page full instead of deleting.

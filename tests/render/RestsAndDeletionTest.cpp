@@ -202,5 +202,23 @@ TEST(DeleteLastEvent, RepeatedDeletionsWalkBackAcrossTheBand) {
   EXPECT_EQ(rig.L(3), rig.L(0));
 }
 
+TEST(DeleteLastEvent, ASecondDeletionDuringTheYieldLeavesPageAndScoreAgreeing) {
+  PageRig rig;
+  ASSERT_TRUE(rig.EnterNote(8));
+  ASSERT_TRUE(rig.EnterNote(10));
+  ASSERT_TRUE(rig.EnterNote(12));
+  // "Cancella nota" clicked twice quickly: the second click runs inside the
+  // first one's yield.
+  rig.platform.yieldActions.push_back(
+      [&] { DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform); });
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  EXPECT_EQ(rig.store.EventCount(), 1);
+  EXPECT_EQ(rig.page.state.CursorX, 58);
+  // Only the first note is left on the page.
+  QImage expected = WithGlyph(rig.CleanPage(), rig.L(0), rig.NoteGlyph(2), 40, 35 + KeyOffset[8]);
+  EXPECT_EQ(rig.L(3), expected);
+  EXPECT_EQ(rig.L(1), expected);
+}
+
 }  // namespace
 }  // namespace pentara::testing
