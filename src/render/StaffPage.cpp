@@ -78,27 +78,33 @@ void StaffPage::ScrollToLine(int rowTop) {
 
 void StaffPage::CheckPageAndScroll(bool overflowTest) {
   PageState& s = state;
-  if (overflowTest && s.CursorX + s.Advance > kWrapLimit) {
+  if (s.CursorX + s.Advance > kWrapLimit) {
     const int nextTop = s.LineTop + kBandHeight;
     if (nextTop > kLastBandTop) {
-      if (s.PageIndex < 2) {
-        s.PageIndex = 2;
-        s.PageFull = -1;
+      // No band below: the page overflows. Deletion skips this test (it only
+      // brings the deleted event's band into view).
+      if (overflowTest) {
+        if (s.PageIndex < 2) {
+          s.PageIndex = 2;
+          s.PageFull = -1;
+          return;
+        }
+        // Already full: the view goes back to the top and the next note entry
+        // resets it, while the page stays full (there are no drawing layers
+        // beyond 2).
+        s.NewPagePending = -1;
+        s.Advance = 0;
+        s.CursorX = 40;
+        s.LineTop = 35;
+        SetScrollValue(0);
+        stackTop_ = scrollValue_;
         return;
       }
-      // Already full: the view goes back to the top and the next note entry resets
-      // it, while the page stays full (there are no drawing layers beyond 2).
-      s.NewPagePending = -1;
-      s.Advance = 0;
-      s.CursorX = 40;
-      s.LineTop = 35;
-      SetScrollValue(0);
-      stackTop_ = scrollValue_;
-      return;
+    } else {
+      const int offset = ScrollOffset();
+      if (nextTop > offset + kFollowSlack) ScrollToLine(nextTop);
+      if (nextTop < offset - kFollowSlack) ScrollToLine(nextTop);
     }
-    const int offset = ScrollOffset();
-    if (nextTop > offset + kFollowSlack) ScrollToLine(nextTop);
-    if (nextTop < offset - kFollowSlack) ScrollToLine(nextTop);
   }
   const int offset = ScrollOffset();
   if (s.LineTop > offset + kFollowSlack) ScrollToLine(s.LineTop);

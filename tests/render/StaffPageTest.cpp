@@ -157,6 +157,14 @@ TEST(CheckPageAndScroll, FollowOnlyIgnoresAPendingOverflow) {
   EXPECT_EQ(s.PageIndex, 1);
   EXPECT_EQ(s.PageFull, 0);
   EXPECT_EQ(rig.page.ScrollValue(), -807);
+
+  // A pending wrap with a band below still scrolls there and back, so the view
+  // ends with the band 20 px below the frame's top edge.
+  s.LineTop = 35;
+  rig.page.SetScrollValue(-30);
+  rig.scrolls.clear();
+  rig.page.CheckPageAndScroll(false);
+  EXPECT_EQ(rig.scrolls, (std::vector<int>{-87, -15}));
 }
 
 }  // namespace
