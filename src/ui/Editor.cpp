@@ -389,7 +389,6 @@ bool Editor::ReadScoreIntoPage(const QByteArray& text, const QString& path) {
 // ---------------------------------------------------------------- document commands
 
 void Editor::NewScore() {
-  player_.StopPlayback();
   if (store_.Modified == -1) {
     if (platform_.AskYesNo(QString::fromLatin1(kCaption), QStringLiteral("Vuoi Salvare?"), false)) {
       // A save that is cancelled or fails keeps the score.
@@ -397,6 +396,8 @@ void Editor::NewScore() {
     }
   }
   if (!LoadStaffPicture()) return;
+  // A running playback ends at its next step instead of playing the old slots.
+  player_.StopPlayback();
   store_.Modified = 0;
   store_.ClearEvents();
   entry_.SelectedDuration = 2;
@@ -416,7 +417,7 @@ void Editor::NewScore() {
 }
 
 void Editor::OpenCommand() {
-  player_.StopPlayback();
+  // New (or the reading of the chosen file) ends a running playback.
   const bool wasModified = store_.Modified == -1;
   if (wasModified) {
     if (platform_.AskYesNo(QString::fromLatin1(kCaption), QStringLiteral("Vuoi Salvare?"), false)) {

@@ -98,6 +98,32 @@ TEST_F(Playback, SecondStartDuringAPlaybackIsIgnored) {
   EXPECT_EQ(midi.messages.size(), 4u);
 }
 
+TEST_F(Playback, NewDuringAPlaybackEndsItUnlessTheNewIsAbandoned) {
+  EnterKeys({8, 10, 12});
+  midi.messages.clear();
+  bool asked = false;
+  platform.onEveryYield = [&] {
+    if (asked) return;
+    asked = true;
+    platform.answers = {true};  // "Vuoi Salvare?" Yes, then the save is cancelled
+    editor->NewScore();
+  };
+  editor->PlayScore();
+  EXPECT_EQ(midi.messages.size(), 6u);  // New kept the score: all three notes played
+
+  asked = false;
+  midi.messages.clear();
+  platform.onEveryYield = [&] {
+    if (asked) return;
+    asked = true;
+    platform.answers = {false};  // No: the score is discarded
+    editor->NewScore();
+  };
+  editor->PlayScore();
+  EXPECT_TRUE(midi.messages.empty());
+  EXPECT_EQ(editor->Store().EventCount(), 0);
+}
+
 TEST_F(Playback, ClosingDuringANoteSendsItsNoteOff) {
   editor->PressKey(20);
   midi.messages.clear();
