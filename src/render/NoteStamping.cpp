@@ -4,9 +4,6 @@ namespace pentara {
 
 namespace {
 
-constexpr int kWrapLimit = 700;
-constexpr int kBandHeight = 72;
-constexpr int kBandStartX = 40;
 constexpr int kSharpShift = 10;      // the note glyph stands this far right of its sharp
 constexpr int kAdvancePlain = 18;
 constexpr int kAdvanceSharp = 22;
@@ -20,12 +17,7 @@ void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyph
   s.GlyphHeight = glyphs.NoteGlyph.height();
   s.GlyphWidth = glyphs.NoteGlyph.width();
 
-  s.CursorX = static_cast<int16_t>(s.CursorX + s.Advance);
-  if (s.CursorX > kWrapLimit) {
-    s.CursorX = kBandStartX;
-    s.LineTop = static_cast<int16_t>(s.LineTop + kBandHeight);
-  }
-  s.DrawTop = s.LineTop;
+  page.AdvanceCursor();
 
   placement.EventX = s.CursorX;
   placement.EventLineTop = s.DrawTop;
@@ -63,7 +55,7 @@ void ClearStartArea(StaffPage& page, const GlyphBuffers& glyphs, const EntryStat
   s.GlyphWidth = glyphs.NoteGlyph.width();
   page.ErasePageArea(36, s.DrawTop + entry.CurrentNoteOffset, s.GlyphWidth + 3,
                      s.GlyphHeight + 5);
-  s.CursorX = kBandStartX;
+  s.CursorX = StaffPage::kBandStartX;
   s.Advance = 0;
   page.NotifyPixelsChanged();
 }

@@ -6,9 +6,6 @@ namespace pentara {
 
 namespace {
 
-constexpr int kWrapLimit = 700;
-constexpr int kBandHeight = 72;
-constexpr int kBandStartX = 40;
 constexpr int kAdvanceRest = 18;
 
 }  // namespace
@@ -26,12 +23,7 @@ bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry
   s.GlyphHeight = glyphs.RestGlyph.height();
   s.GlyphWidth = glyphs.RestGlyph.width();
 
-  s.CursorX = static_cast<int16_t>(s.CursorX + s.Advance);
-  if (s.CursorX > kWrapLimit) {
-    s.CursorX = kBandStartX;
-    s.LineTop = static_cast<int16_t>(s.LineTop + kBandHeight);
-  }
-  s.DrawTop = s.LineTop;
+  page.AdvanceCursor();
 
   ScoreEvent& placement = store[store.EventCount()];
   placement.EventX = s.CursorX;

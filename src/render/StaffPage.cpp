@@ -8,8 +8,6 @@ namespace pentara {
 
 namespace {
 
-constexpr int kWrapLimit = 700;   // the next glyph wraps when CursorX + Advance exceeds it
-constexpr int kBandHeight = 72;
 constexpr int kLastBandTop = 830; // no band starts below the twelfth staff's top line
 constexpr int kFollowSlack = 7;   // a band top this close to the frame's top edge stays put
 constexpr int kFollowMargin = 20; // ScrollToLine puts the row this far below the top edge
@@ -76,6 +74,16 @@ void StaffPage::ScrollToLine(int rowTop) {
   stackTop_ = scrollValue_;
 }
 
+void StaffPage::AdvanceCursor() {
+  PageState& s = state;
+  s.CursorX = static_cast<int16_t>(s.CursorX + s.Advance);
+  if (s.CursorX > kWrapLimit) {
+    s.CursorX = kBandStartX;
+    s.LineTop = static_cast<int16_t>(s.LineTop + kBandHeight);
+  }
+  s.DrawTop = s.LineTop;
+}
+
 void StaffPage::CheckPageAndScroll(bool overflowTest) {
   PageState& s = state;
   if (s.CursorX + s.Advance > kWrapLimit) {
@@ -94,7 +102,7 @@ void StaffPage::CheckPageAndScroll(bool overflowTest) {
         // beyond 2).
         s.NewPagePending = -1;
         s.Advance = 0;
-        s.CursorX = 40;
+        s.CursorX = kBandStartX;
         s.LineTop = 35;
         SetScrollValue(0);
         stackTop_ = scrollValue_;

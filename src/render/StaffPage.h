@@ -28,6 +28,9 @@ class StaffPage {
   // Layers are allocated once at the largest height they take (4000 + 830), so
   // every pixel drawn survives scrolling and ResetPageView.
   static constexpr int kLayerHeight = kPageHeight - kScrollMax;
+  static constexpr int kBandHeight = 72;
+  static constexpr int kBandStartX = 40;  // x of the first glyph of a band
+  static constexpr int kWrapLimit = 700;  // the next glyph wraps when its x exceeds it
 
   explicit StaffPage(const QImage& builtinStaffPicture);
 
@@ -55,6 +58,9 @@ class StaffPage {
   // Overflow test and scroll-follow; deletion runs only the scroll-follow part.
   void CheckPageAndScroll(bool overflowTest = true);
   void ScrollToLine(int rowTop);
+  // Moves the cursor on by Advance for the next glyph, to the start of the next
+  // band when it would pass x 700; DrawTop takes the band's top.
+  void AdvanceCursor();
 
   // Pixel operations on both drawing layers (PageIndex, then PageIndex + 2);
   // bounds inclusive, column by column from the left, each column top-down.
