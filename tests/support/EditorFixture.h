@@ -27,17 +27,23 @@ inline BuiltinPictures BuiltinPicturesFromFiles() {
   return b;
 }
 
+// An editor on the committed data folder whose MIDI output records into midi.
+inline std::unique_ptr<Editor> MakeRecordingEditor(FakePlatform& platform, MidiRecord& midi,
+                                                   const BuiltinPictures& builtins) {
+  return std::make_unique<Editor>(
+      platform,
+      [&platform, &midi] {
+        MidiOpenResult r;
+        r.output = std::make_unique<RecordingMidiOutput>(midi, platform.nowMs);
+        return r;
+      },
+      QStringLiteral(PENTARA_DATA_DIR), QDir::tempPath(), builtins);
+}
+
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    editor = std::make_unique<Editor>(
-        platform,
-        [this] {
-          MidiOpenResult r;
-          r.output = std::make_unique<RecordingMidiOutput>(midi, platform.nowMs);
-          return r;
-        },
-        QStringLiteral(PENTARA_DATA_DIR), QDir::tempPath(), BuiltinPicturesFromFiles());
+    editor = MakeRecordingEditor(platform, midi, BuiltinPicturesFromFiles());
     ASSERT_TRUE(editor->StartEditor());
     midi.messages.clear();
   }

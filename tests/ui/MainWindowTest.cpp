@@ -25,14 +25,7 @@ class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     builtins = BuiltinPicturesFromFiles();
-    editor = std::make_unique<Editor>(
-        platform,
-        [this] {
-          MidiOpenResult r;
-          r.output = std::make_unique<RecordingMidiOutput>(midi, platform.nowMs);
-          return r;
-        },
-        QStringLiteral(PENTARA_DATA_DIR), QDir::tempPath(), builtins);
+    editor = MakeRecordingEditor(platform, midi, builtins);
     window = std::make_unique<Form1>(*editor, platform, builtins);
     ASSERT_TRUE(editor->StartEditor());
     window->RefreshFromEditor();
