@@ -142,6 +142,14 @@ void StaffPage::StampGlyph(const QImage& buffer, int x, int y) {
 }
 
 void StaffPage::RestoreStaffLines(int x, int y, int w, int h) {
+  CopyFromCleanPage(x, y, w, h, /*keepPaper=*/true);
+}
+
+void StaffPage::ErasePageArea(int x, int y, int w, int h) {
+  CopyFromCleanPage(x, y, w, h, /*keepPaper=*/false);
+}
+
+void StaffPage::CopyFromCleanPage(int x, int y, int w, int h, bool keepPaper) {
   if (state.PageIndex != 1) return;
   const PixelLayer& clean = layers_[0];
   PixelLayer& first = layers_[1];
@@ -150,21 +158,7 @@ void StaffPage::RestoreStaffLines(int x, int y, int w, int h) {
   for (int i = 0; i <= w; ++i) {
     for (int j = 0; j <= h; ++j) {
       const int color = clean.Point(x + i, y + j);
-      if (color == paper) continue;
-      first.PSet(x + i, y + j, color);
-      second.PSet(x + i, y + j, color);
-    }
-  }
-}
-
-void StaffPage::ErasePageArea(int x, int y, int w, int h) {
-  if (state.PageIndex != 1) return;
-  const PixelLayer& clean = layers_[0];
-  PixelLayer& first = layers_[1];
-  PixelLayer& second = layers_[3];
-  for (int i = 0; i <= w; ++i) {
-    for (int j = 0; j <= h; ++j) {
-      const int color = clean.Point(x + i, y + j);
+      if (keepPaper && color == paper) continue;
       first.PSet(x + i, y + j, color);
       second.PSet(x + i, y + j, color);
     }

@@ -74,6 +74,10 @@ class StaffPage {
   void NotifyPixelsChanged() const { if (onPixelsChanged) onPixelsChanged(); }
 
  private:
+  // Copies the clean page of layer 0 onto both drawing layers; with keepPaper the
+  // paper pixels are skipped, so only the staff shows through.
+  void CopyFromCleanPage(int x, int y, int w, int h, bool keepPaper);
+
   std::array<PixelLayer, 4> layers_;
   int scrollValue_ = 0;
   int stackTop_ = 0;

@@ -188,18 +188,20 @@ void Editor::EnterNote(int key) {
   midi_.PlayNote(key, entry_.SelectedDuration);
 }
 
-void Editor::SetNoteHighlight(int index) {
-  noteSelectorColors_[static_cast<size_t>(entry_.NoteSelectorIndex)] = entry_.SelectorBackColor;
-  entry_.NoteSelectorIndex = static_cast<int16_t>(index);
-  noteSelectorColors_[static_cast<size_t>(index)] = kHighlightColor;
+// The box of index turns red and the one highlighted so far gets the normal colour back.
+void Editor::MoveHighlight(std::array<QRgb, 5>& colors, int16_t& selectorIndex, int index) {
+  colors[static_cast<size_t>(selectorIndex)] = entry_.SelectorBackColor;
+  selectorIndex = static_cast<int16_t>(index);
+  colors[static_cast<size_t>(index)] = kHighlightColor;
   if (view_) view_->SelectorsChanged();
 }
 
+void Editor::SetNoteHighlight(int index) {
+  MoveHighlight(noteSelectorColors_, entry_.NoteSelectorIndex, index);
+}
+
 void Editor::SetRestHighlight(int index) {
-  restSelectorColors_[static_cast<size_t>(entry_.RestSelectorIndex)] = entry_.SelectorBackColor;
-  entry_.RestSelectorIndex = static_cast<int16_t>(index);
-  restSelectorColors_[static_cast<size_t>(index)] = kHighlightColor;
-  if (view_) view_->SelectorsChanged();
+  MoveHighlight(restSelectorColors_, entry_.RestSelectorIndex, index);
 }
 
 void Editor::SelectNoteDuration(int index) {

@@ -96,6 +96,7 @@ class Editor {
   bool LoadStaffPicture();
   void ResetPage();
   void ResetSelections();
+  void MoveHighlight(std::array<QRgb, 5>& colors, int16_t& selectorIndex, int index);
   void SetNoteHighlight(int index);
   void SetRestHighlight(int index);
   void PageViewChanged();
