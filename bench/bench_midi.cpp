@@ -12,24 +12,25 @@
 #include "sound/FluidSynthOutput.h"
 #include "sound/MidiOutput.h"
 #include "sound/MidiPort.h"
-#include "ui/Platform.h"
+#include "platform/Platform.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using pentara::Clock;
 
 // A platform whose waits take no time; the yield, which PlayNote makes right
 // after its Note On, stamps the moment the Note On was delivered.
 class StampingPlatform : public pentara::Platform {
  public:
   void YieldToEvents() override { noteOnAt = Clock::now(); }
-  void WaitMs(int) override {}
+  Clock::time_point Now() override { return Clock::now(); }
+  void WaitUntil(Clock::time_point) override {}
   bool AskYesNo(const QString&, const QString&, bool) override { return false; }
   void ShowNotice(const QString& text) override { notice = text; }
   std::optional<QString> ChooseOpenFile(const pentara::FileDialogRequest&) override { return {}; }
   std::optional<QString> ChooseSaveFile(const pentara::FileDialogRequest&) override { return {}; }
-  QString PrintImage(const QImage&) override { return {}; }
-  QImage LoadPicture(const QString&, QString*) override { return {}; }
+  pentara::Status PrintImage(const QImage&) override { return {}; }
+  pentara::Result<QImage> LoadPicture(const QString&) override { return pentara::Fail("no pictures"); }
   void SetBusyCursor(bool) override {}
   void EndProgram(int) override {}
 
@@ -70,12 +71,12 @@ BENCHMARK(BM_NoteOnLatency_Log)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Needs an ALSA sequencer; prefers the "Midi Through" port so no instrument plays.
 void BM_NoteOnLatency_Alsa(benchmark::State& state) {
-  QStringList ports;
-  QString error;
-  if (!pentara::ListAlsaOutputPorts(&ports, &error) || ports.isEmpty()) {
-    state.SkipWithError(("no ALSA output port: " + error).toStdString().c_str());
+  const pentara::Result<QStringList> listed = pentara::ListAlsaOutputPorts();
+  if (!listed || listed.value().isEmpty()) {
+    state.SkipWithError(("no ALSA output port: " + listed.reason()).toStdString().c_str());
     return;
   }
+  const QStringList& ports = listed.value();
   pentara::MidiOutputChoice choice;
   choice.kind = pentara::MidiOutputChoice::Kind::AlsaIndex;
   for (int i = 0; i < ports.size(); ++i)

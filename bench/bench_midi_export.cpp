@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "model/MusicTables.h"
-#include "sound/MidiFileExport.h"
+#include "interchange/MidiFileExport.h"
 
 namespace {
 

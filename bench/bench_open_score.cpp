@@ -26,7 +26,7 @@ QByteArray LargestScore() {
     if (k == 0) {
       store.AppendEvent(0, 2, 0, RestOffset[2], 0, 2);
     } else {
-      store.AppendEvent(static_cast<int16_t>(k), 2, IsBlackKey[static_cast<size_t>(k)],
+      store.AppendEvent(static_cast<int16_t>(k), 2, BlackKeyFlags[static_cast<size_t>(k)],
                         KeyOffset[static_cast<size_t>(k)], SharpOffset[static_cast<size_t>(k)],
                         static_cast<int16_t>(NoteGlyphIndex(k, 2)));
     }
@@ -45,19 +45,15 @@ void BM_OpenScoreFile5000(benchmark::State& state) {
   HeadlessPlatform platform;
   Editor editor(
       platform,
-      [] {
-        MidiOpenResult r;
-        r.output = std::make_unique<SilentMidiOutput>();
-        return r;
-      },
+      [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); },
       QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures());
   if (!editor.StartEditor()) {
     state.SkipWithError("start-up failed");
     return;
   }
   for (auto _ : state) {
-    QString error;
-    if (!editor.OpenScoreFile(path, &error)) state.SkipWithError(qPrintable(error));
+    const Status opened = editor.OpenScoreFile(path);
+    if (!opened) state.SkipWithError(qPrintable(opened.reason()));
     benchmark::DoNotOptimize(editor.Store().EventCount());
   }
 }

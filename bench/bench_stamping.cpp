@@ -45,7 +45,7 @@ struct Score {
         continue;
       }
       const int key = 1 + (i * 5) % kKeyCount;
-      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), IsBlackKey[key],
+      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key],
                         KeyOffset[key], SharpOffset[key],
                         static_cast<int16_t>(NoteGlyphIndex(key, d)));
     }

@@ -11,7 +11,7 @@
 
 namespace {
 
-void Fail(const char* what) {
+void Abort(const char* what) {
   std::fprintf(stderr, "score_reader_fuzzer: %s\n", what);
   std::abort();
 }
@@ -29,25 +29,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const ScoreReadResult first =
       ReadScoreText(std::string_view(reinterpret_cast<const char*>(data), size));
 
-  if (first.events.size() > static_cast<size_t>(ScoreEventStore::kCapacity)) Fail("more than 5000 events");
-  if ((first.stop == ScoreReadStop::EndOfFile) != (first.stopLine == 0)) Fail("stop line disagrees with stop");
+  if (first.events.size() > static_cast<size_t>(ScoreEventStore::kCapacity)) Abort("more than 5000 events");
+  if ((first.stop == ScoreReadStop::EndOfFile) != (first.stopLine == 0)) Abort("stop line disagrees with stop");
   if (first.stop != ScoreReadStop::EndOfFile &&
       first.stopLine != static_cast<int>(first.events.size()) + 1)
-    Fail("stop line is not the line after the last event");
-  if (first.stop == ScoreReadStop::EndOfFile && first.EndedEarly()) Fail("end of file counted as early");
+    Abort("stop line is not the line after the last event");
+  if (first.stop == ScoreReadStop::EndOfFile && first.EndedEarly()) Abort("end of file counted as early");
   for (const ScoreFields& f : first.events)
-    if (!InEditorRange(f)) Fail("event outside the editor's values");
+    if (!InEditorRange(f)) Abort("event outside the editor's values");
 
   ScoreEventStore store;
   for (const ScoreFields& f : first.events)
-    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) Fail("append refused");
+    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) Abort("append refused");
   const QByteArray text = WriteScoreText(store);
   const ScoreReadResult second = ReadScoreText(std::string_view(text.constData(), text.size()));
-  if (second.stop != ScoreReadStop::EndOfFile) Fail("written text does not read to its end");
-  if (second.events != first.events) Fail("events changed by write and read");
+  if (second.stop != ScoreReadStop::EndOfFile) Abort("written text does not read to its end");
+  if (second.events != first.events) Abort("events changed by write and read");
 
   ScoreEventStore again;
   for (const ScoreFields& f : second.events) again.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
-  if (WriteScoreText(again) != text) Fail("text changed by read and write");
+  if (WriteScoreText(again) != text) Abort("text changed by read and write");
   return 0;
 }

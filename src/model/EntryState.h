@@ -1,5 +1,4 @@
 #pragma once
-#include <QRgb>
 #include <cstdint>
 
 namespace pentara {
@@ -17,11 +16,11 @@ struct EntryState {
   int16_t CurrentSharpOffset = 0;
   int16_t CurrentNoteOffset = 33;
   int16_t CurrentGlyph = 0;
-  QRgb SelectorBackColor = 0xFFF0F0F0;
-  // -1 while a score file is being read: rest insertion then only draws.
+  // Sets KeyNumber and the sharp, offsets and glyph of a note on key with the
+  // selected note value, from the key tables.
+  void TakeKey(int key);
+  // kFlagOn while a score file is being read: rest insertion then only draws.
   int16_t Loading = 0;
 };
-
-constexpr QRgb kHighlightColor = 0xFFFF0000;  // pure red
 
 }  // namespace pentara

@@ -3,6 +3,7 @@
 // vertical placement, sharp flag and glyph file, and a duration index (0..4,
 // sixteenth..whole) into glyph, rest placement and sounding time.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace pentara {
@@ -31,7 +32,8 @@ inline constexpr std::array<int16_t, 6> DurationMs = {0, 80, 160, 320, 640, 1280
 inline constexpr std::array<int16_t, 6> RestOffset = {9, 6, 7, 5, 2, 0};
 
 // Per-key tables, indices 0..40; 0 and 37..40 stay 0.
-inline constexpr std::array<int16_t, 41> IsBlackKey = {
+// 1 for the keys drawn as the white key below with a sharp.
+inline constexpr std::array<int16_t, 41> BlackKeyFlags = {
     0,                                      // 0
     0, 1, 0, 1, 0, 1, 0,                    // F3 F#3 G3 G#3 A3 A#3 B3
     0, 1, 0, 1, 0,                          // C4 C#4 D4 D#4 E4
@@ -67,10 +69,19 @@ inline constexpr const char* KeyboardLabelText =
     " Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do   Re    Mi  ";
 
 constexpr bool IsValidKey(int key) { return key >= 1 && key <= kKeyCount; }
+// A key an event may hold: a piano key, or 0 for a rest.
+constexpr bool IsValidEventKey(int key) { return key == 0 || IsValidKey(key); }
+constexpr bool IsBlackKey(int key) { return IsValidKey(key) && BlackKeyFlags[static_cast<std::size_t>(key)] == 1; }
+// Keys 25..36 are drawn with the stem down, from the second half of NoteGlyphFiles.
+constexpr int kFirstStemDownKey = 25;
+constexpr int kStemDownGlyphBase = 5;
+constexpr bool IsStemDownGlyph(int noteGlyph) { return noteGlyph >= kStemDownGlyphBase; }
 constexpr bool IsValidDuration(int d) { return d >= 0 && d < kDurationCount; }
 constexpr int MidiNoteForKey(int key) { return key + MidiBaseNote; }
 // Glyph index into NoteGlyphFiles for a note of this key and duration index.
-constexpr int NoteGlyphIndex(int key, int duration) { return key > 24 ? duration + 5 : duration; }
+constexpr int NoteGlyphIndex(int key, int duration) {
+  return key >= kFirstStemDownKey ? duration + kStemDownGlyphBase : duration;
+}
 // Milliseconds a note or rest of this duration index lasts.
 constexpr int DurationMsFor(int duration) { return DurationMs[duration + 1]; }
 

@@ -6,7 +6,7 @@ bool ScoreEventStore::AppendEvent(int16_t key, int16_t duration, int16_t sharp,
                                   int16_t offset, int16_t sharpOffset, int16_t glyph) {
   if (IsFull()) return false;
   ++count_;
-  ScoreEvent& e = events_[static_cast<size_t>(count_)];
+  ScoreEvent& e = events_[static_cast<std::size_t>(count_)];
   e.EventKey = key;
   e.EventDuration = duration;
   e.EventSharp = sharp;

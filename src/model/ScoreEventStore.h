@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -22,8 +23,8 @@ class ScoreEventStore {
   int16_t Modified = 0;
 
   // Entry i, 0..5000. Entries above EventCount keep what they last held.
-  ScoreEvent& operator[](int i) { return events_[static_cast<size_t>(i)]; }
-  const ScoreEvent& operator[](int i) const { return events_[static_cast<size_t>(i)]; }
+  ScoreEvent& operator[](int i) { return events_[static_cast<std::size_t>(i)]; }
+  const ScoreEvent& operator[](int i) const { return events_[static_cast<std::size_t>(i)]; }
 
   // Each append returns false and changes nothing when the store is full.
   bool AppendEvent(int16_t key, int16_t duration, int16_t sharp, int16_t offset,

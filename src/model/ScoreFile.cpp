@@ -1,5 +1,7 @@
 #include "model/ScoreFile.h"
 
+#include <QFile>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -26,7 +28,7 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // later (drawing, sounding, export) relies on this.
 bool InEditorRange(const ScoreFields& f) {
   const int key = f[0], duration = f[1], sharp = f[2], glyph = f[5];
-  if (key < 0 || key > kKeyCount) return false;
+  if (!IsValidEventKey(key)) return false;
   if (!IsValidDuration(duration)) return false;
   if (sharp != 0 && sharp != 1) return false;
   if (key == 0) return sharp == 0 && glyph >= 0 && glyph <= kLastRestGlyph;
@@ -165,6 +167,14 @@ ScoreReadResult ReadScoreText(std::string_view text) {
     result.events.push_back(values);
   }
   return result;
+}
+
+Result<ScoreReadResult> ReadScoreFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return Fail(file.errorString(), kScoreCannotOpen);
+  const QByteArray text = file.readAll();
+  if (file.error() != QFileDevice::NoError) return Fail(file.errorString(), kScoreCannotRead);
+  return ReadScoreText(std::string_view(text.constData(), static_cast<size_t>(text.size())));
 }
 
 QString ScoreFileNameForSave(const QString& chosen) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Result.h"
 #include "model/ScoreEventStore.h"
 
 namespace pentara {
@@ -34,6 +35,17 @@ struct ScoreReadResult {
 };
 
 ScoreReadResult ReadScoreText(std::string_view text);
+
+// Why a score file could not be read at all (Result::code()); the reason is the
+// system's. A file that reads only in part is not a failure: its ScoreReadResult
+// says where reading stopped.
+enum ScoreFileFailure : int {
+  kScoreCannotOpen = 1,
+  kScoreCannotRead = 2,
+};
+
+// Reads and parses a score file: the one reader of the window and the commands.
+Result<ScoreReadResult> ReadScoreFile(const QString& path);
 
 // The number rule: leading spaces, optional sign, digits, optional fraction,
 // rounded half to even; no number reads as 0. False when it does not fit 16 bits.

@@ -9,13 +9,13 @@ namespace {
 constexpr double kScreenDpi = 96.0;
 }
 
-QString PrintImageOn(QPrinter& printer, const QImage& image) {
-  if (image.isNull()) return QStringLiteral("nessuna immagine da stampare");
-  if (!printer.isValid()) return QStringLiteral("nessuna stampante disponibile");
+Status PrintImageOn(QPrinter& printer, const QImage& image) {
+  if (image.isNull()) return Fail(QStringLiteral("nessuna immagine da stampare"));
+  if (!printer.isValid()) return Fail(QStringLiteral("nessuna stampante disponibile"));
 
   QPainter painter;
   if (!painter.begin(&printer))
-    return QStringLiteral("la stampante non accetta il documento");
+    return Fail(QStringLiteral("la stampante non accetta il documento"));
   // Without this the image would go into a PDF or PostScript stream as JPEG.
   painter.setRenderHint(QPainter::LosslessImageRendering, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -25,10 +25,10 @@ QString PrintImageOn(QPrinter& printer, const QImage& image) {
   const QRectF target(0.0, 0.0, image.width() * scale, image.height() * scale);
   painter.drawImage(target, image);
 
-  if (!painter.end()) return QStringLiteral("errore della stampante");
+  if (!painter.end()) return Fail(QStringLiteral("errore della stampante"));
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-    return QStringLiteral("errore della stampante");
-  return QString();
+    return Fail(QStringLiteral("errore della stampante"));
+  return {};
 }
 
 }  // namespace pentara

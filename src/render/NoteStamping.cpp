@@ -29,7 +29,7 @@ void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyph
     s.SharpHeight = glyphs.SharpGlyph.height();
     s.SharpWidth = glyphs.SharpGlyph.width();
     // A full page: the sharp note leaves CursorX and Advance as they are.
-    if (s.PageIndex == 2) return;
+    if (s.PageIndex == kFullPageIndex) return;
     const int sharpTop = s.DrawTop + entry.CurrentNoteOffset + entry.CurrentSharpOffset;
     page.StampGlyph(glyphs.SharpGlyph, s.CursorX, sharpTop);
     page.RestoreStaffLines(s.CursorX, sharpTop, s.SharpWidth, s.SharpHeight);
@@ -39,7 +39,7 @@ void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyph
   if (s.SharpHeight != 0) s.CursorX = static_cast<int16_t>(s.CursorX + kSharpShift);
   s.Advance = s.SharpHeight != 0 ? kAdvanceSharp : kAdvancePlain;
 
-  if (s.PageIndex != 2) {
+  if (s.PageIndex != kFullPageIndex) {
     const int noteTop = s.DrawTop + entry.CurrentNoteOffset;
     page.StampGlyph(glyphs.NoteGlyph, s.CursorX, noteTop);
     page.RestoreStaffLines(s.CursorX, noteTop, s.GlyphWidth, s.GlyphHeight);
@@ -55,7 +55,7 @@ void ClearStartArea(StaffPage& page, const GlyphBuffers& glyphs, const EntryStat
   s.GlyphWidth = glyphs.NoteGlyph.width();
   page.ErasePageArea(36, s.DrawTop + entry.CurrentNoteOffset, s.GlyphWidth + 3,
                      s.GlyphHeight + 5);
-  s.CursorX = StaffPage::kBandStartX;
+  s.CursorX = kBandStartX;
   s.Advance = 0;
   page.NotifyPixelsChanged();
 }

@@ -1,9 +1,11 @@
 #include "render/PagePrinting.h"
 
-#include <QImageWriter>
+#include <QBuffer>
 #include <algorithm>
 
-#include "ui/Platform.h"
+#include "model/AtomicFileWriter.h"
+
+#include "platform/Platform.h"
 
 namespace pentara {
 
@@ -35,21 +37,24 @@ QImage PageExtent(const QImage& layer) {
 }  // namespace
 
 void PrintPage(const StaffPage& page, Platform& platform) {
-  if (page.state.PageIndex == 2) return;
+  if (page.state.PageIndex == kFullPageIndex) return;
   // The visible layer, play marker included when one is showing.
-  const QString reason = platform.PrintImage(PageExtent(page.VisibleImage()));
-  if (!reason.isEmpty()) platform.ShowNotice("Impossibile stampare: " + reason);
+  const Status printed = platform.PrintImage(PageExtent(page.VisibleImage()));
+  if (!printed) platform.ShowNotice("Impossibile stampare: " + printed.reason());
 }
 
-bool ExportPagePng(const StaffPage& page, const QString& path, QString* error) {
+QByteArray PagePngBytes(const StaffPage& page) {
   // Layer 1 is the visible page without the play marker.
   const QImage image = PageExtent(page.Layer(1).Image());
-  QImageWriter writer(path, "png");
-  if (!writer.write(image)) {
-    if (error) *error = writer.errorString();
-    return false;
-  }
-  return true;
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "png");
+  return bytes;
+}
+
+Status ExportPagePng(const StaffPage& page, const QString& path) {
+  return WriteFileAtomically(path, PagePngBytes(page));
 }
 
 }  // namespace pentara

@@ -1,5 +1,8 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
+
+#include "model/Result.h"
 
 #include "render/StaffPage.h"
 
@@ -11,7 +14,9 @@ class Platform;
 // cannot print gives a notice. Does nothing while the page is full.
 void PrintPage(const StaffPage& page, Platform& platform);
 
-// Writes the page as the user sees it, without the play marker, to a PNG file.
-bool ExportPagePng(const StaffPage& page, const QString& path, QString* error);
+// The page as the user sees it, without the play marker, as PNG file bytes.
+QByteArray PagePngBytes(const StaffPage& page);
+// Writes those bytes to a file, atomically.
+Status ExportPagePng(const StaffPage& page, const QString& path);
 
 }  // namespace pentara

@@ -1,5 +1,7 @@
 #include "render/PlayMarker.h"
 
+#include "model/MusicTables.h"
+
 namespace pentara {
 
 namespace {
@@ -9,7 +11,7 @@ constexpr int kMarkerBelow = 60;  // rows below the band top
 
 int MarkerColumn(const ScoreEvent& event) {
   int xm = event.EventX + (event.EventSharp == 1 ? 14 : 3);
-  if (event.EventGlyph > 4) xm += 2;  // stem-down glyphs
+  if (IsStemDownGlyph(event.EventGlyph)) xm += 2;
   return xm;
 }
 
@@ -23,7 +25,7 @@ void DrawPlayMarker(StaffPage& page, const ScoreEvent& event) {
   // The stack's top edge follows the value (StaffPage keeps them equal).
   page.SetScrollValue(v);
 
-  if (page.state.PageIndex != 1) return;
+  if (!page.state.TakesDrawing()) return;
   const int xm = MarkerColumn(event);
   PixelLayer& visible = page.Layer(page.state.PageIndex + 2);
   for (int y = t - kMarkerAbove; y <= t + kMarkerBelow; ++y) visible.PSet(xm, y, kMarkerColor);
@@ -31,7 +33,7 @@ void DrawPlayMarker(StaffPage& page, const ScoreEvent& event) {
 }
 
 void ErasePlayMarker(StaffPage& page, const ScoreEvent& event) {
-  if (page.state.PageIndex != 1) return;
+  if (!page.state.TakesDrawing()) return;
   const int t = event.EventLineTop;
   const int xm = MarkerColumn(event);
   const PixelLayer& clean = page.Layer(page.state.PageIndex);

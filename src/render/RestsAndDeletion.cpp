@@ -1,6 +1,7 @@
 #include "render/RestsAndDeletion.h"
 
-#include "ui/Platform.h"
+#include "model/Flags.h"
+#include "platform/Platform.h"
 
 namespace pentara {
 
@@ -12,11 +13,11 @@ constexpr int kAdvanceRest = 18;
 
 bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry,
                 const GlyphBuffers& glyphs) {
-  if (entry.Loading == 0) {
+  if (!IsOn(entry.Loading)) {
     if (!store.AppendRestEvent(entry)) return false;
     // A rest is a change like a note: without this a score changed only by rests
     // would be closed without the save question.
-    store.Modified = -1;
+    store.Modified = kFlagOn;
   }
   PageState& s = page.state;
   s.PaperColor = page.Layer(0).Point(10, 10);
@@ -31,7 +32,7 @@ bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry
   placement.EventNoteOffset = entry.CurrentRestOffset;
 
   s.Advance = kAdvanceRest;
-  if (s.PageIndex == 2) return true;
+  if (s.PageIndex == kFullPageIndex) return true;
 
   const int top = s.DrawTop + entry.CurrentRestOffset;
   page.StampGlyph(glyphs.RestGlyph, s.CursorX, top);
@@ -43,7 +44,7 @@ bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry
 void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs,
                      Platform& platform) {
   if (store.EventCount() == 0) return;
-  store.Modified = -1;
+  store.Modified = kFlagOn;
 
   PageState& s = page.state;
   // The note buffer's size sizes the wipe of every event, a rest's too.
@@ -87,7 +88,7 @@ void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers
   }
 
   s.Advance = 0;
-  if (s.PageIndex == 2) return;
+  if (s.PageIndex == kFullPageIndex) return;
 
   page.ErasePageArea(x, y, w, h);
   store.RemoveLastEvent();

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "ui/Platform.h"
+#include "platform/Platform.h"
+#include "model/Flags.h"
 
 namespace pentara {
 
@@ -92,18 +93,18 @@ void StaffPage::CheckPageAndScroll(bool overflowTest) {
       // No band below: the page overflows. Deletion skips this test (it only
       // brings the deleted event's band into view).
       if (overflowTest) {
-        if (s.PageIndex < 2) {
-          s.PageIndex = 2;
-          s.PageFull = -1;
+        if (s.PageIndex < kFullPageIndex) {
+          s.PageIndex = kFullPageIndex;
+          s.PageFull = kFlagOn;
           return;
         }
         // Already full: the view goes back to the top and the next note entry
         // resets it, while the page stays full (there are no drawing layers
         // beyond 2).
-        s.NewPagePending = -1;
+        s.NewPagePending = kFlagOn;
         s.Advance = 0;
         s.CursorX = kBandStartX;
-        s.LineTop = 35;
+        s.LineTop = kFirstLineTop;
         SetScrollValue(0);
         stackTop_ = scrollValue_;
         return;
@@ -123,7 +124,7 @@ void StaffPage::CheckPageAndScroll(bool overflowTest) {
 // page takes drawing (PageIndex 1). A full page draws nothing.
 
 void StaffPage::StampGlyph(const QImage& buffer, int x, int y) {
-  if (state.PageIndex != 1) return;
+  if (!state.TakesDrawing()) return;
   PixelLayer& first = layers_[1];
   PixelLayer& second = layers_[3];
   const QImage glyph = AsRgb32(buffer);
@@ -150,7 +151,7 @@ void StaffPage::ErasePageArea(int x, int y, int w, int h) {
 }
 
 void StaffPage::CopyFromCleanPage(int x, int y, int w, int h, bool keepPaper) {
-  if (state.PageIndex != 1) return;
+  if (!state.TakesDrawing()) return;
   const PixelLayer& clean = layers_[0];
   PixelLayer& first = layers_[1];
   PixelLayer& second = layers_[3];

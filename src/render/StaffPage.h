@@ -29,7 +29,7 @@ class StaffPage {
   // every pixel drawn survives scrolling and ResetPageView.
   static constexpr int kLayerHeight = kPageHeight - kScrollMax;
   static constexpr int kBandHeight = 72;
-  static constexpr int kBandStartX = 40;  // x of the first glyph of a band
+  static constexpr int kBandStartX = pentara::kBandStartX;
   static constexpr int kWrapLimit = 700;  // the next glyph wraps when its x exceeds it
 
   explicit StaffPage(const QImage& builtinStaffPicture);

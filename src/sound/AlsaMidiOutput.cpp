@@ -89,35 +89,25 @@ QString PortList(const QStringList& names) {
 void QuietAlsaLibMessages() { snd_lib_error_set_handler(&IgnoreAlsaLibMessage); }
 
 MidiOpenResult AlsaMidiOutput::Open(const MidiOutputChoice& choice) {
-  MidiOpenResult result;
-  auto out = CreateClient(&result.reason);
-  if (!out) {
-    result.code = kMidiNoSequencer;
-    return result;
-  }
+  QString reason;
+  auto out = CreateClient(&reason);
+  if (!out) return Fail(reason, kMidiNoSequencer);
   QStringList names;
-  if (!PortNames(*out, &names, &result.reason)) {
-    result.code = kMidiNoSequencer;
-    return result;
-  }
+  if (!PortNames(*out, &names, &reason)) return Fail(reason, kMidiNoSequencer);
 
   int index = -1;
   if (choice.kind == MidiOutputChoice::Kind::AlsaIndex) {
     if (choice.portIndex >= 0 && choice.portIndex < names.size()) index = choice.portIndex;
     if (index < 0) {
-      result.code = kMidiNoSuchPort;
-      result.reason =
-          QString("no ALSA output port %1; %2").arg(choice.portIndex).arg(PortList(names));
-      return result;
+      return Fail(QString("no ALSA output port %1; %2").arg(choice.portIndex).arg(PortList(names)),
+                  kMidiNoSuchPort);
     }
   } else {
     for (int i = 0; i < names.size() && index < 0; ++i)
       if (names[i].contains(choice.name, Qt::CaseInsensitive)) index = i;
     if (index < 0) {
-      result.code = kMidiNoSuchPort;
-      result.reason =
-          QString("no ALSA output port named \"%1\"; %2").arg(choice.name, PortList(names));
-      return result;
+      return Fail(QString("no ALSA output port named \"%1\"; %2").arg(choice.name, PortList(names)),
+                  kMidiNoSuchPort);
     }
   }
 
@@ -125,15 +115,11 @@ MidiOpenResult AlsaMidiOutput::Open(const MidiOutputChoice& choice) {
     SilencedCerr quiet;
     out->openPort(static_cast<unsigned>(index), kPortName);
   } catch (const RtMidiError& e) {
-    result.code = kMidiPortOpenFailed;
-    result.reason = QString("cannot open ALSA port %1 \"%2\": %3")
-                        .arg(index)
-                        .arg(names[index], RtMidiText(e));
-    return result;
+    return Fail(QString("cannot open ALSA port %1 \"%2\": %3").arg(index).arg(names[index], RtMidiText(e)),
+                kMidiPortOpenFailed);
   }
   out->setErrorCallback(&IgnoreRtMidiError, nullptr);
-  result.output.reset(new AlsaMidiOutput(std::move(out), names[index]));
-  return result;
+  return std::unique_ptr<MidiOutput>(new AlsaMidiOutput(std::move(out), names[index]));
 }
 
 AlsaMidiOutput::AlsaMidiOutput(std::unique_ptr<RtMidiOut> out, QString portName)
@@ -152,12 +138,12 @@ void AlsaMidiOutput::Close() {
   out_.reset();
 }
 
-bool ListAlsaOutputPorts(QStringList* ports, QString* error) {
+Result<QStringList> ListAlsaOutputPorts() {
   QStringList names;
-  auto out = CreateClient(error);
-  if (!out || !PortNames(*out, &names, error)) return false;
-  if (ports) *ports = names;
-  return true;
+  QString reason;
+  auto out = CreateClient(&reason);
+  if (!out || !PortNames(*out, &names, &reason)) return Fail(reason);
+  return names;
 }
 
 }  // namespace pentara

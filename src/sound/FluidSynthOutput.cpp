@@ -144,9 +144,10 @@ std::vector<int16_t> FluidSynthEngine::Render(int frames) {
 }
 
 MidiOpenResult FluidSynthOutput::Open(const QString& soundfont) {
-  MidiOpenResult result;
-  auto engine = FluidSynthEngine::Create(soundfont, &result.code, &result.reason);
-  if (!engine) return result;
+  int code = kMidiOk;
+  QString reason;
+  auto engine = FluidSynthEngine::Create(soundfont, &code, &reason);
+  if (!engine) return Fail(reason, code);
 
   QuietAlsaLibMessages();
   FluidLogCapture log;
@@ -157,19 +158,14 @@ MidiOpenResult FluidSynthOutput::Open(const QString& soundfont) {
     log.Take();
     fluid_audio_driver_t* driver = new_fluid_audio_driver(engine->Settings(), engine->Synth());
     if (driver) {
-      result.output.reset(
+      return std::unique_ptr<MidiOutput>(
           new FluidSynthOutput(std::move(engine), driver, QString::fromLatin1(name)));
-      result.code = kMidiOk;
-      result.reason.clear();
-      return result;
     }
     tried << WithDetail(QString::fromLatin1(name), log.Take());
   }
-  result.code = kMidiSynthFailed;
-  result.reason = tried.isEmpty()
-                      ? QStringLiteral("this FluidSynth has no usable audio driver")
-                      : "no audio output could be started (" + tried.join("; ") + ")";
-  return result;
+  return Fail(tried.isEmpty() ? QStringLiteral("this FluidSynth has no usable audio driver")
+                              : "no audio output could be started (" + tried.join("; ") + ")",
+              kMidiSynthFailed);
 }
 
 FluidSynthOutput::FluidSynthOutput(std::unique_ptr<FluidSynthEngine> engine,

@@ -8,17 +8,13 @@
 namespace pentara {
 
 MidiOpenResult LogMidiOutput::Open(const QString& path) {
-  MidiOpenResult result;
   std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "w");
   if (!file) {
     const int err = errno;
-    result.code = kMidiLogFailed;
-    result.reason =
-        "cannot create the MIDI log " + path + ": " + QString::fromLocal8Bit(std::strerror(err));
-    return result;
+    return Fail("cannot create the MIDI log " + path + ": " + QString::fromLocal8Bit(std::strerror(err)),
+                kMidiLogFailed);
   }
-  result.output.reset(new LogMidiOutput(file));
-  return result;
+  return std::unique_ptr<MidiOutput>(new LogMidiOutput(file));
 }
 
 LogMidiOutput::LogMidiOutput(std::FILE* file)
@@ -30,13 +26,10 @@ void LogMidiOutput::Send(uint8_t status, uint8_t data1, uint8_t data2) {
   if (!file_) return;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - opened_).count();
-  std::fprintf(file_, "%lld %02X %02X %02X\n", static_cast<long long>(ms), status, data1, data2);
-  std::fflush(file_);
+  std::fprintf(file_.get(), "%lld %02X %02X %02X\n", static_cast<long long>(ms), status, data1, data2);
+  std::fflush(file_.get());
 }
 
-void LogMidiOutput::Close() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
-}
+void LogMidiOutput::Close() { file_.reset(); }
 
 }  // namespace pentara

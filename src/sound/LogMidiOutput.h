@@ -5,6 +5,7 @@
 #include <QString>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 
 #include "sound/MidiOutput.h"
 
@@ -20,8 +21,11 @@ class LogMidiOutput : public MidiOutput {
   void Close() override;
 
  private:
+  struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+  };
   explicit LogMidiOutput(std::FILE* file);
-  std::FILE* file_;
+  std::unique_ptr<std::FILE, FileCloser> file_;
   std::chrono::steady_clock::time_point opened_;
 };
 

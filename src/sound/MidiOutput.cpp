@@ -19,14 +19,10 @@ bool AllDigits(const QString& text) {
 
 }  // namespace
 
-// The soundfont is chosen apart (--soundfont), so choice->soundfont is left as it is.
-bool ParseMidiOutChoice(const QString& text, MidiOutputChoice* choice, QString* error) {
-  auto fail = [&](const QString& why) {
-    if (error) *error = why;
-    return false;
-  };
+Result<MidiOutputChoice> ParseMidiOutChoice(const QString& text, const MidiOutputChoice& base) {
+  auto fail = [](const QString& why) { return Fail(why); };
   MidiOutputChoice parsed;
-  if (choice) parsed.soundfont = choice->soundfont;
+  parsed.soundfont = base.soundfont;
   if (text == "synth") {
     parsed.kind = MidiOutputChoice::Kind::BuiltinSynth;
   } else if (text.startsWith("alsa:")) {
@@ -49,8 +45,7 @@ bool ParseMidiOutChoice(const QString& text, MidiOutputChoice* choice, QString* 
   } else {
     return fail(QString("unknown MIDI output \"%1\" (%2)").arg(text, kChoiceHelp));
   }
-  if (choice) *choice = parsed;
-  return true;
+  return parsed;
 }
 
 MidiOpenResult OpenMidiOutput(const MidiOutputChoice& choice) {

@@ -6,11 +6,17 @@
 #include <cstdint>
 #include <memory>
 
+#include "model/Result.h"
+
 namespace pentara {
 
 class MidiOutput {
  public:
+  MidiOutput() = default;
   virtual ~MidiOutput() = default;
+  // An output owns a device or a file: it is never copied.
+  MidiOutput(const MidiOutput&) = delete;
+  MidiOutput& operator=(const MidiOutput&) = delete;
   virtual void Send(uint8_t status, uint8_t data1, uint8_t data2) = 0;
   // Releases the device; no message is sent after it.
   virtual void Close() {}
@@ -25,16 +31,14 @@ struct MidiOutputChoice {
   QString soundfont;  // BuiltinSynth: empty for the installed default
 };
 
-// Parses "synth", "alsa:N", "alsa:NAME" or "log:FILE". False with a reason when bad.
-bool ParseMidiOutChoice(const QString& text, MidiOutputChoice* choice, QString* error);
+// Parses "synth", "alsa:N", "alsa:NAME" or "log:FILE"; the soundfont is taken from
+// `base`, which --soundfont sets apart.
+Result<MidiOutputChoice> ParseMidiOutChoice(const QString& text, const MidiOutputChoice& base = {});
 
-// Outcome of opening an output. code 0 means open; any other code is shown to the
-// user in "Couldn't open midi out, rc = " and explained in reason.
-struct MidiOpenResult {
-  std::unique_ptr<MidiOutput> output;
-  int code = 0;
-  QString reason;
-};
+// Outcome of opening an output: the open output, or a failure whose code (one of
+// MidiOpenCode) is shown to the user in "Couldn't open midi out, rc = " and whose
+// reason explains it.
+using MidiOpenResult = Result<std::unique_ptr<MidiOutput>>;
 
 // Result codes of a failed open, as shown in "Couldn't open midi out, rc = N". The
 // reason printed on standard error ("pentara: couldn't open MIDI output ...") names
@@ -62,8 +66,7 @@ enum MidiOpenCode : int {
 
 MidiOpenResult OpenMidiOutput(const MidiOutputChoice& choice);
 
-// Names of the ALSA sequencer output ports, by index. False with a reason when
-// there is no sequencer.
-bool ListAlsaOutputPorts(QStringList* ports, QString* error);
+// Names of the ALSA sequencer output ports, by index, or why there is no sequencer.
+Result<QStringList> ListAlsaOutputPorts();
 
 }  // namespace pentara

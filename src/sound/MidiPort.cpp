@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <utility>
 
+#include "model/MidiMessages.h"
 #include "model/MusicTables.h"
-#include "ui/Platform.h"
 
 namespace pentara {
 
 namespace {
-constexpr uint8_t kNoteOn = 0x90 + MidiPort::MidiChannel;
-constexpr uint8_t kNoteOff = 0x80 + MidiPort::MidiChannel;
+constexpr uint8_t kNoteOn = kNoteOnStatus + MidiPort::MidiChannel;
+constexpr uint8_t kNoteOff = kNoteOffStatus + MidiPort::MidiChannel;
 }  // namespace
 
 MidiPort::MidiPort(Platform& platform, Opener opener)
@@ -18,24 +18,25 @@ MidiPort::MidiPort(Platform& platform, Opener opener)
 
 void MidiPort::OpenMidiPort() {
   CloseMidiPort();
-  MidiOpenResult result = opener_ ? opener_() : MidiOpenResult{};
-  midiResult_ = result.code;
-  if (result.code == kMidiOk) {
-    output_ = std::move(result.output);
+  MidiOpenResult result = opener_ ? opener_() : MidiOpenResult(std::unique_ptr<MidiOutput>());
+  midiResult_ = result.ok() ? kMidiOk : result.code();
+  if (result.ok()) {
+    output_ = result.take();
     return;
   }
   // The editor goes on without sound: output_ stays empty, so nothing is sent,
   // while PlayNote and WaitRest keep their waits.
-  if (result.output) result.output->Close();
   const QString reason =
-      result.reason.isEmpty() ? QStringLiteral("no reason given") : result.reason;
-  std::fprintf(stderr, "pentara: couldn't open MIDI output (rc = %d): %s\n", result.code,
+      result.reason().isEmpty() ? QStringLiteral("no reason given") : result.reason();
+  std::fprintf(stderr, "pentara: couldn't open MIDI output (rc = %d): %s\n", result.code(),
                reason.simplified().toLocal8Bit().constData());
   std::fflush(stderr);
-  platform_.ShowNotice("Couldn't open midi out, rc = " + QString::number(result.code));
+  platform_.ShowNotice("Couldn't open midi out, rc = " + QString::number(result.code()));
 }
 
-void MidiPort::PlayNote(int key, int duration) {
+void MidiPort::PlayNote(int key, int duration) { PlayNote(key, duration, platform_.Now()); }
+
+void MidiPort::PlayNote(int key, int duration, Clock::time_point start) {
   // Callers pass only keys 1..36 and durations 0..4. Anything else would give a
   // note number outside 0..127 or a slot past the DurationMs table, so such a
   // call sends nothing and waits for nothing.
@@ -45,7 +46,7 @@ void MidiPort::PlayNote(int key, int duration) {
   ++sounding_[note];
   // Other handlers may run here, even another PlayNote or the window's close.
   platform_.YieldToEvents();
-  platform_.WaitMs(DurationMsFor(duration));
+  platform_.WaitUntil(start + std::chrono::milliseconds(DurationMsFor(duration)));
   // A close during the yield has already sent this note's Note Off.
   if (sounding_[note] > 0) {
     --sounding_[note];
@@ -53,16 +54,22 @@ void MidiPort::PlayNote(int key, int duration) {
   }
 }
 
-void MidiPort::WaitRest(int duration) {
+void MidiPort::WaitRest(int duration) { WaitRest(duration, platform_.Now()); }
+
+void MidiPort::WaitRest(int duration, Clock::time_point start) {
   if (!IsValidDuration(duration)) return;  // see PlayNote
-  platform_.WaitMs(DurationMsFor(duration));
+  platform_.WaitUntil(start + std::chrono::milliseconds(DurationMsFor(duration)));
+}
+
+void MidiPort::SilenceSoundingNotes() {
+  for (size_t note = 0; note < sounding_.size(); ++note)
+    for (; sounding_[note] > 0; --sounding_[note]) Send(kNoteOff, static_cast<uint8_t>(note), 0);
 }
 
 void MidiPort::CloseMidiPort() {
   // The window may be closed while a note sounds (during PlayNote's yield): its
   // Note Off goes out first, so no note is left hanging on the synthesizer.
-  for (size_t note = 0; note < sounding_.size(); ++note)
-    for (; sounding_[note] > 0; --sounding_[note]) Send(kNoteOff, static_cast<uint8_t>(note), 0);
+  SilenceSoundingNotes();
   if (output_) {
     output_->Close();
     output_.reset();

@@ -7,11 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "platform/Platform.h"
 #include "sound/MidiOutput.h"
 
 namespace pentara {
-
-class Platform;
 
 class MidiPort {
  public:
@@ -24,10 +23,18 @@ class MidiPort {
   // Opens the output; a failure shows "Couldn't open midi out, rc = N" once,
   // prints the reason on standard error, and the editor goes on silently.
   void OpenMidiPort();
-  // Note On, one yield, the blocking wait for the duration, Note Off.
+  // Note On, one yield, the blocking wait until the note's start plus its value,
+  // Note Off. The note starts now, or at `start` when a playback gives the time
+  // it is due; the wait then makes up for the time the sending and yields took.
   void PlayNote(int key, int duration);
-  // The blocking wait of a rest; nothing is sent.
+  void PlayNote(int key, int duration, Clock::time_point start);
+  // The blocking wait of a rest, until its start (now by default) plus its value;
+  // nothing is sent.
   void WaitRest(int duration);
+  void WaitRest(int duration, Clock::time_point start);
+  // Sends the Note Off of every note still sounding, keeping the port open (before
+  // a modal dialog, or when the program is ended by a signal).
+  void SilenceSoundingNotes();
   // Sends the Note Off of every note still sounding, then closes the output.
   void CloseMidiPort();
 

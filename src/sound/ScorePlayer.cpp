@@ -1,11 +1,9 @@
 #include "sound/ScorePlayer.h"
 
+#include "model/Flags.h"
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
-#include "render/PlayMarker.h"
-#include "render/StaffPage.h"
 #include "sound/MidiPort.h"
-#include "ui/Platform.h"
 
 namespace pentara {
 
@@ -19,17 +17,18 @@ struct RunningGuard {
 };
 }  // namespace
 
-void ScorePlayer::PlayScore() {
+void ScorePlayer::PlayScore(int first) {
   // A click on "Ascolta" handled inside a running playback's yield would start a
   // second playback nested in the first; it is ignored instead.
   if (running_) return;
   RunningGuard guard(running_);
-  Playing = -1;
+  Playing = kFlagOn;
   const int n = store_.EventCount();  // taken once: later edits do not change it
-  for (int i = 1; i <= n; ++i) {
+  Clock::time_point start = platform_.Now();
+  for (int i = first < 1 ? 1 : first; i <= n; ++i) {
     PlaybackIndex = static_cast<int16_t>(i);
     platform_.YieldToEvents();
-    if (Playing == 0) return;
+    if (Playing == kFlagOff) return;
     // The slot exists even if the event was deleted meanwhile (the table is
     // allocated at full size); copy it so the marker is wiped where it was drawn.
     const ScoreEvent event = store_[i];
@@ -37,16 +36,17 @@ void ScorePlayer::PlayScore() {
     const int duration = event.EventDuration;
     // Values outside the tables can only come from a hand-made file, which the
     // reader refuses; skip them rather than index outside the tables.
-    if (!IsValidDuration(duration) || key < 0 || key > kKeyCount) continue;
+    if (!IsValidDuration(duration) || !IsValidEventKey(key)) continue;
     platform_.YieldToEvents();
     if (key == 0) {
-      port_.WaitRest(duration);
+      port_.WaitRest(duration, start);
     } else {
-      DrawPlayMarker(page_, event);
-      port_.PlayNote(key, duration);
+      if (onNoteStart) onNoteStart(event);
+      port_.PlayNote(key, duration, start);
       platform_.YieldToEvents();
-      ErasePlayMarker(page_, event);
+      if (onNoteEnd) onNoteEnd(event);
     }
+    start += std::chrono::milliseconds(DurationMsFor(duration));
   }
 }
 

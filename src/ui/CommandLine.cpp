@@ -19,7 +19,10 @@ QString MissingDataFolderText(const QString& lookedIn) {
       .arg(QString::fromLatin1(DataFolderName), lookedIn);
 }
 
-std::optional<int> ParseOptions(QCommandLineParser& parser, const QStringList& arguments, Options* options) {
+Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& arguments) {
+  Options parsed;
+  Options* const options = &parsed;
+  const auto usage = [](const QString& text) { return Fail(text, kExitUsage); };
   parser.setApplicationDescription(QStringLiteral(
       "Editor di melodie a una voce su pentagramma.\n"
       "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura."));
@@ -48,58 +51,49 @@ std::optional<int> ParseOptions(QCommandLineParser& parser, const QStringList& a
   parser.addPositionalArgument(QStringLiteral("SCORE.tvm"), QStringLiteral("Score file to open."),
                                QStringLiteral("[SCORE.tvm]"));
 
-  if (!parser.parse(arguments)) {
-    PrintError(parser.errorText() + QStringLiteral("\nTry 'pentara --help'."));
-    return kExitUsage;
-  }
+  if (!parser.parse(arguments)) return usage(parser.errorText() + QStringLiteral("\nTry 'pentara --help'."));
   if (parser.isSet(help)) {
     options->mode = Options::Mode::Help;
-    return std::nullopt;
+    return parsed;
   }
   if (parser.isSet(version)) {
     options->mode = Options::Mode::Version;
-    return std::nullopt;
+    return parsed;
   }
   if (parser.isSet(soundfont)) options->midi.soundfont = parser.value(soundfont);
   if (parser.isSet(midiOut)) {
-    QString error;
-    if (!ParseMidiOutChoice(parser.value(midiOut), &options->midi, &error)) {
-      PrintError(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), error));
-      return kExitUsage;
-    }
+    const Result<MidiOutputChoice> choice = ParseMidiOutChoice(parser.value(midiOut), options->midi);
+    if (!choice) return usage(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));
+    options->midi = choice.value();
   }
   const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi));
   if (commands > 1) {
-    PrintError(QStringLiteral("--list-midi-ports, --export-page and --export-midi exclude each other."));
-    return kExitUsage;
+    return usage(QStringLiteral("--list-midi-ports, --export-page and --export-midi exclude each other."));
   }
   const QStringList files = parser.positionalArguments();
   if (parser.isSet(listPorts)) {
     options->mode = Options::Mode::ListPorts;
     if (!files.isEmpty()) {
-      PrintError(QStringLiteral("--list-midi-ports takes no file."));
-      return kExitUsage;
+      return usage(QStringLiteral("--list-midi-ports takes no file."));
     }
-    return std::nullopt;
+    return parsed;
   }
   if (parser.isSet(exportPage) || parser.isSet(exportMidi)) {
     const bool page = parser.isSet(exportPage);
     options->mode = page ? Options::Mode::ExportPage : Options::Mode::ExportMidi;
     if (files.size() != 2) {
-      PrintError(page ? QStringLiteral("usage: pentara --export-page SCORE.tvm OUT.png")
+      return usage(page ? QStringLiteral("usage: pentara --export-page SCORE.tvm OUT.png")
                       : QStringLiteral("usage: pentara --export-midi SCORE.tvm OUT.mid"));
-      return kExitUsage;
     }
     options->score = files[0];
     options->output = files[1];
-    return std::nullopt;
+    return parsed;
   }
   if (files.size() > 1) {
-    PrintError(QStringLiteral("only one score file can be opened.\nTry 'pentara --help'."));
-    return kExitUsage;
+    return usage(QStringLiteral("only one score file can be opened.\nTry 'pentara --help'."));
   }
   if (!files.isEmpty()) options->score = files[0];
-  return std::nullopt;
+  return parsed;
 }
 
 QString BuiltinPicturesMissingText() {

@@ -3,8 +3,8 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
+#include "model/Result.h"
 #include "sound/MidiOutput.h"
 
 namespace pentara {
@@ -21,9 +21,9 @@ struct Options {
 };
 
 // Parses the arguments without an application object, so that the kind of
-// application (with or without a display) can be chosen afterwards. Returns an
-// exit status when the command line is wrong.
-std::optional<int> ParseOptions(QCommandLineParser& parser, const QStringList& arguments, Options* options);
+// application (with or without a display) can be chosen afterwards. A wrong
+// command line fails with the text to print and the exit status as its code.
+Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& arguments);
 
 // "pentara: TEXT" on standard error.
 void PrintError(const QString& text);

@@ -2,21 +2,28 @@
 // The editor: the score, the page, the selections, the MIDI port and every
 // handler the main window's controls run. It has no window of its own: the Qt
 // main window forwards clicks here and paints what EditorView is told about, and
-// tests drive it directly with a scripted Platform.
+// tests drive it directly with a scripted Platform. The work itself is done in the
+// rooms below it (render, sound, the document commands); the editor dispatches.
 #include <QImage>
+#include <QRgb>
 #include <QString>
 #include <array>
 #include <memory>
 
 #include "model/EntryState.h"
 #include "model/ScoreEventStore.h"
+#include "model/ScoreFile.h"
+#include "platform/Platform.h"
 #include "render/GlyphBuffers.h"
 #include "render/StaffPage.h"
 #include "sound/MidiPort.h"
 #include "sound/ScorePlayer.h"
-#include "ui/Platform.h"
+#include "ui/DocumentCommands.h"
+#include "ui/EntryQueue.h"
 
 namespace pentara {
+
+inline constexpr QRgb kHighlightColor = 0xFFFF0000;  // the selected box: pure red
 
 // What the window shows of the editor's state.
 class EditorView {
@@ -45,6 +52,9 @@ class Editor {
          QString programFolder, const BuiltinPictures& builtins);
 
   void SetView(EditorView* view);
+  EditorView* View() const { return view_; }
+  // The colour of an unselected selector box (the window's document colour).
+  void SetSelectorBackColor(QRgb color) { selectorBackColor_ = color; }
 
   // Start-up; false (after a message naming the file) when the data folder or
   // one of the pictures it needs cannot be read.
@@ -52,30 +62,38 @@ class Editor {
   void CloseEditor();
   void ShowInfo();
 
-  // Note entry and selectors.
+  // Note entry and selectors. Each goes through the entry queue, so that clicks
+  // made while a note sounds are taken in the order they were made.
   void PressKey(int key);
-  void EnterNote(int key);
   void SelectNoteDuration(int index);
   void SelectRest(int index);
-
-  // Buttons.
   void InsertRest();
   void DeleteLastEvent();
+
+  // Buttons that act at once.
   void PrintPage();
   void PlayScore();
   void StopPlayback();
-  void ExportMidi();
 
   // File menu and closing.
-  void NewScore();
-  void OpenCommand();
-  void SaveCommand();
-  void ExitCommand();
-  bool ConfirmExit();
+  void NewScore() { documents_.NewScore(); }
+  void OpenCommand() { documents_.OpenCommand(); }
+  void SaveCommand() { documents_.SaveCommand(); }
+  void ExportMidi() { documents_.ExportMidi(); }
+  void ExitCommand() { documents_.ExitCommand(); }
+  bool ConfirmExit() { return documents_.ConfirmExit(); }
+  // Opens a score file without a dialog (command line); on failure the message,
+  // and the score is unchanged.
+  Status OpenScoreFile(const QString& path) { return documents_.OpenScoreFile(path); }
 
-  // Opens a score file without a dialog (command line). False, with the reason,
-  // when it cannot be opened; the score is then unchanged.
-  bool OpenScoreFile(const QString& path, QString* error);
+  // The page work of the document commands.
+  // Reloads "Rigo-01.gif"; false after a message naming it.
+  bool LoadStaffPicture();
+  // New: an empty score on a clean page with the default selections.
+  void ClearScore();
+  // Replaces the score with the events read from a file and draws them; a file
+  // read only in part gets a notice saying where reading stopped.
+  void ShowScore(const ScoreReadResult& read, const QString& path);
 
   QRgb NoteSelectorColor(int index) const { return noteSelectorColors_[static_cast<size_t>(index)]; }
   QRgb RestSelectorColor(int index) const { return restSelectorColors_[static_cast<size_t>(index)]; }
@@ -86,28 +104,24 @@ class Editor {
   GlyphBuffers& Glyphs() { return glyphs_; }
   MidiPort& Midi() { return midi_; }
   ScorePlayer& Player() { return player_; }
-  const QString& LastScoreFileName() const { return scoreDialogFileName_; }
+  EntryQueue& Entries() { return entries_; }
+  const QString& LastScoreFileName() const { return documents_.LastScoreFileName(); }
   const QString& DataFolder() const { return dataFolder_; }
 
  private:
+  void EnterNote(int key);
+  void ApplyNoteDuration(int index);
+  void ApplyRest(int index);
   QString DataPath(const char* file) const;
   // Loads a data-folder picture; on failure shows a message naming it.
   bool LoadDataPicture(const char* file, QImage* into);
-  bool LoadStaffPicture();
   void ResetPage();
   void ResetSelections();
   void MoveHighlight(std::array<QRgb, 5>& colors, int16_t& selectorIndex, int index);
-  void SetNoteHighlight(int index);
-  void SetRestHighlight(int index);
   void PageViewChanged();
-  bool SaveScore();                 // true when the score was written
-  bool OpenScore();                 // true when a file was chosen and read
-  bool ReadScoreIntoPage(const QByteArray& text, const QString& path);
-  QString ScoreDialogFolder() const;
 
   Platform& platform_;
   QString dataFolder_;
-  QString programFolder_;
   EditorView* view_ = nullptr;
 
   ScoreEventStore store_;
@@ -117,11 +131,12 @@ class Editor {
   QImage staffPicture_;  // "Rigo-01.gif" as last loaded
   MidiPort midi_;
   ScorePlayer player_;
+  EntryQueue entries_;
+  DocumentCommands documents_;
 
+  QRgb selectorBackColor_ = 0xFFF0F0F0;
   std::array<QRgb, 5> noteSelectorColors_{};
   std::array<QRgb, 5> restSelectorColors_{};
-  QString scoreDialogFileName_;  // CommonDialog1's FileName
-  QString midiDialogFileName_;   // CommonDialog2's FileName
 };
 
 }  // namespace pentara

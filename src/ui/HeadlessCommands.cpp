@@ -2,15 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <cstdio>
 #include <memory>
 
+#include "model/AtomicFileWriter.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
 #include "render/PagePrinting.h"
-#include "sound/MidiFileExport.h"
+#include "interchange/MidiFileExport.h"
 #include "ui/BuiltinPictureLoader.h"
 #include "ui/DataFolder.h"
 #include "ui/Editor.h"
@@ -20,72 +19,67 @@ namespace pentara {
 
 namespace {
 
-// Reads a score file as Open does, without drawing; false with the reason.
-bool ReadScoreFile(const QString& path, ScoreEventStore* store, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("cannot open \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
+// Reads a score file as Open does, without drawing; refuses one that reads only
+// in part, since nothing may be written from half a score.
+Result<ScoreReadResult> ReadWholeScore(const QString& path) {
+  Result<ScoreReadResult> read = ReadScoreFile(path);
+  if (!read) {
+    const QString text = read.code() == kScoreCannotOpen ? QStringLiteral("cannot open \"%1\": %2")
+                                                         : QStringLiteral("cannot read \"%1\": %2");
+    return Fail(text.arg(QDir::toNativeSeparators(path), read.reason()));
   }
-  const QByteArray text = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    *error = QStringLiteral("cannot read \"%1\": %2").arg(QDir::toNativeSeparators(path), file.errorString());
-    return false;
+  if (read.value().EndedEarly()) {
+    return Fail(QStringLiteral("\"%1\" could be read only up to line %2; nothing was written.")
+                    .arg(QDir::toNativeSeparators(path))
+                    .arg(read.value().stopLine));
   }
-  const ScoreReadResult result =
-      ReadScoreText(std::string_view(text.constData(), static_cast<size_t>(text.size())));
-  if (result.EndedEarly()) {
-    *error = QStringLiteral("\"%1\" could be read only up to line %2; nothing was written.")
-                 .arg(QDir::toNativeSeparators(path))
-                 .arg(result.stopLine);
-    return false;
+  return read;
+}
+
+int WriteOutput(const QString& path, const QByteArray& bytes) {
+  const Status written = WriteFileAtomically(path, bytes);
+  if (!written) {
+    PrintError(QStringLiteral("cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), written.reason()));
+    return kExitFailure;
   }
-  for (const ScoreFields& f : result.events) store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
-  return true;
+  return 0;
 }
 
 MidiPort::Opener SilentMidiOpener() {
-  return [] {
-    MidiOpenResult result;
-    result.output = std::make_unique<SilentMidiOutput>();
-    return result;
-  };
+  return [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); };
 }
 
 }  // namespace
 
 int ListPorts() {
-  QStringList ports;
-  QString error;
-  if (!ListAlsaOutputPorts(&ports, &error)) {
-    PrintError(error);
+  const Result<QStringList> ports = ListAlsaOutputPorts();
+  if (!ports) {
+    PrintError(ports.reason());
     return kExitFailure;
   }
-  for (qsizetype i = 0; i < ports.size(); ++i) {
-    std::printf("%lld: %s\n", static_cast<long long>(i), ports[i].toLocal8Bit().constData());
+  for (qsizetype i = 0; i < ports.value().size(); ++i) {
+    std::printf("%lld: %s\n", static_cast<long long>(i), ports.value()[i].toLocal8Bit().constData());
   }
   return 0;
 }
 
 int ExportMidiFile(const Options& options) {
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  if (!read) {
+    PrintError(read.reason());
+    return kExitFailure;
+  }
   auto store = std::make_unique<ScoreEventStore>();
-  QString error;
-  if (!ReadScoreFile(options.score, store.get(), &error)) {
-    PrintError(error);
-    return kExitFailure;
-  }
-  const QByteArray bytes = BuildMidiFile(*store);
-  QSaveFile out(options.output);
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-    PrintError(QStringLiteral("cannot write \"%1\": %2")
-                   .arg(QDir::toNativeSeparators(options.output), out.errorString()));
-    out.cancelWriting();
-    return kExitFailure;
-  }
-  return 0;
+  for (const ScoreFields& f : read.value().events) store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  return WriteOutput(options.output, BuildMidiFile(*store));
 }
 
 int ExportPageFile(const Options& options) {
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  if (!read) {
+    PrintError(read.reason());
+    return kExitFailure;
+  }
   HeadlessPlatform platform;
   QString lookedIn;
   const QString data = FindDataFolder(&lookedIn);
@@ -101,21 +95,14 @@ int ExportPageFile(const Options& options) {
   Editor editor(platform, SilentMidiOpener(), data, QCoreApplication::applicationDirPath(), builtins);
   if (!editor.StartEditor()) return kExitFailure;
   const int noticesBefore = platform.NoticeCount();
-  QString error;
-  if (!editor.OpenScoreFile(options.score, &error)) {
-    PrintError(error);
-    return kExitFailure;
-  }
+  if (!editor.LoadStaffPicture()) return kExitFailure;
+  editor.ShowScore(read.value(), options.score);
   if (platform.NoticeCount() != noticesBefore) {
-    // The score was read only in part (the reason is printed above).
+    // A glyph picture could not be loaded (the reason is printed above).
     PrintError(QStringLiteral("nothing was written to \"%1\".").arg(QDir::toNativeSeparators(options.output)));
     return kExitFailure;
   }
-  if (!ExportPagePng(editor.Page(), options.output, &error)) {
-    PrintError(QStringLiteral("cannot write \"%1\": %2").arg(QDir::toNativeSeparators(options.output), error));
-    return kExitFailure;
-  }
-  return 0;
+  return WriteOutput(options.output, PagePngBytes(editor.Page()));  // no marker: nothing played
 }
 
 }  // namespace pentara

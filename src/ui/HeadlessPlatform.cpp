@@ -26,13 +26,11 @@ void HeadlessPlatform::ShowNotice(const QString& text) {
   PrintError(text);
 }
 
-QString HeadlessPlatform::PrintImage(const QImage&) {
-  return QStringLiteral("nessuna stampa senza finestra");
+Status HeadlessPlatform::PrintImage(const QImage&) {
+  return Fail(QStringLiteral("nessuna stampa senza finestra"));
 }
 
-QImage HeadlessPlatform::LoadPicture(const QString& path, QString* error) {
-  return LoadPictureFile(path, error);
-}
+Result<QImage> HeadlessPlatform::LoadPicture(const QString& path) { return LoadPictureFile(path); }
 
 void HeadlessPlatform::EndProgram(int exitCode) {
   std::fflush(stdout);

@@ -3,20 +3,21 @@
 // go to standard error, questions are answered No, dialogs are cancelled, nothing
 // waits and nothing is printed.
 #include "sound/MidiOutput.h"
-#include "ui/Platform.h"
+#include "platform/Platform.h"
 
 namespace pentara {
 
 class HeadlessPlatform : public Platform {
  public:
   void YieldToEvents() override {}
-  void WaitMs(int) override {}
+  Clock::time_point Now() override { return Clock::now(); }
+  void WaitUntil(Clock::time_point) override {}
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
   std::optional<QString> ChooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
-  QString PrintImage(const QImage&) override;
-  QImage LoadPicture(const QString& path, QString* error) override;
+  Status PrintImage(const QImage&) override;
+  Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool) override {}
   void EndProgram(int exitCode) override;
 

@@ -18,7 +18,7 @@
 #include "render/StaffPage.h"
 #include "ui/PageView.h"
 #include "ui/PianoLayout.h"
-#include "ui/Platform.h"
+#include "platform/Platform.h"
 
 namespace pentara {
 
@@ -95,7 +95,7 @@ Form1::Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins
   BuildMenus();
   BuildControls(builtins);
   resize(792, 546);
-  editor_.Entry().SelectorBackColor = noteSelectors_[0]->Color().rgb();
+  editor_.SetSelectorBackColor(noteSelectors_[0]->Color().rgb());
   editor_.SetView(this);
 }
 

@@ -44,7 +44,7 @@ class ClickBox : public QWidget {
 class Form1 : public QMainWindow, public EditorView {
  public:
   // Builds every control, registers itself as the editor's view and hands the
-  // editor the selectors' built background colour (SelectorBackColor). Run
+  // editor the selectors' built background colour. Run
   // Editor::StartEditor afterwards, then RefreshFromEditor.
   Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins,
         QWidget* parent = nullptr);

@@ -73,7 +73,7 @@ constexpr bool KeysAgreeWithTables() {
   for (size_t i = 0; i < PianoKeys.size(); ++i) {
     const PianoKey& k = PianoKeys[i];
     if (k.key != static_cast<int>(i) + 1) return false;
-    if (k.black != (IsBlackKey[static_cast<size_t>(k.key)] == 1)) return false;
+    if (k.black != (BlackKeyFlags[static_cast<size_t>(k.key)] == 1)) return false;
     if (k.black != (k.color == KeyColor::Frame)) return false;
   }
   return true;

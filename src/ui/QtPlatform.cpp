@@ -21,20 +21,15 @@
 
 namespace pentara {
 
-QImage LoadPictureFile(const QString& path, QString* error) {
+Result<QImage> LoadPictureFile(const QString& path) {
   const QFileInfo info(path);
-  if (!info.exists() || !info.isFile()) {
-    if (error) *error = QStringLiteral("File non trovato: %1").arg(QDir::toNativeSeparators(path));
-    return {};
-  }
+  if (!info.exists() || !info.isFile())
+    return Fail(QStringLiteral("File non trovato: %1").arg(QDir::toNativeSeparators(path)));
   QImageReader reader(path);
   QImage image = reader.read();
   if (image.isNull()) {
-    if (error) {
-      *error = QStringLiteral("Immagine non leggibile: %1 (%2)")
-                   .arg(QDir::toNativeSeparators(path), reader.errorString());
-    }
-    return {};
+    return Fail(QStringLiteral("Immagine non leggibile: %1 (%2)")
+                    .arg(QDir::toNativeSeparators(path), reader.errorString()));
   }
   return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -78,8 +73,8 @@ void QtPlatform::YieldToEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void QtPlatform::WaitMs(int ms) {
-  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+void QtPlatform::WaitUntil(Clock::time_point deadline) {
+  std::this_thread::sleep_until(deadline);
 }
 
 namespace {
@@ -147,16 +142,14 @@ std::optional<QString> QtPlatform::ChooseSaveFile(const FileDialogRequest& reque
   return RunFileDialog(request, true);
 }
 
-QString QtPlatform::PrintImage(const QImage& image) {
+Status QtPlatform::PrintImage(const QImage& image) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return QStringLiteral("Nessuna stampante installata");
+  if (info.isNull()) return Fail(QStringLiteral("Nessuna stampante installata"));
   QPrinter printer(info);
   return PrintImageOn(printer, image);
 }
 
-QImage QtPlatform::LoadPicture(const QString& path, QString* error) {
-  return LoadPictureFile(path, error);
-}
+Result<QImage> QtPlatform::LoadPicture(const QString& path) { return LoadPictureFile(path); }
 
 void QtPlatform::SetBusyCursor(bool busy) {
   if (busy == busy_) return;

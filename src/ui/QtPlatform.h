@@ -5,13 +5,13 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "ui/Platform.h"
+#include "platform/Platform.h"
 
 namespace pentara {
 
-// Loads a BMP or GIF file as a 32-bit RGB picture; a null image and a message
-// naming the file when it is missing or unreadable.
-QImage LoadPictureFile(const QString& path, QString* error);
+// Loads a BMP or GIF file as a 32-bit RGB picture, or a reason naming the file
+// when it is missing or unreadable.
+Result<QImage> LoadPictureFile(const QString& path);
 
 // "Music File (*.tvm)|*.tvm" (description|pattern pairs) as a Qt name filter
 // list: "Music File (*.tvm)".
@@ -29,13 +29,14 @@ class QtPlatform : public Platform {
   void SetUnattended(bool unattended) { unattended_ = unattended; }
 
   void YieldToEvents() override;
-  void WaitMs(int ms) override;
+  Clock::time_point Now() override { return Clock::now(); }
+  void WaitUntil(Clock::time_point deadline) override;
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
-  QString PrintImage(const QImage& image) override;
-  QImage LoadPicture(const QString& path, QString* error) override;
+  Status PrintImage(const QImage& image) override;
+  Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override;
   void EndProgram(int exitCode) override;
 

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <chrono>
-#include <optional>
 
 #include "sound/MidiOutput.h"
 #include "ui/BuiltinPictureLoader.h"
@@ -53,8 +52,8 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   if (!editor.StartEditor()) return kExitFailure;
   window.RefreshFromEditor();
   if (!options.score.isEmpty()) {
-    QString error;
-    if (!editor.OpenScoreFile(options.score, &error)) platform.ShowNotice(error);
+    const Status opened = editor.OpenScoreFile(options.score);
+    if (!opened) platform.ShowNotice(opened.reason());
   }
   FirstPaintWatcher watcher(window.findChild<QWidget*>(QStringLiteral("Pic1")), window.centralWidget(), started);
   window.showMaximized();
@@ -73,8 +72,12 @@ int main(int argc, char** argv) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
 
   QCommandLineParser parser;
-  Options options;
-  if (const std::optional<int> status = ParseOptions(parser, arguments, &options)) return *status;
+  const Result<Options> parsed = ParseOptions(parser, arguments);
+  if (!parsed) {
+    PrintError(parsed.reason());
+    return parsed.code();
+  }
+  const Options& options = parsed.value();
 
   switch (options.mode) {
     case Options::Mode::Help:

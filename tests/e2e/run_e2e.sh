@@ -104,9 +104,8 @@ click 76 420
 # 3. The whole-note selector Picture46(4), then key 10 (Picture14, x 280). While
 #    its note sounds (1280 ms, the program blocked in its wait) keys 12
 #    (Picture16, x 304) and 13 (Picture18, x 328) are clicked: both clicks wait
-#    in the queue. Key 12's entry yields before it stores anything, and that
-#    yield delivers the queued click on key 13, which is then entered inside
-#    it, before key 12 itself: the notes come out as 10, 13, 12.
+#    until key 10's entry is done and are then entered in the order they were
+#    made: 10, 12, 13.
 click 136 312
 click "$(key_x 280)" $KEY_Y
 for _ in $(seq 100); do [ "$(note_ons)" -ge 2 ] && break; sleep 0.02; done
@@ -129,7 +128,7 @@ sleep 2.5
 played=$(grep -c '' "$work/midi.log")
 
 # 5. The messages, in order: the four entered notes, then the one played.
-expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 41 7F|81 41 00|91 40 7F|81 40 00|91 3C 7F|81 3C 00"
+expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 3C 7F|81 3C 00"
 got=$(cut -d' ' -f2- "$work/midi.log" | paste -sd'|')
 [ "$got" = "$expected" ] || fail "MIDI log: expected $expected, got $got"
 

@@ -12,7 +12,7 @@
 
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
-#include "sound/MidiFileExport.h"
+#include "interchange/MidiFileExport.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     for (const Ev& e : c.events) {
       const int key = e.key;
       store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(e.duration),
-                        key ? pentara::IsBlackKey[key] : 0,
+                        key ? pentara::BlackKeyFlags[key] : 0,
                         key ? pentara::KeyOffset[key] : pentara::RestOffset[e.duration],
                         key ? pentara::SharpOffset[key] : 0,
                         static_cast<int16_t>(key ? pentara::NoteGlyphIndex(key, e.duration) : e.duration));

@@ -55,7 +55,7 @@ TEST(ScoreEventStore, NoteAndRestAppendsTakeTheEntryState) {
   EntryState s;
   s.KeyNumber = 25;
   s.SelectedDuration = 2;
-  s.CurrentSharp = IsBlackKey[25];
+  s.CurrentSharp = BlackKeyFlags[25];
   s.CurrentNoteOffset = KeyOffset[25];
   s.CurrentSharpOffset = SharpOffset[25];
   s.CurrentGlyph = static_cast<int16_t>(NoteGlyphIndex(25, 2));

@@ -173,7 +173,7 @@ TEST(ScoreFileRead, WriteThenReadGivesTheSameEvents) {
   std::vector<ScoreFields> events;
   for (int key = 1; key <= kKeyCount; ++key)
     for (int d = 0; d < kDurationCount; ++d)
-      events.push_back({static_cast<int16_t>(key), static_cast<int16_t>(d), IsBlackKey[key],
+      events.push_back({static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key],
                         KeyOffset[key], SharpOffset[key],
                         static_cast<int16_t>(NoteGlyphIndex(key, d))});
   for (int d = 0; d < kDurationCount; ++d)

@@ -157,8 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NoteCase{"Nota-c-03.bmp", false, 0, false, true},
                       NoteCase{"Nota-c-04.bmp", false, 0, true, true},
                       NoteCase{"Nota-c-05.bmp", false, 0, true, false}),
-    [](const ::testing::TestParamInfo<NoteCase>& info) {
-      std::string name = info.param.file;
+    [](const ::testing::TestParamInfo<NoteCase>& c) {
+      std::string name = c.param.file;
       return name.substr(0, name.find('.')).erase(4, 1).erase(5, 1);
     });
 
@@ -191,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RestCase{"Pausa-03.bmp", "RestSelector2.png", 10, 19},
                       RestCase{"Pausa-04.bmp", "RestSelector1.png", 10, 19},
                       RestCase{"Pausa-05.bmp", "RestSelector0.png", 10, 19}),
-    [](const ::testing::TestParamInfo<RestCase>& info) {
-      std::string name = info.param.file;
+    [](const ::testing::TestParamInfo<RestCase>& c) {
+      std::string name = c.param.file;
       return name.substr(0, name.find('.')).erase(5, 1);
     });
 

@@ -112,7 +112,7 @@ TEST(StampNote, FullPageRecordsPlacementButDrawsNothing) {
     rig.page.state.Advance = 0;
     const QImage before = rig.L(3);
     rig.store.AppendNoteEvent(rig.entry);
-    rig.entry.CurrentSharp = IsBlackKey[c.key];
+    rig.entry.CurrentSharp = BlackKeyFlags[c.key];
     rig.entry.CurrentNoteOffset = KeyOffset[c.key];
     rig.entry.CurrentSharpOffset = SharpOffset[c.key];
     StampNote(rig.page, rig.store[1], rig.glyphs, rig.entry);

@@ -54,8 +54,8 @@ TEST(ExportPagePng, WritesThePageWithoutTheMarker) {
   rig.EnterNote(2);
   DrawPlayMarker(rig.page, rig.store[1]);
   const QString path = dir.filePath("page.png");
-  QString error;
-  ASSERT_TRUE(ExportPagePng(rig.page, path, &error)) << error.toStdString();
+  const Status exported = ExportPagePng(rig.page, path);
+  ASSERT_TRUE(exported) << exported.reason().toStdString();
   const QImage written = Rgb32(QImage(path));
   EXPECT_EQ(written.size(), QSize(729, 950));
   EXPECT_EQ(written, rig.L(1).copy(0, 0, 729, 950));
@@ -67,7 +67,7 @@ TEST(ExportPagePng, ReachesDownToTheLowestGlyphBelowThePicture) {
   rig.page.state.LineTop = 1043;
   InsertRest(rig.store, rig.page, rig.entry, rig.glyphs);  // rows 1050..1068
   const QString path = dir.filePath("page.png");
-  ASSERT_TRUE(ExportPagePng(rig.page, path, nullptr));
+  ASSERT_TRUE(ExportPagePng(rig.page, path));
   const QImage written = Rgb32(QImage(path));
   const int lowestInk = [&] {
     for (int y = rig.pics.rest.height() - 1; y >= 0; --y)
@@ -81,9 +81,9 @@ TEST(ExportPagePng, ReachesDownToTheLowestGlyphBelowThePicture) {
 
 TEST(ExportPagePng, UnwritablePathFails) {
   PageRig rig;
-  QString error;
-  EXPECT_FALSE(ExportPagePng(rig.page, "/nonexistent-folder/page.png", &error));
-  EXPECT_FALSE(error.isEmpty());
+  const Status exported = ExportPagePng(rig.page, "/nonexistent-folder/page.png");
+  EXPECT_FALSE(exported);
+  EXPECT_FALSE(exported.reason().isEmpty());
 }
 
 // Prints into a PDF with 18 pt (24 px at 96 dpi) margins on a 600 x 840 pt sheet and
@@ -97,8 +97,9 @@ QImage PrintThroughPdf(const QImage& image, const QString& dir, QString* error) 
   printer.setPageLayout(QPageLayout(QPageSize(QSizeF(600, 840), QPageSize::Point),
                                     QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                                     QPageLayout::Point));
-  *error = PrintImageOn(printer, image);
-  if (!error->isEmpty()) return {};
+  const Status printed = PrintImageOn(printer, image);
+  *error = printed.reason();
+  if (!printed) return {};
   QProcess tool;
   tool.start("pdftoppm", {"-png", "-r", "384", "-singlefile", dir + "/print.pdf", dir + "/print"});
   if (!tool.waitForFinished(60000) || tool.exitCode() != 0) {
@@ -139,14 +140,14 @@ TEST(PrintImageOn, NullImageIsAnError) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath("x.pdf"));
-  EXPECT_FALSE(PrintImageOn(printer, QImage()).isEmpty());
+  EXPECT_FALSE(PrintImageOn(printer, QImage()).reason().isEmpty());
 }
 
 TEST(PrintImageOn, UnwritableOutputIsAnError) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName("/nonexistent-folder/x.pdf");
-  EXPECT_FALSE(PrintImageOn(printer, QImage(10, 10, QImage::Format_RGB32)).isEmpty());
+  EXPECT_FALSE(PrintImageOn(printer, QImage(10, 10, QImage::Format_RGB32)).reason().isEmpty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/ScoreEventStore.h"
 #include "render/GlyphBuffers.h"
 #include "render/NoteStamping.h"
+#include "render/PageEntry.h"
 #include "render/StaffPage.h"
 #include "support/FakePlatform.h"
 
@@ -93,10 +94,7 @@ class PageRig {
     page.state = PageState{};
     page.PreparePageLayers(pics.staffFile);
     page.SetupScrollBar();
-    entry.CurrentNoteOffset = 33;
-    entry.CurrentSharp = 0;
-    StampNote(page, store[0], glyphs, entry);
-    ClearStartArea(page, glyphs, entry);
+    PrimeStartArea(page, store, glyphs, entry);
     page.ResetPageView(platform);
   }
 
@@ -104,18 +102,9 @@ class PageRig {
   // the note is appended and stamped. Returns false when refused.
   bool EnterNote(int key, int duration = 2) {
     if (page.state.PageFull == -1) return false;
-    page.CheckPageAndScroll();
-    store.Modified = -1;
-    entry.KeyNumber = static_cast<int16_t>(key);
     entry.SelectedDuration = static_cast<int16_t>(duration);
-    entry.CurrentSharp = IsBlackKey[key];
-    entry.CurrentNoteOffset = KeyOffset[key];
-    entry.CurrentSharpOffset = SharpOffset[key];
-    entry.CurrentGlyph = static_cast<int16_t>(NoteGlyphIndex(key, duration));
-    if (!store.AppendNoteEvent(entry)) return false;
-    glyphs.NoteGlyph = NoteGlyph(entry.CurrentGlyph);
-    StampNote(page, store[store.EventCount()], glyphs, entry);
-    return true;
+    entry.NoteSelectorIndex = static_cast<int16_t>(duration);
+    return EnterNoteOnPage(store, page, entry, glyphs, key, NoteGlyph(NoteGlyphIndex(key, duration)));
   }
 
   // The note glyph file the editor loads for this glyph index.

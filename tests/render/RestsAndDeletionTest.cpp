@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         EraseCase{"sharp", 2, 1, 40, 35, 24, QRect(QPoint(36, 57), QPoint(64, 87))},
         // A rest: from its own top row, sized from the 10 x 24 note buffer.
         EraseCase{"rest", 0, 0, 40, 35, 7, QRect(QPoint(36, 42), QPoint(54, 66))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& c) { return std::string(c.param.name); });
 
 TEST(DeleteLastEvent, EmptyScoreDoesNothing) {
   PageRig rig;

@@ -21,6 +21,17 @@ using Kind = MidiOutputChoice::Kind;
 
 bool HaveSequencer() { return QFileInfo::exists("/dev/snd/seq"); }
 
+// Parses into choice, leaving it as it was when the text is refused.
+bool Parse(const QString& text, MidiOutputChoice* choice, QString* error) {
+  const Result<MidiOutputChoice> parsed = ParseMidiOutChoice(text, *choice);
+  if (!parsed) {
+    if (error) *error = parsed.reason();
+    return false;
+  }
+  *choice = parsed.value();
+  return true;
+}
+
 TEST(ParseMidiOutChoiceTest, AcceptsEachKindAndKeepsTheSoundfont) {
   struct Case { QString text; Kind kind; int index; QString name; };
   const std::vector<Case> cases = {
@@ -36,7 +47,7 @@ TEST(ParseMidiOutChoiceTest, AcceptsEachKindAndKeepsTheSoundfont) {
     MidiOutputChoice choice;
     choice.soundfont = "/my/font.sf2";
     QString error;
-    ASSERT_TRUE(ParseMidiOutChoice(c.text, &choice, &error)) << error.toStdString();
+    ASSERT_TRUE(Parse(c.text, &choice, &error)) << error.toStdString();
     EXPECT_EQ(choice.kind, c.kind);
     if (c.kind == Kind::AlsaIndex) {
       EXPECT_EQ(choice.portIndex, c.index);
@@ -55,7 +66,7 @@ TEST(ParseMidiOutChoiceTest, RejectsMalformedWithReasonAndLeavesChoice) {
     choice.kind = Kind::Log;
     choice.name = "kept";
     QString error;
-    EXPECT_FALSE(ParseMidiOutChoice(text, &choice, &error));
+    EXPECT_FALSE(Parse(text, &choice, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_EQ(choice.kind, Kind::Log);
     EXPECT_EQ(choice.name, "kept");
@@ -66,12 +77,12 @@ TEST(LogMidiOutputTest, WritesOneFlushedLinePerMessage) {
   QTemporaryDir dir;
   const QString path = dir.filePath("midi.log");
   MidiOutputChoice choice;
-  ASSERT_TRUE(ParseMidiOutChoice("log:" + path, &choice, nullptr));
+  ASSERT_TRUE(Parse("log:" + path, &choice, nullptr));
   MidiOpenResult r = OpenMidiOutput(choice);
-  ASSERT_EQ(r.code, kMidiOk) << r.reason.toStdString();
-  ASSERT_TRUE(r.output);
-  r.output->Send(0x91, 0x35, 0x7F);
-  r.output->Send(0x81, 0x05, 0x00);
+  ASSERT_EQ(r.code(), kMidiOk) << r.reason().toStdString();
+  ASSERT_TRUE(r.ok() && r.value());
+  r.value()->Send(0x91, 0x35, 0x7F);
+  r.value()->Send(0x81, 0x05, 0x00);
 
   // Readable while the output is still open.
   QFile file(path);
@@ -88,8 +99,8 @@ TEST(LogMidiOutputTest, WritesOneFlushedLinePerMessage) {
   EXPECT_LT(first.captured(1).toLongLong(), 1000);
   EXPECT_TRUE(lines[2].isEmpty());
 
-  r.output->Close();
-  r.output->Send(0x91, 0x36, 0x7F);  // ignored after Close
+  r.value()->Close();
+  r.value()->Send(0x91, 0x36, 0x7F);  // ignored after Close
   EXPECT_EQ(QFileInfo(path).size(), file.size());
 }
 
@@ -99,9 +110,9 @@ TEST(LogMidiOutputTest, UncreatableFileFails) {
   choice.kind = Kind::Log;
   choice.name = dir.filePath("no/such/folder/midi.log");
   const MidiOpenResult r = OpenMidiOutput(choice);
-  EXPECT_EQ(r.code, kMidiLogFailed);
-  EXPECT_FALSE(r.output);
-  EXPECT_TRUE(r.reason.contains(choice.name)) << r.reason.toStdString();
+  EXPECT_EQ(r.code(), kMidiLogFailed);
+  EXPECT_FALSE(r.ok());
+  EXPECT_TRUE(r.reason().contains(choice.name)) << r.reason().toStdString();
 }
 
 // With or without a sequencer: a failure code, a reason, nothing printed by the
@@ -110,37 +121,35 @@ TEST(AlsaMidiOutputTest, UnopenablePortFailsQuietly) {
   for (const QString text : {"alsa:999", "alsa:nosuchport-pentara"}) {
     SCOPED_TRACE(text.toStdString());
     MidiOutputChoice choice;
-    ASSERT_TRUE(ParseMidiOutChoice(text, &choice, nullptr));
+    ASSERT_TRUE(Parse(text, &choice, nullptr));
     ::testing::internal::CaptureStderr();
     const MidiOpenResult r = OpenMidiOutput(choice);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(r.code, HaveSequencer() ? kMidiNoSuchPort : kMidiNoSequencer);
-    EXPECT_FALSE(r.output);
-    EXPECT_FALSE(r.reason.isEmpty());
+    EXPECT_EQ(r.code(), HaveSequencer() ? kMidiNoSuchPort : kMidiNoSequencer);
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.reason().isEmpty());
     if (!HaveSequencer()) {
-      EXPECT_TRUE(r.reason.contains("/dev/snd/seq")) << r.reason.toStdString();
+      EXPECT_TRUE(r.reason().contains("/dev/snd/seq")) << r.reason().toStdString();
     }
   }
 }
 
 TEST(AlsaMidiOutputTest, ListingPortsNeedsSequencer) {
-  QStringList ports{"stale"};
-  QString error;
   ::testing::internal::CaptureStderr();
-  const bool ok = ListAlsaOutputPorts(&ports, &error);
+  const Result<QStringList> ports = ListAlsaOutputPorts();
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(ok, HaveSequencer());
-  if (!ok) {
-    EXPECT_FALSE(error.isEmpty());
+  EXPECT_EQ(ports.ok(), HaveSequencer());
+  if (!ports) {
+    EXPECT_FALSE(ports.reason().isEmpty());
   } else {
-    EXPECT_FALSE(ports.contains("stale"));
+    EXPECT_FALSE(ports.value().contains("stale"));
   }
 }
 
 TEST(AlsaMidiOutputTest, UnopenablePortGivesNoticeAndSilence) {
   testing::FakePlatform platform;
   MidiOutputChoice choice;
-  ASSERT_TRUE(ParseMidiOutChoice("alsa:999", &choice, nullptr));
+  ASSERT_TRUE(Parse("alsa:999", &choice, nullptr));
   MidiPort port(platform, [&] { return OpenMidiOutput(choice); });
   ::testing::internal::CaptureStderr();
   port.OpenMidiPort();
@@ -171,9 +180,9 @@ TEST(FluidSynthOutputTest, MissingOrBadSoundfontFails) {
     ::testing::internal::CaptureStderr();
     const MidiOpenResult r = OpenMidiOutput(choice);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(r.code, kMidiNoSoundfont);
-    EXPECT_FALSE(r.output);
-    EXPECT_TRUE(r.reason.contains(path)) << r.reason.toStdString();
+    EXPECT_EQ(r.code(), kMidiNoSoundfont);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.reason().contains(path)) << r.reason().toStdString();
   }
 }
 
@@ -184,15 +193,15 @@ TEST(FluidSynthOutputTest, LiveOpenSucceedsOrExplainsItself) {
   ::testing::internal::CaptureStderr();
   MidiOpenResult r = OpenMidiOutput(MidiOutputChoice{});
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  if (r.code == kMidiOk) {
-    ASSERT_TRUE(r.output);
-    r.output->Send(0x91, 0x48, 0x7F);
-    r.output->Send(0x81, 0x48, 0x00);
-    r.output->Close();
+  if (r.code() == kMidiOk) {
+    ASSERT_TRUE(r.ok() && r.value());
+    r.value()->Send(0x91, 0x48, 0x7F);
+    r.value()->Send(0x81, 0x48, 0x00);
+    r.value()->Close();
   } else {
-    EXPECT_EQ(r.code, kMidiSynthFailed);
-    EXPECT_FALSE(r.output);
-    EXPECT_TRUE(r.reason.contains("audio")) << r.reason.toStdString();
+    EXPECT_EQ(r.code(), kMidiSynthFailed);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.reason().contains("audio")) << r.reason().toStdString();
   }
 }
 

@@ -45,12 +45,9 @@ class MidiPortTest : public ::testing::Test {
  protected:
   // A port whose open gives the recording output with this result code.
   void Open(int code = kMidiOk, const QString& reason = {}) {
-    port_ = std::make_unique<MidiPort>(platform_, [this, code, reason] {
-      MidiOpenResult r;
-      r.output = std::make_unique<RecordingOutput>(record_, platform_);
-      r.code = code;
-      r.reason = reason;
-      return r;
+    port_ = std::make_unique<MidiPort>(platform_, [this, code, reason]() -> MidiOpenResult {
+      if (code != kMidiOk) return Fail(reason, code);
+      return std::unique_ptr<MidiOutput>(std::make_unique<RecordingOutput>(record_, platform_));
     });
     port_->OpenMidiPort();
   }
@@ -98,14 +95,15 @@ TEST_F(MidiPortTest, RestWaitsWithoutSendingOrYielding) {
 
 TEST_F(MidiPortTest, NestedNoteDuringYieldGetsItsOwnNoteOff) {
   Open();
-  // A second key click (key 5, sixteenth) runs inside the first note's yield.
+  // A second note (key 5, sixteenth) sounds inside the first note's yield. Each
+  // note ends at its own start plus its value: the outer one still lasts 640 ms.
   platform_.yieldActions.push_back([&] { port_->PlayNote(5, 0); });
   port_->PlayNote(1, 3);
   const std::vector<Message> expected = {
       {0x91, 0x35, 0x7F, 0}, {0x91, 0x39, 0x7F, 0},
-      {0x81, 0x39, 0x00, 80}, {0x81, 0x35, 0x00, 720}};
+      {0x81, 0x39, 0x00, 80}, {0x81, 0x35, 0x00, 640}};
   EXPECT_EQ(Sent(), expected);
-  EXPECT_EQ(platform_.waits, (std::vector<int>{80, 640}));
+  EXPECT_EQ(platform_.waits, (std::vector<int>{80, 560}));
 }
 
 TEST_F(MidiPortTest, NestedSameKeyStillPairsEveryNoteOn) {
@@ -115,7 +113,7 @@ TEST_F(MidiPortTest, NestedSameKeyStillPairsEveryNoteOn) {
   port_->CloseMidiPort();  // nothing left sounding
   const std::vector<Message> expected = {
       {0x91, 0x3B, 0x7F, 0}, {0x91, 0x3B, 0x7F, 0},
-      {0x81, 0x3B, 0x00, 160}, {0x81, 0x3B, 0x00, 320}};
+      {0x81, 0x3B, 0x00, 160}, {0x81, 0x3B, 0x00, 160}};
   EXPECT_EQ(Sent(), expected);
 }
 
@@ -134,8 +132,9 @@ TEST_F(MidiPortTest, CloseDuringYieldSendsPendingNoteOffsFirst) {
       {0x91, 0x35, 0x7F, 0}, {0x91, 0x52, 0x7F, 0}, {0x81, 0x35, 0x00, 0}, {0x81, 0x52, 0x00, 0}};
   EXPECT_EQ(Sent(), expected);
   EXPECT_FALSE(port_->IsOpen());
-  // The handlers still finish their waits; a second close does nothing.
-  EXPECT_EQ(platform_.waits, (std::vector<int>{80, 320}));
+  // The handlers still finish their waits, each to its own deadline; a second
+  // close does nothing.
+  EXPECT_EQ(platform_.waits, (std::vector<int>{80, 240}));
   port_->CloseMidiPort();
   port_->PlayNote(2, 0);
   EXPECT_EQ(Sent().size(), expected.size());
@@ -158,7 +157,7 @@ TEST_F(MidiPortTest, FailedOpenNotifiesOnceThenSilentWithSameTiming) {
   port_->WaitRest(1);
   port_->CloseMidiPort();
   EXPECT_TRUE(Sent().empty());  // the output the failed open left is never used
-  EXPECT_EQ(platform_.waits, (std::vector<int>{80, 1280, 160}));
+  EXPECT_EQ(platform_.waits, (std::vector<int>{80, 1200, 160}));
   EXPECT_EQ(platform_.yieldCount, 2);
   EXPECT_EQ(platform_.notices.size(), 1);
 }

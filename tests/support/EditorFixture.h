@@ -33,9 +33,7 @@ inline std::unique_ptr<Editor> MakeRecordingEditor(FakePlatform& platform, MidiR
   return std::make_unique<Editor>(
       platform,
       [&platform, &midi] {
-        MidiOpenResult r;
-        r.output = std::make_unique<RecordingMidiOutput>(midi, platform.nowMs);
-        return r;
+        return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<RecordingMidiOutput>(midi, platform.nowMs)));
       },
       QStringLiteral(PENTARA_DATA_DIR), QDir::tempPath(), builtins);
 }

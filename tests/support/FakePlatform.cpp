@@ -15,8 +15,11 @@ void FakePlatform::YieldToEvents() {
   }
 }
 
-void FakePlatform::WaitMs(int ms) {
-  waits.push_back(ms);
+void FakePlatform::WaitUntil(Clock::time_point deadline) {
+  const long long until =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline.time_since_epoch()).count();
+  const long long ms = until > nowMs ? until - nowMs : 0;
+  waits.push_back(static_cast<int>(ms));
   nowMs += ms;
 }
 
@@ -55,22 +58,17 @@ std::optional<QString> FakePlatform::ChooseSaveFile(const FileDialogRequest& req
   return NextFile(saveFiles);
 }
 
-QString FakePlatform::PrintImage(const QImage& image) {
-  if (printError.isEmpty()) printed.push_back(image.copy());
-  return printError;
+Status FakePlatform::PrintImage(const QImage& image) {
+  if (!printError.isEmpty()) return Fail(printError);
+  printed.push_back(image.copy());
+  return {};
 }
 
-QImage FakePlatform::LoadPicture(const QString& path, QString* error) {
+Result<QImage> FakePlatform::LoadPicture(const QString& path) {
   const QString name = QFileInfo(path).fileName();
-  if (unloadablePictures.contains(name)) {
-    if (error) *error = "cannot read " + path;
-    return {};
-  }
+  if (unloadablePictures.contains(name)) return Fail("cannot read " + path);
   QImage img(path);
-  if (img.isNull()) {
-    if (error) *error = "cannot read " + path;
-    return {};
-  }
+  if (img.isNull()) return Fail("cannot read " + path);
   loadedPictures << name;
   return img.convertToFormat(QImage::Format_RGB32);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Scripted stand-in for the desktop: records every notice, question and print,
-// answers questions and dialogs from queues, and keeps a fake clock that WaitMs
-// advances without sleeping. Yields run a scripted action, if any, nested.
+// answers questions and dialogs from queues, and keeps a fake clock that the waits
+// advance without sleeping. Yields run a scripted action, if any, nested.
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "ui/Platform.h"
+#include "platform/Platform.h"
 
 namespace pentara::testing {
 
@@ -26,13 +26,14 @@ class FakePlatform : public Platform {
   struct Question { QString title, text; bool questionIcon; bool answer; };
 
   void YieldToEvents() override;
-  void WaitMs(int ms) override;
+  Clock::time_point Now() override { return Clock::time_point{} + std::chrono::milliseconds(nowMs); }
+  void WaitUntil(Clock::time_point deadline) override;
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
-  QString PrintImage(const QImage& image) override;
-  QImage LoadPicture(const QString& path, QString* error) override;
+  Status PrintImage(const QImage& image) override;
+  Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override { busyChanges.push_back(busy); }
   // Throws ProgramEnded, so an interrupted handler never resumes.
   void EndProgram(int exitCode) override { ended = true; throw ProgramEnded(exitCode); }
@@ -50,7 +51,7 @@ class FakePlatform : public Platform {
   // Records.
   long long nowMs = 0;
   int yieldCount = 0;
-  std::vector<int> waits;
+  std::vector<int> waits;  // milliseconds each wait blocked (0 for a deadline already past)
   std::vector<Question> questions;
   QStringList notices;
   std::vector<FileDialogRequest> openRequests, saveRequests;

@@ -7,7 +7,7 @@ namespace pentara::testing {
 namespace {
 
 MidiPort::Opener SilentOpener() {
-  return [] { return MidiOpenResult{}; };
+  return [] { return MidiOpenResult(std::unique_ptr<MidiOutput>()); };
 }
 
 TEST(EditorStartup, MissingPicturesStopStartUpWithAMessageNamingThem) {

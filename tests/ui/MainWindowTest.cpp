@@ -255,8 +255,9 @@ TEST_F(MainWindowTest, FullPageRefusesFurtherKeys) {
   EXPECT_TRUE(midi.messages.empty());
 }
 
-// A click handled inside a yield of a running note entry enters its own key.
-TEST_F(MainWindowTest, KeyClickedDuringAYieldEntersItsOwnKey) {
+// A click made while a note entry runs waits for it: the notes are stored, drawn and
+// sounded in the order they were clicked, whichever yield the click arrives in.
+TEST_F(MainWindowTest, KeyClickedDuringAYieldEntersAfterTheRunningEntry) {
   struct Case {
     const char* name;
     int clickAtYield;  // 0: before the entry, 1: while its note sounds
@@ -264,8 +265,8 @@ TEST_F(MainWindowTest, KeyClickedDuringAYieldEntersItsOwnKey) {
     std::vector<MidiMessage> midi;
   };
   const Case cases[] = {
-      {"queued before the entry", 0, {15, 8}, {{0, 0x91, 67, 127}, {0, 0x81, 67, 0}, {0, 0x91, 60, 127}, {0, 0x81, 60, 0}}},
-      {"while the note sounds", 1, {8, 15}, {{0, 0x91, 60, 127}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}, {0, 0x81, 60, 0}}},
+      {"before the entry's own yield", 0, {8, 15}, {{0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}}},
+      {"while the note sounds", 1, {8, 15}, {{0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -39,14 +39,14 @@ TEST(QtPlatform, LoadsPicturesAsRgbOrSaysWhichFileFailed) {
   f.write("not a picture");
   f.close();
 
-  QString error;
-  const QImage loaded = LoadPictureFile(good, &error);
+  const QImage loaded = LoadPictureFile(good).value();
   EXPECT_EQ(loaded.format(), QImage::Format_RGB32);
   EXPECT_EQ(loaded.size(), QSize(5, 7));
   EXPECT_EQ(loaded.pixel(2, 3), qRgb(255, 255, 255));
   for (const QString& bad : {dir.filePath("missing.gif"), garbage, dir.path()}) {
-    error.clear();
-    EXPECT_TRUE(LoadPictureFile(bad, &error).isNull()) << bad.toStdString();
+    const Result<QImage> failed = LoadPictureFile(bad);
+    const QString error = failed.reason();
+    EXPECT_TRUE(!failed.ok()) << bad.toStdString();
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(bad))) << error.toStdString();
   }
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/MidiFileExport.h"
+#include "interchange/MidiFileExport.h"
 
 namespace pentara {
 namespace {
@@ -130,28 +130,13 @@ TEST(MidiFileExport, ExportsStartFresh) {
   EXPECT_EQ(file, FileWith({0x00, 0x90, 0x37, 0x40, 0x3C, 0x90, 0x37, 0x00}));
 }
 
-TEST(MidiFileExport, BuilderStepsMatchTheLayout) {
-  MidiFileBuilder b;
-  BuildMidiHeader(b);
-  BuildTrackPrelude(b);
-  EXPECT_EQ(ToBytes(b.MidiHeaderBytes), kHeader);
-  EXPECT_EQ(ToBytes(b.TrackPreludeBytes), kPrelude);
-  EXPECT_EQ(b.TrackLength, 20);
-
-  b.ExportSlot = 2;  // eighth rest
-  AppendMidiRest(b);
-  EXPECT_EQ(b.RestPending, -1);
-  b.ExportNote = 53;
-  b.ExportSlot = 3;
-  AppendMidiNote(b);
-  EXPECT_EQ(b.RestPending, 0);
-  EXPECT_EQ(ToBytes(b.TrackEventBytes), (Bytes{0x81, 0x34, 0x90, 0x35, 0x40, 0x82, 0x68, 0x90, 0x35, 0x00}));
-  BuildTrackLength(b);
-  BuildMidiTail(b);
-  EXPECT_EQ(b.TrackLength, 30);
-  EXPECT_EQ(ToBytes(b.TrackLengthBytes), (Bytes{0x00, 0x1E}));
-  EXPECT_EQ(ToBytes(b.MidiTailBytes), Cat({{0x00}, kTailAfterDelta}));
-  EXPECT_EQ(b.MidiTailBytes.size(), 34);
+TEST(MidiFileExport, PiecesFollowEachOtherInTheLayout) {
+  // An eighth rest, then a quarter on key 1: header, track 2's length, prelude,
+  // the rest's ticks as the Note On's delta, the note, and the tail.
+  const QByteArray file = BuildMidiFile(StoreOf({{0, 1}, {1, 2}}));
+  const Bytes bytes = ToBytes(file);
+  const Bytes events = {0x81, 0x34, 0x90, 0x35, 0x40, 0x82, 0x68, 0x90, 0x35, 0x00};
+  EXPECT_EQ(bytes, Cat({kHeader, {0x00, 0x1E}, kPrelude, events, {0x00}, kTailAfterDelta}));
 }
 
 TEST(MidiFileName, SuggestionReplacesTheFileNamesExtension) {

@@ -1,19 +1,37 @@
-#include "sound/MidiFileExport.h"
+#include "interchange/MidiFileExport.h"
 
 #include <array>
 
+#include "model/MidiMessages.h"
 #include "model/MusicTables.h"
 
 namespace pentara {
 
 namespace {
 
+// The file is put together from five pieces, each built by one step below.
+struct MidiFileBuilder {
+  QByteArray MidiHeaderBytes;
+  QByteArray TrackLengthBytes;
+  QByteArray TrackPreludeBytes;
+  QByteArray TrackEventBytes;
+  QByteArray MidiTailBytes;
+  int32_t TrackLength = 4;
+  int16_t ExportKey = 0;
+  int16_t ExportNote = 0;
+  int16_t ExportSlot = 1;
+  bool RestPending = false;
+  // Ticks of the rests since the last note, written as one delta time before
+  // the next Note On or before track 2's end of track.
+  int32_t PendingRestTicks = 0;
+};
+
 // Ticks by duration slot (index + 1) at 240 ticks per quarter note. Written as
 // variable-length quantities these give the delta bytes 3C, 81 34, 82 68, 85 50
 // and 8B 20; only the sixteenth has its nominal length.
 constexpr std::array<int32_t, 6> kSlotTicks = {0, 60, 180, 360, 720, 1440};
 
-constexpr unsigned char kNoteOn = 0x90;  // channel 0
+constexpr unsigned char kNoteOn = kNoteOnStatus;  // channel 0; velocity 0 ends a note
 constexpr unsigned char kVelocity = 0x40;
 
 constexpr unsigned char kHeader[] = {
@@ -71,11 +89,9 @@ bool IsValidSlot(int slot) { return slot >= 1 && slot <= kDurationCount; }
 // The delta time in front of the next event: the summed rests, or 0.
 void AppendPendingDelta(MidiFileBuilder& b, QByteArray& to) {
   AppendVarLength(to, b.RestPending ? b.PendingRestTicks : 0);
-  b.RestPending = 0;
+  b.RestPending = false;
   b.PendingRestTicks = 0;
 }
-
-}  // namespace
 
 // TrackLength is kept equal to the length track 2 would have if it ended now:
 // it starts at 4 for the end-of-track event with its delta 0. A run of rests
@@ -98,7 +114,7 @@ void AppendMidiNote(MidiFileBuilder& b) {
   // own; writing them could put a byte above 127 where a data byte belongs.
   const int slot = b.ExportSlot;
   const int note = b.ExportNote;
-  if (!IsValidSlot(slot) || !IsValidKey(note - MidiBaseNote)) return;
+  if (!IsValidSlot(slot) || !IsValidKey(b.ExportKey)) return;
   QByteArray& out = b.TrackEventBytes;
   AppendPendingDelta(b, out);
   out.append(static_cast<char>(kNoteOn));
@@ -118,7 +134,7 @@ void AppendMidiRest(MidiFileBuilder& b) {
   if (!IsValidSlot(slot)) return;
   const int before = b.RestPending ? VarLengthSize(b.PendingRestTicks) : 1;
   b.PendingRestTicks += kSlotTicks[static_cast<size_t>(slot)];
-  b.RestPending = -1;
+  b.RestPending = true;
   b.TrackLength += VarLengthSize(b.PendingRestTicks) - before;
 }
 
@@ -136,6 +152,8 @@ void BuildMidiTail(MidiFileBuilder& b) {
   AppendBytes(b.MidiTailBytes, kTailAfterDelta, sizeof(kTailAfterDelta));
 }
 
+}  // namespace
+
 QByteArray BuildMidiFile(const ScoreEventStore& store) {
   MidiFileBuilder b;
   const int count = store.EventCount();
@@ -146,10 +164,10 @@ QByteArray BuildMidiFile(const ScoreEventStore& store) {
     const ScoreEvent& e = store[i];
     // The reader refuses such events; one that got into the table anyway is
     // left out rather than written as bytes no reader understands.
-    if (e.EventKey < 0 || e.EventKey > kKeyCount || !IsValidDuration(e.EventDuration)) continue;
+    if (!IsValidEventKey(e.EventKey) || !IsValidDuration(e.EventDuration)) continue;
     b.ExportKey = e.EventKey;
     b.ExportSlot = static_cast<int16_t>(e.EventDuration + 1);
-    b.ExportNote = static_cast<int16_t>(b.ExportKey + MidiBaseNote);
+    b.ExportNote = static_cast<int16_t>(MidiNoteForKey(b.ExportKey));
     if (b.ExportKey != 0)
       AppendMidiNote(b);
     else

@@ -1,12 +1,17 @@
 #pragma once
-// Everything the editor asks of the desktop: the message-loop yield, the blocking
-// wait, questions and notices, file dialogs, the printer and picture loading.
-// QtPlatform implements it for the real window; tests use a scripted fake.
+// Everything the editor asks of the desktop: the message-loop yield, the clock and
+// the blocking waits, questions and notices, file dialogs, the printer and picture
+// loading. The Qt window implements it; tests use a scripted fake.
 #include <QImage>
 #include <QString>
+#include <chrono>
 #include <optional>
 
+#include "model/Result.h"
+
 namespace pentara {
+
+using Clock = std::chrono::steady_clock;
 
 struct FileDialogRequest {
   QString filter;       // e.g. "Music File (*.tvm)|*.tvm"
@@ -20,8 +25,13 @@ class Platform {
 
   // Handles every window event pending at this moment, nested, then returns.
   virtual void YieldToEvents() = 0;
-  // Blocks the calling thread for ms milliseconds; no window events run meanwhile.
-  virtual void WaitMs(int ms) = 0;
+  // The clock that note and rest deadlines are taken from.
+  virtual Clock::time_point Now() = 0;
+  // Blocks the calling thread until the deadline (at once when it has passed); no
+  // window events run meanwhile.
+  virtual void WaitUntil(Clock::time_point deadline) = 0;
+  // Blocks the calling thread for ms milliseconds.
+  void WaitMs(int ms) { WaitUntil(Now() + std::chrono::milliseconds(ms)); }
 
   // Modal Yes/No question; true for Yes.
   virtual bool AskYesNo(const QString& title, const QString& text, bool questionIcon) = 0;
@@ -32,12 +42,12 @@ class Platform {
   virtual std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) = 0;
 
-  // Prints the image at its natural size on the default printer, without a dialog.
-  // Returns an empty string on success, otherwise the reason it could not print.
-  virtual QString PrintImage(const QImage& image) = 0;
+  // Prints the image at its natural size on the default printer, without a dialog;
+  // on failure the reason it could not print.
+  virtual Status PrintImage(const QImage& image) = 0;
 
-  // Loads a BMP or GIF picture. On failure returns a null image and sets error.
-  virtual QImage LoadPicture(const QString& path, QString* error) = 0;
+  // Loads a BMP or GIF picture, or says why it cannot.
+  virtual Result<QImage> LoadPicture(const QString& path) = 0;
 
   // Busy (hourglass) mouse pointer on or off.
   virtual void SetBusyCursor(bool busy) = 0;

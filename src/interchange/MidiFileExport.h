@@ -4,34 +4,10 @@
 // track 3: a volume event and its name.
 #include <QByteArray>
 #include <QString>
-#include <cstdint>
 
 #include "model/ScoreEventStore.h"
 
 namespace pentara {
-
-struct MidiFileBuilder {
-  QByteArray MidiHeaderBytes;
-  QByteArray TrackLengthBytes;
-  QByteArray TrackPreludeBytes;
-  QByteArray TrackEventBytes;
-  QByteArray MidiTailBytes;
-  int32_t TrackLength = 4;
-  int16_t ExportKey = 0;
-  int16_t ExportNote = 0;
-  int16_t ExportSlot = 1;
-  int16_t RestPending = 0;
-  // Ticks of the rests since the last note, written as one delta time before
-  // the next Note On or before track 2's end of track.
-  int32_t PendingRestTicks = 0;
-};
-
-void BuildMidiHeader(MidiFileBuilder& b);
-void BuildTrackPrelude(MidiFileBuilder& b);
-void AppendMidiNote(MidiFileBuilder& b);
-void AppendMidiRest(MidiFileBuilder& b);
-void BuildTrackLength(MidiFileBuilder& b);
-void BuildMidiTail(MidiFileBuilder& b);
 
 // The whole file for events 1..EventCount.
 QByteArray BuildMidiFile(const ScoreEventStore& store);

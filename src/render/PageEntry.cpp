@@ -1,0 +1,29 @@
+#include "render/PageEntry.h"
+
+#include "model/Flags.h"
+#include "render/NoteStamping.h"
+
+namespace pentara {
+
+void PrimeStartArea(StaffPage& page, ScoreEventStore& store, const GlyphBuffers& glyphs,
+                    EntryState& entry) {
+  entry.CurrentNoteOffset = kPrimingNoteOffset;
+  // The wipe covers the stamp only when it has no sharp before it.
+  entry.CurrentSharp = 0;
+  StampNote(page, store[store.EventCount()], glyphs, entry);
+  ClearStartArea(page, glyphs, entry);
+}
+
+bool EnterNoteOnPage(ScoreEventStore& store, StaffPage& page, EntryState& entry,
+                     GlyphBuffers& glyphs, int key, QImage noteGlyph) {
+  page.CheckPageAndScroll();
+  if (store.IsFull()) return false;
+  store.Modified = kFlagOn;
+  entry.TakeKey(key);
+  store.AppendNoteEvent(entry);
+  glyphs.NoteGlyph = std::move(noteGlyph);
+  StampNote(page, store[store.EventCount()], glyphs, entry);
+  return true;
+}
+
+}  // namespace pentara
