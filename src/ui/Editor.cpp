@@ -53,8 +53,9 @@ QString Editor::DataPath(const char* file) const {
 bool Editor::LoadDataPicture(const char* file, QImage* into) {
   Result<QImage> picture = platform_.LoadPicture(DataPath(file));
   if (!picture) {
-    platform_.ShowNotice(QStringLiteral("Impossibile caricare l'immagine \"%1\" dalla cartella %2.")
-                             .arg(QString::fromLatin1(file), QDir::toNativeSeparators(dataFolder_)));
+    platform_.ShowNotice(QStringLiteral("Impossibile caricare l'immagine \"%1\" dalla cartella %2.\n%3")
+                             .arg(QString::fromLatin1(file), QDir::toNativeSeparators(dataFolder_),
+                                  picture.reason()));
     return false;
   }
   *into = picture.take();
