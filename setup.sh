@@ -4,6 +4,8 @@
 #   ./setup.sh test            runs every test: unit, widget, end-to-end, outside
 #                              MIDI readers, the sanitizer build and the fuzzer
 #   ./setup.sh build           only builds
+#   ./setup.sh package         builds the editor alone and its Debian package,
+#                              build/pentara_<version>_<arch>.deb
 set -euo pipefail
 cd "$(dirname "$0")"
 ROOT=$(pwd)
@@ -18,6 +20,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils poppler-utils fonts-dejavu-core
   midicsv python3 python3-mido
+  dpkg-dev desktop-file-utils appstream libxml2-utils lintian
+  xdg-utils libfile-mimeinfo-perl shared-mime-info groff-base man-db
 )
 
 install_missing() {
@@ -50,6 +54,15 @@ case "$MODE" in
   build)
     build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
     ;;
+  package)
+    # Installed under /usr; only the editor is built, and CPack's install step
+    # does not build the tests and benchmarks either.
+    cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build "$ROOT/build" -j "$JOBS" --target pentara
+    (cd "$ROOT/build" && cpack -G DEB)
+    echo "setup: install it with: apt install $(ls "$ROOT"/build/pentara_*.deb | head -1)"
+    ;;
   run)
     build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
     exec "$ROOT/build/pentara" "$@"
@@ -78,7 +91,7 @@ case "$MODE" in
     echo "tests: $((total + 1)) passed, 0 failed"  # the fuzzer run counts as one
     ;;
   *)
-    echo "usage: $0 [run [ARGS...] | test | build]" >&2
+    echo "usage: $0 [run [ARGS...] | test | build | package]" >&2
     exit 2
     ;;
 esac

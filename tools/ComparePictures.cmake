@@ -1,14 +1,14 @@
 cmake_minimum_required(VERSION 3.25)
 # Draws the pictures into OUT and compares them byte for byte with the committed
-# ones in DATA_DIR and BUILTIN_DIR: the same file names, the same contents.
+# ones in DATA_DIR, BUILTIN_DIR and ICONS_DIR: the same file names, the same contents.
 file(REMOVE_RECURSE ${OUT})
-execute_process(COMMAND ${DRAW} ${OUT}/data ${OUT}/builtin RESULT_VARIABLE rc)
+execute_process(COMMAND ${DRAW} ${OUT}/data ${OUT}/builtin ${OUT}/icons RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "draw_pictures failed: ${rc}")
 endif()
 
 set(problems "")
-foreach(pair "data;${DATA_DIR}" "builtin;${BUILTIN_DIR}")
+foreach(pair "data;${DATA_DIR}" "builtin;${BUILTIN_DIR}" "icons;${ICONS_DIR}")
   list(GET pair 0 sub)
   list(GET pair 1 committed)
   file(GLOB drawn_files RELATIVE ${OUT}/${sub} ${OUT}/${sub}/*)
@@ -35,6 +35,6 @@ endforeach()
 
 if(problems)
   message(FATAL_ERROR "Committed pictures do not match draw_pictures:${problems}\n"
-                      "Run: draw_pictures data/Disegno-Note data/builtin")
+                      "Run: draw_pictures data/Disegno-Note data/builtin data/icons")
 endif()
 message(STATUS "All committed pictures match draw_pictures")

@@ -274,40 +274,4 @@ GreyCanvas SharpSign() {
   return sharp;
 }
 
-QImage WindowIcon() {
-  constexpr int kSize = 32;
-  const QRgb paper = qRgb(255, 250, 235);
-  const QRgb frame = qRgb(32, 64, 128);
-  const QRgb line = qRgb(96, 96, 112);
-
-  // The note (an eighth on the staff) as grey coverage, then coloured.
-  GreyCanvas note(kSize, kSize);
-  CoverageBrush brush(kSize, kSize);
-  brush.Ellipse(14.0, 22.5, 4.2, 2.9, 0.9397, -0.3420);  // head tilted by 20 degrees
-  brush.Stroke({{17.0, 22.0, 2.0}, {17.0, 5.0, 2.0}});
-  brush.Stroke({{17.8, 5.0, 1.8}, {19.4, 8.4, 1.8}, {23.0, 11.8, 1.5}, {24.0, 15.6, 1.2},
-                {22.6, 19.0, 1.0}});
-  brush.DrawInto(note, 0, 0, 0.1);
-
-  QImage icon(kSize, kSize, QImage::Format_RGB32);
-  icon.setDotsPerMeterX(3780);
-  icon.setDotsPerMeterY(3780);
-  for (int y = 0; y < kSize; ++y) {
-    for (int x = 0; x < kSize; ++x) {
-      QRgb c = paper;
-      if (x == 0 || y == 0 || x == kSize - 1 || y == kSize - 1) c = frame;
-      else if (x >= 2 && x <= kSize - 3 && (y - 8) % 5 == 0 && y >= 8 && y <= 28) c = line;
-      const int g = note.At(x, y);
-      if (g < kWhite) {
-        // Blend the note's grey over what lies below it.
-        const int a = kWhite - g;
-        c = qRgb((qRed(c) * (255 - a)) / 255, (qGreen(c) * (255 - a)) / 255,
-                 (qBlue(c) * (255 - a)) / 255);
-      }
-      icon.setPixel(x, y, c);
-    }
-  }
-  return icon;
-}
-
 }  // namespace pentara::tools

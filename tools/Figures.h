@@ -1,6 +1,6 @@
 #pragma once
 // The figures of the editor's pictures: the staff page, the note and rest
-// glyphs, the sharp, the selector icons and the window icon.
+// glyphs, the sharp and the selector icons (the window icon is in AppIcon.h).
 #include <QImage>
 
 #include "Raster.h"
@@ -28,6 +28,5 @@ GreyCanvas StemUpNote(int duration);        // "Nota-d-0N.bmp"
 GreyCanvas StemDownNote(int duration);      // "Nota-c-0N.bmp"
 GreyCanvas RestFigure(int duration);        // rest glyph and rest selector icon
 GreyCanvas SharpSign();                     // 11 x 15
-QImage WindowIcon();                        // 32 x 32
 
 }  // namespace pentara::tools

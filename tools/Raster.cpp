@@ -155,18 +155,16 @@ void CoverageBrush::Ellipse(double cx, double cy, double a, double b, double cos
   }
 }
 
-void CoverageBrush::Stroke(const std::vector<StrokePoint>& points) {
+std::vector<StrokePoint> StrokeSamples(const std::vector<StrokePoint>& points, int stepsPerPixel) {
   const int n = static_cast<int>(points.size());
-  if (n == 0) return;
-  if (n == 1) {
-    Disc(points[0].x, points[0].y, points[0].width / 2);
-    return;
-  }
+  if (n <= 1) return points;
+  std::vector<StrokePoint> samples;
   auto point = [&](int i) { return points[static_cast<size_t>(std::clamp(i, 0, n - 1))]; };
   for (int i = 0; i + 1 < n; ++i) {
     const StrokePoint p0 = point(i - 1), p1 = point(i), p2 = point(i + 1), p3 = point(i + 2);
     const double dx = p2.x - p1.x, dy = p2.y - p1.y;
-    const int steps = std::max(8, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) * 24)));
+    const int steps =
+        std::max(8, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) * stepsPerPixel)));
     for (int s = 0; s <= steps; ++s) {
       const double t = static_cast<double>(s) / steps;
       const double t2 = t * t, t3 = t2 * t;
@@ -178,9 +176,14 @@ void CoverageBrush::Stroke(const std::vector<StrokePoint>& points) {
       const double x = b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x;
       const double y = b0 * p0.y + b1 * p1.y + b2 * p2.y + b3 * p3.y;
       const double w = p1.width + (p2.width - p1.width) * t;
-      Disc(x, y, w / 2);
+      samples.push_back({x, y, w});
     }
   }
+  return samples;
+}
+
+void CoverageBrush::Stroke(const std::vector<StrokePoint>& points) {
+  for (const StrokePoint& p : StrokeSamples(points, 24)) Disc(p.x, p.y, p.width / 2);
 }
 
 void CoverageBrush::DrawInto(GreyCanvas& canvas, int x, int y, double minCoverage) const {

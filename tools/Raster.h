@@ -53,6 +53,11 @@ struct StrokePoint {
   double width;
 };
 
+// Points along the smooth curve through `points` (a Catmull-Rom curve, the width
+// changing linearly between them): at least 8 per segment, stepsPerPixel per
+// pixel of its chord. A single point comes back as it is.
+std::vector<StrokePoint> StrokeSamples(const std::vector<StrokePoint>& points, int stepsPerPixel);
+
 // Draws anti-aliased strokes and discs by coverage on a finer grid: each pixel
 // is split into kSub x kSub cells and its grey level is the share of cells the
 // brush covers. Only sums, products and comparisons are used, so the result is

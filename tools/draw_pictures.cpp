@@ -1,6 +1,7 @@
-// Draws the pictures of the data folder and the pictures built into the editor.
+// Draws the pictures of the data folder, the pictures built into the editor and
+// the icons installed for the desktop.
 //
-//   draw_pictures OUTDIR_DATA OUTDIR_BUILTIN
+//   draw_pictures OUTDIR_DATA OUTDIR_BUILTIN OUTDIR_ICONS
 //
 // Everything is drawn pixel by pixel from fixed figures, so the same files come
 // out on every run; the build checks the committed pictures against this.
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "AppIcon.h"
 #include "Figures.h"
 
 namespace {
@@ -72,21 +74,30 @@ bool Save(const QImage& image, const QString& path, const char* format, std::str
   return false;
 }
 
+bool SaveText(const QString& text, const QString& path, std::string* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0 || !file.flush()) {
+    *error = file.errorString().toStdString();
+    return false;
+  }
+  return true;
+}
+
 struct Output {
   QString path;
   std::string error;
   bool ok;
 };
 
-int Run(const QString& dataDir, const QString& builtinDir) {
+int Run(const QString& dataDir, const QString& builtinDir, const QString& iconsDir) {
   using namespace pentara::tools;
-  for (const QString& dir : {dataDir, builtinDir}) {
+  for (const QString& dir : {dataDir, builtinDir, iconsDir}) {
     if (!QDir().mkpath(dir)) {
       std::fprintf(stderr, "draw_pictures: cannot create the folder %s\n", qPrintable(dir));
       return 1;
     }
   }
-  const QDir data(dataDir), builtin(builtinDir);
+  const QDir data(dataDir), builtin(builtinDir), icons(iconsDir);
   std::vector<Output> outputs;
   auto record = [&](const QString& path, auto&& write) {
     Output out{path, {}, false};
@@ -117,7 +128,16 @@ int Run(const QString& dataDir, const QString& builtinDir) {
   png(StemUpNote(2).ToImage(), "NoteGlyph.png");
   png(SharpSign().ToImage(), "Sharp.png");
   png(RestFigure(2).ToImage(), "RestGlyph.png");
-  png(WindowIcon(), "AppIcon.png");
+  png(AppIconPicture(32), "AppIcon.png");
+
+  // The desktop icons: installed as hicolor/NxN/apps and hicolor/scalable/apps.
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    const QString name = QString("Pentara-%1.png").arg(size);
+    record(icons.filePath(name),
+           [&](std::string* e) { return Save(AppIconPicture(size), icons.filePath(name), "PNG", e); });
+  }
+  record(icons.filePath("Pentara.svg"),
+         [&](std::string* e) { return SaveText(AppIconSvg(), icons.filePath("Pentara.svg"), e); });
 
   int failures = 0;
   for (const Output& out : outputs) {
@@ -132,12 +152,12 @@ int Run(const QString& dataDir, const QString& builtinDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: draw_pictures OUTDIR_DATA OUTDIR_BUILTIN\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: draw_pictures OUTDIR_DATA OUTDIR_BUILTIN OUTDIR_ICONS\n");
     return 2;
   }
   try {
-    return Run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
+    return Run(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
   } catch (const std::exception& e) {
     std::fprintf(stderr, "draw_pictures: %s\n", e.what());
     return 1;

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 #include "model/MusicTables.h"
@@ -103,6 +104,8 @@ QString BuiltinPicturesMissingText() {
 void SetApplicationNames() {
   QCoreApplication::setApplicationName(QStringLiteral("pentara"));
   QCoreApplication::setApplicationVersion(QStringLiteral(PENTARA_VERSION));
+  // Ties the window to the installed menu entry (its icon and name on Wayland).
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.pentara.Pentara"));
 }
 
 }  // namespace pentara

@@ -14,10 +14,20 @@ namespace pentara {
 
 QStringList DataFolderCandidates() {
   const QString name = QString::fromLatin1(DataFolderName);
+  const QDir executable(QCoreApplication::applicationDirPath());
+  // An installed tree keeps its data in PREFIX/share/pentara beside PREFIX/bin, wherever
+  // PREFIX is (a package, a scratch prefix, an unpacked .deb); the build folder keeps it
+  // next to the executable; the prefix chosen at configure time comes last.
+  const QStringList all = {
+      executable.filePath(QStringLiteral("../share/pentara/") + name),
+      executable.filePath(name),
+      QDir(QStringLiteral(PENTARA_SHARE_DIR)).filePath(name),
+  };
   QStringList folders;
-  folders << QDir(QCoreApplication::applicationDirPath()).filePath(name);
-  const QString installed = QDir(QStringLiteral(PENTARA_SHARE_DIR)).filePath(name);
-  if (QDir::cleanPath(installed) != QDir::cleanPath(folders.front())) folders << installed;
+  for (const QString& folder : all) {
+    const QString clean = QDir::cleanPath(folder);
+    if (!folders.contains(clean)) folders << clean;
+  }
   return folders;
 }
 

@@ -4,8 +4,9 @@
 
 namespace pentara {
 
-// Folders where the data folder "Disegno-Note" is looked for, in order: next to
-// the executable, then the installed share folder.
+// Folders where the data folder "Disegno-Note" is looked for, in order, without
+// repeats: ../share/pentara from the executable's folder, next to the executable,
+// then the share folder of the prefix the program was configured for.
 QStringList DataFolderCandidates();
 
 // The first candidate that exists, or an empty string; lookedIn (when given)
