@@ -117,7 +117,9 @@ void Editor::ShowInfo() {
           .arg(QStringLiteral(PENTARA_VERSION)) +
       br + br +
       QStringLiteral("Contatti: segnalazioni e suggerimenti nel tracker del progetto Pentara") + br + br +
-      QStringLiteral("Pentara è software libero: puoi usarlo, copiarlo e distribuirlo liberamente.") + br +
+      QStringLiteral("Pentara è software libero: puoi usarlo, copiarlo, modificarlo e distribuirlo secondo i "
+                     "termini della GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).") +
+      br +
       QStringLiteral("Viene fornito così com'è, senza alcuna garanzia."));
 }
 
