@@ -18,6 +18,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils poppler-utils fonts-dejavu-core
   midicsv python3 python3-mido
+  libsmf-dev lilypond libxml2-utils
 )
 
 install_missing() {

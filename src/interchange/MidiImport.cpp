@@ -14,8 +14,25 @@ namespace pentara {
 
 namespace {
 
+// smf_delete takes each event out of its track by searching the track's array
+// for it, which for the thousands of events of a long melody takes longer than
+// everything else the import does. The events are freed here first, detached,
+// and the arrays emptied, so that smf_delete has only the tracks left to free.
 struct SmfDeleter {
-  void operator()(smf_t* smf) const { smf_delete(smf); }
+  void operator()(smf_t* smf) const {
+    for (int t = 1; t <= smf->number_of_tracks; ++t) {
+      smf_track_t* track = smf_get_track_by_number(smf, t);
+      if (!track) continue;
+      for (guint i = 0; i < track->events_array->len; ++i) {
+        auto* event = static_cast<smf_event_t*>(g_ptr_array_index(track->events_array, i));
+        event->track = nullptr;
+        smf_event_delete(event);
+      }
+      g_ptr_array_set_size(track->events_array, 0);
+      track->number_of_events = 0;
+    }
+    smf_delete(smf);
+  }
 };
 
 constexpr int kChannels = 16;

@@ -1,10 +1,13 @@
 #include "interchange/MusicXmlWriter.h"
 
+#include <QIODevice>
 #include <QXmlStreamWriter>
 #include <array>
+#include <vector>
 
 #include "interchange/MeasureLayout.h"
 #include "interchange/PitchSpelling.h"
+#include "model/MusicTables.h"
 
 namespace pentara {
 
@@ -15,6 +18,8 @@ constexpr int kDivisions = 4;  // per quarter: a sixteenth is one division
 // The playback's 320 ms per quarter note.
 constexpr const char* kTempo = "187.5";
 
+enum class Accidental { None, Sharp, Natural };
+
 // The accidental shown on each note. A sharp is always shown, as the editor draws
 // one on every black key. A white key whose letter and octave were sharp earlier
 // in the measure gets a natural, so that a reader does not carry the sharp on.
@@ -22,20 +27,37 @@ constexpr const char* kTempo = "187.5";
 class AccidentalState {
  public:
   void NewMeasure() { sharp_.fill(false); }
-  const char* Shown(const SpelledPitch& p, bool tiedContinuation) {
-    const size_t slot = Slot(p);
+  Accidental Shown(int key, bool tiedContinuation) {
+    if (key == 0) return Accidental::None;
+    const SpelledPitch p = SpellKey(key);
+    const size_t slot = static_cast<size_t>((p.octave & 15) * 7 + (p.step - 'A'));
     const bool wasSharp = sharp_[slot];
     sharp_[slot] = p.alter != 0;
-    if (tiedContinuation) return nullptr;
-    if (p.alter != 0) return "sharp";
-    return wasSharp ? "natural" : nullptr;
+    if (tiedContinuation) return Accidental::None;
+    if (p.alter != 0) return Accidental::Sharp;
+    return wasSharp ? Accidental::Natural : Accidental::None;
   }
 
  private:
-  static size_t Slot(const SpelledPitch& p) {
-    return static_cast<size_t>((p.octave & 15) * 7 + (p.step - 'A'));
-  }
   std::array<bool, 16 * 7> sharp_{};
+};
+
+// Appends what a writer writes to a byte array. The writer sends every tag,
+// bracket and value as a write of its own; a QBuffer resizes its array on each.
+class AppendDevice : public QIODevice {
+ public:
+  explicit AppendDevice(QByteArray& to) : to_(to) { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+  bool isSequential() const override { return true; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    to_.append(data, static_cast<qsizetype>(size));
+    return size;
+  }
+
+ private:
+  QByteArray& to_;
 };
 
 void WriteAttributes(QXmlStreamWriter& xml) {
@@ -68,15 +90,13 @@ void WriteTies(QXmlStreamWriter& xml, const NotePiece& piece, const QString& ele
 
 // Element order as the schema wants it: pitch or rest, duration, tie, voice,
 // type, dot, accidental, notations.
-void WriteNote(QXmlStreamWriter& xml, const MeasureItem& item, AccidentalState& accidentals) {
+void WriteNote(QXmlStreamWriter& xml, const MeasureItem& item, Accidental accidental) {
   const NotePiece& piece = item.piece;
   xml.writeStartElement(QStringLiteral("note"));
-  const char* accidental = nullptr;
   if (item.key == 0) {
     xml.writeEmptyElement(QStringLiteral("rest"));
   } else {
     const SpelledPitch p = SpellKey(item.key);
-    accidental = accidentals.Shown(p, piece.tieStop);
     xml.writeStartElement(QStringLiteral("pitch"));
     xml.writeTextElement(QStringLiteral("step"), QString(QLatin1Char(p.step)));
     if (p.alter != 0) xml.writeTextElement(QStringLiteral("alter"), QString::number(p.alter));
@@ -88,7 +108,9 @@ void WriteNote(QXmlStreamWriter& xml, const MeasureItem& item, AccidentalState& 
   xml.writeTextElement(QStringLiteral("voice"), QStringLiteral("1"));
   xml.writeTextElement(QStringLiteral("type"), QLatin1String(kTypeNames[static_cast<size_t>(piece.duration)]));
   if (piece.dotted) xml.writeEmptyElement(QStringLiteral("dot"));
-  if (accidental) xml.writeTextElement(QStringLiteral("accidental"), QLatin1String(accidental));
+  if (accidental != Accidental::None)
+    xml.writeTextElement(QStringLiteral("accidental"),
+                         accidental == Accidental::Sharp ? QStringLiteral("sharp") : QStringLiteral("natural"));
   if (piece.tieStart || piece.tieStop) {
     xml.writeStartElement(QStringLiteral("notations"));
     WriteTies(xml, piece, QStringLiteral("tied"));
@@ -97,14 +119,50 @@ void WriteNote(QXmlStreamWriter& xml, const MeasureItem& item, AccidentalState& 
   xml.writeEndElement();
 }
 
+// The <note> elements of a score, each written once by a writer of its own and
+// then reused: a score of thousands of notes has only a few hundred different
+// ones, and a writer takes microseconds per note. Each starts on a line of its own.
+class NoteFragments {
+ public:
+  const QByteArray& Get(const MeasureItem& item, Accidental accidental) {
+    const NotePiece& p = item.piece;
+    const size_t index =
+        ((((static_cast<size_t>(item.key) * kDurationCount + static_cast<size_t>(p.duration)) * 2 + p.dotted) * 2 +
+          p.tieStop) * 2 + p.tieStart) * 3 + static_cast<size_t>(accidental);
+    QByteArray& fragment = fragments_[index];
+    if (fragment.isEmpty()) {
+      fragment = kNoteIndent;
+      AppendDevice device(fragment);
+      QXmlStreamWriter xml(&device);
+      WriteNote(xml, item, accidental);
+    }
+    return fragment;
+  }
+
+ private:
+  static constexpr const char* kNoteIndent = "\n      ";
+  static constexpr size_t kSlots = static_cast<size_t>(kKeyCount + 1) * kDurationCount * 2 * 2 * 2 * 3;
+  std::vector<QByteArray> fragments_ = std::vector<QByteArray>(kSlots);
+};
+
+// Bytes written past the writer, between its elements. An empty text first makes
+// the writer close a start tag it still holds open.
+void WriteRaw(QXmlStreamWriter& xml, QIODevice& device, const QByteArray& bytes) {
+  xml.writeCharacters(QString());
+  device.write(bytes);
+}
+
 }  // namespace
 
 QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
   const std::vector<Measure> measures = LayOutMeasures(store);
   QByteArray out;
-  // About 300 bytes per written note.
-  out.reserve(static_cast<qsizetype>(store.EventCount() + 16) * 320);
-  QXmlStreamWriter xml(&out);
+  // About 250 bytes per written note.
+  out.reserve(static_cast<qsizetype>(store.EventCount() + 16) * 280);
+  AppendDevice device(out);
+  QXmlStreamWriter xml(&device);
+  // The writer lays out the head of the file; the measures get the same
+  // indentation from WriteRaw, as the writer cannot indent what it did not write.
   xml.setAutoFormatting(true);
   xml.setAutoFormattingIndent(2);
   xml.writeStartDocument(QStringLiteral("1.0"), false);
@@ -133,26 +191,36 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
 
   xml.writeStartElement(QStringLiteral("part"));
   xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1"));
+  WriteRaw(xml, device, QByteArrayLiteral("\n    "));
+  xml.setAutoFormatting(false);
   AccidentalState accidentals;
+  NoteFragments fragments;
   for (size_t m = 0; m < measures.size(); ++m) {
     xml.writeStartElement(QStringLiteral("measure"));
     xml.writeAttribute(QStringLiteral("number"), QString::number(m + 1));
     if (m == 0) {
+      WriteRaw(xml, device, QByteArrayLiteral("\n      "));
       WriteAttributes(xml);
+      WriteRaw(xml, device, QByteArrayLiteral("\n      "));
       xml.writeEmptyElement(QStringLiteral("sound"));
       xml.writeAttribute(QStringLiteral("tempo"), QLatin1String(kTempo));
     }
     accidentals.NewMeasure();
-    for (const MeasureItem& item : measures[m]) WriteNote(xml, item, accidentals);
+    for (const MeasureItem& item : measures[m])
+      WriteRaw(xml, device, fragments.Get(item, accidentals.Shown(item.key, item.piece.tieStop)));
     if (m + 1 == measures.size()) {
+      WriteRaw(xml, device, QByteArrayLiteral("\n      "));
       xml.writeStartElement(QStringLiteral("barline"));
       xml.writeAttribute(QStringLiteral("location"), QStringLiteral("right"));
       xml.writeTextElement(QStringLiteral("bar-style"), QStringLiteral("light-heavy"));
       xml.writeEndElement();
     }
+    WriteRaw(xml, device, QByteArrayLiteral("\n    "));
     xml.writeEndElement();
+    WriteRaw(xml, device, m + 1 == measures.size() ? QByteArrayLiteral("\n  ") : QByteArrayLiteral("\n    "));
   }
   xml.writeEndElement();  // part
+  WriteRaw(xml, device, QByteArrayLiteral("\n"));
   xml.writeEndElement();  // score-partwise
   xml.writeEndDocument();
   return out;
