@@ -22,6 +22,7 @@ PACKAGES=(
   midicsv python3 python3-mido
   dpkg-dev desktop-file-utils appstream libxml2-utils lintian
   xdg-utils libfile-mimeinfo-perl shared-mime-info groff-base man-db
+  libsmf-dev lilypond
 )
 
 install_missing() {
@@ -82,7 +83,7 @@ case "$MODE" in
       LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp":print_suppressions=0 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --output-on-failure -j "$JOBS" -E '^(e2e|pictures_reproducible)') | tee "$ROOT/build-asan/ctest.log"
-    echo "== score reader fuzzer"
+    echo "== score reader and MIDI import fuzzers"
     CC=clang CXX=clang++ build "$ROOT/build-fuzz" -DPENTARA_FUZZ=ON
     "$ROOT/fuzz/run_fuzzer.sh" "$ROOT/build-fuzz" "${PENTARA_FUZZ_SECONDS:-60}"
     # ctest's summaries: "100% tests passed, 0 tests failed out of N".

@@ -1,8 +1,10 @@
 #!/bin/sh
-# Runs the score reader fuzzer for a bounded time on a copy of the seed corpus.
+# Runs each reader fuzzer for a bounded time on a copy of its seed corpus: the
+# score file reader (corpus/) and the MIDI file import (corpus-midi/), each for
+# half of the seconds given.
 # Usage: fuzz/run_fuzzer.sh BUILD_DIR SECONDS
-# Exits non-zero when the fuzzer finds a crash, a mismatch or a hang; the input
-# that caused it is left in BUILD_DIR/fuzz-work/.
+# Exits non-zero when a fuzzer finds a crash, a mismatch or a hang; the input
+# that caused it is left in BUILD_DIR/fuzz-work/NAME/.
 set -eu
 if [ $# -ne 2 ]; then
   echo "usage: $0 BUILD_DIR SECONDS" >&2
@@ -11,24 +13,32 @@ fi
 build=$1
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
-fuzzer=$build/fuzz/score_reader_fuzzer
-if [ ! -x "$fuzzer" ]; then
-  echo "$0: $fuzzer not built" >&2
-  exit 2
-fi
-work=$build/fuzz-work
-rm -rf "$work"
-mkdir -p "$work/corpus"
-cp "$here"/corpus/* "$work/corpus/"
-status=0
-"$fuzzer" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 \
-  -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus" || status=$?
-if [ "$status" -ne 0 ]; then
-  echo "$0: fuzzer failed with status $status; artifacts in $work" >&2
-  exit "$status"
-fi
-if ls "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-* >/dev/null 2>&1; then
-  echo "$0: fuzzer left artifacts in $work" >&2
-  exit 1
-fi
-echo "$0: no crash in $seconds seconds"
+half=$(( (seconds + 1) / 2 ))
+
+run_one() {  # run_one FUZZER CORPUS_DIR
+  name=$1
+  fuzzer=$build/fuzz/$name
+  if [ ! -x "$fuzzer" ]; then
+    echo "$0: $fuzzer not built" >&2
+    exit 2
+  fi
+  work=$build/fuzz-work/$name
+  rm -rf "$work"
+  mkdir -p "$work/corpus"
+  cp "$here/$2"/* "$work/corpus/"
+  status=0
+  "$fuzzer" -max_total_time="$half" -timeout=5 -rss_limit_mb=2048 \
+    -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "$0: $name failed with status $status; artifacts in $work" >&2
+    exit "$status"
+  fi
+  if ls "$work"/crash-* "$work"/timeout-* "$work"/oom-* "$work"/leak-* >/dev/null 2>&1; then
+    echo "$0: $name left artifacts in $work" >&2
+    exit 1
+  fi
+  echo "$0: $name: no crash in $half seconds"
+}
+
+run_one score_reader_fuzzer corpus
+run_one midi_reader_fuzzer corpus-midi

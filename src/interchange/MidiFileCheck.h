@@ -1,0 +1,37 @@
+#pragma once
+// Checks the chunk structure of a Standard MIDI File before the library parses
+// it, so that a truncated or damaged file is refused with a clear reason, and
+// the library is only given what it reads safely. libsmf 1.3 reads past its
+// buffers on short tempo events, takes a meta event's length as one byte and
+// adds ticks in int; so the copy it gets holds the channel messages and the end
+// of each track, nothing else, with the times of what was left out carried on.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace pentara {
+
+struct MidiFileCheck {
+  bool ok = false;
+  QString reason;    // when not ok
+  int format = 0;    // 0 or 1
+  int ticksPerQuarter = 0;
+  int trackCount = 0;
+  // The header and the track chunks it announces (chunks of other kinds left
+  // out), each with its channel messages, every one with its status byte, and
+  // its end of track; meta and system exclusive events are left out.
+  QByteArray cleanFile;
+};
+
+// Largest file read: a melody takes a few kilobytes, and the parser keeps every
+// event of every track in memory.
+constexpr qsizetype kMaxMidiFileBytes = 4 * 1024 * 1024;
+// Latest tick of any event: the largest delta time the format can write. Far
+// beyond any melody a score can hold (5000 whole notes at 960 ticks per quarter
+// are under 2e7), it keeps the library's int arithmetic on ticks from
+// overflowing, and any delta time of the copy fits four bytes.
+constexpr int64_t kMaxMidiTick = 0x0FFFFFFF;
+
+MidiFileCheck CheckMidiFile(const QByteArray& bytes);
+
+}  // namespace pentara

@@ -1,0 +1,150 @@
+#include "interchange/MidiImport.h"
+
+#include <smf.h>
+
+#include <QFile>
+#include <array>
+#include <map>
+#include <memory>
+
+#include "interchange/MelodyReduction.h"
+#include "interchange/MidiFileCheck.h"
+
+namespace pentara {
+
+namespace {
+
+// smf_delete takes each event out of its track by searching the track's array
+// for it, which for the thousands of events of a long melody takes longer than
+// everything else the import does. The events are freed here first, detached,
+// and the arrays emptied, so that smf_delete has only the tracks left to free.
+struct SmfDeleter {
+  void operator()(smf_t* smf) const {
+    for (int t = 1; t <= smf->number_of_tracks; ++t) {
+      smf_track_t* track = smf_get_track_by_number(smf, t);
+      if (!track) continue;
+      for (guint i = 0; i < track->events_array->len; ++i) {
+        auto* event = static_cast<smf_event_t*>(g_ptr_array_index(track->events_array, i));
+        event->track = nullptr;
+        smf_event_delete(event);
+      }
+      g_ptr_array_set_size(track->events_array, 0);
+      track->number_of_events = 0;
+    }
+    smf_delete(smf);
+  }
+};
+
+constexpr int kChannels = 16;
+constexpr int kNoteNumbers = 128;
+
+// The notes of one track and channel, paired from their Note On and Note Off
+// (or Note On with velocity 0).
+struct ChannelNotes {
+  std::vector<TimedNote> notes;
+  // Indices into `notes` of the notes each pitch has sounding, oldest first.
+  std::array<std::vector<size_t>, kNoteNumbers> open;
+};
+
+// Notes by channel of one track; notes still sounding at the track's end end there.
+std::array<ChannelNotes, kChannels> CollectNotes(smf_track_t* track, int64_t* endTick) {
+  std::array<ChannelNotes, kChannels> channels;
+  *endTick = 0;
+  for (int i = 1; i <= track->number_of_events; ++i) {
+    const smf_event_t* event = smf_track_get_event_by_number(track, i);
+    if (!event || event->midi_buffer_length < 1) continue;
+    const int64_t tick = event->time_pulses;
+    *endTick = std::max(*endTick, tick);
+    if (event->midi_buffer_length != 3) continue;
+    const int status = event->midi_buffer[0] & 0xF0;
+    if (status != 0x80 && status != 0x90) continue;
+    ChannelNotes& channel = channels[event->midi_buffer[0] & 0x0F];
+    const int note = event->midi_buffer[1] & 0x7F;
+    std::vector<size_t>& open = channel.open[static_cast<size_t>(note)];
+    if (status == 0x90 && event->midi_buffer[2] != 0) {
+      channel.notes.push_back({tick, tick, note});
+      open.push_back(channel.notes.size() - 1);
+    } else if (!open.empty()) {
+      channel.notes[open.front()].end = tick;
+      open.erase(open.begin());
+    }
+  }
+  for (ChannelNotes& channel : channels)
+    for (std::vector<size_t>& open : channel.open)
+      for (const size_t n : open) channel.notes[n].end = *endTick;
+  return channels;
+}
+
+}  // namespace
+
+MidiImportResult ImportMidi(const QByteArray& fileBytes) {
+  MidiImportResult result;
+  const MidiFileCheck check = CheckMidiFile(fileBytes);
+  if (!check.ok) {
+    result.reason = check.reason;
+    return result;
+  }
+  const std::unique_ptr<smf_t, SmfDeleter> smf(
+      smf_load_from_memory(check.cleanFile.constData(), static_cast<int>(check.cleanFile.size())));
+  if (!smf) {
+    result.reason = QStringLiteral("il file MIDI non può essere letto");
+    return result;
+  }
+
+  // The track and channel with the most notes; of equal ones the first.
+  std::vector<TimedNote> best;
+  int64_t bestEnd = 0;
+  for (int t = 1; t <= smf->number_of_tracks; ++t) {
+    smf_track_t* track = smf_get_track_by_number(smf.get(), t);
+    if (!track) continue;
+    int64_t endTick = 0;
+    std::array<ChannelNotes, kChannels> channels = CollectNotes(track, &endTick);
+    for (int c = 0; c < kChannels; ++c) {
+      if (channels[static_cast<size_t>(c)].notes.size() <= best.size()) continue;
+      best = std::move(channels[static_cast<size_t>(c)].notes);
+      bestEnd = endTick;
+      result.track = t;
+      result.channel = c;
+    }
+  }
+  if (best.empty()) {
+    result.reason = QStringLiteral("il file MIDI non contiene note");
+    return result;
+  }
+
+  MelodyReduction melody = ReduceToMelody(std::move(best), check.ticksPerQuarter, bestEnd);
+  if (!melody.ok) {
+    result.reason = melody.reason;
+    return result;
+  }
+  result.ok = true;
+  result.events = std::move(melody.events);
+  result.shortenedNotes = melody.shortenedNotes;
+  result.movedNotes = melody.movedNotes;
+  return result;
+}
+
+MidiImportResult ImportMidiFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    MidiImportResult result;
+    result.reason = file.errorString();
+    return result;
+  }
+  if (file.size() > kMaxMidiFileBytes) {
+    MidiImportResult result;
+    result.reason = QStringLiteral("il file è troppo grande per una melodia (%1 byte, al massimo %2)")
+                        .arg(file.size())
+                        .arg(kMaxMidiFileBytes);
+    return result;
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) {
+    MidiImportResult result;
+    result.reason = file.errorString();
+    return result;
+  }
+  return ImportMidi(bytes);
+}
+
+}  // namespace pentara

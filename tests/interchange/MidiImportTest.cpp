@@ -1,0 +1,230 @@
+#include "interchange/MidiImport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "MidiBytes.h"
+#include "interchange/MidiFileExport.h"
+
+namespace pentara {
+namespace {
+
+using test_scores::Fields;
+using test_scores::KeyAndDuration;
+using test_scores::MidiFile;
+using test_scores::TrackBytes;
+
+// Scores that must come back from their MIDI file as they were. Runs of rests
+// are written largest first, each value once at most (whole rests excepted):
+// a MIDI file holds only the length of a run, and that is how the import
+// splits a length into the fewest rests.
+std::vector<std::vector<KeyAndDuration>> RoundTripScores() {
+  std::vector<KeyAndDuration> everyValue;
+  for (int d = 0; d < 5; ++d) {
+    everyValue.push_back({1 + d, d});   // F3 F#3 G3 G#3 A3: sharps too
+    everyValue.push_back({0, d});       // a single rest of each value
+    everyValue.push_back({36 - d, d});  // E6 down to C6
+  }
+  return {
+      everyValue,
+      {{0, 2}, {0, 0}, {10, 1}, {0, 4}, {0, 4}, {0, 3}, {0, 1}, {30, 4}},  // rests first, runs
+      {{8, 2}, {8, 2}, {9, 0}, {0, 3}, {0, 2}, {0, 1}, {0, 0}},          // ends with a run
+      {{35, 0}, {35, 0}, {35, 0}, {2, 4}},                              // repeated notes
+  };
+}
+
+TEST(MidiImport, RoundTripOfFilesLaidOutAsTheExportDoes) {
+  for (const auto& score : RoundTripScores()) {
+    const MidiImportResult r = ImportMidi(test_scores::ExportedScore(score));
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.events, Fields(score));
+    EXPECT_EQ(r.shortenedNotes, 0);
+    EXPECT_EQ(r.movedNotes, 0);
+    EXPECT_EQ(r.track, 2);
+    EXPECT_EQ(r.channel, 0);
+  }
+}
+
+TEST(MidiImport, RoundTripThroughTheMidiExport) {
+  ScoreEventStore store;
+  test_scores::Fill(store, {{1, 1}});
+  // The eighth must be 120 ticks (written 78 after the Note On).
+  if (BuildMidiFile(store).indexOf(QByteArray("\x90\x35\x40\x78", 4)) < 0)
+    GTEST_SKIP() << "the MIDI export does not write the nominal lengths (120 ticks for an eighth) yet";
+  for (const auto& score : RoundTripScores()) {
+    test_scores::Fill(store, score);
+    const MidiImportResult r = ImportMidi(BuildMidiFile(store));
+    ASSERT_TRUE(r.ok) << r.reason.toStdString();
+    EXPECT_EQ(r.events, Fields(score));
+  }
+}
+
+TEST(MidiImport, ARunOfRestsComesBackAsTheFewestRestsOfItsLength) {
+  const MidiImportResult r = ImportMidi(test_scores::ExportedScore({{8, 2}, {0, 1}, {0, 1}, {0, 0}, {0, 2}, {8, 2}}));
+  ASSERT_TRUE(r.ok);
+  // 2 + 2 + 1 + 4 sixteenths of rest: a half and a sixteenth.
+  EXPECT_EQ(r.events, Fields({{8, 2}, {0, 3}, {0, 0}, {8, 2}}));
+}
+
+TEST(MidiImport, TakesTheTrackAndChannelWithTheMostNotes) {
+  auto notes = [](int channel, int count) {
+    TrackBytes t;
+    for (int i = 0; i < count; ++i) t.Event(0, {0x90 | channel, 60 + i, 90}).Event(24, {0x80 | channel, 60 + i, 0});
+    return t.End();
+  };
+  TrackBytes mixed = notes(3, 2);
+  mixed.bytes.chop(4);  // before its end of track, two more notes on channel 5
+  mixed.bytes += notes(5, 3).bytes;
+  const MidiImportResult r = ImportMidi(MidiFile(1, 96, {notes(0, 4), mixed, notes(1, 4)}));
+  ASSERT_TRUE(r.ok) << r.reason.toStdString();
+  // Track 1 and track 3 have four notes each, the first wins.
+  EXPECT_EQ(r.track, 1);
+  EXPECT_EQ(r.channel, 0);
+  EXPECT_EQ(r.events, Fields({{8, 0}, {9, 0}, {10, 0}, {11, 0}}));
+  const MidiImportResult second = ImportMidi(MidiFile(1, 96, {notes(0, 2), mixed}));
+  EXPECT_EQ(second.track, 2);
+  EXPECT_EQ(second.channel, 5);
+}
+
+TEST(MidiImport, RunningStatusAndNotesNeverEnded) {
+  TrackBytes t;
+  // Note On C4, then with running status E4 (ending C4 with velocity 0 first).
+  t.Event(0, {0x90, 60, 100}).Event(96, {60, 0}).Event(0, {64, 100}).End(192);
+  const MidiImportResult r = ImportMidi(MidiFile(0, 96, {t}));
+  ASSERT_TRUE(r.ok) << r.reason.toStdString();
+  EXPECT_EQ(r.events, Fields({{8, 2}, {12, 3}}));
+}
+
+QByteArray ReadFixture(const char* name) {
+  QFile f(QStringLiteral(PENTARA_SOURCE_DIR "/tests/interchange/midi/") + QLatin1String(name));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name;
+  return f.readAll();
+}
+
+// Made by make_fixtures.py with mido; the comments there say what is in them.
+TEST(MidiImport, FileFromAnotherWriterAt480TicksPerQuarter) {
+  const MidiImportResult r = ImportMidi(ReadFixture("overlaps_480.mid"));
+  ASSERT_TRUE(r.ok) << r.reason.toStdString();
+  EXPECT_EQ(r.track, 2);
+  EXPECT_EQ(r.channel, 0);
+  EXPECT_EQ(r.events, Fields({
+                          {20, 2}, {12, 2},          // C5 over E4, then the rest of E4
+                          {15, 2}, {17, 1},          // off the grid, overlapping a little
+                          {12, 2}, {0, 1}, {0, 0},   // E2 moved up, seven sixteenths
+                          {0, 2}, {0, 0},            // a gap of five
+                          {36, 1},                   // E7 moved down
+                          {10, 1}, {10, 1},          // D4 struck again
+                          {22, 0}, {25, 0},          // a very short D5 keeps a sixteenth
+                          {0, 1},                    // up to the end of the track
+                      }));
+  EXPECT_EQ(r.shortenedNotes, 1);
+  EXPECT_EQ(r.movedNotes, 2);
+}
+
+TEST(MidiImport, FileFromAnotherWriterAt96TicksPerQuarterWithTempoChanges) {
+  const MidiImportResult r = ImportMidi(ReadFixture("offgrid_96.mid"));
+  ASSERT_TRUE(r.ok) << r.reason.toStdString();
+  EXPECT_EQ(r.track, 1);
+  EXPECT_EQ(r.channel, 0);
+  EXPECT_EQ(r.events, Fields({
+                          {13, 2}, {14, 1}, {16, 2},
+                          {19, 3}, {0, 2}, {0, 1}, {0, 0},  // fifteen sixteenths
+                          {32, 4}, {0, 0},                  // seventeen
+                          {2, 0},                           // F#1 moved up, very short
+                      }));
+  EXPECT_EQ(r.shortenedNotes, 2);
+  EXPECT_EQ(r.movedNotes, 1);
+}
+
+// Hostile and broken files: never a crash, always a reason, never events.
+void ExpectRefused(const QByteArray& bytes, const char* reasonPart, const char* what) {
+  const MidiImportResult r = ImportMidi(bytes);
+  EXPECT_FALSE(r.ok) << what;
+  EXPECT_TRUE(r.events.empty()) << what;
+  EXPECT_TRUE(r.reason.contains(QString::fromUtf8(reasonPart))) << what << ": " << r.reason.toStdString();
+}
+
+TEST(MidiImport, EveryTruncationOfAFileIsRefusedWithAReason) {
+  const QByteArray file = test_scores::ExportedScore({{8, 2}, {0, 1}, {20, 4}});
+  for (qsizetype n = 0; n < file.size(); ++n) {
+    const MidiImportResult r = ImportMidi(file.left(n));
+    EXPECT_FALSE(r.ok) << n;
+    EXPECT_FALSE(r.reason.isEmpty()) << n;
+  }
+  EXPECT_TRUE(ImportMidi(file).ok);
+}
+
+TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
+  const QByteArray good = test_scores::ExportedScore({{8, 2}, {20, 4}});
+  ExpectRefused(QByteArray(), "non è un file MIDI", "empty");
+  ExpectRefused("2*1*1*24*15*1\r\n", "non è un file MIDI", "a score file");
+  ExpectRefused(good.left(20), "troncato", "cut in the first track's header");
+
+  QByteArray longHeader = good;
+  longHeader[7] = 7;
+  ExpectRefused(longHeader, "intestazione", "header length 7");
+
+  QByteArray tooLong = good;
+  tooLong[18 + 2] = 1;  // the first track claims 275 bytes, more than the file has
+  ExpectRefused(tooLong, "lunghezza del blocco 2 errata", "chunk longer than the file");
+
+  QByteArray hugeLength = good;
+  hugeLength[18] = static_cast<char>(0xFF);  // 4 GB
+  ExpectRefused(hugeLength, "lunghezza del blocco 2 errata", "chunk of 4 GB");
+
+  QByteArray tooShort = good;
+  tooShort[18 + 3] = 8;  // the first track ends in the middle of its events
+  ExpectRefused(tooShort, "traccia 1", "chunk shorter than its events");
+
+  QByteArray moreTracks = good;
+  moreTracks[11] = 5;
+  ExpectRefused(moreTracks, "dichiara 5 tracce e ne contiene 3", "more tracks declared");
+
+  QByteArray format2 = good;
+  format2[9] = 2;
+  ExpectRefused(format2, "formato 2", "format 2");
+  QByteArray smpte = good;
+  smpte[12] = static_cast<char>(0xE7);
+  ExpectRefused(smpte, "SMPTE", "SMPTE time");
+
+  TrackBytes noEnd;
+  noEnd.Event(0, {0x90, 60, 64}).Event(60, {0x80, 60, 0});
+  ExpectRefused(MidiFile(0, 240, {noEnd}), "manca la fine traccia", "no end of track");
+  TrackBytes shortTempo;  // a tempo event too short to hold a tempo
+  shortTempo.Event(0, {0xFF, 0x51, 0x01, 0x07}).Event(0, {0x90, 60, 64}).Event(60, {0x80, 60, 0}).End();
+  EXPECT_TRUE(ImportMidi(MidiFile(0, 240, {shortTempo})).ok);  // tempo is not read
+  TrackBytes noStatus;
+  noStatus.Event(0, {60, 64}).End();
+  ExpectRefused(MidiFile(0, 240, {noStatus}), "senza byte di stato", "data without status");
+  TrackBytes noNotes;
+  noNotes.Event(0, {0xC0, 5}).End(100);
+  ExpectRefused(MidiFile(0, 240, {noNotes}), "non contiene note", "no notes");
+}
+
+TEST(MidiImport, HugeDeltaTimesAreRefused) {
+  // The largest delta time the format writes, many times over.
+  TrackBytes many;
+  many.Event(0, {0x90, 60, 64});
+  for (int i = 0; i < 40; ++i) many.Event(0x0FFFFFFF, {0xB0, 7, 100});
+  many.End();
+  ExpectRefused(MidiFile(0, 240, {many}), "tempo delta enorme", "40 huge delta times");
+  // A five-byte delta time.
+  TrackBytes five;
+  five.bytes = QByteArray("\x81\x80\x80\x80\x00\x90\x3C\x40", 8);
+  five.End();
+  ExpectRefused(MidiFile(0, 240, {five}), "tempo delta non valido", "five-byte delta");
+  // One huge gap between two notes: millions of rests.
+  TrackBytes gap;
+  gap.Event(0, {0x90, 60, 64}).Event(60, {0x80, 60, 0}).Event(0x0FFFFF00, {0x90, 62, 64}).Event(60, {0x80, 62, 0}).End();
+  ExpectRefused(MidiFile(0, 240, {gap}), "5000", "huge gap");
+}
+
+TEST(MidiImport, MissingFileGivesItsReason) {
+  const MidiImportResult r = ImportMidiFile(QStringLiteral("/nonexistent/folder/song.mid"));
+  EXPECT_FALSE(r.ok);
+  EXPECT_FALSE(r.reason.isEmpty());
+}
+
+}  // namespace
+}  // namespace pentara

@@ -1,0 +1,32 @@
+#pragma once
+// Scores for the interchange tests, written as (key, duration index) pairs,
+// key 0 for a rest, with the fields the editor stores for them.
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+#include "interchange/MelodyReduction.h"
+#include "model/ScoreEventStore.h"
+#include "model/ScoreFile.h"
+
+namespace pentara::test_scores {
+
+using KeyAndDuration = std::pair<int, int>;
+
+inline std::vector<ScoreFields> Fields(const std::vector<KeyAndDuration>& events) {
+  std::vector<ScoreFields> fields;
+  for (const auto& [key, duration] : events)
+    fields.push_back(key ? NoteFields(key, duration) : RestFields(duration));
+  return fields;
+}
+
+inline void FillFields(ScoreEventStore& store, const std::vector<ScoreFields>& fields) {
+  store.ClearEvents();
+  for (const ScoreFields& f : fields) store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+}
+
+inline void Fill(ScoreEventStore& store, const std::vector<KeyAndDuration>& events) {
+  FillFields(store, Fields(events));
+}
+
+}  // namespace pentara::test_scores

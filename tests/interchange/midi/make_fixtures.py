@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Writes the MIDI files that MidiImportTest reads, with mido (python3-mido).
+
+Usage: make_fixtures.py [OUTPUT_DIR]   (default: the folder of this script)
+
+They are made by a writer no one here wrote, with what other programs put in
+their files: overlapping notes, notes outside F3..E6, 480 and 96 ticks per
+quarter, lengths a little off the sixteenth grid, tempo changes, other tracks
+and channels with fewer notes. MidiImportTest.cpp lists what each must give.
+"""
+
+import pathlib
+import sys
+
+import mido
+
+
+def track_of(notes, channel, end_tick, extra=()):
+    """notes: (start, end, note) in absolute ticks; extra: (tick, message)."""
+    timed = []
+    for start, end, note in notes:
+        timed.append((start, 1, mido.Message("note_on", channel=channel, note=note, velocity=80)))
+        # Half of the ends as Note On with velocity 0, as many writers do.
+        off = (mido.Message("note_off", channel=channel, note=note, velocity=64) if note % 2
+               else mido.Message("note_on", channel=channel, note=note, velocity=0))
+        timed.append((end, 0, off))
+    for tick, message in extra:
+        timed.append((tick, 0, message))
+    # At the same tick, ends before onsets, and the sort keeps the order of
+    # equal entries (the first of two ends of one pitch stays first).
+    timed.sort(key=lambda item: (item[0], item[1]))
+    track = mido.MidiTrack()
+    now = 0
+    for tick, _, message in timed:
+        track.append(message.copy(time=tick - now))
+        now = tick
+    track.append(mido.MetaMessage("end_of_track", time=end_tick - now))
+    return track
+
+
+def overlaps_480():
+    f = mido.MidiFile(type=1, ticks_per_beat=480)
+    conductor = mido.MidiTrack()
+    conductor.append(mido.MetaMessage("set_tempo", tempo=500000, time=0))
+    conductor.append(mido.MetaMessage("time_signature", numerator=4, denominator=4, time=0))
+    conductor.append(mido.MetaMessage("set_tempo", tempo=300000, time=1920))
+    conductor.append(mido.MetaMessage("end_of_track", time=0))
+    f.tracks.append(conductor)
+    melody = [
+        (0, 480, 72), (0, 960, 64),        # C5 over a longer E4
+        (965, 1435, 67), (1430, 1685, 69),  # off the grid, overlapping by a little
+        (1680, 2520, 40),                   # E2, seven sixteenths long
+        (3120, 3360, 100),                  # after a gap of five sixteenths: E7
+        (3360, 3840, 62), (3600, 3840, 62),  # D4 struck again while it sounds
+        (3840, 3850, 74),                   # D5 far shorter than a sixteenth
+        (3960, 4080, 77),
+    ]
+    f.tracks.append(track_of(melody, 0, 4320,
+                             [(0, mido.MetaMessage("track_name", name="Melodia"))]))
+    f.tracks.append(track_of([(0, 960, 48), (960, 1920, 43), (1920, 3840, 45)], 1, 3840))
+    return f
+
+
+def offgrid_96():
+    f = mido.MidiFile(type=0, ticks_per_beat=96)
+    melody = [
+        (2, 95, 65), (97, 140, 66), (143, 240, 68),
+        (240, 600, 71),    # fifteen sixteenths
+        (610, 1000, 84),   # seventeen sixteenths
+        (1000, 1010, 30),  # F#1, shorter than half a sixteenth
+    ]
+    drums = [(0, 48, 36), (96, 144, 38)]
+    track = track_of(melody, 0, 1010, [
+        (0, mido.MetaMessage("set_tempo", tempo=600000)),
+        (480, mido.MetaMessage("set_tempo", tempo=250000)),
+        (0, mido.Message("program_change", channel=0, program=73)),
+    ])
+    drum_track = track_of(drums, 9, 1010)
+    merged = mido.merge_tracks([track, drum_track])
+    f.tracks.append(merged)
+    return f
+
+
+def main():
+    out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).parent
+    out.mkdir(parents=True, exist_ok=True)
+    overlaps_480().save(out / "overlaps_480.mid")
+    offgrid_96().save(out / "offgrid_96.mid")
+
+
+if __name__ == "__main__":
+    main()
