@@ -10,6 +10,10 @@ namespace pentara {
 
 class MidiOutput {
  public:
+  MidiOutput() = default;
+  // An output owns a device, a file or a thread: it is never copied.
+  MidiOutput(const MidiOutput&) = delete;
+  MidiOutput& operator=(const MidiOutput&) = delete;
   virtual ~MidiOutput() = default;
   virtual void Send(uint8_t status, uint8_t data1, uint8_t data2) = 0;
   // Releases the device; no message is sent after it.
