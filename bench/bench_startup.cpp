@@ -1,7 +1,13 @@
 // Start-up time of the real program: from just before the process is started
-// until its main window is shown with the page painted, the built-in
-// synthesizer's soundfont load included. pentara reports the moment of its first
-// page paint on the steady clock when PENTARA_EXIT_AFTER_SHOWN=1, then quits.
+// until its main window is shown with the page painted, with the built-in
+// synthesizer on. pentara reports the moment of its first page paint on the
+// steady clock when PENTARA_EXIT_AFTER_SHOWN=1, then quits.
+//
+// So that the synthesizer really starts (soundfont load and audio driver), the
+// benchmark runs a PulseAudio server of its own with a null sink and checks
+// first that the synthesizer starts under it; the counter synth_ready_ms is the
+// time the synthesizer takes to be ready in this process. Without pulseaudio it
+// says so and measures the start with a synthesizer that finds no sound server.
 //
 // The executable is ../pentara next to this benchmark's folder, or PENTARA_EXE.
 // It runs on the offscreen platform unless PENTARA_BENCH_DISPLAY names an X
@@ -20,7 +26,8 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "PulseNullSink.h"
+#include "sound/FluidSynthOutput.h"
 
 namespace {
 
@@ -103,8 +110,51 @@ Launch LaunchOnce(const std::string& exe) {
   return launch;
 }
 
-void BM_StartupUntilPagePainted(benchmark::State& state) {
+// Where the synthesizer's audio goes during the runs.
+struct SoundServer {
+  std::filesystem::path dir;
+  pentara::bench::PulseNullSink server;
+  std::string status;  // why there is none, when there is none
+  double readyMs = -1;  // time the synthesizer took to be ready here
+
+  SoundServer() {
+    char pattern[] = "/tmp/pentara-bench-startup-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      status = "no folder for the sound server";
+      return;
+    }
+    dir = pattern;
+    std::string error;
+    if (!server.Start(dir, &error)) {
+      status = error;
+      return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    auto open = pentara::FluidSynthOutput::Open(QString());
+    if (!open.output) {
+      status = open.reason.toStdString();
+      return;
+    }
+    auto& synth = dynamic_cast<pentara::FluidSynthOutput&>(*open.output);
+    const auto started = synth.WaitUntilStarted();
+    readyMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (started.code != pentara::kMidiOk) status = started.reason.toStdString();
+    synth.Close();
+  }
+  ~SoundServer() {
+    std::error_code ignored;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+  }
+};
+
+void BM_StartupUntilPagePainted(benchmark::State& state, const SoundServer& sound) {
   const std::string exe = PentaraExecutable();
+  if (!sound.status.empty()) {
+    state.SetLabel("synthesizer without sound: " + sound.status);
+  } else {
+    state.SetLabel("synthesizer on, PulseAudio null sink");
+    state.counters["synth_ready_ms"] = sound.readyMs;
+  }
   double inMain = 0;
   for (auto _ : state) {
     const Launch launch = LaunchOnce(exe);
@@ -117,9 +167,17 @@ void BM_StartupUntilPagePainted(benchmark::State& state) {
   }
   state.counters["from_main_ms"] = benchmark::Counter(inMain, benchmark::Counter::kAvgIterations);
 }
-// Target: under 300 ms.
-BENCHMARK(BM_StartupUntilPagePainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  const SoundServer sound;  // one server for every repetition
+  // Target: under 170 ms with the synthesizer on.
+  benchmark::RegisterBenchmark("BM_StartupUntilPagePainted", BM_StartupUntilPagePainted, sound)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(10);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

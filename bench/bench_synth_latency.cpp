@@ -37,12 +37,16 @@
 #include <thread>
 #include <vector>
 
+#include "ChildProcess.h"
+#include "PulseNullSink.h"
 #include "sound/FluidSynthOutput.h"
 
 extern char** environ;
 
 namespace {
 
+using pentara::bench::ChildProcess;
+using pentara::bench::PulseNullSink;
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
@@ -52,76 +56,6 @@ constexpr int kSilenceLevel = 64;                // of 32767
 constexpr uint8_t kNote = 72;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// A child process with, optionally, its standard input or output on a pipe.
-struct Child {
-  pid_t pid = 0;
-  int input = -1;   // write end of its standard input
-  int output = -1;  // read end of its standard output
-
-  static std::optional<Child> Spawn(const std::vector<std::string>& args, bool pipeIn, bool pipeOut,
-                                    const std::string& errLog, std::string* error) {
-    int in[2] = {-1, -1}, out[2] = {-1, -1};
-    if ((pipeIn && pipe(in) != 0) || (pipeOut && pipe(out) != 0)) {
-      *error = "pipe failed";
-      return std::nullopt;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (pipeIn) {
-      posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
-      posix_spawn_file_actions_addclose(&actions, in[1]);
-    } else {
-      posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    }
-    if (pipeOut) {
-      posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-      posix_spawn_file_actions_addclose(&actions, out[0]);
-    } else {
-      posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    }
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errLog.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
-    std::vector<std::string> copy = args;
-    std::vector<char*> argv;
-    for (std::string& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    Child child;
-    const int rc = posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (pipeIn) close(in[0]);
-    if (pipeOut) close(out[1]);
-    if (rc != 0) {
-      *error = "cannot start " + args[0] + ": " + std::strerror(rc);
-      if (pipeIn) close(in[1]);
-      if (pipeOut) close(out[0]);
-      return std::nullopt;
-    }
-    child.input = pipeIn ? in[1] : -1;
-    child.output = pipeOut ? out[0] : -1;
-    return child;
-  }
-
-  bool Running() const { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
-
-  // Ends the child by its pid and reaps it.
-  void Stop() {
-    if (input >= 0) close(input);
-    input = -1;
-    if (pid > 0) {
-      kill(pid, SIGTERM);
-      for (int i = 0; i < 100 && waitpid(pid, nullptr, WNOHANG) == 0; ++i)
-        std::this_thread::sleep_for(10ms);
-      if (waitpid(pid, nullptr, WNOHANG) == 0) {
-        kill(pid, SIGKILL);
-        waitpid(pid, nullptr, 0);
-      }
-    }
-    pid = 0;
-    if (output >= 0) close(output);
-    output = -1;
-  }
-};
 
 // User plus system CPU time of a process so far.
 double CpuSeconds(pid_t pid) {
@@ -159,7 +93,7 @@ std::vector<double> CpuPercent(const std::vector<pid_t>& pids, std::chrono::mill
 class Recorder {
  public:
   bool Start(const std::string& errLog, std::string* error) {
-    auto child = Child::Spawn({"parec", "-d", "bench.monitor", "--raw", "--format=s16le",
+    auto child = ChildProcess::Spawn({"parec", "-d", "bench.monitor", "--raw", "--format=s16le",
                                "--rate=48000", "--channels=1", "--latency-msec=2"},
                               false, true, errLog, error);
     if (!child) return false;
@@ -214,7 +148,7 @@ class Recorder {
     }
   }
 
-  Child child_;
+  ChildProcess child_;
   std::thread reader_;
   std::mutex mutex_;
   std::vector<Clock::time_point> loud_;
@@ -287,42 +221,6 @@ bool Warm(Recorder& recorder, const NoteSender& send, const std::string& errLog,
   return false;
 }
 
-class Server {
- public:
-  ~Server() { child_.Stop(); }
-  bool Start(const std::filesystem::path& dir, std::string* error) {
-    const std::string socket = (dir / "native").string();
-    setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-    setenv("PULSE_RUNTIME_PATH", (dir / "pulse").c_str(), 1);
-    setenv("HOME", dir.c_str(), 1);  // its cookie and state stay in the folder
-    setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
-    setenv("PULSE_SINK", "bench", 1);
-    auto child = Child::Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                               "--use-pid-file=no", "--disallow-exit", "-L",
-                               "module-null-sink sink_name=bench rate=48000 channels=2", "-L",
-                               "module-native-protocol-unix auth-anonymous=1 socket=" + socket},
-                              false, false, (dir / "pulseaudio.log").string(), error);
-    if (!child) return false;
-    child_ = *child;
-    for (int i = 0; i < 500; ++i) {
-      struct stat st;
-      if (stat(socket.c_str(), &st) == 0) {
-        std::this_thread::sleep_for(100ms);
-        return true;
-      }
-      if (!child_.Running()) break;
-      std::this_thread::sleep_for(10ms);
-    }
-    *error = "pulseaudio did not start (see " + (dir / "pulseaudio.log").string() + ")";
-    child_.Stop();
-    return false;
-  }
-  pid_t Pid() const { return child_.pid; }
-
- private:
-  Child child_;
-};
-
 void MeasurePentara(Recorder& recorder, pid_t server, int notes, const std::string& errLog) {
   pentara::FluidSynthOutput::Options options;
   options.drivers = {"pulseaudio"};
@@ -368,7 +266,7 @@ void MeasurePentara(Recorder& recorder, pid_t server, int notes, const std::stri
 
 void MeasureCommandLine(Recorder& recorder, pid_t server, int notes, const std::string& errLog) {
   std::string error;
-  auto child = Child::Spawn({"fluidsynth", "-a", "pulseaudio", "-r", "48000", "-g", "0.5",
+  auto child = ChildProcess::Spawn({"fluidsynth", "-a", "pulseaudio", "-r", "48000", "-g", "0.5",
                              PENTARA_SOUNDFONT},
                             true, false, errLog, &error);
   if (!child) {
@@ -423,7 +321,7 @@ int main(int argc, char** argv) {
   const std::string errLog = (dir / "children.log").string();
   int status = 0;
   {
-    Server server;
+    PulseNullSink server;
     std::string error;
     if (!server.Start(dir, &error)) {
       std::printf("skipped: %s\n", error.c_str());
