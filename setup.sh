@@ -18,6 +18,9 @@ PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils poppler-utils fonts-dejavu-core
   midicsv python3 python3-mido
+  # For the benchmarks only: a sound server of their own with a null sink, its
+  # recorder (parec), and the fluidsynth command line to compare the latency with.
+  pulseaudio pulseaudio-utils fluidsynth
 )
 
 install_missing() {
