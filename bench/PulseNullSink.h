@@ -1,6 +1,6 @@
 #pragma once
-// A PulseAudio server of a benchmark's own, with one null sink "bench" at 48 kHz
-// and its socket in a folder of the benchmark. Start points this process's
+// A PulseAudio server of a benchmark's own, with one null sink "bench" (48 kHz
+// unless told otherwise) and its socket in a folder of the benchmark. Start points this process's
 // PulseAudio clients (and the children it starts) at it.
 #include <sys/stat.h>
 
@@ -17,7 +17,7 @@ namespace pentara::bench {
 class PulseNullSink {
  public:
   ~PulseNullSink() { child_.Stop(); }
-  bool Start(const std::filesystem::path& dir, std::string* error) {
+  bool Start(const std::filesystem::path& dir, std::string* error, int rate = 48000) {
     const std::string socket = (dir / "native").string();
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     setenv("PULSE_RUNTIME_PATH", (dir / "pulse").c_str(), 1);
@@ -25,7 +25,7 @@ class PulseNullSink {
     setenv("PULSE_SINK", "bench", 1);
     auto child = ChildProcess::Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
                                "--use-pid-file=no", "--disallow-exit", "-L",
-                               "module-null-sink sink_name=bench rate=48000 channels=2", "-L",
+                               "module-null-sink sink_name=bench channels=2 rate=" + std::to_string(rate), "-L",
                                "module-native-protocol-unix auth-anonymous=1 socket=" + socket},
                               false, false, (dir / "pulseaudio.log").string(), error,
                               {"HOME=" + dir.string()});  // its cookie and state stay there

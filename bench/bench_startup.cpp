@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "PulseNullSink.h"
@@ -41,6 +42,7 @@ struct Launch {
   bool ok = false;
   double toShownMs = 0;  // process start to first page paint
   double inMainMs = 0;   // the same, measured inside the program from main()
+  double quitMs = 0;     // first page paint until the process has ended
   std::string error;
 };
 
@@ -91,6 +93,7 @@ Launch LaunchOnce(const std::string& exe) {
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  const auto ended = std::chrono::steady_clock::now();
 
   long long shownNs = 0;
   double inMain = 0;
@@ -107,6 +110,9 @@ Launch LaunchOnce(const std::string& exe) {
   launch.ok = true;
   launch.toShownMs = static_cast<double>(shownNs - startNs) / 1e6;
   launch.inMainMs = inMain;
+  launch.quitMs = static_cast<double>(
+                      std::chrono::duration_cast<std::chrono::nanoseconds>(ended.time_since_epoch()).count() -
+                      shownNs) / 1e6;
   return launch;
 }
 
@@ -125,10 +131,20 @@ struct SoundServer {
     }
     dir = pattern;
     std::string error;
-    if (!server.Start(dir, &error)) {
+    // PulseAudio's usual 44.1 kHz: a 48 kHz stream is then resampled, and a
+    // freshly opened stream can take seconds to be drained, which is what a quit
+    // right after start would wait for.
+    if (!server.Start(dir, &error, 44100)) {
       status = error;
       return;
     }
+  }
+
+  // Opens the synthesizer here under the same server and waits until it is
+  // ready. Done after the timed runs: its audio stream keeps the null sink
+  // awake for a while, which would hide what a run meets on an idle server.
+  void CheckSynthesizer() {
+    if (!status.empty()) return;
     const auto start = std::chrono::steady_clock::now();
     auto open = pentara::FluidSynthOutput::Open(QString());
     if (!open.output) {
@@ -140,6 +156,8 @@ struct SoundServer {
     readyMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (started.code != pentara::kMidiOk) status = started.reason.toStdString();
     synth.Close();
+    // Its thread closes the audio stream on its own; the server stays until then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
   }
   ~SoundServer() {
     std::error_code ignored;
@@ -147,15 +165,9 @@ struct SoundServer {
   }
 };
 
-void BM_StartupUntilPagePainted(benchmark::State& state, const SoundServer& sound) {
+void BM_StartupUntilPagePainted(benchmark::State& state, SoundServer* sound) {
   const std::string exe = PentaraExecutable();
-  if (!sound.status.empty()) {
-    state.SetLabel("synthesizer without sound: " + sound.status);
-  } else {
-    state.SetLabel("synthesizer on, PulseAudio null sink");
-    state.counters["synth_ready_ms"] = sound.readyMs;
-  }
-  double inMain = 0;
+  double inMain = 0, quit = 0;
   for (auto _ : state) {
     const Launch launch = LaunchOnce(exe);
     if (!launch.ok) {
@@ -164,16 +176,27 @@ void BM_StartupUntilPagePainted(benchmark::State& state, const SoundServer& soun
     }
     state.SetIterationTime(launch.toShownMs / 1000.0);
     inMain += launch.inMainMs;
+    quit += launch.quitMs;
   }
   state.counters["from_main_ms"] = benchmark::Counter(inMain, benchmark::Counter::kAvgIterations);
+  // The program quits as soon as the page is painted, with the synthesizer
+  // still starting: this is how long that quit takes.
+  state.counters["quit_ms"] = benchmark::Counter(quit, benchmark::Counter::kAvgIterations);
+  sound->CheckSynthesizer();
+  if (!sound->status.empty()) {
+    state.SetLabel("synthesizer without sound: " + sound->status);
+  } else {
+    state.SetLabel("synthesizer on, PulseAudio null sink");
+    state.counters["synth_ready_ms"] = sound->readyMs;
+  }
 }
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
-  const SoundServer sound;  // one server for every repetition
+  SoundServer sound;  // one server for every repetition
   // Target: under 170 ms with the synthesizer on.
-  benchmark::RegisterBenchmark("BM_StartupUntilPagePainted", BM_StartupUntilPagePainted, sound)
+  benchmark::RegisterBenchmark("BM_StartupUntilPagePainted", BM_StartupUntilPagePainted, &sound)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond)
       ->Iterations(10);
