@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <utility>
 
 #include "sound/AlsaMidiOutput.h"
@@ -206,7 +207,12 @@ MidiOpenResult FluidSynthOutput::Open(const Options& options) {
   MidiOpenResult result;
   result.code = FluidSynthEngine::CheckSoundfont(options.soundfont, nullptr, &result.reason);
   if (result.code != kMidiOk) return result;
-  result.output.reset(new FluidSynthOutput(std::make_shared<Shared>(), options));
+  try {
+    result.output.reset(new FluidSynthOutput(std::make_shared<Shared>(), options));
+  } catch (const std::system_error& e) {
+    result.code = kMidiSynthFailed;
+    result.reason = "cannot start the synthesizer's thread: " + QString::fromLocal8Bit(e.what());
+  }
   return result;
 }
 

@@ -50,7 +50,9 @@ enum MidiOpenCode : int {
   kMidiNoSoundfont = 1,
   // Built-in synthesizer: FluidSynth could not be created, or none of its audio
   // drivers (PulseAudio, PipeWire, ALSA, OSS) could start, typically because the
-  // machine has no sound device or sound server.
+  // machine has no sound device or sound server. The synthesizer starts in the
+  // background, so this (and a soundfont that passes the open's check but does
+  // not load, code 1) is found after the open and only printed on standard error.
   kMidiSynthFailed = 2,
   // --midi-out alsa:...: there is no ALSA sequencer (/dev/snd/seq is missing or
   // not accessible; the snd-seq kernel module is not loaded).
