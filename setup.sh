@@ -23,6 +23,9 @@ PACKAGES=(
   dpkg-dev desktop-file-utils appstream libxml2-utils lintian
   xdg-utils libfile-mimeinfo-perl shared-mime-info groff-base man-db
   libsmf-dev lilypond
+  # For the benchmarks only: a sound server of their own with a null sink, its
+  # recorder (parec), and the fluidsynth command line to compare the latency with.
+  pulseaudio pulseaudio-utils fluidsynth
 )
 
 install_missing() {

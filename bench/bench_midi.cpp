@@ -91,14 +91,12 @@ void BM_SoundfontLoad(benchmark::State& state) {
     return;
   }
   for (auto _ : state) {
-    int code = 0;
-    QString reason;
-    auto engine = pentara::FluidSynthEngine::Create({}, &code, &reason);
+    auto engine = pentara::FluidSynthEngine::Create({});
     if (!engine) {
-      state.SkipWithError(reason.toStdString().c_str());
+      state.SkipWithError(engine.reason().toStdString().c_str());
       return;
     }
-    benchmark::DoNotOptimize(engine.get());
+    benchmark::DoNotOptimize(engine.value().get());
   }
 }
 BENCHMARK(BM_SoundfontLoad)->Unit(benchmark::kMillisecond);

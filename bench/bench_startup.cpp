@@ -1,7 +1,13 @@
 // Start-up time of the real program: from just before the process is started
-// until its main window is shown with the page painted, the built-in
-// synthesizer's soundfont load included. pentara reports the moment of its first
-// page paint on the steady clock when PENTARA_EXIT_AFTER_SHOWN=1, then quits.
+// until its main window is shown with the page painted, with the built-in
+// synthesizer on. pentara reports the moment of its first page paint on the
+// steady clock when PENTARA_EXIT_AFTER_SHOWN=1, then quits.
+//
+// So that the synthesizer really starts (soundfont load and audio driver), the
+// benchmark runs a PulseAudio server of its own with a null sink and checks
+// first that the synthesizer starts under it; the counter synth_ready_ms is the
+// time the synthesizer takes to be ready in this process. Without pulseaudio it
+// says so and measures the start with a synthesizer that finds no sound server.
 //
 // The executable is ../pentara next to this benchmark's folder, or PENTARA_EXE.
 // It runs on the offscreen platform unless PENTARA_BENCH_DISPLAY names an X
@@ -18,9 +24,11 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
-extern char** environ;
+#include "PulseNullSink.h"
+#include "sound/FluidSynthOutput.h"
 
 namespace {
 
@@ -34,6 +42,7 @@ struct Launch {
   bool ok = false;
   double toShownMs = 0;  // process start to first page paint
   double inMainMs = 0;   // the same, measured inside the program from main()
+  double quitMs = 0;     // first page paint until the process has ended
   std::string error;
 };
 
@@ -84,6 +93,7 @@ Launch LaunchOnce(const std::string& exe) {
   close(out[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  const auto ended = std::chrono::steady_clock::now();
 
   long long shownNs = 0;
   double inMain = 0;
@@ -100,12 +110,64 @@ Launch LaunchOnce(const std::string& exe) {
   launch.ok = true;
   launch.toShownMs = static_cast<double>(shownNs - startNs) / 1e6;
   launch.inMainMs = inMain;
+  launch.quitMs = static_cast<double>(
+                      std::chrono::duration_cast<std::chrono::nanoseconds>(ended.time_since_epoch()).count() -
+                      shownNs) / 1e6;
   return launch;
 }
 
-void BM_StartupUntilPagePainted(benchmark::State& state) {
+// Where the synthesizer's audio goes during the runs.
+struct SoundServer {
+  std::filesystem::path dir;
+  pentara::bench::PulseNullSink server;
+  std::string status;  // why there is none, when there is none
+  double readyMs = -1;  // time the synthesizer took to be ready here
+
+  SoundServer() {
+    char pattern[] = "/tmp/pentara-bench-startup-XXXXXX";
+    if (!mkdtemp(pattern)) {
+      status = "no folder for the sound server";
+      return;
+    }
+    dir = pattern;
+    std::string error;
+    // PulseAudio's usual 44.1 kHz: a 48 kHz stream is then resampled, and a
+    // freshly opened stream can take seconds to be drained, which is what a quit
+    // right after start would wait for.
+    if (!server.Start(dir, &error, 44100)) {
+      status = error;
+      return;
+    }
+  }
+
+  // Opens the synthesizer here under the same server and waits until it is
+  // ready. Done after the timed runs: its audio stream keeps the null sink
+  // awake for a while, which would hide what a run meets on an idle server.
+  void CheckSynthesizer() {
+    if (!status.empty()) return;
+    const auto start = std::chrono::steady_clock::now();
+    auto open = pentara::FluidSynthOutput::Open(QString());
+    if (!open) {
+      status = open.reason().toStdString();
+      return;
+    }
+    auto& synth = dynamic_cast<pentara::FluidSynthOutput&>(*open.value());
+    const auto started = synth.WaitUntilStarted();
+    readyMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (started.code != pentara::kMidiOk) status = started.reason.toStdString();
+    synth.Close();
+    // Its thread closes the audio stream on its own; the server stays until then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+  }
+  ~SoundServer() {
+    std::error_code ignored;
+    if (!dir.empty()) std::filesystem::remove_all(dir, ignored);
+  }
+};
+
+void BM_StartupUntilPagePainted(benchmark::State& state, SoundServer* sound) {
   const std::string exe = PentaraExecutable();
-  double inMain = 0;
+  double inMain = 0, quit = 0;
   for (auto _ : state) {
     const Launch launch = LaunchOnce(exe);
     if (!launch.ok) {
@@ -114,12 +176,31 @@ void BM_StartupUntilPagePainted(benchmark::State& state) {
     }
     state.SetIterationTime(launch.toShownMs / 1000.0);
     inMain += launch.inMainMs;
+    quit += launch.quitMs;
   }
   state.counters["from_main_ms"] = benchmark::Counter(inMain, benchmark::Counter::kAvgIterations);
+  // The program quits as soon as the page is painted, with the synthesizer
+  // still starting: this is how long that quit takes.
+  state.counters["quit_ms"] = benchmark::Counter(quit, benchmark::Counter::kAvgIterations);
+  sound->CheckSynthesizer();
+  if (!sound->status.empty()) {
+    state.SetLabel("synthesizer without sound: " + sound->status);
+  } else {
+    state.SetLabel("synthesizer on, PulseAudio null sink");
+    state.counters["synth_ready_ms"] = sound->readyMs;
+  }
 }
-// Target: under 300 ms.
-BENCHMARK(BM_StartupUntilPagePainted)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  SoundServer sound;  // one server for every repetition
+  // Target: under 170 ms with the synthesizer on.
+  benchmark::RegisterBenchmark("BM_StartupUntilPagePainted", BM_StartupUntilPagePainted, &sound)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond)
+      ->Iterations(10);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -14,7 +14,7 @@ class MidiOutput {
  public:
   MidiOutput() = default;
   virtual ~MidiOutput() = default;
-  // An output owns a device or a file: it is never copied.
+  // An output owns a device, a file or a thread: it is never copied.
   MidiOutput(const MidiOutput&) = delete;
   MidiOutput& operator=(const MidiOutput&) = delete;
   virtual void Send(uint8_t status, uint8_t data1, uint8_t data2) = 0;
@@ -50,7 +50,9 @@ enum MidiOpenCode : int {
   kMidiNoSoundfont = 1,
   // Built-in synthesizer: FluidSynth could not be created, or none of its audio
   // drivers (PulseAudio, PipeWire, ALSA, OSS) could start, typically because the
-  // machine has no sound device or sound server.
+  // machine has no sound device or sound server. The synthesizer starts in the
+  // background, so this (and a soundfont that passes the open's check but does
+  // not load, code 1) is found after the open and only printed on standard error.
   kMidiSynthFailed = 2,
   // --midi-out alsa:...: there is no ALSA sequencer (/dev/snd/seq is missing or
   // not accessible; the snd-seq kernel module is not loaded).

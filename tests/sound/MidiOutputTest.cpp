@@ -5,7 +5,9 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "model/MusicTables.h"
 #include "sound/AlsaMidiOutput.h"
@@ -186,23 +188,91 @@ TEST(FluidSynthOutputTest, MissingOrBadSoundfontFails) {
   }
 }
 
-// On a machine without a sound device or server this is the failed open: a code
-// and one reason, and no console noise from FluidSynth or libasound.
-TEST(FluidSynthOutputTest, LiveOpenSucceedsOrExplainsItself) {
+// The open itself only checks the soundfont; the synthesizer starts in the
+// background. On a machine without a sound device or server that start fails
+// with a code, one reason and one line on standard error, and no console noise
+// from FluidSynth or libasound.
+TEST(FluidSynthOutputTest, LiveStartSucceedsOrExplainsItself) {
   if (!QFileInfo::exists(PENTARA_SOUNDFONT)) GTEST_SKIP() << "no soundfont at " PENTARA_SOUNDFONT;
   ::testing::internal::CaptureStderr();
   MidiOpenResult r = OpenMidiOutput(MidiOutputChoice{});
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  if (r.code() == kMidiOk) {
-    ASSERT_TRUE(r.ok() && r.value());
-    r.value()->Send(0x91, 0x48, 0x7F);
-    r.value()->Send(0x81, 0x48, 0x00);
-    r.value()->Close();
+  ASSERT_EQ(r.code(), kMidiOk) << r.reason().toStdString();
+  ASSERT_TRUE(r.ok() && r.value());
+  auto& synth = dynamic_cast<FluidSynthOutput&>(*r.value());
+  const FluidSynthOutput::Started started = synth.WaitUntilStarted();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  if (started.code == kMidiOk) {
+    EXPECT_EQ(err, "");
+    EXPECT_TRUE(synth.AudioRunning());
+    synth.Send(0x91, 0x48, 0x7F);
+    synth.Send(0x81, 0x48, 0x00);
   } else {
-    EXPECT_EQ(r.code(), kMidiSynthFailed);
-    EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.reason().contains("audio")) << r.reason().toStdString();
+    EXPECT_EQ(started.code, kMidiSynthFailed);
+    EXPECT_TRUE(started.reason.contains("audio")) << started.reason.toStdString();
+    EXPECT_EQ(err, "pentara: couldn't open MIDI output (rc = 2): " +
+                       started.reason.simplified().toStdString() + "\n");
+    EXPECT_FALSE(synth.AudioRunning());
+    synth.Send(0x91, 0x48, 0x7F);  // silently ignored
   }
+  synth.Close();
+}
+
+// The largest sample magnitude in a raw 16-bit file.
+int FilePeak(const QString& path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray bytes = f.readAll();
+  int peak = 0;
+  for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+    peak = std::max(peak, std::abs(int(int16_t(uint8_t(bytes[i]) | (uint8_t(bytes[i + 1]) << 8)))));
+  return peak;
+}
+
+template <typename Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit) {
+  const auto until = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// FluidSynth's file driver stands in for a sound device: it renders in real time
+// and closes its file when the driver is closed. A note sent before the
+// synthesizer is ready is played once it is; the driver closes after the silence
+// and a Note On opens it again.
+TEST(FluidSynthOutputTest, QueuesEarlyNotesAndClosesTheDriverWhileSilent) {
+  if (!QFileInfo::exists(PENTARA_SOUNDFONT)) GTEST_SKIP() << "no soundfont at " PENTARA_SOUNDFONT;
+  QTemporaryDir dir;
+  const QString raw = dir.filePath("out.raw");
+  FluidSynthOutput::Options options;
+  options.drivers = {"file"};
+  options.idleTimeout = std::chrono::milliseconds(200);
+  options.configure = [path = QFile::encodeName(raw)](fluid_settings_t* settings) {
+    fluid_settings_setstr(settings, "audio.file.name", path.constData());
+    fluid_settings_setstr(settings, "audio.file.type", "raw");
+    fluid_settings_setstr(settings, "audio.file.format", "s16");
+    fluid_settings_setstr(settings, "audio.file.endian", "little");
+  };
+  MidiOpenResult r = FluidSynthOutput::Open(options);
+  ASSERT_EQ(r.code(), kMidiOk) << r.reason().toStdString();
+  ASSERT_TRUE(r.ok() && r.value());
+  auto& synth = dynamic_cast<FluidSynthOutput&>(*r.value());
+  synth.Send(0x91, 0x48, 0x7F);  // most likely still loading
+  synth.Send(0x81, 0x48, 0x00);
+  const FluidSynthOutput::Started started = synth.WaitUntilStarted();
+  ASSERT_EQ(started.code, kMidiOk) << started.reason.toStdString();
+  EXPECT_EQ(started.driver, "file");
+
+  ASSERT_TRUE(WaitFor([&] { return !synth.AudioRunning(); }, std::chrono::seconds(10)))
+      << "the driver stays open while silent";
+  EXPECT_GT(FilePeak(raw), 1000) << "the early note was not played";
+
+  synth.Send(0x91, 0x50, 0x7F);
+  EXPECT_TRUE(WaitFor([&] { return synth.AudioRunning(); }, std::chrono::seconds(2)));
+  synth.Send(0x81, 0x50, 0x00);
+  synth.Close();
 }
 
 int Peak(const std::vector<int16_t>& samples, size_t from = 0) {
@@ -213,11 +283,10 @@ int Peak(const std::vector<int16_t>& samples, size_t from = 0) {
 
 TEST(FluidSynthEngineTest, RendersNoteOffline) {
   if (!QFileInfo::exists(PENTARA_SOUNDFONT)) GTEST_SKIP() << "no soundfont at " PENTARA_SOUNDFONT;
-  int code = -1;
-  QString reason;
-  auto engine = FluidSynthEngine::Create({}, &code, &reason);
-  ASSERT_TRUE(engine) << reason.toStdString();
-  EXPECT_EQ(code, kMidiOk);
+  Result<std::unique_ptr<FluidSynthEngine>> created = FluidSynthEngine::Create({});
+  ASSERT_TRUE(created.ok() && created.value()) << created.reason().toStdString();
+  EXPECT_EQ(created.code(), kMidiOk);
+  const std::unique_ptr<FluidSynthEngine> engine = created.take();
   const int rate = FluidSynthEngine::kSampleRate;
 
   EXPECT_LE(Peak(engine->Render(rate / 10)), 2) << "silent before the note";
