@@ -72,8 +72,8 @@ void ClickBox::paintEvent(QPaintEvent*) {
     const QPoint at(inner.x() + (inner.width() - picture_.width()) / 2,
                     inner.y() + (inner.height() - picture_.height()) / 2);
     painter.setClipRect(zoom.Zoomed(inner));
-    // Whole page pixels when enlarging; smoothed when shrinking, where dropping
-    // rows would lose thin lines.
+    // Each picture pixel a block of whole screen pixels when enlarging; smoothed
+    // when shrinking, where dropping rows would lose thin lines.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, zoomPercent_ < 100);
     painter.drawImage(zoom.Zoomed(QRect(at, picture_.size())), picture_);
     painter.setClipping(false);
