@@ -7,6 +7,7 @@
 
 #include "model/MusicTables.h"
 #include "ui/QtPlatform.h"
+#include "ui/ZoomModel.h"
 
 namespace pentara {
 
@@ -48,7 +49,13 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
       QStringLiteral("export-midi"),
       QStringLiteral("pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI "
                      "File, without a window."));
+  const QCommandLineOption zoom(
+      QStringLiteral("zoom"),
+      QStringLiteral("Zoom of the window for this session, 100 to 400 in steps of 25; turns "
+                     "\"Adatta alla finestra\" off."),
+      QStringLiteral("PERCENT"));
   parser.addOptions({midiOut, soundfont, listPorts, exportPage, exportMidi});
+  parser.addOption(zoom);
   parser.addPositionalArgument(QStringLiteral("SCORE.tvm"), QStringLiteral("Score file to open."),
                                QStringLiteral("[SCORE.tvm]"));
 
@@ -66,6 +73,18 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
     const Result<MidiOutputChoice> choice = ParseMidiOutChoice(parser.value(midiOut), options->midi);
     if (!choice) return usage(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));
     options->midi = choice.value();
+  }
+  if (parser.isSet(zoom)) {
+    bool ok = false;
+    const int percent = parser.value(zoom).toInt(&ok);
+    if (!ok || !ZoomModel::IsStep(percent)) {
+      return usage(QStringLiteral("--zoom %1: the zoom is a percent from %2 to %3 in steps of %4.")
+                       .arg(parser.value(zoom))
+                       .arg(ZoomModel::kMinPercent)
+                       .arg(ZoomModel::kMaxPercent)
+                       .arg(ZoomModel::kStep));
+    }
+    options->zoomPercent = percent;
   }
   const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi));
   if (commands > 1) {

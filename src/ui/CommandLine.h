@@ -18,6 +18,7 @@ struct Options {
   MidiOutputChoice midi;
   QString score;   // Window (optional), ExportPage, ExportMidi
   QString output;  // ExportPage, ExportMidi
+  int zoomPercent = 0;  // Window: --zoom for this session, 0 when not given
 };
 
 // Parses the arguments without an application object, so that the kind of

@@ -18,6 +18,9 @@
 #include "render/StaffPage.h"
 #include "ui/PageView.h"
 #include "ui/PianoLayout.h"
+#include "ui/ShortcutSheet.h"
+#include "ui/ZoomScale.h"
+#include "ui/ZoomedLayout.h"
 #include "platform/Platform.h"
 
 namespace pentara {
@@ -52,20 +55,36 @@ void ClickBox::SetPicture(const QImage& picture) {
   update();
 }
 
+void ClickBox::SetZoom(int percent) {
+  if (percent == zoomPercent_) return;
+  zoomPercent_ = percent;
+  update();
+}
+
 void ClickBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), color_);
+  const ZoomScale zoom(zoomPercent_);
+  const QSize logical(zoom.Logical(width()), zoom.Logical(height()));
   if (!picture_.isNull()) {
     // The picture sits inside the border, centred as the box is a little larger.
-    const QRect inner = rect().adjusted(1, 1, -1, -1);
+    const QRect inner(1, 1, logical.width() - 2, logical.height() - 2);
     const QPoint at(inner.x() + (inner.width() - picture_.width()) / 2,
                     inner.y() + (inner.height() - picture_.height()) / 2);
-    painter.setClipRect(inner);
-    painter.drawImage(at, picture_);
+    painter.setClipRect(zoom.Zoomed(inner));
+    // Each picture pixel a block of whole screen pixels when enlarging; smoothed
+    // when shrinking, where dropping rows would lose thin lines.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, zoomPercent_ < 100);
+    painter.drawImage(zoom.Zoomed(QRect(at, picture_.size())), picture_);
     painter.setClipping(false);
   }
-  painter.setPen(QColor(64, 64, 64));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  // The border: one logical pixel wide.
+  const int b = zoom.Zoomed(1);
+  const QColor border(64, 64, 64);
+  painter.fillRect(0, 0, width(), b, border);
+  painter.fillRect(0, height() - b, width(), b, border);
+  painter.fillRect(0, 0, b, height(), border);
+  painter.fillRect(width() - b, 0, b, height(), border);
 }
 
 void ClickBox::mousePressEvent(QMouseEvent* event) {
@@ -94,6 +113,8 @@ Form1::Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins
   if (!builtins.WindowIcon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(builtins.WindowIcon)));
   BuildMenus();
   BuildControls(builtins);
+  zoom_ = new ZoomedLayout(*this, centralWidget());
+  AddShortcutSheet(*this);
   resize(792, 546);
   editor_.SetSelectorBackColor(noteSelectors_[0]->Color().rgb());
   editor_.SetView(this);

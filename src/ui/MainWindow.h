@@ -19,6 +19,7 @@ namespace pentara {
 
 class PageView;
 class Platform;
+class ZoomedLayout;
 
 // A picture box that reports a click: a left press and a release inside it.
 class ClickBox : public QWidget {
@@ -28,6 +29,8 @@ class ClickBox : public QWidget {
   void SetColor(const QColor& color);
   QColor Color() const { return color_; }
   void SetPicture(const QImage& picture);
+  // Paints border and picture at this zoom (the picture without smoothing).
+  void SetZoom(int percent);
   std::function<void()> onClick;
 
  protected:
@@ -38,6 +41,7 @@ class ClickBox : public QWidget {
  private:
   QColor color_;
   QImage picture_;
+  int zoomPercent_ = 100;
   bool pressed_ = false;
 };
 
@@ -52,6 +56,8 @@ class Form1 : public QMainWindow, public EditorView {
 
   // Brings scroll bar, selector colours, glyph buffers and page up to date.
   void RefreshFromEditor();
+  // The zoom of the whole layout and the "Visualizza" menu.
+  ZoomedLayout& Zoom() { return *zoom_; }
 
   // EditorView
   void PageChanged() override;
@@ -75,6 +81,7 @@ class Form1 : public QMainWindow, public EditorView {
   Editor& editor_;
   Platform& platform_;
   PageView* page_ = nullptr;
+  ZoomedLayout* zoom_ = nullptr;
   QScrollBar* scroll_ = nullptr;
   std::array<ClickBox*, 5> noteSelectors_{};
   std::array<ClickBox*, 5> restSelectors_{};

@@ -1,7 +1,9 @@
 #pragma once
 // The page frame Pic1: shows the visible page layer with the layer stack's top
-// edge at the scroll value, clipped to the frame.
+// edge at the scroll value, clipped to the frame, at the window's zoom.
+#include <QPoint>
 #include <QWidget>
+#include <functional>
 
 namespace pentara {
 
@@ -11,11 +13,24 @@ class PageView : public QWidget {
  public:
   PageView(const StaffPage& page, QWidget* parent);
 
+  // Shows the page at this zoom; the frame takes the zoomed size of its logical
+  // 729 x 257.
+  void SetZoom(int percent);
+  int ZoomPercent() const { return zoomPercent_; }
+
+  // A left press on the frame, in page coordinates (page pixels, origin at the
+  // page's top-left, whatever the zoom and the scroll value).
+  std::function<void(QPoint pagePoint)> onPageClick;
+  // The page point shown at a point of the frame.
+  QPoint PagePointAt(QPoint framePoint) const;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   const StaffPage& page_;
+  int zoomPercent_ = 100;
 };
 
 }  // namespace pentara

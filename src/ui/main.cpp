@@ -14,6 +14,8 @@
 #include "ui/HeadlessCommands.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
+#include "ui/ZoomSettings.h"
+#include "ui/ZoomedLayout.h"
 
 namespace pentara {
 namespace {
@@ -51,11 +53,18 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   platform.SetDialogParent(&window);
   if (!editor.StartEditor()) return kExitFailure;
   window.RefreshFromEditor();
+  // --zoom holds for this session only; a choice made in the menu is kept.
+  if (options.zoomPercent > 0) {
+    window.Zoom().Start({options.zoomPercent, false}, SaveZoomChoice);
+  } else {
+    window.Zoom().Start(LoadZoomChoice(), SaveZoomChoice);
+  }
   if (!options.score.isEmpty()) {
     const Status opened = editor.OpenScoreFile(options.score);
     if (!opened) platform.ShowNotice(opened.reason());
   }
-  FirstPaintWatcher watcher(window.findChild<QWidget*>(QStringLiteral("Pic1")), window.centralWidget(), started);
+  FirstPaintWatcher watcher(window.findChild<QWidget*>(QStringLiteral("Pic1")),
+                            window.findChild<QWidget*>(QStringLiteral("client")), started);
   window.showMaximized();
   const int status = app.exec();
   editor.Midi().CloseMidiPort();

@@ -90,7 +90,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
     SCOPED_TRACE(p.name);
     QWidget* w = Control(QString::fromLatin1(p.name));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->parentWidget(), window->centralWidget());
+    EXPECT_EQ(w->parentWidget(), Control("client"));
     EXPECT_EQ(w->geometry(), p.rect);
   }
 
@@ -137,8 +137,10 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
     items << menu->text();
     for (QAction* item : menu->menu()->actions()) items << item->objectName() + "=" + item->text();
   }
-  EXPECT_EQ(items, (QStringList{"File", "nNew=New", "nOpen=Open", "nSave=Save", "nExit=Exit", "Info",
-                                "sAbout=Info"}));
+  EXPECT_EQ(items, (QStringList{"File", "nNew=New", "nOpen=Open", "nSave=Save", "nExit=Exit", "Visualizza",
+                                "nZoomIn=Ingrandisci", "nZoomOut=Riduci", "nActualSize=Dimensione reale", "=",
+                                "nFitWindow=Adatta alla finestra", "Info", "sAbout=Info",
+                                "nShortcuts=Scorciatoie da tastiera"}));
 
   // Scroll bar: the editor's 0..-830 shown as 0..830.
   auto* bar = qobject_cast<QScrollBar*>(Control("VScroll1"));

@@ -1,0 +1,48 @@
+#pragma once
+// "Scorciatoie da tastiera": a table of every keyboard shortcut of the window,
+// read from its actions when the sheet opens, so that it always tells what the
+// keys do now. Actions are grouped by their "shortcutGroup" property when they
+// carry one, else by the menu that holds them.
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QMainWindow;
+class QTableWidget;
+class QWidget;
+
+namespace pentara {
+
+// The property an action may carry to name its group in the sheet.
+inline constexpr const char* kShortcutGroupProperty = "shortcutGroup";
+
+struct ShortcutRow {
+  QString group;
+  QString command;  // the action's text, without mnemonic marks
+  QString keys;     // every shortcut of the action, as the user reads it
+};
+
+// Every action of the window with a shortcut, group by group: the groups in the
+// order of the menu bar (actions outside the menus after), the actions of a
+// group in the order of their menus.
+std::vector<ShortcutRow> CollectShortcuts(const QMainWindow& window);
+
+class ShortcutSheet : public QDialog {
+ public:
+  explicit ShortcutSheet(QMainWindow& window);
+
+  // Fills the table again from the window's actions.
+  void Refresh();
+  const QTableWidget& Table() const { return *table_; }
+
+ private:
+  QMainWindow& window_;
+  QTableWidget* table_;
+};
+
+// Adds "Scorciatoie da tastiera" (F1) to the "Info" menu (or to the menu bar when
+// there is none); it opens the sheet, a window beside the editor.
+void AddShortcutSheet(QMainWindow& window);
+
+}  // namespace pentara

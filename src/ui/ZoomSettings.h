@@ -1,0 +1,12 @@
+#pragma once
+// The zoom and the fit setting kept between sessions, in the user's settings
+// ($XDG_CONFIG_HOME/pentara/pentara.conf).
+#include "ui/ZoomModel.h"
+
+namespace pentara {
+
+// Fitting on and 100 % when nothing was kept yet.
+ZoomChoice LoadZoomChoice();
+void SaveZoomChoice(const ZoomChoice& choice);
+
+}  // namespace pentara
