@@ -41,7 +41,13 @@ TerminationSignals::TerminationSignals(std::function<void(int)> onSignal) : onSi
   action.sa_handler = WriteSignalNumber;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int signo : kSignals) ::sigaction(signo, &action, nullptr);
+  for (const int signo : kSignals) {
+    // A signal the program was started with ignored (nohup, a background job of
+    // a shell without job control) stays ignored.
+    struct sigaction old {};
+    if (::sigaction(signo, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
+    ::sigaction(signo, &action, nullptr);
+  }
   notifier_ = new QSocketNotifier(fds_[0], QSocketNotifier::Read, this);
   connect(notifier_, &QSocketNotifier::activated, this, [this] { Readable(); });
 }
@@ -50,7 +56,11 @@ TerminationSignals::~TerminationSignals() {
   struct sigaction action {};
   action.sa_handler = SIG_DFL;
   sigemptyset(&action.sa_mask);
-  for (const int signo : kSignals) ::sigaction(signo, &action, nullptr);
+  for (const int signo : kSignals) {
+    struct sigaction current {};
+    if (::sigaction(signo, nullptr, &current) == 0 && current.sa_handler == WriteSignalNumber)
+      ::sigaction(signo, &action, nullptr);
+  }
   signalWriteFd = -1;
   delete notifier_;
   for (const int fd : fds_)
