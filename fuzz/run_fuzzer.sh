@@ -27,7 +27,8 @@ run_one() {  # run_one FUZZER CORPUS_DIR
   mkdir -p "$work/corpus"
   cp "$here/$2"/* "$work/corpus/"
   status=0
-  "$fuzzer" -max_total_time="$half" -timeout=5 -rss_limit_mb=2048 \
+  # -max_len: inputs as long as a score of 5000 events and more.
+  "$fuzzer" -max_total_time="$half" -max_len=262144 -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus" || status=$?
   if [ "$status" -ne 0 ]; then
     echo "$0: $name failed with status $status; artifacts in $work" >&2

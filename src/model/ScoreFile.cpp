@@ -2,6 +2,11 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -119,15 +124,21 @@ ScoreReadResult ReadScoreText(std::string_view text) {
   // The shortest line that holds an event is "*****" and its CR LF.
   result.events.reserve(std::min<size_t>(size / 7 + 1, ScoreEventStore::kCapacity));
 
-  // Lines end at CR LF. A lone LF is taken as a line end too (files that went
-  // through other tools); a lone CR stays part of its line. The text after the
-  // final line end is a line only when it is not empty.
+  // A UTF-8 byte order mark (written by some text editors) is not part of the
+  // first line.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") pos = 3;
+
+  // Lines end at CR LF. A lone LF or a lone CR is taken as a line end too (files
+  // that went through other tools). The text after the final line end is a line
+  // only when it is not empty.
   while (pos < size) {
     ++lineNumber;
-    const char* nl = static_cast<const char*>(std::memchr(base + pos, '\n', size - pos));
-    size_t lineEnd = nl ? static_cast<size_t>(nl - base) : size;
-    const size_t next = nl ? lineEnd + 1 : size;
-    if (nl && lineEnd > pos && base[lineEnd - 1] == '\r') --lineEnd;
+    size_t lineEnd = pos;
+    while (lineEnd < size && base[lineEnd] != '\n' && base[lineEnd] != '\r') ++lineEnd;
+    size_t next = lineEnd;
+    if (next < size) {
+      next += (base[next] == '\r' && next + 1 < size && base[next + 1] == '\n') ? 2 : 1;
+    }
     const std::string_view line(base + pos, lineEnd - pos);
     pos = next;
 
@@ -169,12 +180,59 @@ ScoreReadResult ReadScoreText(std::string_view text) {
   return result;
 }
 
+bool IsNotScoreText(std::string_view bytes) {
+  if (bytes.substr(0, 2) == "\xFF\xFE" || bytes.substr(0, 2) == "\xFE\xFF") return true;
+  return bytes.find('\0') != std::string_view::npos;
+}
+
+namespace {
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+struct FdCloser {
+  int fd;
+  ~FdCloser() { ::close(fd); }
+};
+
+}  // namespace
+
 Result<ScoreReadResult> ReadScoreFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Fail(file.errorString(), kScoreCannotOpen);
-  const QByteArray text = file.readAll();
-  if (file.error() != QFileDevice::NoError) return Fail(file.errorString(), kScoreCannotRead);
-  return ReadScoreText(std::string_view(text.constData(), static_cast<size_t>(text.size())));
+  const QByteArray native = QFile::encodeName(path);
+  if (native.isEmpty()) return Fail(SystemReason(ENOENT), kScoreCannotOpen);
+  // Non-blocking, so that opening a FIFO does not wait for a writer; the kind of
+  // file is then taken from the open file itself, not from its name.
+  const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return Fail(SystemReason(errno), kScoreCannotOpen);
+  const FdCloser closer{fd};
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return Fail(SystemReason(errno), kScoreCannotRead);
+  if (!S_ISREG(info.st_mode)) {
+    const char* kind = S_ISDIR(info.st_mode)    ? "a folder"
+                       : S_ISFIFO(info.st_mode) ? "a FIFO"
+                       : S_ISSOCK(info.st_mode) ? "a socket"
+                                                : "a device";
+    return Fail(QStringLiteral("it is %1, not a regular file").arg(QLatin1String(kind)), kScoreNotRegularFile);
+  }
+  if (info.st_size > kMaxScoreFileBytes)
+    return Fail(QStringLiteral("%1 bytes, more than %2").arg(info.st_size).arg(kMaxScoreFileBytes), kScoreTooLarge);
+
+  // One byte past the bound tells a file that grew beyond it while being read.
+  QByteArray text(static_cast<qsizetype>(kMaxScoreFileBytes + 1), Qt::Uninitialized);
+  qsizetype got = 0;
+  while (got < text.size()) {
+    const ssize_t n = ::read(fd, text.data() + got, static_cast<size_t>(text.size() - got));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return Fail(SystemReason(errno), kScoreCannotRead);
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  if (got > kMaxScoreFileBytes)
+    return Fail(QStringLiteral("more than %1 bytes").arg(kMaxScoreFileBytes), kScoreTooLarge);
+  const std::string_view bytes(text.constData(), static_cast<size_t>(got));
+  if (IsNotScoreText(bytes)) return Fail(QStringLiteral("UTF-16 text or NUL bytes"), kScoreNotText);
+  return ReadScoreText(bytes);
 }
 
 QString ScoreFileNameForSave(const QString& chosen) {

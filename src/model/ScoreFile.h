@@ -34,7 +34,17 @@ struct ScoreReadResult {
   bool EndedEarly() const;
 };
 
+// Lines end at CR LF, a lone LF or a lone CR; a UTF-8 byte order mark at the
+// start is skipped.
 ScoreReadResult ReadScoreText(std::string_view text);
+
+// True for bytes that cannot be a score file at all: UTF-16 text (a UTF-16 byte
+// order mark) or any NUL byte (UTF-16 or UTF-32 without a mark, binary files).
+bool IsNotScoreText(std::string_view bytes);
+
+// The largest score file that is read: far above the largest real score
+// (5000 events of at most 43 bytes is about 215 KB).
+inline constexpr qint64 kMaxScoreFileBytes = 4 * 1024 * 1024;
 
 // Why a score file could not be read at all (Result::code()); the reason is the
 // system's. A file that reads only in part is not a failure: its ScoreReadResult
@@ -42,9 +52,14 @@ ScoreReadResult ReadScoreText(std::string_view text);
 enum ScoreFileFailure : int {
   kScoreCannotOpen = 1,
   kScoreCannotRead = 2,
+  kScoreNotRegularFile = 3,  // a folder, a FIFO, a device: never read
+  kScoreTooLarge = 4,        // larger than kMaxScoreFileBytes
+  kScoreNotText = 5,         // UTF-16 text or NUL bytes (IsNotScoreText)
 };
 
 // Reads and parses a score file: the one reader of the window and the commands.
+// Only regular files are read (a FIFO is refused without waiting for a writer),
+// and never more than kMaxScoreFileBytes, however the file grows meanwhile.
 Result<ScoreReadResult> ReadScoreFile(const QString& path);
 
 // The number rule: leading spaces, optional sign, digits, optional fraction,

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <optional>
 
 #include "model/Result.h"
@@ -54,6 +55,16 @@ class Platform {
 
   // Ends the program at once; never returns to the caller in the real program.
   virtual void EndProgram(int exitCode) = 0;
+
+  // Runs at the start of every modal question, notice and file dialog, before it
+  // opens: the editor silences a sounding note here, so that nothing sounds for
+  // as long as the dialog stays up.
+  std::function<void()> beforeModal;
+
+ protected:
+  void BeforeModal() {
+    if (beforeModal) beforeModal();
+  }
 };
 
 }  // namespace pentara

@@ -14,11 +14,11 @@ MidiOpenResult LogMidiOutput::Open(const QString& path) {
     return Fail("cannot create the MIDI log " + path + ": " + QString::fromLocal8Bit(std::strerror(err)),
                 kMidiLogFailed);
   }
-  return std::unique_ptr<MidiOutput>(new LogMidiOutput(file));
+  return std::unique_ptr<MidiOutput>(new LogMidiOutput(file, path));
 }
 
-LogMidiOutput::LogMidiOutput(std::FILE* file)
-    : file_(file), opened_(std::chrono::steady_clock::now()) {}
+LogMidiOutput::LogMidiOutput(std::FILE* file, QString path)
+    : file_(file), path_(std::move(path)), opened_(std::chrono::steady_clock::now()) {}
 
 LogMidiOutput::~LogMidiOutput() { Close(); }
 
@@ -26,8 +26,16 @@ void LogMidiOutput::Send(uint8_t status, uint8_t data1, uint8_t data2) {
   if (!file_) return;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
                       std::chrono::steady_clock::now() - opened_).count();
-  std::fprintf(file_.get(), "%lld %02X %02X %02X\n", static_cast<long long>(ms), status, data1, data2);
-  std::fflush(file_.get());
+  errno = 0;
+  const bool written =
+      std::fprintf(file_.get(), "%lld %02X %02X %02X\n", static_cast<long long>(ms), status, data1, data2) > 0 &&
+      std::fflush(file_.get()) == 0;
+  if (written || failed_) return;
+  // The first lost line is reported; the log keeps trying, so it goes on once
+  // there is room again.
+  failed_ = true;
+  const int err = errno != 0 ? errno : EIO;
+  if (onFailure) onFailure("the MIDI log " + path_ + ": " + QString::fromLocal8Bit(std::strerror(err)));
 }
 
 void LogMidiOutput::Close() { file_.reset(); }

@@ -24,8 +24,10 @@ class LogMidiOutput : public MidiOutput {
   struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
   };
-  explicit LogMidiOutput(std::FILE* file);
+  LogMidiOutput(std::FILE* file, QString path);
   std::unique_ptr<std::FILE, FileCloser> file_;
+  QString path_;
+  bool failed_ = false;  // a write failed and was reported
   std::chrono::steady_clock::time_point opened_;
 };
 

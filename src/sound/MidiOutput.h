@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "model/Result.h"
@@ -20,6 +21,10 @@ class MidiOutput {
   virtual void Send(uint8_t status, uint8_t data1, uint8_t data2) = 0;
   // Releases the device; no message is sent after it.
   virtual void Close() {}
+
+  // Set by the port: an output that finds it can no longer deliver its messages
+  // (a full disk under the log) calls this once, with what failed and why.
+  std::function<void(const QString& reason)> onFailure;
 };
 
 // Which output the editor opens, from --midi-out and --soundfont.

@@ -22,6 +22,7 @@ void MidiPort::OpenMidiPort() {
   midiResult_ = result.ok() ? kMidiOk : result.code();
   if (result.ok()) {
     output_ = result.take();
+    if (output_) output_->onFailure = [this](const QString& reason) { OutputFailed(reason); };
     return;
   }
   // The editor goes on without sound: output_ stays empty, so nothing is sent,
@@ -44,6 +45,7 @@ void MidiPort::PlayNote(int key, int duration, Clock::time_point start) {
   const auto note = static_cast<uint8_t>(MidiNoteForKey(key));
   Send(kNoteOn, note, static_cast<uint8_t>(MidiVelocity));
   ++sounding_[note];
+  ShowPendingFailure();
   // Other handlers may run here, even another PlayNote or the window's close.
   platform_.YieldToEvents();
   platform_.WaitUntil(start + std::chrono::milliseconds(DurationMsFor(duration)));
@@ -52,6 +54,7 @@ void MidiPort::PlayNote(int key, int duration, Clock::time_point start) {
     --sounding_[note];
     Send(kNoteOff, note, 0);
   }
+  ShowPendingFailure();
 }
 
 void MidiPort::WaitRest(int duration) { WaitRest(duration, platform_.Now()); }
@@ -79,6 +82,24 @@ void MidiPort::CloseMidiPort() {
 
 void MidiPort::Send(uint8_t status, uint8_t data1, uint8_t data2) {
   if (output_) output_->Send(status, data1, data2);
+}
+
+void MidiPort::OutputFailed(const QString& reason) {
+  if (failureReported_) return;
+  failureReported_ = true;
+  std::fprintf(stderr, "pentara: MIDI output failed: %s; the messages that follow may be lost\n",
+               reason.toLocal8Bit().constData());
+  std::fflush(stderr);
+  pendingFailureNotice_ =
+      QStringLiteral("L'uscita MIDI non riceve più i messaggi (%1): le note che seguono potrebbero andare perse.")
+          .arg(reason);
+}
+
+void MidiPort::ShowPendingFailure() {
+  if (pendingFailureNotice_.isEmpty()) return;
+  const QString text = std::move(pendingFailureNotice_);
+  pendingFailureNotice_.clear();
+  platform_.ShowNotice(text);
 }
 
 }  // namespace pentara

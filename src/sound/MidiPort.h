@@ -43,11 +43,18 @@ class MidiPort {
 
  private:
   void Send(uint8_t status, uint8_t data1, uint8_t data2);
+  // The output's first failure: printed on standard error at once, shown in the
+  // window at the next point where a notice may open (never while the port is
+  // being silenced or closed, which happens on the way out of the program).
+  void OutputFailed(const QString& reason);
+  void ShowPendingFailure();
 
   Platform& platform_;
   Opener opener_;
   std::unique_ptr<MidiOutput> output_;
   int midiResult_ = 0;
+  bool failureReported_ = false;
+  QString pendingFailureNotice_;
   std::array<int, 128> sounding_{};  // Note Ons without their Note Off yet, per note
 };
 

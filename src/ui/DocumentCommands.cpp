@@ -19,6 +19,24 @@ const char* const kMidiFilter = "Music File (*.mid)|*.mid";
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
+QString ScoreReadFailureText(const QString& path, const Failure& failure) {
+  switch (failure.code) {
+    case kScoreNotRegularFile:
+      return QStringLiteral("Impossibile aprire \"%1\": non è un file ma una cartella, una pipe o un "
+                            "dispositivo.").arg(Native(path));
+    case kScoreTooLarge:
+      return QStringLiteral("Impossibile aprire \"%1\": il file è più grande di %2 MB e non può essere "
+                            "una partitura.").arg(Native(path)).arg(kMaxScoreFileBytes / (1024 * 1024));
+    case kScoreNotText:
+      return QStringLiteral("Impossibile aprire \"%1\": non è un file di partitura (contiene testo UTF-16 "
+                            "o byte nulli).").arg(Native(path));
+    case kScoreCannotOpen:
+      return QStringLiteral("Impossibile aprire la partitura \"%1\": %2").arg(Native(path), failure.reason);
+    default:
+      return QStringLiteral("Impossibile leggere la partitura \"%1\": %2").arg(Native(path), failure.reason);
+  }
+}
+
 }  // namespace
 
 QString DocumentCommands::ScoreDialogFolder() const {
@@ -60,6 +78,7 @@ bool DocumentCommands::SaveScore() {
     return false;
   }
   editor_.Store().Modified = kFlagOff;
+  editor_.ScoreSettled();
   return true;
 }
 
@@ -80,12 +99,7 @@ Status DocumentCommands::OpenScoreFile(const QString& path) {
   // suggestion from it, whether or not the file can be read.
   scoreDialogFileName_ = path;
   const Result<ScoreReadResult> read = ReadScoreFile(path);
-  if (!read) {
-    const QString text = read.code() == kScoreCannotOpen
-                             ? QStringLiteral("Impossibile aprire la partitura \"%1\": %2")
-                             : QStringLiteral("Impossibile leggere la partitura \"%1\": %2");
-    return Fail(text.arg(Native(path), read.reason()));
-  }
+  if (!read) return Fail(ScoreReadFailureText(path, read.failure()));
   // The page is reset only now that the file is known to be readable; the staff
   // picture comes first so that a missing one leaves the old score in place.
   if (!editor_.LoadStaffPicture())
@@ -108,7 +122,10 @@ void DocumentCommands::OpenCommand() {
     editor_.Store().Modified = kFlagOff;
     NewScore();
   }
-  if (OpenScore()) editor_.Store().Modified = kFlagOff;
+  if (OpenScore()) {
+    editor_.Store().Modified = kFlagOff;
+    editor_.ScoreSettled();
+  }
 }
 
 void DocumentCommands::ExitCommand() {

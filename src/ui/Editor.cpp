@@ -39,10 +39,15 @@ Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFold
   };
   player_.onNoteStart = [this](const ScoreEvent& event) { DrawPlayMarker(page_, event); };
   player_.onNoteEnd = [this](const ScoreEvent& event) { ErasePlayMarker(page_, event); };
+  // No note sounds while a dialog waits for the user; the note's own Note Off is
+  // then skipped, since it no longer counts as sounding.
+  platform_.beforeModal = [this] { midi_.SilenceSoundingNotes(); };
   noteSelectorColors_.fill(selectorBackColor_);
   restSelectorColors_.fill(selectorBackColor_);
   noteSelectorColors_[kQuarter] = kWhite;  // the quarter-note box is white as built
 }
+
+Editor::~Editor() { platform_.beforeModal = nullptr; }
 
 void Editor::SetView(EditorView* view) { view_ = view; }
 
@@ -105,6 +110,7 @@ bool Editor::StartEditor() {
 
 void Editor::CloseEditor() {
   entries_.DropPending();
+  ScoreSettled();
   midi_.CloseMidiPort();
   platform_.EndProgram(0);
 }
@@ -243,6 +249,7 @@ void Editor::ClearScore() {
   player_.StopPlayback();
   store_.Modified = kFlagOff;
   store_.ClearEvents();
+  ScoreSettled();
   entry_.SelectedDuration = kQuarter;
   ResetPage();
   PageViewChanged();

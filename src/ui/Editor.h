@@ -8,6 +8,7 @@
 #include <QRgb>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "model/EntryState.h"
@@ -50,6 +51,9 @@ class Editor {
 
   Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFolder,
          QString programFolder, const BuiltinPictures& builtins);
+  ~Editor();
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
 
   void SetView(EditorView* view);
   EditorView* View() const { return view_; }
@@ -94,6 +98,13 @@ class Editor {
   // Replaces the score with the events read from a file and draws them; a file
   // read only in part gets a notice saying where reading stopped.
   void ShowScore(const ScoreReadResult& read, const QString& path);
+
+  // Runs when no unsaved change is left to keep: a save completed, New, a file
+  // opened, the program's confirmed end. The recovery file is removed there.
+  std::function<void()> onScoreSettled;
+  void ScoreSettled() {
+    if (onScoreSettled) onScoreSettled();
+  }
 
   QRgb NoteSelectorColor(int index) const { return noteSelectorColors_[static_cast<size_t>(index)]; }
   QRgb RestSelectorColor(int index) const { return restSelectorColors_[static_cast<size_t>(index)]; }

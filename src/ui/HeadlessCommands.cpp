@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
 
@@ -24,9 +27,20 @@ namespace {
 Result<ScoreReadResult> ReadWholeScore(const QString& path) {
   Result<ScoreReadResult> read = ReadScoreFile(path);
   if (!read) {
-    const QString text = read.code() == kScoreCannotOpen ? QStringLiteral("cannot open \"%1\": %2")
-                                                         : QStringLiteral("cannot read \"%1\": %2");
-    return Fail(text.arg(QDir::toNativeSeparators(path), read.reason()));
+    const QString name = QDir::toNativeSeparators(path);
+    switch (read.code()) {
+      case kScoreNotRegularFile:
+        return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
+      case kScoreTooLarge:
+        return Fail(QStringLiteral("cannot open \"%1\": the file is larger than %2 MB, too large for a "
+                                   "score").arg(name).arg(kMaxScoreFileBytes / (1024 * 1024)));
+      case kScoreNotText:
+        return Fail(QStringLiteral("cannot open \"%1\": not a score file (UTF-16 text or NUL bytes)").arg(name));
+      case kScoreCannotOpen:
+        return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
+      default:
+        return Fail(QStringLiteral("cannot read \"%1\": %2").arg(name, read.reason()));
+    }
   }
   if (read.value().EndedEarly()) {
     return Fail(QStringLiteral("\"%1\" could be read only up to line %2; nothing was written.")
@@ -34,6 +48,24 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
                     .arg(read.value().stopLine));
   }
   return read;
+}
+
+// True when both names lead to one file: the same canonical path, or the same
+// file through a hard link.
+bool IsSameFile(const QString& a, const QString& b) {
+  const QString canonicalA = QFileInfo(a).canonicalFilePath();
+  if (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath()) return true;
+  struct stat sa {}, sb {};
+  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// An export never replaces the score it is made from.
+bool RefuseOutputOverScore(const Options& options) {
+  if (!IsSameFile(options.score, options.output)) return false;
+  PrintError(QStringLiteral("\"%1\" is the score being exported; give another output file. Nothing was written.")
+                 .arg(QDir::toNativeSeparators(options.output)));
+  return true;
 }
 
 int WriteOutput(const QString& path, const QByteArray& bytes) {
@@ -64,6 +96,7 @@ int ListPorts() {
 }
 
 int ExportMidiFile(const Options& options) {
+  if (RefuseOutputOverScore(options)) return kExitFailure;
   const Result<ScoreReadResult> read = ReadWholeScore(options.score);
   if (!read) {
     PrintError(read.reason());
@@ -75,6 +108,7 @@ int ExportMidiFile(const Options& options) {
 }
 
 int ExportPageFile(const Options& options) {
+  if (RefuseOutputOverScore(options)) return kExitFailure;
   const Result<ScoreReadResult> read = ReadWholeScore(options.score);
   if (!read) {
     PrintError(read.reason());

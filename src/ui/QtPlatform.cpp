@@ -84,6 +84,7 @@ void PrintUnattended(const QString& text) {
 }  // namespace
 
 bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questionIcon) {
+  BeforeModal();
   if (unattended_) {
     PrintUnattended(text + QStringLiteral(" (no)"));
     return false;
@@ -95,6 +96,7 @@ bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questi
 }
 
 void QtPlatform::ShowNotice(const QString& text) {
+  BeforeModal();
   if (unattended_) {
     PrintUnattended(text);
     return;
@@ -105,6 +107,7 @@ void QtPlatform::ShowNotice(const QString& text) {
 }
 
 std::optional<QString> QtPlatform::RunFileDialog(const FileDialogRequest& request, bool save) {
+  BeforeModal();
   QFileDialog dialog(parent_.data());
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);
   dialog.setNameFilter(QtNameFilter(request.filter));

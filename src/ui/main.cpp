@@ -6,6 +6,8 @@
 #include <chrono>
 
 #include "sound/MidiOutput.h"
+#include "ui/ArgumentNames.h"
+#include "ui/Autosave.h"
 #include "ui/BuiltinPictureLoader.h"
 #include "ui/CommandLine.h"
 #include "ui/DataFolder.h"
@@ -16,6 +18,8 @@
 #include "ui/QtPlatform.h"
 #include "ui/ZoomSettings.h"
 #include "ui/ZoomedLayout.h"
+#include "ui/SignalHandling.h"
+#include "ui/StartupTestInput.h"
 
 namespace pentara {
 namespace {
@@ -51,6 +55,18 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
                 QCoreApplication::applicationDirPath(), builtins);
   Form1 window(editor, platform, builtins);
   platform.SetDialogParent(&window);
+  Autosave autosave(editor, platform, Autosave::DefaultRecoveryPath());
+  editor.onScoreSettled = [&autosave] { autosave.Discard(); };
+  // A signal ends the program from wherever it is, a sounding note's yield or a
+  // dialog included: the sounding notes are silenced, the unsaved score is kept
+  // in the recovery file, and the status is the conventional 128 + the number.
+  const TerminationSignals terminationSignals([&](int signo) {
+    editor.Midi().SilenceSoundingNotes();
+    const Status kept = autosave.WriteNow();
+    if (!kept) PrintError(QStringLiteral("the unsaved score could not be kept: %1").arg(kept.reason()));
+    editor.Midi().CloseMidiPort();
+    platform.EndProgram(128 + signo);
+  });
   if (!editor.StartEditor()) return kExitFailure;
   window.RefreshFromEditor();
   // --zoom holds for this session only; a choice made in the menu is kept.
@@ -59,13 +75,18 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   } else {
     window.Zoom().Start(LoadZoomChoice(), SaveZoomChoice);
   }
-  if (!options.score.isEmpty()) {
+  const bool recovered = autosave.OfferRecovery();
+  if (!options.score.isEmpty() && recovered) {
+    PrintError(QStringLiteral("the recovered score was opened instead of \"%1\".").arg(options.score));
+  } else if (!options.score.isEmpty()) {
     const Status opened = editor.OpenScoreFile(options.score);
     if (!opened) platform.ShowNotice(opened.reason());
   }
   FirstPaintWatcher watcher(window.findChild<QWidget*>(QStringLiteral("Pic1")),
                             window.findChild<QWidget*>(QStringLiteral("client")), started);
   window.showMaximized();
+  autosave.Start(Autosave::IntervalFromEnvironment());
+  ScheduleStartupTestInput(editor);
   const int status = app.exec();
   editor.Midi().CloseMidiPort();
   return status;
@@ -78,7 +99,8 @@ int main(int argc, char** argv) {
   using namespace pentara;
   const auto started = std::chrono::steady_clock::now();
   QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) arguments << ArgumentText(argv[i]);
+  IgnoreFileSizeSignal();
 
   QCommandLineParser parser;
   const Result<Options> parsed = ParseOptions(parser, arguments);

@@ -64,7 +64,8 @@ unset QT_QPA_PLATFORM
 # The settings of these runs stay in the work folder.
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$work/config"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME"
+export XDG_DATA_HOME="$work/data"
+mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
 
 start_app() {  # arguments for pentara
   rm -f "$work/layout.txt"
@@ -80,6 +81,9 @@ stop_app() {
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null
   app_pid=
+  # The program keeps a score it was ended with in its recovery file and would
+  # offer it at the next start; these runs begin afresh.
+  rm -rf "${XDG_DATA_HOME:?}/pentara"
 }
 
 pct=100

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <string>
 #include <string_view>
 
@@ -108,7 +114,13 @@ TEST(ScoreFileRead, LineEnds) {
       {"0*2*0*7*0*2\r\n\r\n\r\n", 1, ScoreReadStop::TooFewFields, 2, false},  // only blank lines left
       {"0*2*0*7*0*2\r\n1*2*3", 1, ScoreReadStop::TooFewFields, 2, true},  // not empty
       {"0*2*0*7*0*2\r\n \r\n", 1, ScoreReadStop::TooFewFields, 2, true},
-      {"0*2*0*7*0*2\r0*2*0*7*0*2\r\n", 1, ScoreReadStop::EndOfFile, 0, false},  // lone CR stays in the line
+      {"0*2*0*7*0*2\r0*2*0*7*0*2\r\n", 2, ScoreReadStop::EndOfFile, 0, false},  // lone CR ends a line
+      {"25*2*0*0*-3*7\r0*2*0*7*0*2\r2*1*1*24*15*1\r", 3, ScoreReadStop::EndOfFile, 0, false},  // CR only
+      {"0*2*0*7*0*2\r\r0*2*0*7*0*2\r", 1, ScoreReadStop::TooFewFields, 2, true},  // CR CR: an empty line
+      {"0*2*0*7*0*2\n\r0*2*0*7*0*2", 1, ScoreReadStop::TooFewFields, 2, true},     // LF CR: two line ends
+      {"\xEF\xBB\xBF" "25*2*0*0*-3*7\r\n0*2*0*7*0*2\r\n", 2, ScoreReadStop::EndOfFile, 0, false},  // UTF-8 BOM
+      {"\xEF\xBB\xBF", 0, ScoreReadStop::EndOfFile, 0, false},
+      {"0*2*0*7*0*2\r\n\xEF\xBB\xBF" "25*2*0*0*-3*7\r\n", 1, ScoreReadStop::ValueOutOfRange, 2, true},  // only at the start
   };
   for (const Case& c : cases) {
     const ScoreReadResult r = ReadScoreText(c.text);
@@ -183,6 +195,75 @@ TEST(ScoreFileRead, WriteThenReadGivesTheSameEvents) {
   const ScoreReadResult r = ReadScoreText(std::string_view(text.constData(), text.size()));
   EXPECT_EQ(r.stop, ScoreReadStop::EndOfFile);
   EXPECT_EQ(r.events, events);
+}
+
+// The file itself: what is refused before or while reading, and what reads.
+TEST(ScoreFileRead, FilesThatAreNotScoresAreRefusedWithoutReadingThemWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto file = [&](const char* name, const QByteArray& bytes) {
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    return f.fileName();
+  };
+  const auto sparse = [&](const char* name, qint64 size) {  // holes: no disk space used
+    QFile f(dir.filePath(QString::fromLatin1(name)));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(f.resize(size));
+    return f.fileName();
+  };
+  const QString fifo = dir.filePath(QStringLiteral("fifo.tvm"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QByteArray threeEvents("25*2*0*0*-3*7\r\n0*2*0*7*0*2\r\n2*1*1*24*15*1\r\n");
+  const QByteArray utf16le = QByteArray("\xFF\xFE", 2) + QByteArray("0\0*\0""2\0", 6);
+  const QByteArray utf16be = QByteArray("\xFE\xFF", 2) + QByteArray("\0""0\0*\0""2", 6);
+
+  struct Case {
+    QString path;
+    int failure;    // 0: read
+    size_t events;  // when read
+  };
+  const Case cases[] = {
+      {fifo, kScoreNotRegularFile, 0},  // must not wait for a writer
+      {dir.path(), kScoreNotRegularFile, 0},
+      {QStringLiteral("/dev/zero"), kScoreNotRegularFile, 0},
+      {QStringLiteral("/dev/null"), kScoreNotRegularFile, 0},
+      {dir.filePath(QStringLiteral("missing.tvm")), kScoreCannotOpen, 0},
+      {sparse("large.tvm", kMaxScoreFileBytes + 1), kScoreTooLarge, 0},
+      {sparse("bound.tvm", kMaxScoreFileBytes), kScoreNotText, 0},  // read: the bound itself is allowed
+      {file("utf16le.tvm", utf16le), kScoreNotText, 0},
+      {file("utf16be.tvm", utf16be), kScoreNotText, 0},
+      {file("utf16-no-bom.tvm", QByteArray("0\0*\0""2\0\r\0\n\0", 10)), kScoreNotText, 0},
+      {file("nul.tvm", threeEvents + QByteArray(1, '\0')), kScoreNotText, 0},
+      {file("bom.tvm", "\xEF\xBB\xBF" + threeEvents), 0, 3},
+      {file("cr.tvm", QByteArray(threeEvents).replace("\r\n", "\r")), 0, 3},
+      {file("empty.tvm", {}), 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    const Result<ScoreReadResult> read = ReadScoreFile(c.path);
+    EXPECT_EQ(read.ok() ? 0 : read.code(), c.failure) << read.reason().toStdString();
+    if (c.failure != 0) {
+      EXPECT_FALSE(read.reason().isEmpty());
+    } else if (read.ok()) {
+      EXPECT_EQ(read.value().events.size(), c.events);
+      EXPECT_FALSE(read.value().EndedEarly());
+    }
+  }
+}
+
+TEST(ScoreFileRead, BytesThatCannotBeAScore) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"", false},
+      {"0*2*0*7*0*2\r\n", false},
+      {"\xEF\xBB\xBF""0*2*0*7*0*2\r\n", false},
+      {"\xFF\xFE", true},
+      {"\xFE\xFF", true},
+      {"\xFF", false},
+      {std::string_view("0*2*0*7*0*2\0", 12), true},
+  };
+  for (const auto& [bytes, refused] : cases) EXPECT_EQ(IsNotScoreText(bytes), refused) << ::testing::PrintToString(std::string(bytes));
 }
 
 TEST(ScoreFileName, ExtensionAddedUnlessTheFileNameEndsInTvm) {

@@ -5,13 +5,16 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 
 #include "model/MusicTables.h"
 #include "sound/AlsaMidiOutput.h"
 #include "sound/FluidSynthOutput.h"
+#include "sound/LogMidiOutput.h"
 #include "sound/MidiOutput.h"
 #include "sound/MidiPort.h"
 #include "support/FakePlatform.h"
@@ -104,6 +107,56 @@ TEST(LogMidiOutputTest, WritesOneFlushedLinePerMessage) {
   r.value()->Close();
   r.value()->Send(0x91, 0x36, 0x7F);  // ignored after Close
   EXPECT_EQ(QFileInfo(path).size(), file.size());
+}
+
+// A log that can no longer be written (a full disk; /dev/full fails every
+// write with ENOSPC) is reported once: on standard error at once, with a notice
+// at the next note, and never again however many messages are lost.
+TEST(LogMidiOutputTest, FailedWriteIsReportedOnceOnStandardErrorAndInTheWindow) {
+  pentara::testing::FakePlatform platform;
+  MidiPort port(platform, [] { return LogMidiOutput::Open(QStringLiteral("/dev/full")); });
+  port.OpenMidiPort();
+  ASSERT_TRUE(port.IsOpen());
+  ::testing::internal::CaptureStderr();
+  port.PlayNote(1, 0);
+  port.PlayNote(2, 0);
+  port.CloseMidiPort();
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << platform.notices[0].toStdString();
+  EXPECT_TRUE(platform.notices[0].contains("/dev/full"));
+  EXPECT_NE(err.find(std::strerror(ENOSPC)), std::string::npos) << err;
+  EXPECT_EQ(err.find("MIDI output failed"), err.rfind("MIDI output failed"));  // once
+}
+
+// A failure found while the port is silenced (before a dialog, or on the way out
+// of the program after a signal) opens no notice there: it waits for the next
+// point of a note where a notice may open.
+TEST(LogMidiOutputTest, FailureWhileSilencingWaitsForTheNoteToShowItsNotice) {
+  struct BreakingOutput : MidiOutput {
+    bool broken = false;
+    void Send(uint8_t, uint8_t, uint8_t) override {
+      if (broken && onFailure) onFailure(QStringLiteral("the device: broken"));
+    }
+  };
+  pentara::testing::FakePlatform platform;
+  BreakingOutput* output = nullptr;
+  MidiPort port(platform, [&output] {
+    auto made = std::make_unique<BreakingOutput>();
+    output = made.get();
+    return MidiOpenResult(std::unique_ptr<MidiOutput>(std::move(made)));
+  });
+  port.OpenMidiPort();
+  platform.yieldActions.push_back([&] {
+    output->broken = true;
+    port.SilenceSoundingNotes();
+    EXPECT_TRUE(platform.notices.empty());
+  });
+  ::testing::internal::CaptureStderr();
+  port.PlayNote(1, 0);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("the device: broken"), std::string::npos);
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].contains("the device: broken"));
 }
 
 TEST(LogMidiOutputTest, UncreatableFileFails) {

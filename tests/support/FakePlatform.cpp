@@ -24,6 +24,7 @@ void FakePlatform::WaitUntil(Clock::time_point deadline) {
 }
 
 bool FakePlatform::AskYesNo(const QString& title, const QString& text, bool questionIcon) {
+  BeforeModal();
   bool answer = false;
   if (!answers.empty()) {
     answer = answers.front();
@@ -33,7 +34,10 @@ bool FakePlatform::AskYesNo(const QString& title, const QString& text, bool ques
   return answer;
 }
 
-void FakePlatform::ShowNotice(const QString& text) { notices << text; }
+void FakePlatform::ShowNotice(const QString& text) {
+  BeforeModal();
+  notices << text;
+}
 
 namespace {
 // The next scripted dialog answer; an empty script cancels.
@@ -49,11 +53,13 @@ std::optional<QString> NextFile(std::deque<std::optional<QString>>& script) {
 }  // namespace
 
 std::optional<QString> FakePlatform::ChooseOpenFile(const FileDialogRequest& request) {
+  BeforeModal();
   openRequests.push_back(request);
   return NextFile(openFiles);
 }
 
 std::optional<QString> FakePlatform::ChooseSaveFile(const FileDialogRequest& request) {
+  BeforeModal();
   saveRequests.push_back(request);
   return NextFile(saveFiles);
 }

@@ -2,8 +2,15 @@
 // platform, with the real score files in a temporary folder.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "support/EditorFixture.h"
 
@@ -144,6 +151,68 @@ TEST_F(DocumentCommands, CancelledOrFailedOpenLeavesTheScoreAsItWas) {
   EXPECT_EQ(editor->Store().EventCount(), 2);
   ASSERT_EQ(platform.notices.size(), 1);
   EXPECT_TRUE(platform.notices[0].contains("does-not-exist.tvm"));
+}
+
+// Files that are no scores are refused at once with a message that names the
+// file and the reason; the score on screen stays as it was.
+TEST_F(DocumentCommands, HostileFilesAreRefusedWithAMessageAndKeepTheScore) {
+  EnterKeys({8, 10});
+  platform.saveFiles = {Path("a.tvm")};
+  editor->SaveCommand();  // unmodified now: Open asks nothing and discards nothing
+  const QString fifo = Path("fifo.tvm");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  QFile large(Path("large.tvm"));
+  ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(5 * 1024 * 1024));
+  large.close();
+  Write(Path("utf16.tvm"), QByteArray("\xFF\xFE" "8\0*\0", 6));
+  const std::pair<QString, const char*> cases[] = {
+      {fifo, "non è un file ma una cartella, una pipe o un dispositivo"},
+      {QStringLiteral("/dev/zero"), "non è un file ma una cartella, una pipe o un dispositivo"},
+      {Path("large.tvm"), "più grande di 4 MB"},
+      {Path("utf16.tvm"), "non è un file di partitura"},
+  };
+  for (const auto& [path, reason] : cases) {
+    SCOPED_TRACE(path.toStdString());
+    platform.notices.clear();
+    platform.openFiles = {path};
+    editor->OpenCommand();
+    ASSERT_EQ(platform.notices.size(), 1);
+    EXPECT_TRUE(platform.notices[0].contains(QFileInfo(path).fileName())) << platform.notices[0].toStdString();
+    EXPECT_TRUE(platform.notices[0].contains(QString::fromUtf8(reason))) << platform.notices[0].toStdString();
+    EXPECT_EQ(editor->Store().EventCount(), 2);
+  }
+  EXPECT_TRUE(platform.questions.empty());
+}
+
+// A full disk during Save: the system's reason in the notice, the old file
+// whole, the score still unsaved. Needs a small tmpfs, so root.
+TEST_F(DocumentCommands, SaveOnAFullDiskSaysWhyAndKeepsTheOldFile) {
+  const QString disk = Path("disk");
+  ASSERT_TRUE(QDir().mkpath(disk));
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root to mount a small tmpfs";
+  if (::mount("tmpfs", QFile::encodeName(disk).constData(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+  struct Unmount {
+    QByteArray at;
+    ~Unmount() { ::umount(at.constData()); }
+  } unmount{QFile::encodeName(disk)};
+  const QString song = QDir(disk).filePath("song.tvm");
+  Write(song, "8*2*0*12*15*2\r\n");
+  {
+    QFile filler(QDir(disk).filePath("filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) {
+    }
+  }
+  for (int i = 0; i < 100; ++i) EnterKeys({8 + i % 20});
+  platform.saveFiles = {song};
+  editor->SaveCommand();
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+      << platform.notices[0].toStdString();
+  EXPECT_EQ(Read(song), QByteArray("8*2*0*12*15*2\r\n"));
+  EXPECT_EQ(editor->Store().Modified, -1);
 }
 
 TEST_F(DocumentCommands, OpenOfAModifiedScoreAnsweredNoDiscardsItBeforeTheDialog) {

@@ -132,5 +132,32 @@ TEST(QtPlatform, OpenDialogStartsAtTheNameChosenLast) {
   EXPECT_EQ(QDir::cleanPath(*chosen), QDir::cleanPath(last));
 }
 
+// Every kind of modal dialog runs the hook before it opens (the editor silences
+// its sounding note there); the hook sees no dialog open yet.
+TEST(QtPlatform, EveryModalDialogRunsTheHookFirst) {
+  QtPlatform platform;
+  QStringList calls;
+  platform.beforeModal = [&] {
+    calls << (QApplication::activeModalWidget() ? QStringLiteral("late") : QStringLiteral("before"));
+  };
+  const auto closeDialog = [] {
+    QTimer::singleShot(0, [] {
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+    });
+  };
+  closeDialog();
+  platform.AskYesNo(QStringLiteral("Pentara"), QStringLiteral("?"), true);
+  closeDialog();
+  platform.ShowNotice(QStringLiteral("!"));
+  OnFileDialog([](QFileDialog*) {}, QString());
+  platform.ChooseOpenFile({});
+  OnFileDialog([](QFileDialog*) {}, QString());
+  platform.ChooseSaveFile({});
+  platform.SetUnattended(true);  // no dialog opens, the hook still runs
+  platform.AskYesNo(QStringLiteral("Pentara"), QStringLiteral("?"), true);
+  platform.ShowNotice(QStringLiteral("!"));
+  EXPECT_EQ(calls, QStringList(6, QStringLiteral("before")));
+}
+
 }  // namespace
 }  // namespace pentara
