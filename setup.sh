@@ -17,7 +17,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils poppler-utils fonts-dejavu-core
-  midicsv python3 python3-mido
+  midicsv python3 python3-mido fluidsynth
 )
 
 install_missing() {
