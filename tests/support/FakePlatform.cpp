@@ -33,7 +33,12 @@ bool FakePlatform::AskYesNo(const QString& title, const QString& text, bool ques
   return answer;
 }
 
-void FakePlatform::ShowNotice(const QString& text) { notices << text; }
+void FakePlatform::ShowNotice(const QString& text) { ShowNoticeWithDetail(text, QString()); }
+
+void FakePlatform::ShowNoticeWithDetail(const QString& text, const QString& detail) {
+  notices << text;
+  noticeDetails << detail;
+}
 
 namespace {
 // The next scripted dialog answer; an empty script cancels.
