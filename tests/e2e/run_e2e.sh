@@ -147,6 +147,7 @@ n=$(dark_on_page 132 25 12 70)
 [ "$n" -eq "$empty" ] || fail "something drawn after the rest ($n dark pixels, $empty expected)"
 
 # 7. File > Exit, "Vuoi veramente uscire dal programma?" Yes, "Vuoi Salvare?" No.
+#    Qt's buttons speak Italian: "&Sì" and "&No", so the keys are s and n.
 answer() {  # presses a key in the message box that is open over the window
   local box=
   for _ in $(seq 100); do
@@ -162,7 +163,7 @@ answer() {  # presses a key in the message box that is open over the window
 click 20 -10     # "File" in the menu bar, just above the client area
 sleep 0.3
 xdotool key Up Return   # the last item, "Exit"
-answer y
+answer s
 answer n
 status=
 for _ in $(seq 100); do
