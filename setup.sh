@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pentara setup: installs what is missing (Debian 12, as root), builds, then
-#   ./setup.sh run [ARGS...]   starts the editor
+#   ./setup.sh run [ARGS...]   builds only the editor (no tests, no benchmarks),
+#                              then starts it
 #   ./setup.sh test            runs every test: unit, widget, end-to-end, outside
 #                              MIDI readers, the sanitizer build and the fuzzer
 #   ./setup.sh build           only builds
@@ -37,7 +38,7 @@ install_missing() {
   fi
 }
 
-JOBS=$(nproc)
+JOBS=${PENTARA_JOBS:-$(nproc)}  # parallel compile jobs
 
 build() {  # build DIR [cmake options...]
   local dir=$1; shift
@@ -51,7 +52,10 @@ case "$MODE" in
     build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
     ;;
   run)
-    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+    # Only the editor: a first start does not wait for the tests and benchmarks.
+    cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DPENTARA_TESTS=OFF -DPENTARA_BENCH=OFF >/dev/null
+    cmake --build "$ROOT/build" -j "$JOBS" --target pentara
     exec "$ROOT/build/pentara" "$@"
     ;;
   test)
@@ -60,10 +64,10 @@ case "$MODE" in
       XDG_RUNTIME_DIR=$(mktemp -d); export XDG_RUNTIME_DIR
     fi
     echo "== release build and tests"
-    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DPENTARA_BENCH=ON
+    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DPENTARA_TESTS=ON -DPENTARA_BENCH=ON -DPENTARA_WERROR=ON
     (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS") | tee "$ROOT/build/ctest.log"
     echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
-    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPENTARA_SANITIZE=ON -DPENTARA_BENCH=OFF
+    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPENTARA_SANITIZE=ON -DPENTARA_TESTS=ON -DPENTARA_BENCH=OFF
     (cd "$ROOT/build-asan" && \
       ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
       LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp":print_suppressions=0 \
