@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Pentara setup: installs what is missing (Debian 12, as root), builds, then
-#   ./setup.sh run [ARGS...]   starts the editor
+#   ./setup.sh run [ARGS...]   builds only the editor (no tests, no benchmarks),
+#                              then starts it
 #   ./setup.sh test            runs every test: unit, widget, end-to-end, outside
 #                              MIDI readers, the sanitizer build and the fuzzer
 #   ./setup.sh build           only builds
@@ -14,7 +15,7 @@ MODE=${1:-run}
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   librtmidi-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
   clang libclang-rt-14-dev
@@ -45,7 +46,7 @@ install_missing() {
   fi
 }
 
-JOBS=$(nproc)
+JOBS=${PENTARA_JOBS:-$(nproc)}  # parallel compile jobs
 
 build() {  # build DIR [cmake options...]
   local dir=$1; shift
@@ -68,7 +69,10 @@ case "$MODE" in
     echo "setup: install it with: apt install $(ls "$ROOT"/build/pentara_*.deb | head -1)"
     ;;
   run)
-    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+    # Only the editor: a first start does not wait for the tests and benchmarks.
+    cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DPENTARA_TESTS=OFF -DPENTARA_BENCH=OFF >/dev/null
+    cmake --build "$ROOT/build" -j "$JOBS" --target pentara
     exec "$ROOT/build/pentara" "$@"
     ;;
   test)
@@ -77,10 +81,10 @@ case "$MODE" in
       XDG_RUNTIME_DIR=$(mktemp -d); export XDG_RUNTIME_DIR
     fi
     echo "== release build and tests"
-    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DPENTARA_BENCH=ON
+    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DPENTARA_TESTS=ON -DPENTARA_BENCH=ON -DPENTARA_WERROR=ON
     (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS") | tee "$ROOT/build/ctest.log"
     echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
-    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPENTARA_SANITIZE=ON -DPENTARA_BENCH=OFF
+    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPENTARA_SANITIZE=ON -DPENTARA_TESTS=ON -DPENTARA_BENCH=OFF
     (cd "$ROOT/build-asan" && \
       ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
       LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp":print_suppressions=0 \

@@ -26,10 +26,10 @@ struct MidiFileBuilder {
   int32_t PendingRestTicks = 0;
 };
 
-// Ticks by duration slot (index + 1) at 240 ticks per quarter note. Written as
-// variable-length quantities these give the delta bytes 3C, 81 34, 82 68, 85 50
-// and 8B 20; only the sixteenth has its nominal length.
-constexpr std::array<int32_t, 6> kSlotTicks = {0, 60, 180, 360, 720, 1440};
+// Ticks by duration slot (index + 1) at 240 ticks per quarter note: every value
+// has its nominal length. Written as variable-length quantities these give the
+// delta bytes 3C, 78, 81 70, 83 60 and 87 40.
+constexpr std::array<int32_t, 6> kSlotTicks = {0, 60, 120, 240, 480, 960};
 
 constexpr unsigned char kNoteOn = kNoteOnStatus;  // channel 0; velocity 0 ends a note
 constexpr unsigned char kVelocity = 0x40;
@@ -39,11 +39,22 @@ constexpr unsigned char kHeader[] = {
     0x00, 0x01, 0x00, 0x03, 0x00, 0xF0,              // format 1, 3 tracks, 240 ticks
     0x4D, 0x54, 0x72, 0x6B, 0x00, 0x00, 0x00, 0x13,  // "MTrk", track 1, length 19
     0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08,  // time signature 4/4
-    0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20,        // tempo 500000 us per quarter
+    0x00, 0xFF, 0x51, 0x03, 0x04, 0xE2, 0x00,        // tempo 320000 us per quarter
     0x00, 0xFF, 0x2F, 0x00,                          // end of track 1
     0x4D, 0x54, 0x72, 0x6B, 0x00, 0x00,              // "MTrk", track 2, length high half
 };
 static_assert(sizeof(kHeader) == 47);
+
+// The file lasts as long as the editor plays the score: a quarter note of 240
+// ticks takes the quarter's sounding time, and so does every other value.
+constexpr bool TicksMatchSoundingTimes() {
+  const int32_t microsPerQuarter = (kHeader[34] << 16) | (kHeader[35] << 8) | kHeader[36];
+  for (size_t slot = 1; slot < kSlotTicks.size(); ++slot)
+    if (static_cast<int64_t>(kSlotTicks[slot]) * microsPerQuarter != int64_t{DurationMs[slot]} * 1000 * 240)
+      return false;
+  return true;
+}
+static_assert(TicksMatchSoundingTimes(), "MIDI file rhythm or tempo out of step with DurationMs");
 
 constexpr unsigned char kPrelude[] = {
     0x00, 0xB0, 0x07, 0x7F,                          // channel volume 127

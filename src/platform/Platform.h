@@ -38,6 +38,10 @@ class Platform {
   virtual bool AskYesNo(const QString& title, const QString& text, bool questionIcon) = 0;
   // Modal notice with an OK button only, titled with the application's title.
   virtual void ShowNotice(const QString& text) = 0;
+  // The same notice with an explanation below its text (why, and what the user
+  // can do). Not virtual, so that a platform that overrides only the one-text
+  // notice hides nothing: platforms override ShowNoticeWithDetail.
+  void ShowNotice(const QString& text, const QString& detail) { ShowNoticeWithDetail(text, detail); }
 
   // Modal file dialogs; nullopt when the user cancels.
   virtual std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) = 0;
@@ -64,6 +68,12 @@ class Platform {
  protected:
   void BeforeModal() {
     if (beforeModal) beforeModal();
+  }
+
+  // What ShowNotice(text, detail) shows; by default both as one text with an
+  // empty line between them.
+  virtual void ShowNoticeWithDetail(const QString& text, const QString& detail) {
+    ShowNotice(detail.isEmpty() ? text : text + QStringLiteral("\n\n") + detail);
   }
 };
 

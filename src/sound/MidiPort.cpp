@@ -5,6 +5,7 @@
 
 #include "model/MidiMessages.h"
 #include "model/MusicTables.h"
+#include "sound/MidiOpenHelp.h"
 
 namespace pentara {
 
@@ -32,7 +33,8 @@ void MidiPort::OpenMidiPort() {
   std::fprintf(stderr, "pentara: couldn't open MIDI output (rc = %d): %s\n", result.code(),
                reason.simplified().toLocal8Bit().constData());
   std::fflush(stderr);
-  platform_.ShowNotice("Couldn't open midi out, rc = " + QString::number(result.code()));
+  platform_.ShowNotice("Couldn't open midi out, rc = " + QString::number(result.code()),
+                       MidiOpenDetail(result.code(), result.reason()));
 }
 
 void MidiPort::PlayNote(int key, int duration) { PlayNote(key, duration, platform_.Now()); }

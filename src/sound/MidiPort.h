@@ -20,8 +20,9 @@ class MidiPort {
   using Opener = std::function<MidiOpenResult()>;
   MidiPort(Platform& platform, Opener opener);
 
-  // Opens the output; a failure shows "Couldn't open midi out, rc = N" once,
-  // prints the reason on standard error, and the editor goes on silently.
+  // Opens the output; a failure shows "Couldn't open midi out, rc = N" once, with
+  // the reason and what to do below it, prints the reason on standard error, and
+  // the editor goes on silently.
   void OpenMidiPort();
   // Note On, one yield, the blocking wait until the note's start plus its value,
   // Note Off. The note starts now, or at `start` when a playback gives the time

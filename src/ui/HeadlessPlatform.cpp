@@ -26,6 +26,11 @@ void HeadlessPlatform::ShowNotice(const QString& text) {
   PrintError(text);
 }
 
+void HeadlessPlatform::ShowNoticeWithDetail(const QString& text, const QString& detail) {
+  ++notices_;
+  PrintError(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+}
+
 Status HeadlessPlatform::PrintImage(const QImage&) {
   return Fail(QStringLiteral("nessuna stampa senza finestra"));
 }

@@ -14,6 +14,8 @@ class HeadlessPlatform : public Platform {
   void WaitUntil(Clock::time_point) override {}
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
+  using Platform::ShowNotice;
+  void ShowNoticeWithDetail(const QString& text, const QString& detail) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
   std::optional<QString> ChooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
   Status PrintImage(const QImage&) override;

@@ -144,7 +144,9 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
-  const QColor windowColor = client->palette().color(QPalette::Window);
+  // The "window" colour of keys and selector boxes is the system's colour for
+  // documents and text fields (white on standard themes), not the dialog colour.
+  const QColor windowColor = client->palette().color(QPalette::Base);
   const QColor frameColor = client->palette().color(QPalette::WindowText);
 
   page_ = new PageView(editor_.Page(), client);

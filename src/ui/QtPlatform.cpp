@@ -95,14 +95,17 @@ bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questi
   return box.exec() == QMessageBox::Yes;
 }
 
-void QtPlatform::ShowNotice(const QString& text) {
+void QtPlatform::ShowNotice(const QString& text) { ShowNoticeWithDetail(text, QString()); }
+
+void QtPlatform::ShowNoticeWithDetail(const QString& text, const QString& detail) {
   BeforeModal();
   if (unattended_) {
-    PrintUnattended(text);
+    PrintUnattended(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(Editor::kCaption), PlainLineBreaks(text),
                   QMessageBox::Ok, parent_.data());
+  if (!detail.isEmpty()) box.setInformativeText(PlainLineBreaks(detail));
   box.exec();
 }
 

@@ -33,6 +33,9 @@ class QtPlatform : public Platform {
   void WaitUntil(Clock::time_point deadline) override;
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
+  using Platform::ShowNotice;
+  // The detail is the box's informative text, below the text.
+  void ShowNoticeWithDetail(const QString& text, const QString& detail) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
   Status PrintImage(const QImage& image) override;

@@ -16,6 +16,7 @@
 #include "ui/HeadlessCommands.h"
 #include "ui/MainWindow.h"
 #include "ui/QtPlatform.h"
+#include "ui/QtTranslations.h"
 #include "ui/ZoomSettings.h"
 #include "ui/ZoomedLayout.h"
 #include "ui/SignalHandling.h"
@@ -33,6 +34,9 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   }
   QApplication app(argc, argv);
   SetApplicationNames();
+  // Qt's own dialogs and buttons speak Italian like the rest of the window.
+  QTranslator qtTexts;
+  if (const Status texts = InstallQtItalianTexts(qtTexts); !texts) PrintError(texts.reason());
   QGuiApplication::setApplicationDisplayName(QString::fromLatin1(Editor::kCaption));
   QtPlatform platform;
   platform.SetUnattended(qEnvironmentVariableIntValue("PENTARA_EXIT_AFTER_SHOWN") == 1);

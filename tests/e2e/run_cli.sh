@@ -26,8 +26,8 @@ check "--version" 0 $?
 check "--export-midi writes the file" 0 $?
 # One quarter note on key 1, a quarter rest, an eighth note on key 2.
 expected="4d546864000000060001000300f04d54726b0000001300ff580404021808\
-00ff510307a12000ff2f004d54726b0000002700b0077f00ff0308556e7469746c6564\
-00903540826890350082689036408134903600\
+00ff510304e20000ff2f004d54726b0000002600b0077f00ff0308556e7469746c6564\
+009035408170903500817090364078903600\
 00ff2f004d54726b0000001600b0077f00ff030a3c4e6f205469746c653e00ff2f00"
 actual=$(od -An -tx1 -v "$work/tune.mid" | tr -d ' \n')
 if [ "$actual" != "$expected" ]; then
@@ -61,6 +61,39 @@ fi
 "$exe" --export-page "$work/missing.tvm" "$work/p2.png" 2> "$work/err.txt"
 check "--export-page of a missing score fails" 1 $?
 [ -e "$work/p2.png" ] && { echo "FAIL: p2.png was written"; failures=$((failures + 1)); }
+
+# A folder the user may not write to, holding a file the user may write: the file
+# is replaced (in place), a new file there is refused with its name and reason.
+# Run as a user without root: with runuser as nobody when the tests run as root.
+ro="$work/readonly"
+mkdir "$ro" && printf 'old bytes' > "$ro/tune.mid" && printf 'keep' > "$ro/locked.mid"
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  if command -v runuser > /dev/null && id nobody > /dev/null 2>&1 &&
+     runuser -u nobody -- true 2> /dev/null; then
+    as_user=(runuser -u nobody --)
+    chown nobody "$ro/tune.mid"
+  else
+    echo "SKIP: read-only folder checks: running as root and cannot run as nobody (runuser)"
+    ro=
+  fi
+fi
+if [ -n "$ro" ]; then
+  chmod 755 "$work" && chmod 644 "$work/tune.tvm" "$ro/tune.mid" && chmod 444 "$ro/locked.mid" && chmod 555 "$ro"
+  "${as_user[@]}" "$exe" --export-midi "$work/tune.tvm" "$ro/tune.mid" 2> "$work/err.txt"
+  check "--export-midi over a writable file in a read-only folder" 0 $?
+  cmp -s "$ro/tune.mid" "$work/tune.mid" || { echo "FAIL: the file was not replaced: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+  "${as_user[@]}" "$exe" --export-midi "$work/tune.tvm" "$ro/new.mid" 2> "$work/err.txt"
+  check "--export-midi of a new file in a read-only folder fails" 1 $?
+  grep -q "new.mid" "$work/err.txt" && grep -q "Permission denied" "$work/err.txt" ||
+    { echo "FAIL: no file name and reason in: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+  "${as_user[@]}" "$exe" --export-midi "$work/tune.tvm" "$ro/locked.mid" 2> "$work/err.txt"
+  check "--export-midi over a read-only file fails" 1 $?
+  [ "$(cat "$ro/locked.mid")" = keep ] || { echo "FAIL: the read-only file changed"; failures=$((failures + 1)); }
+  [ "$(ls -A "$ro" | paste -sd' ')" = "locked.mid tune.mid" ] ||
+    { echo "FAIL: files left in the folder: $(ls -A "$ro")"; failures=$((failures + 1)); }
+  chmod 755 "$ro"
+fi
 
 "$exe" --midi-out bogus --export-midi "$work/tune.tvm" "$work/x.mid" 2> "$work/err.txt"
 check "--midi-out with a bad value" 2 $?

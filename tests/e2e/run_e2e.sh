@@ -3,7 +3,9 @@
 # display, runs pentara with its MIDI output going to a log, clicks piano keys, a
 # selector and buttons with xdotool (as a user would, through the X server),
 # then checks the page on a screenshot and the messages in the log, and closes
-# the program through File > Exit and its questions.
+# the program through File > Exit and its questions. Also: the colours of the keys
+# and selector boxes, entries clicked at a playing pace (taken in click order),
+# and the page of a score saved from the window against --export-page.
 #
 #   run_e2e.sh PENTARA_EXECUTABLE
 #
@@ -86,6 +88,44 @@ wait_for_note_offs() {  # waits until the log holds $1 Note Offs
 }
 
 shot="$work/shot.png"
+pixel() {  # hex colour (RRGGBB) of a client-area pixel on the screenshot
+  convert "$shot" -format "%[hex:p{$((client_x + $1)),$((client_y + $2))}]" info: 2>/dev/null | cut -c1-6
+}
+
+# 0. Colours as the window is built, from the key table (src/ui/PianoLayout.h):
+#    yellow FFFFC0, white FFFFFF, black keys the window-frame colour (000000 on
+#    the standard theme), "window" the colour of documents (QPalette::Base: white
+#    on the standard theme; the grey EFEFEF would be the dialog colour). The
+#    selector boxes are "window" coloured, the quarter values red.
+KEY_TABLE="160:Y 176:F 184:Y 200:F 208:Y 224:F 232:Y 256:W 272:F 280:W 296:F 304:W 328:W 344:F
+352:W 368:F 376:W 392:F 400:W 424:Y 440:F 448:Y 464:F 472:Y 496:Y 512:F 520:Y 536:F 544:Y 560:F
+568:Y 592:W 608:F 616:H 632:F 640:H"
+WINDOW_COLOR=FFFFFF
+colour_errors() {
+  local errors= entry x kind want got i
+  for entry in $KEY_TABLE; do
+    x=${entry%%:*} kind=${entry##*:}
+    case $kind in
+      Y) want=FFFFC0 ;; W) want=$WINDOW_COLOR ;; H) want=FFFFFF ;; F) want=000000 ;;
+    esac
+    # black keys in their upper part, white keys below the black ones
+    if [ "$kind" = F ]; then got=$(pixel $((x + 8)) 420); else got=$(pixel $((x + 12)) 480); fi
+    [ "$got" = "$want" ] || errors="$errors key@$x=$got(want $want)"
+  done
+  for i in 0 1 2 3 4; do
+    x=$((32 + 24 * i)); want=$WINDOW_COLOR; [ $i -eq 2 ] && want=FF0000
+    got=$(pixel $((x + 8)) 298); [ "$got" = "$want" ] || errors="$errors Picture46($i)=$got(want $want)"
+    got=$(pixel $((x + 5)) 362); [ "$got" = "$want" ] || errors="$errors Picture37($i)=$got(want $want)"
+  done
+  echo "$errors"
+}
+errors=x
+for _ in $(seq 50); do
+  import -window root "$shot" 2>/dev/null && errors=$(colour_errors)
+  [ -z "$errors" ] && break
+  sleep 0.1
+done
+[ -z "$errors" ] || fail "colours of keys and selector boxes:$errors"
 # Dark pixels in a rectangle of the page (page coordinates; the first staff's
 # band is shown with the page scrolled up by 15 px, as the scroll-follow puts it).
 SCROLL=15
@@ -146,7 +186,7 @@ done
 n=$(dark_on_page 132 25 12 70)
 [ "$n" -eq "$empty" ] || fail "something drawn after the rest ($n dark pixels, $empty expected)"
 
-# 7. File > Exit, "Vuoi veramente uscire dal programma?" Yes, "Vuoi Salvare?" No.
+# Questions and dialogs over the window.
 answer() {  # presses a key in the message box that is open over the window
   local box=
   for _ in $(seq 100); do
@@ -159,11 +199,120 @@ answer() {  # presses a key in the message box that is open over the window
   for _ in $(seq 100); do xdotool search --onlyvisible --name '^Pentara$' | grep -qx "$box" || return 0; sleep 0.05; done
   fail "the question box did not close"
 }
-click 20 -10     # "File" in the menu bar, just above the client area
-sleep 0.3
-xdotool key Up Return   # the last item, "Exit"
-answer y
+other_window() {  # waits for a window of the program other than the main window
+  local w=
+  for _ in $(seq 100); do
+    w=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1)
+    [ -n "$w" ] && { echo "$w"; return 0; }
+    sleep 0.05
+  done
+  return 1
+}
+menu_item() {  # File menu item, counted from the bottom (1 = Exit, 2 = Save)
+  click 20 -10     # "File" in the menu bar, just above the client area
+  sleep 0.3
+  local keys=()
+  for _ in $(seq "$1"); do keys+=(Up); done
+  xdotool key "${keys[@]}" Return
+}
+note_offs() { grep -c ' 81 .. 00$' "$work/midi.log" 2>/dev/null; }
+log_since() {  # the messages after line $1 of the log, '|'-separated
+  tail -n +$(($1 + 1)) "$work/midi.log" | cut -d' ' -f2- | paste -sd'|'
+}
+glyphs_at() {  # glyphs at the x positions given, nothing at the last one
+  local empty n x last=${*: -1}
+  import -window root "$shot" || fail "no screenshot"
+  empty=$(dark_on_page 400 25 12 70)
+  for x in "$@"; do
+    n=$(dark_on_page "$x" 25 12 70)
+    if [ "$x" = "$last" ]; then
+      [ "$n" -eq "$empty" ] || { echo "something drawn at x $x ($n dark pixels, $empty expected)"; return 1; }
+    else
+      [ "$n" -ge $((empty + 15)) ] || { echo "no glyph at x $x ($n dark pixels, $empty in an empty band)"; return 1; }
+    fi
+  done
+}
+WHOLE_X=136 HALF_X=112 SELECTOR_Y=312
+DELETE_X=436 DELETE_Y=308 REST_X=76 REST_Y=420
+
+# 7. File > New ("Vuoi Salvare?" No). Four whole notes clicked 300 ms apart
+#    (keys 8, 10, 12, 13), the half-note selector and three quick half notes
+#    (keys 15, 17, 19), "Inserisci Pausa" and "Cancella nota": all clicked while
+#    the first notes still sound. They come in click order, each after the one
+#    before has sounded, and the deletion takes the rest again.
+menu_item 4
 answer n
+sleep 0.3
+mark=$(grep -c '' "$work/midi.log"); offs=$(note_offs)
+click $WHOLE_X $SELECTOR_Y
+for x in 256 280 304 328; do click "$(key_x $x)" $KEY_Y; sleep 0.3; done
+click $HALF_X $SELECTOR_Y
+for x in 352 376 400; do click "$(key_x $x)" $KEY_Y; done
+click $REST_X $REST_Y
+click $DELETE_X $DELETE_Y
+for _ in $(seq 300); do [ "$(note_offs)" -ge $((offs + 7)) ] && break; sleep 0.05; done
+sleep 0.5  # the rest and the deletion, which sound nothing, follow the last Note Off at once
+expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 43 7F|81 43 00|91 45 7F|81 45 00|91 47 7F|81 47 00"
+got=$(log_since "$mark")
+[ "$got" = "$expected" ] || fail "notes at a playing pace: expected $expected, got $got"
+# Whole notes last 1280 ms and half notes 640 ms: each started after the one before ended.
+times=$(tail -n +$((mark + 1)) "$work/midi.log" | cut -d' ' -f1 | paste -sd' ')
+set -- $times
+i=0; prev_off=
+while [ $# -ge 2 ]; do
+  on=$1 off=$2; shift 2
+  want=1280; [ $i -ge 4 ] && want=640
+  [ $((off - on)) -ge $((want - 5)) ] || fail "note $((i + 1)) sounded $((off - on)) ms, expected $want (log times: $times)"
+  [ -z "$prev_off" ] || [ "$on" -ge "$prev_off" ] || fail "note $((i + 1)) started before the one before ended ($times)"
+  prev_off=$off; i=$((i + 1))
+done
+why=$(glyphs_at 40 58 76 94 112 130 148 166) || fail "page after the notes at a playing pace: $why"
+
+# 8. File > New, the whole-note selector, key 2 (F#3, a black key: a whole note
+#    with a sharp). While it sounds, "Cancella nota" and then key 5 (A3). The
+#    deletion takes the sharp note, and key 5 follows in its place.
+menu_item 4
+answer n
+sleep 0.3
+mark=$(grep -c '' "$work/midi.log"); offs=$(note_offs)
+click $WHOLE_X $SELECTOR_Y
+click $((176 + 8)) 420
+for _ in $(seq 100); do [ "$(log_since "$mark")" = "91 36 7F" ] && break; sleep 0.02; done
+sleep 0.2
+click $DELETE_X $DELETE_Y
+click "$(key_x 208)" $KEY_Y
+for _ in $(seq 200); do [ "$(note_offs)" -ge $((offs + 2)) ] && break; sleep 0.05; done
+sleep 0.3
+got=$(log_since "$mark")
+[ "$got" = "91 36 7F|81 36 00|91 39 7F|81 39 00" ] || fail "deletion during a sharp note: got $got"
+why=$(glyphs_at 40 58) || fail "page after the deletion during a sharp note: $why"
+
+# 9. File > Save, typed into the file dialog; the window's page must be the page
+#    --export-page draws from the saved score, pixel for pixel (inside the frame's
+#    border, the page scrolled by SCROLL).
+menu_item 2
+dialog=$(other_window) || fail "no save dialog"
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+sleep 0.3
+xdotool type --delay 5 "$work/saved.tvm"
+xdotool key Return
+for _ in $(seq 100); do [ -s "$work/saved.tvm" ] && break; sleep 0.05; done
+[ -s "$work/saved.tvm" ] || fail "the score was not saved from the window"
+[ "$(tr -d '\r' <"$work/saved.tvm")" = "5*4*0*18*15*4" ] || fail "saved score: $(cat -A "$work/saved.tvm")"
+QT_QPA_PLATFORM=offscreen "$exe" --export-page "$work/saved.tvm" "$work/exported.png" >/dev/null 2>&1 ||
+  fail "--export-page of the saved score failed"
+import -window root "$shot" || fail "no screenshot"
+convert "$shot" -crop "727x255+$((client_x + PAGE_X + 1))+$((client_y + PAGE_Y + 1))" +repage "$work/window-page.png"
+convert "$work/exported.png" -crop "727x255+1+$((1 + SCROLL))" +repage "$work/exported-part.png"
+differ=$(compare -metric AE "$work/window-page.png" "$work/exported-part.png" null: 2>&1)
+[ "$differ" = 0 ] || { keep_work=1; fail "the window's page differs from --export-page in $differ pixels"; }
+
+# 10. File > Exit, "Vuoi veramente uscire dal programma?" Yes; the score is saved,
+#    so there is no "Vuoi Salvare?". Qt's buttons speak Italian: "&Sì" and "&No",
+#    so the keys are s and n.
+played=$(grep -c '' "$work/midi.log")
+menu_item 1
+answer s
 status=
 for _ in $(seq 100); do
   if ! kill -0 "$app_pid" 2>/dev/null; then wait "$app_pid"; status=$?; break; fi

@@ -4,9 +4,12 @@
 Usage: check_midi_readers.py --reader {midicsv,mido} FIXTURE_DIR
 
 FIXTURE_DIR holds NAME.mid files and NAME.json files from write_midi_fixture:
-the notes track 2 must hold (MIDI note, start tick, length in ticks) and the
-tick of its end of track. Every file must also read as format 1, three tracks,
-240 ticks per quarter note, tempo 500000, time signature 4/4.
+the notes and rests of track 2 (value, start tick, length in ticks), the tick
+of its end of track and how long the editor plays the score. Every note and
+every rest must last the ticks of its value at 240 ticks per quarter note, the
+silences between the notes must be exactly the rests, and the file must last
+as many seconds as the editor plays it. Every file must also read as format 1,
+three tracks, 240 ticks per quarter note, tempo 320000, time signature 4/4.
 """
 
 import argparse
@@ -20,7 +23,9 @@ import subprocess
 import sys
 
 TICKS_PER_QUARTER = 240
-TEMPO = 500000
+TEMPO = 320000  # microseconds per quarter note: the editor plays a quarter in 320 ms
+# Ticks of each value, sixteenth (0) to whole (4): a whole note is four quarters.
+VALUE_TICKS = {value: 4 * TICKS_PER_QUARTER >> (4 - value) for value in range(5)}
 
 
 class CheckFailed(Exception):
@@ -82,7 +87,9 @@ def read_with_midicsv(path):
     events = [(int(r[1]), int(r[4]), 0 if r[2] == "Note_off_c" else int(r[5])) for r in note_rows]
     expect(all(v in (0, 64) for _, _, v in events), "velocity other than 64 and 0")
     ends = {int(r[0]): int(r[1]) for r in rows if r[2] == "End_track"}
-    return pair_notes(events), ends.get(2)
+    # midicsv gives ticks only; the one tempo turns the last end of track into seconds.
+    seconds = max(ends.values(), default=0) * TEMPO / TICKS_PER_QUARTER / 1e6
+    return pair_notes(events), ends.get(2), seconds
 
 
 def read_with_mido(path):
@@ -119,16 +126,49 @@ def read_with_mido(path):
             velocity = message.velocity if message.type == "note_on" else 0
             expect(velocity in (0, 64), f"velocity {velocity}")
             events.append((tick, message.note, velocity))
-    return pair_notes(events), tick
+    return pair_notes(events), tick, midi.length
+
+
+def silences(notes, end):
+    """[(start, length)] of the spans of track 2 where no note sounds."""
+    spans = []
+    cursor = 0
+    for _, start, length in sorted(notes, key=lambda n: n[1]):
+        if start > cursor:
+            spans.append((cursor, start - cursor))
+        cursor = max(cursor, start + length)
+    if end > cursor:
+        spans.append((cursor, end - cursor))
+    return spans
+
+
+def rest_spans(rests):
+    """Rests that follow each other make one silence."""
+    spans = []
+    for rest in rests:
+        if spans and sum(spans[-1]) == rest["start"]:
+            spans[-1] = (spans[-1][0], spans[-1][1] + rest["length"])
+        else:
+            spans.append((rest["start"], rest["length"]))
+    return spans
 
 
 def check_file(reader, mid, expected):
     data = mid.read_bytes()
     check_chunks(data)
-    notes, end = (read_with_midicsv if reader == "midicsv" else read_with_mido)(mid)
+    notes, end, seconds = (read_with_midicsv if reader == "midicsv" else read_with_mido)(mid)
+    for note in expected["notes"] + expected["rests"]:
+        expect(note["length"] == VALUE_TICKS[note["value"]],
+               f"fixture: value {note['value']} listed with {note['length']} ticks")
     want = [(n["note"], n["start"], n["length"]) for n in expected["notes"]]
     expect(notes == want, f"notes differ:\n  read     {notes}\n  expected {want}")
     expect(end == expected["end"], f"track 2 ends at tick {end}, expected {expected['end']}")
+    gaps = silences(notes, end)
+    want_gaps = rest_spans(expected["rests"])
+    expect(gaps == want_gaps, f"silences differ:\n  read     {gaps}\n  rests    {want_gaps}")
+    want_seconds = expected["duration_ms"] / 1000
+    expect(abs(seconds - want_seconds) < 1e-6,
+           f"the file lasts {seconds:.6f} s, the editor plays it in {want_seconds:.3f} s")
 
 
 def main():

@@ -1,6 +1,8 @@
 // Writes exported MIDI files for the outside-reader checks, each with a JSON file
-// of what a reader must find in it: the notes of track 2 (MIDI note, start tick,
-// length in ticks) and the tick of track 2's end of track.
+// of what a reader must find in it: the notes of track 2 (MIDI note, value, start
+// tick, length in ticks), the rests (value, start tick, length), the tick of
+// track 2's end of track, and how long the editor plays the score (the sum of
+// the DurationMs of its events).
 // Usage: write_midi_fixture OUTPUT_DIR
 #include <QByteArray>
 #include <QDir>
@@ -18,8 +20,8 @@ namespace {
 
 using pentara::ScoreEventStore;
 
-// Ticks of each duration index as the exported files lay them out.
-constexpr int kTicks[] = {60, 180, 360, 720, 1440};
+// Ticks of each duration index at 240 ticks per quarter note: sixteenth to whole.
+constexpr int kTicks[] = {60, 120, 240, 480, 960};
 
 struct Ev {
   int key;  // 0 for a rest
@@ -50,6 +52,15 @@ std::vector<Case> Cases() {
   cases.push_back({"rests_first", {{0, 2}, {0, 0}, {10, 1}, {0, 1}, {30, 4}}});
   cases.push_back({"rests_only", {{0, 4}, {0, 4}, {0, 0}}});
   cases.push_back({"empty", {}});
+  // Every value as a note and as a rest, then rests that outlast the release of
+  // the last note (for the rendering check: the sound has died before the end).
+  Case silentEnd{"silent_end", {}};
+  for (int d = 0; d < pentara::kDurationCount; ++d) {
+    silentEnd.events.push_back({8 + d, d});
+    silentEnd.events.push_back({0, d});
+  }
+  silentEnd.events.insert(silentEnd.events.end(), {{20, 4}, {0, 4}, {0, 4}, {0, 4}});
+  cases.push_back(silentEnd);
   return cases;
 }
 
@@ -60,20 +71,23 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 QByteArray ExpectedJson(const Case& c) {
-  std::string json = "{\n  \"notes\": [";
+  std::string notes, rests;
   long tick = 0;
-  bool first = true;
+  long durationMs = 0;
   for (const Ev& e : c.events) {
     const int length = kTicks[e.duration];
-    if (e.key != 0) {
-      json += first ? "\n" : ",\n";
-      first = false;
-      json += "    {\"note\": " + std::to_string(e.key + pentara::MidiBaseNote) +
-              ", \"start\": " + std::to_string(tick) + ", \"length\": " + std::to_string(length) + "}";
-    }
+    std::string& list = e.key != 0 ? notes : rests;
+    list += list.empty() ? "\n" : ",\n";
+    list += "    {";
+    if (e.key != 0) list += "\"note\": " + std::to_string(e.key + pentara::MidiBaseNote) + ", ";
+    list += "\"value\": " + std::to_string(e.duration) + ", \"start\": " + std::to_string(tick) +
+            ", \"length\": " + std::to_string(length) + "}";
     tick += length;
+    durationMs += pentara::DurationMsFor(e.duration);
   }
-  json += "\n  ],\n  \"end\": " + std::to_string(tick) + "\n}\n";
+  const std::string json = "{\n  \"notes\": [" + notes + "\n  ],\n  \"rests\": [" + rests +
+                           "\n  ],\n  \"end\": " + std::to_string(tick) +
+                           ",\n  \"duration_ms\": " + std::to_string(durationMs) + "\n}\n";
   return QByteArray::fromStdString(json);
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "sound/MidiOpenHelp.h"
 #include "sound/MidiPort.h"
 #include "support/FakePlatform.h"
 
@@ -160,6 +161,42 @@ TEST_F(MidiPortTest, FailedOpenNotifiesOnceThenSilentWithSameTiming) {
   EXPECT_EQ(platform_.waits, (std::vector<int>{80, 1200, 160}));
   EXPECT_EQ(platform_.yieldCount, 2);
   EXPECT_EQ(platform_.notices.size(), 1);
+}
+
+TEST_F(MidiPortTest, FailedOpenExplainsWhyAndWhatToDoBelowTheCode) {
+  struct Case { int code; const char* reason; const char* hint; };
+  const Case cases[] = {
+      {kMidiNoSoundfont, "soundfont /x/gm.sf2 does not exist", "--soundfont FILE"},
+      {kMidiSynthFailed, "no audio driver could start (pulseaudio, alsa)",
+       "no sound server is running: start PulseAudio or PipeWire, or choose an ALSA port with --midi-out"},
+      {kMidiNoSequencer, "cannot open /dev/snd/seq", "modprobe snd-seq"},
+      {kMidiNoSuchPort, "no ALSA output port 999", "--list-midi-ports"},
+      {kMidiPortOpenFailed, "cannot open ALSA port 1 \"Synth\": busy", "refused the connection"},
+      {kMidiLogFailed, "cannot create the MIDI log /ro/m.log: Permission denied", "--midi-out log:FILE"},
+  };
+  QStringList hints;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    platform_ = FakePlatform{};
+    ::testing::internal::CaptureStderr();
+    Open(c.code, QString::fromUtf8(c.reason));
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(platform_.notices.size(), 1);
+    EXPECT_EQ(platform_.notices[0], "Couldn't open midi out, rc = " + QString::number(c.code));
+    const QString detail = platform_.noticeDetails.value(0);
+    EXPECT_TRUE(detail.contains(QString::fromUtf8(c.reason))) << detail.toStdString();
+    EXPECT_TRUE(detail.contains(QString::fromUtf8(c.hint))) << detail.toStdString();
+    hints << MidiOpenHint(c.code);
+  }
+  hints.removeDuplicates();
+  EXPECT_EQ(hints.size(), 6) << "one hint per code";
+  // An output that gives no reason still gets the box's explanation.
+  platform_ = FakePlatform{};
+  ::testing::internal::CaptureStderr();
+  Open(kMidiSynthFailed, QString());
+  ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(platform_.noticeDetails.value(0).contains("no reason given"));
+  EXPECT_TRUE(platform_.noticeDetails.value(0).contains("PipeWire"));
 }
 
 TEST_F(MidiPortTest, OutOfRangeCallsAreIgnored) {

@@ -34,9 +34,12 @@ bool FakePlatform::AskYesNo(const QString& title, const QString& text, bool ques
   return answer;
 }
 
-void FakePlatform::ShowNotice(const QString& text) {
+void FakePlatform::ShowNotice(const QString& text) { ShowNoticeWithDetail(text, QString()); }
+
+void FakePlatform::ShowNoticeWithDetail(const QString& text, const QString& detail) {
   BeforeModal();
   notices << text;
+  noticeDetails << detail;
 }
 
 namespace {

@@ -30,6 +30,8 @@ class FakePlatform : public Platform {
   void WaitUntil(Clock::time_point deadline) override;
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
+  using Platform::ShowNotice;
+  void ShowNoticeWithDetail(const QString& text, const QString& detail) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
   Status PrintImage(const QImage& image) override;
@@ -54,6 +56,7 @@ class FakePlatform : public Platform {
   std::vector<int> waits;  // milliseconds each wait blocked (0 for a deadline already past)
   std::vector<Question> questions;
   QStringList notices;
+  QStringList noticeDetails;  // one per notice: its detail text, empty when it has none
   std::vector<FileDialogRequest> openRequests, saveRequests;
   std::vector<QImage> printed;
   QStringList loadedPictures;

@@ -30,7 +30,11 @@ class MainWindowTest : public ::testing::Test {
     ASSERT_TRUE(editor->StartEditor());
     window->RefreshFromEditor();
     window->show();
-    windowColor = window->centralWidget()->palette().color(QPalette::Window).rgb();
+    // The system's window background colour: the colour of documents and text
+    // fields (QPalette::Base), not the dialog colour (QPalette::Window).
+    const QPalette palette = window->centralWidget()->palette();
+    windowColor = palette.color(QPalette::Base).rgb();
+    dialogColor = palette.color(QPalette::Window).rgb();
   }
 
   QWidget* Control(const QString& name) const {
@@ -66,6 +70,7 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<Editor> editor;
   std::unique_ptr<Form1> window;
   QRgb windowColor = 0;
+  QRgb dialogColor = 0;
 };
 
 struct Placement {
@@ -109,6 +114,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
   EXPECT_EQ(qobject_cast<QLabel*>(Control("Label1"))->text(), QString::fromLatin1(KeyboardLabelText));
 
   // Selectors: the quarter values red, every other box the window colour.
+  ASSERT_NE(windowColor, dialogColor) << "this style gives documents and dialogs one colour";
   for (int i = 0; i < 5; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(BoxColor(QStringLiteral("Picture46(%1)").arg(i)), i == 2 ? kRed : windowColor);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -67,6 +68,24 @@ TEST(QtPlatform, YieldRunsWhatIsPendingAndTheWaitRunsNothing) {
   }, Qt::QueuedConnection);
   platform.YieldToEvents();
   EXPECT_EQ(runs, 11);
+}
+
+TEST(QtPlatform, NoticeShowsItsDetailAsInformativeText) {
+  QtPlatform platform;
+  struct Seen { QString text, informative; bool found = false; } seen;
+  QTimer::singleShot(0, [&seen] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      if (QWidget* w = QApplication::activeModalWidget()) w->close();
+      return;
+    }
+    seen = {box->text(), box->informativeText(), true};
+    box->accept();
+  });
+  platform.ShowNotice("Couldn't open midi out, rc = 2", "Reason: no driver.\nWhat to do: start one.");
+  ASSERT_TRUE(seen.found) << "no message box";
+  EXPECT_EQ(seen.text, "Couldn't open midi out, rc = 2");
+  EXPECT_EQ(seen.informative, "Reason: no driver.\nWhat to do: start one.");
 }
 
 // Runs inspect on the file dialog once it is open, then accepts it with the
