@@ -26,7 +26,8 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
   const auto usage = [](const QString& text) { return Fail(text, kExitUsage); };
   parser.setApplicationDescription(QStringLiteral(
       "Editor di melodie a una voce su pentagramma.\n"
-      "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura."));
+      "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura.\n"
+      "Al posto di SCORE.tvm si può dare un file MIDI (.mid, .midi), che viene importato."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption midiOut(
@@ -48,8 +49,17 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
       QStringLiteral("export-midi"),
       QStringLiteral("pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI "
                      "File, without a window."));
-  parser.addOptions({midiOut, soundfont, listPorts, exportPage, exportMidi});
-  parser.addPositionalArgument(QStringLiteral("SCORE.tvm"), QStringLiteral("Score file to open."),
+  const QCommandLineOption exportMusicXml(
+      QStringLiteral("export-musicxml"),
+      QStringLiteral("pentara --export-musicxml SCORE.tvm OUT.musicxml: writes the score as a MusicXML "
+                     "file, without a window."));
+  const QCommandLineOption exportLilyPond(
+      QStringLiteral("export-lilypond"),
+      QStringLiteral("pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, "
+                     "without a window."));
+  parser.addOptions({midiOut, soundfont, listPorts, exportPage, exportMidi, exportMusicXml, exportLilyPond});
+  parser.addPositionalArgument(QStringLiteral("SCORE.tvm"),
+                               QStringLiteral("Score file to open, or MIDI file to import."),
                                QStringLiteral("[SCORE.tvm]"));
 
   if (!parser.parse(arguments)) return usage(parser.errorText() + QStringLiteral("\nTry 'pentara --help'."));
@@ -67,9 +77,11 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
     if (!choice) return usage(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));
     options->midi = choice.value();
   }
-  const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi));
+  const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi)) +
+                       int(parser.isSet(exportMusicXml)) + int(parser.isSet(exportLilyPond));
   if (commands > 1) {
-    return usage(QStringLiteral("--list-midi-ports, --export-page and --export-midi exclude each other."));
+    return usage(QStringLiteral("--list-midi-ports, --export-page, --export-midi, --export-musicxml and "
+                                "--export-lilypond exclude each other."));
   }
   const QStringList files = parser.positionalArguments();
   if (parser.isSet(listPorts)) {
@@ -85,6 +97,17 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
     if (files.size() != 2) {
       return usage(page ? QStringLiteral("usage: pentara --export-page SCORE.tvm OUT.png")
                       : QStringLiteral("usage: pentara --export-midi SCORE.tvm OUT.mid"));
+    }
+    options->score = files[0];
+    options->output = files[1];
+    return parsed;
+  }
+  if (parser.isSet(exportMusicXml) || parser.isSet(exportLilyPond)) {
+    const bool musicXml = parser.isSet(exportMusicXml);
+    options->mode = musicXml ? Options::Mode::ExportMusicXml : Options::Mode::ExportLilyPond;
+    if (files.size() != 2) {
+      return usage(musicXml ? QStringLiteral("usage: pentara --export-musicxml SCORE.tvm OUT.musicxml")
+                            : QStringLiteral("usage: pentara --export-lilypond SCORE.tvm OUT.ly"));
     }
     options->score = files[0];
     options->output = files[1];

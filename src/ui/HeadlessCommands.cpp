@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 #include <memory>
 
@@ -9,7 +10,11 @@
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
 #include "render/PagePrinting.h"
+#include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
+#include "interchange/MidiImport.h"
+#include "interchange/MusicXmlWriter.h"
+#include "interchange/ScoreOrMidiFile.h"
 #include "ui/BuiltinPictureLoader.h"
 #include "ui/DataFolder.h"
 #include "ui/Editor.h"
@@ -19,21 +24,44 @@ namespace pentara {
 
 namespace {
 
-// Reads a score file as Open does, without drawing; refuses one that reads only
-// in part, since nothing may be written from half a score.
+// "1 note was" or "N notes were".
+QString NotesWere(int count) {
+  return count == 1 ? QStringLiteral("1 note was") : QStringLiteral("%1 notes were").arg(count);
+}
+
+// Reads a score file or imports a MIDI file as Open does, without drawing;
+// refuses a score that reads only in part, since nothing may be written from
+// half a score. What an import changed is printed, and the export goes on.
 Result<ScoreReadResult> ReadWholeScore(const QString& path) {
-  Result<ScoreReadResult> read = ReadScoreFile(path);
+  const QString native = QDir::toNativeSeparators(path);
+  Result<OpenedScore> read = ReadScoreOrMidiFile(path);
   if (!read) {
-    const QString text = read.code() == kScoreCannotOpen ? QStringLiteral("cannot open \"%1\": %2")
-                                                         : QStringLiteral("cannot read \"%1\": %2");
-    return Fail(text.arg(QDir::toNativeSeparators(path), read.reason()));
+    // A refused MIDI file's reason is the import's own (Italian).
+    QString text = QStringLiteral("cannot read \"%1\": %2");
+    if (read.code() == kScoreCannotOpen || read.code() == kMidiCannotOpen) text = QStringLiteral("cannot open \"%1\": %2");
+    if (read.code() == kMidiRefused) text = QStringLiteral("cannot import \"%1\": %2");
+    return Fail(text.arg(native, read.reason()));
   }
-  if (read.value().EndedEarly()) {
+  const OpenedScore& opened = read.value();
+  if (opened.read.EndedEarly()) {
     return Fail(QStringLiteral("\"%1\" could be read only up to line %2; nothing was written.")
-                    .arg(QDir::toNativeSeparators(path))
-                    .arg(read.value().stopLine));
+                    .arg(native)
+                    .arg(opened.read.stopLine));
   }
-  return read;
+  if (opened.shortenedNotes > 0) {
+    PrintError(QStringLiteral("\"%1\": %2 shortened to the longest value that fits, with rests after.")
+                   .arg(native, NotesWere(opened.shortenedNotes)));
+  }
+  if (opened.movedNotes > 0) {
+    PrintError(QStringLiteral("\"%1\": %2 moved by octaves into F3..E6.").arg(native, NotesWere(opened.movedNotes)));
+  }
+  return read.value().read;
+}
+
+std::unique_ptr<ScoreEventStore> StoreOf(const std::vector<ScoreFields>& events) {
+  auto store = std::make_unique<ScoreEventStore>();
+  for (const ScoreFields& f : events) store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  return store;
 }
 
 int WriteOutput(const QString& path, const QByteArray& bytes) {
@@ -69,9 +97,21 @@ int ExportMidiFile(const Options& options) {
     PrintError(read.reason());
     return kExitFailure;
   }
-  auto store = std::make_unique<ScoreEventStore>();
-  for (const ScoreFields& f : read.value().events) store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
-  return WriteOutput(options.output, BuildMidiFile(*store));
+  return WriteOutput(options.output, BuildMidiFile(*StoreOf(read.value().events)));
+}
+
+int ExportNotationFile(const Options& options) {
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  if (!read) {
+    PrintError(read.reason());
+    return kExitFailure;
+  }
+  const std::unique_ptr<ScoreEventStore> store = StoreOf(read.value().events);
+  // The work title is the score's (or the MIDI file's) name without its extension.
+  const QString title = QFileInfo(options.score).completeBaseName();
+  const QByteArray bytes = options.mode == Options::Mode::ExportMusicXml ? WriteMusicXml(*store, title)
+                                                                          : WriteLilyPond(*store, title);
+  return WriteOutput(options.output, bytes);
 }
 
 int ExportPageFile(const Options& options) {
