@@ -138,9 +138,11 @@ bool DocumentCommands::OpenScore() {
 
 Status DocumentCommands::OpenScoreFile(const QString& path) {
   // The score dialog offers this name next time, and the exports derive their
-  // suggestions from it, whether or not the file can be read.
-  scoreDialogFileName_ = path;
+  // suggestions from it, whether or not the file can be read; for a MIDI file
+  // it is the score file name next to it.
   const Result<OpenedScore> read = ReadScoreOrMidiFile(path);
+  const bool midi = read ? read.value().fromMidi : IsMidiFailure(read.code());
+  scoreDialogFileName_ = midi ? ScoreNameAfterImport(path) : path;
   if (!read) {
     QString text;
     switch (read.code()) {
@@ -168,7 +170,6 @@ Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QStrin
   // Unnamed, so that Save asks for a score file name, and modified, since the
   // melody is in no score file yet.
   scoreFileName_.clear();
-  scoreDialogFileName_ = ScoreNameAfterImport(path);
   editor_.Store().Modified = kFlagOn;
   const QString notice = ImportNotice(path, opened.shortenedNotes, opened.movedNotes);
   if (!notice.isEmpty()) platform_.ShowNotice(notice);
