@@ -38,7 +38,8 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
   if (!read) {
     // A refused MIDI file's reason is the import's own (Italian).
     QString text = QStringLiteral("cannot read \"%1\": %2");
-    if (read.code() == kScoreCannotOpen || read.code() == kMidiCannotOpen) text = QStringLiteral("cannot open \"%1\": %2");
+    if (read.code() == kScoreCannotOpen || read.code() == kMidiCannotOpen)
+      text = QStringLiteral("cannot open \"%1\": %2");
     if (read.code() == kMidiRefused) text = QStringLiteral("cannot import \"%1\": %2");
     return Fail(text.arg(native, read.reason()));
   }
@@ -55,7 +56,7 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
   if (opened.movedNotes > 0) {
     PrintError(QStringLiteral("\"%1\": %2 moved by octaves into F3..E6.").arg(native, NotesWere(opened.movedNotes)));
   }
-  return read.value().read;
+  return read.take().read;
 }
 
 std::unique_ptr<ScoreEventStore> StoreOf(const std::vector<ScoreFields>& events) {
