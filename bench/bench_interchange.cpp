@@ -74,13 +74,13 @@ void BM_WriteLilyPond5000(benchmark::State& state) {
 BENCHMARK(BM_WriteLilyPond5000)->Unit(benchmark::kMillisecond);
 
 void RunImport(benchmark::State& state, const QByteArray& file) {
-  const MidiImportResult once = ImportMidi(file);
-  if (!once.ok) {
-    state.SkipWithError(qPrintable(once.reason));
+  const Result<ImportedMelody> once = ImportMidi(file);
+  if (!once) {
+    state.SkipWithError(qPrintable(once.reason()));
     return;
   }
   for (auto _ : state) benchmark::DoNotOptimize(ImportMidi(file));
-  state.counters["events"] = static_cast<double>(once.events.size());
+  state.counters["events"] = static_cast<double>(once.value().events.size());
 }
 
 // The file the MIDI export writes for the score.

@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the MIDI file import. It must never crash or hang;
-// a file it refuses gives a reason and no events, and a file it takes gives at
+// a file it refuses gives a reason, and a file it takes gives at
 // most 5000 events, each with the fields the editor stores for it.
 #include <QByteArray>
 #include <cstddef>
@@ -24,12 +24,13 @@ void Fail(const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace pentara;
   const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  const MidiImportResult r = ImportMidi(bytes);
-  if (!r.ok) {
-    if (r.reason.isEmpty()) Fail("refused without a reason");
-    if (!r.events.empty()) Fail("refused with events");
+  const Result<ImportedMelody> imported = ImportMidi(bytes);
+  if (!imported) {
+    if (imported.reason().isEmpty()) Fail("refused without a reason");
+    if (imported.code() != kMidiRefused) Fail("refused with another code than kMidiRefused");
     return 0;
   }
+  const ImportedMelody& r = imported.value();
   if (r.events.empty()) Fail("taken without events");
   if (r.events.size() > static_cast<size_t>(ScoreEventStore::kCapacity)) Fail("more than 5000 events");
   int notes = 0;

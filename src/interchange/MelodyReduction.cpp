@@ -39,7 +39,7 @@ struct Segment {  // a stretch of the grid where one note, or none, sounds
 
 class EventSink {
  public:
-  explicit EventSink(MelodyReduction& r) : r_(r) {}
+  explicit EventSink(ReducedMelody& r) : r_(r) {}
   // False once the score would hold more than its capacity.
   bool Rests(int64_t sixteenths) {
     if (!Reserve(FewestValuesCount(sixteenths))) return false;
@@ -61,7 +61,7 @@ class EventSink {
   bool Reserve(int64_t count) {
     return static_cast<int64_t>(r_.events.size()) + count <= ScoreEventStore::kCapacity;
   }
-  MelodyReduction& r_;
+  ReducedMelody& r_;
 };
 
 }  // namespace
@@ -91,12 +91,9 @@ ScoreFields RestFields(int duration) {
           static_cast<int16_t>(duration)};
 }
 
-MelodyReduction ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter, int64_t endTick) {
-  MelodyReduction result;
-  if (ticksPerQuarter <= 0) {
-    result.reason = QStringLiteral("la risoluzione del file (tick per semiminima) non è valida");
-    return result;
-  }
+Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter, int64_t endTick) {
+  if (ticksPerQuarter <= 0) return Fail(QStringLiteral("la risoluzione del file (tick per semiminima) non è valida"));
+  ReducedMelody result;
   // Onto the sixteenth grid; every note keeps at least one sixteenth.
   for (TimedNote& n : notes) {
     n.start = RoundToSixteenth(n.start, ticksPerQuarter);
@@ -153,14 +150,11 @@ MelodyReduction ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter
       if (moved) ++result.movedNotes;
     }
     if (!fits) {
-      result = MelodyReduction{};
-      result.reason = QStringLiteral("la melodia del file MIDI richiede più di %1 eventi, "
-                                     "più di quanti una partitura ne possa contenere")
-                          .arg(ScoreEventStore::kCapacity);
-      return result;
+      return Fail(QStringLiteral("la melodia del file MIDI richiede più di %1 eventi, "
+                                 "più di quanti una partitura ne possa contenere")
+                      .arg(ScoreEventStore::kCapacity));
     }
   }
-  result.ok = true;
   return result;
 }
 

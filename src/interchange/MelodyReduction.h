@@ -1,10 +1,10 @@
 #pragma once
 // Turns the notes of one MIDI track and channel into Pentara's events: one
 // voice, five note values, no ties or dots, keys F3..E6.
-#include <QString>
 #include <cstdint>
 #include <vector>
 
+#include "model/Result.h"
 #include "model/ScoreFile.h"
 
 namespace pentara {
@@ -16,9 +16,7 @@ struct TimedNote {
   int midiNote = 60;
 };
 
-struct MelodyReduction {
-  bool ok = false;
-  QString reason;                   // why there are no events, when not ok
+struct ReducedMelody {
   std::vector<ScoreFields> events;  // at most ScoreEventStore::kCapacity
   int shortenedNotes = 0;           // notes whose length needed more than one value
   int movedNotes = 0;               // notes moved by octaves into F3..E6
@@ -34,8 +32,8 @@ struct MelodyReduction {
 //   remainder becomes rests; every gap, the one before the first note and the
 //   one up to `endTick` included, becomes the fewest rests, largest first;
 // - notes outside F3..E6 are moved by octaves into that range.
-// More events than a score holds give no events and a reason.
-MelodyReduction ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter, int64_t endTick);
+// More events than a score holds give a failure and no events.
+Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter, int64_t endTick);
 
 // Key 1..36 for a MIDI note, moved by octaves into F3..E6 when outside.
 int KeyForMidiNote(int midiNote, bool* moved);

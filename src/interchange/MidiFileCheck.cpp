@@ -114,14 +114,9 @@ class TrackWalk {
 
 }  // namespace
 
-MidiFileCheck CheckMidiFile(const QByteArray& bytes) {
-  MidiFileCheck result;
-  auto fail = [&result](const QString& reason) {
-    result.ok = false;
-    result.reason = reason;
-    result.cleanFile.clear();
-    return result;
-  };
+Result<CheckedMidiFile> CheckMidiFile(const QByteArray& bytes) {
+  CheckedMidiFile result;
+  const auto fail = [](const QString& reason) { return Fail(reason); };
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype size = bytes.size();
   if (size > kMaxMidiFileBytes)
@@ -175,7 +170,6 @@ MidiFileCheck CheckMidiFile(const QByteArray& bytes) {
   clean[10] = static_cast<char>(result.trackCount >> 8);
   clean[11] = static_cast<char>(result.trackCount & 0xFF);
   result.cleanFile = clean;
-  result.ok = true;
   return result;
 }
 

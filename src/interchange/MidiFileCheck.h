@@ -6,14 +6,13 @@
 // adds ticks in int; so the copy it gets holds the channel messages and the end
 // of each track, nothing else, with the times of what was left out carried on.
 #include <QByteArray>
-#include <QString>
 #include <cstdint>
+
+#include "model/Result.h"
 
 namespace pentara {
 
-struct MidiFileCheck {
-  bool ok = false;
-  QString reason;    // when not ok
+struct CheckedMidiFile {
   int format = 0;    // 0 or 1
   int ticksPerQuarter = 0;
   int trackCount = 0;
@@ -32,6 +31,8 @@ constexpr qsizetype kMaxMidiFileBytes = 4 * 1024 * 1024;
 // overflowing, and any delta time of the copy fits four bytes.
 constexpr int64_t kMaxMidiTick = 0x0FFFFFFF;
 
-MidiFileCheck CheckMidiFile(const QByteArray& bytes);
+// The file's header values and the copy for the library, or what is wrong with
+// the file (Italian, for the caller to put into its message).
+Result<CheckedMidiFile> CheckMidiFile(const QByteArray& bytes);
 
 }  // namespace pentara

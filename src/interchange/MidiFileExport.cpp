@@ -198,18 +198,4 @@ QByteArray BuildMidiFile(const ScoreEventStore& store) {
   return file;
 }
 
-QString SuggestMidiFileName(const QString& lastScoreFileName) {
-  // Only a dot in the file name itself starts an extension.
-  const qsizetype slash = lastScoreFileName.lastIndexOf(QLatin1Char('/'));
-  const qsizetype dot = lastScoreFileName.lastIndexOf(QLatin1Char('.'));
-  if (dot < 0 || dot < slash) return lastScoreFileName;
-  return lastScoreFileName.left(dot) + QLatin1String(".mid");
-}
-
-QString MidiFileNameForSave(const QString& chosen) {
-  if (chosen.isEmpty()) return chosen;
-  if (chosen.endsWith(QLatin1String(".mid"), Qt::CaseSensitive)) return chosen;
-  return chosen + QLatin1String(".mid");
-}
-
 }  // namespace pentara

@@ -77,21 +77,17 @@ std::array<ChannelNotes, kChannels> CollectNotes(smf_track_t* track, int64_t* en
 
 }  // namespace
 
-MidiImportResult ImportMidi(const QByteArray& fileBytes) {
-  MidiImportResult result;
-  const MidiFileCheck check = CheckMidiFile(fileBytes);
-  if (!check.ok) {
-    result.reason = check.reason;
-    return result;
-  }
+Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes) {
+  const auto refuse = [](const QString& reason) { return Fail(reason, kMidiRefused); };
+  const Result<CheckedMidiFile> check = CheckMidiFile(fileBytes);
+  if (!check) return refuse(check.reason());
+  const QByteArray& clean = check.value().cleanFile;
   const std::unique_ptr<smf_t, SmfDeleter> smf(
-      smf_load_from_memory(check.cleanFile.constData(), static_cast<int>(check.cleanFile.size())));
-  if (!smf) {
-    result.reason = QStringLiteral("il file MIDI non può essere letto");
-    return result;
-  }
+      smf_load_from_memory(clean.constData(), static_cast<int>(clean.size())));
+  if (!smf) return refuse(QStringLiteral("il file MIDI non può essere letto"));
 
   // The track and channel with the most notes; of equal ones the first.
+  ImportedMelody result;
   std::vector<TimedNote> best;
   int64_t bestEnd = 0;
   for (int t = 1; t <= smf->number_of_tracks; ++t) {
@@ -107,44 +103,24 @@ MidiImportResult ImportMidi(const QByteArray& fileBytes) {
       result.channel = c;
     }
   }
-  if (best.empty()) {
-    result.reason = QStringLiteral("il file MIDI non contiene note");
-    return result;
-  }
+  if (best.empty()) return refuse(QStringLiteral("il file MIDI non contiene note"));
 
-  MelodyReduction melody = ReduceToMelody(std::move(best), check.ticksPerQuarter, bestEnd);
-  if (!melody.ok) {
-    result.reason = melody.reason;
-    return result;
-  }
-  result.ok = true;
-  result.events = std::move(melody.events);
-  result.shortenedNotes = melody.shortenedNotes;
-  result.movedNotes = melody.movedNotes;
+  Result<ReducedMelody> melody = ReduceToMelody(std::move(best), check.value().ticksPerQuarter, bestEnd);
+  if (!melody) return refuse(melody.reason());
+  result.events = std::move(melody.value().events);
+  result.shortenedNotes = melody.value().shortenedNotes;
+  result.movedNotes = melody.value().movedNotes;
   return result;
 }
 
-MidiImportResult ImportMidiFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    MidiImportResult result;
-    result.reason = file.errorString();
-    return result;
-  }
-  if (file.size() > kMaxMidiFileBytes) {
-    MidiImportResult result;
-    result.reason = QStringLiteral("il file è troppo grande per una melodia (%1 byte, al massimo %2)")
-                        .arg(file.size())
-                        .arg(kMaxMidiFileBytes);
-    return result;
-  }
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) {
-    MidiImportResult result;
-    result.reason = file.errorString();
-    return result;
-  }
-  return ImportMidi(bytes);
+Result<ImportedMelody> ImportMidiFile(const QString& path) {
+  // The same bounded read of regular files as for scores; the bound is the same.
+  static_assert(kMaxMidiFileBytes == kMaxScoreFileBytes);
+  const Result<QByteArray> bytes = ReadInputFile(path);
+  if (!bytes) return Fail(bytes.reason(), bytes.code() == kScoreCannotOpen ? kMidiCannotOpen
+                                          : bytes.code() == kScoreTooLarge ? kMidiRefused
+                                                                           : kMidiCannotRead);
+  return ImportMidi(bytes.value());
 }
 
 }  // namespace pentara

@@ -196,7 +196,7 @@ struct FdCloser {
 
 }  // namespace
 
-Result<ScoreReadResult> ReadScoreFile(const QString& path) {
+Result<QByteArray> ReadInputFile(const QString& path) {
   const QByteArray native = QFile::encodeName(path);
   if (native.isEmpty()) return Fail(SystemReason(ENOENT), kScoreCannotOpen);
   // Non-blocking, so that opening a FIFO does not wait for a writer; the kind of
@@ -230,9 +230,20 @@ Result<ScoreReadResult> ReadScoreFile(const QString& path) {
   }
   if (got > kMaxScoreFileBytes)
     return Fail(QStringLiteral("more than %1 bytes").arg(kMaxScoreFileBytes), kScoreTooLarge);
-  const std::string_view bytes(text.constData(), static_cast<size_t>(got));
+  text.truncate(got);
+  return text;
+}
+
+Result<ScoreReadResult> ParseScoreFile(const QByteArray& text) {
+  const std::string_view bytes(text.constData(), static_cast<size_t>(text.size()));
   if (IsNotScoreText(bytes)) return Fail(QStringLiteral("UTF-16 text or NUL bytes"), kScoreNotText);
   return ReadScoreText(bytes);
+}
+
+Result<ScoreReadResult> ReadScoreFile(const QString& path) {
+  const Result<QByteArray> bytes = ReadInputFile(path);
+  if (!bytes) return bytes.failure();
+  return ParseScoreFile(bytes.value());
 }
 
 QString ScoreFileNameForSave(const QString& chosen) {

@@ -57,9 +57,17 @@ enum ScoreFileFailure : int {
   kScoreNotText = 5,         // UTF-16 text or NUL bytes (IsNotScoreText)
 };
 
-// Reads and parses a score file: the one reader of the window and the commands.
-// Only regular files are read (a FIFO is refused without waiting for a writer),
+// Reads the bytes of a file the program opens (a score, a MIDI file to import):
+// only regular files are read (a FIFO is refused without waiting for a writer),
 // and never more than kMaxScoreFileBytes, however the file grows meanwhile.
+// Failures carry kScoreCannotOpen, kScoreCannotRead, kScoreNotRegularFile or
+// kScoreTooLarge.
+Result<QByteArray> ReadInputFile(const QString& path);
+
+// Parses the bytes of a score file; kScoreNotText for UTF-16 text or NUL bytes.
+Result<ScoreReadResult> ParseScoreFile(const QByteArray& bytes);
+
+// Reads and parses a score file: ReadInputFile, then ParseScoreFile.
 Result<ScoreReadResult> ReadScoreFile(const QString& path);
 
 // The number rule: leading spaces, optional sign, digits, optional fraction,

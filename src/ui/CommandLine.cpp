@@ -27,7 +27,8 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
   const auto usage = [](const QString& text) { return Fail(text, kExitUsage); };
   parser.setApplicationDescription(QStringLiteral(
       "Editor di melodie a una voce su pentagramma.\n"
-      "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura."));
+      "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura.\n"
+      "Al posto di SCORE.tvm si può dare un file MIDI (.mid, .midi), che viene importato."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption midiOut(
@@ -54,9 +55,18 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
       QStringLiteral("Zoom of the window for this session, 100 to 400 in steps of 25; turns "
                      "\"Adatta alla finestra\" off."),
       QStringLiteral("PERCENT"));
-  parser.addOptions({midiOut, soundfont, listPorts, exportPage, exportMidi});
+  const QCommandLineOption exportMusicXml(
+      QStringLiteral("export-musicxml"),
+      QStringLiteral("pentara --export-musicxml SCORE.tvm OUT.musicxml: writes the score as a MusicXML "
+                     "file, without a window."));
+  const QCommandLineOption exportLilyPond(
+      QStringLiteral("export-lilypond"),
+      QStringLiteral("pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, "
+                     "without a window."));
+  parser.addOptions({midiOut, soundfont, listPorts, exportPage, exportMidi, exportMusicXml, exportLilyPond});
   parser.addOption(zoom);
-  parser.addPositionalArgument(QStringLiteral("SCORE.tvm"), QStringLiteral("Score file to open."),
+  parser.addPositionalArgument(QStringLiteral("SCORE.tvm"),
+                               QStringLiteral("Score file to open, or MIDI file to import."),
                                QStringLiteral("[SCORE.tvm]"));
 
   if (!parser.parse(arguments)) return usage(parser.errorText() + QStringLiteral("\nTry 'pentara --help'."));
@@ -86,9 +96,11 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
     }
     options->zoomPercent = percent;
   }
-  const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi));
+  const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi)) +
+                       int(parser.isSet(exportMusicXml)) + int(parser.isSet(exportLilyPond));
   if (commands > 1) {
-    return usage(QStringLiteral("--list-midi-ports, --export-page and --export-midi exclude each other."));
+    return usage(QStringLiteral("--list-midi-ports, --export-page, --export-midi, --export-musicxml and "
+                                "--export-lilypond exclude each other."));
   }
   const QStringList files = parser.positionalArguments();
   if (parser.isSet(listPorts)) {
@@ -104,6 +116,17 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
     if (files.size() != 2) {
       return usage(page ? QStringLiteral("usage: pentara --export-page SCORE.tvm OUT.png")
                       : QStringLiteral("usage: pentara --export-midi SCORE.tvm OUT.mid"));
+    }
+    options->score = files[0];
+    options->output = files[1];
+    return parsed;
+  }
+  if (parser.isSet(exportMusicXml) || parser.isSet(exportLilyPond)) {
+    const bool musicXml = parser.isSet(exportMusicXml);
+    options->mode = musicXml ? Options::Mode::ExportMusicXml : Options::Mode::ExportLilyPond;
+    if (files.size() != 2) {
+      return usage(musicXml ? QStringLiteral("usage: pentara --export-musicxml SCORE.tvm OUT.musicxml")
+                            : QStringLiteral("usage: pentara --export-lilypond SCORE.tvm OUT.ly"));
     }
     options->score = files[0];
     options->output = files[1];

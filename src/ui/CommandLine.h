@@ -13,11 +13,11 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 struct Options {
-  enum class Mode { Window, ExportPage, ExportMidi, ListPorts, Help, Version };
+  enum class Mode { Window, ExportPage, ExportMidi, ExportMusicXml, ExportLilyPond, ListPorts, Help, Version };
   Mode mode = Mode::Window;
   MidiOutputChoice midi;
-  QString score;   // Window (optional), ExportPage, ExportMidi
-  QString output;  // ExportPage, ExportMidi
+  QString score;   // Window (optional) and the exports: a score file or a MIDI file
+  QString output;  // the exports
   int zoomPercent = 0;  // Window: --zoom for this session, 0 when not given
 };
 

@@ -3,7 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "interchange/ExportFileName.h"
+#include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
+#include "interchange/MidiImport.h"
+#include "interchange/MusicXmlWriter.h"
 #include "model/AtomicFileWriter.h"
 #include "model/Flags.h"
 #include "model/ScoreFile.h"
@@ -15,7 +19,10 @@ namespace pentara {
 namespace {
 
 const char* const kScoreFilter = "Music File (*.tvm)|*.tvm";
+const char* const kOpenFilter = "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi";
 const char* const kMidiFilter = "Music File (*.mid)|*.mid";
+const char* const kMusicXmlFilter = "MusicXML (*.musicxml)|*.musicxml";
+const char* const kLilyPondFilter = "LilyPond (*.ly)|*.ly";
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -37,6 +44,37 @@ QString ScoreReadFailureText(const QString& path, const Failure& failure) {
   }
 }
 
+// The name the save dialog offers after an import: the MIDI file's with ".tvm"
+// in the same folder; nothing when that is the MIDI file's own name, so that
+// a Save never writes over it.
+QString ScoreNameAfterImport(const QString& midiPath) {
+  QString name = SuggestExportFileName(midiPath, QStringLiteral(".tvm"));
+  if (name == midiPath) name = ScoreFileNameForSave(midiPath);
+  return name == midiPath ? QString() : name;
+}
+
+// What an import changed of the file's melody, in one notice; empty when nothing.
+QString ImportNotice(const QString& path, int shortened, int moved) {
+  QStringList lines;
+  if (shortened == 1) {
+    lines << QStringLiteral("1 nota è stata accorciata al valore più lungo che rientra nella sua durata; "
+                            "il resto è diventato pausa.");
+  } else if (shortened > 1) {
+    lines << QStringLiteral("%1 note sono state accorciate al valore più lungo che rientra nella loro durata; "
+                            "il resto è diventato pausa.")
+                 .arg(shortened);
+  }
+  if (moved == 1) {
+    lines << QStringLiteral("1 nota fuori dall'estensione della tastiera è stata spostata di ottava.");
+  } else if (moved > 1) {
+    lines << QStringLiteral("%1 note fuori dall'estensione della tastiera sono state spostate di ottava.")
+                 .arg(moved);
+  }
+  if (lines.isEmpty()) return {};
+  lines.prepend(QStringLiteral("Il file MIDI \"%1\" è stato importato.").arg(Native(path)));
+  return lines.join(QLatin1Char('\n'));
+}
+
 }  // namespace
 
 QString DocumentCommands::ScoreDialogFolder() const {
@@ -51,18 +89,40 @@ bool DocumentCommands::AskToSaveIfModified() {
   return SaveScore();
 }
 
-void DocumentCommands::ExportMidi() {
-  FileDialogRequest request{QString::fromLatin1(kMidiFilter), ScoreDialogFolder(),
-                            SuggestMidiFileName(scoreDialogFileName_)};
+QString DocumentCommands::ScoreTitle() const {
+  if (scoreFileName_.isEmpty()) return QStringLiteral("Senza titolo");
+  return QFileInfo(scoreFileName_).completeBaseName();
+}
+
+QString DocumentCommands::ExportFile(const char* filter, const QString& extension, const char* kind,
+                                     const std::function<QByteArray()>& build) {
+  FileDialogRequest request{QString::fromLatin1(filter), ScoreDialogFolder(),
+                            SuggestExportFileName(scoreDialogFileName_, extension)};
   const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
-  if (!chosen || chosen->isEmpty()) return;
-  midiDialogFileName_ = *chosen;
-  const QString path = MidiFileNameForSave(*chosen);
-  const Status written = WriteFileAtomically(path, BuildMidiFile(editor_.Store()));
+  if (!chosen || chosen->isEmpty()) return {};
+  const QString path = ExportFileNameForSave(*chosen, extension);
+  const Status written = WriteFileAtomically(path, build());
   if (!written) {
-    platform_.ShowNotice(
-        QStringLiteral("Impossibile scrivere il file MIDI \"%1\": %2").arg(Native(path), written.reason()));
+    platform_.ShowNotice(QStringLiteral("Impossibile scrivere il file %1 \"%2\": %3")
+                             .arg(QString::fromLatin1(kind), Native(path), written.reason()));
   }
+  return *chosen;
+}
+
+void DocumentCommands::ExportMidi() {
+  const QString chosen = ExportFile(kMidiFilter, QStringLiteral(".mid"), "MIDI",
+                                    [this] { return BuildMidiFile(editor_.Store()); });
+  if (!chosen.isEmpty()) midiDialogFileName_ = chosen;
+}
+
+void DocumentCommands::ExportMusicXml() {
+  ExportFile(kMusicXmlFilter, QStringLiteral(".musicxml"), "MusicXML",
+             [this] { return WriteMusicXml(editor_.Store(), ScoreTitle()); });
+}
+
+void DocumentCommands::ExportLilyPond() {
+  ExportFile(kLilyPondFilter, QStringLiteral(".ly"), "LilyPond",
+             [this] { return WriteLilyPond(editor_.Store(), ScoreTitle()); });
 }
 
 bool DocumentCommands::SaveScore() {
@@ -79,11 +139,12 @@ bool DocumentCommands::SaveScore() {
   }
   editor_.Store().Modified = kFlagOff;
   editor_.ScoreSettled();
+  scoreFileName_ = path;
   return true;
 }
 
 bool DocumentCommands::OpenScore() {
-  FileDialogRequest request{QString::fromLatin1(kScoreFilter), ScoreDialogFolder(), scoreDialogFileName_};
+  FileDialogRequest request{QString::fromLatin1(kOpenFilter), ScoreDialogFolder(), scoreDialogFileName_};
   const std::optional<QString> chosen = platform_.ChooseOpenFile(request);
   if (!chosen || chosen->isEmpty()) return false;
   const Status opened = OpenScoreFile(*chosen);
@@ -95,23 +156,46 @@ bool DocumentCommands::OpenScore() {
 }
 
 Status DocumentCommands::OpenScoreFile(const QString& path) {
-  // The score dialog offers this name next time, and the MIDI export derives its
-  // suggestion from it, whether or not the file can be read.
-  scoreDialogFileName_ = path;
-  const Result<ScoreReadResult> read = ReadScoreFile(path);
-  if (!read) return Fail(ScoreReadFailureText(path, read.failure()));
+  // The score dialog offers this name next time, and the exports derive their
+  // suggestions from it, whether or not the file can be read; for a MIDI file
+  // it is the score file name next to it.
+  const Result<OpenedScore> read = ReadScoreOrMidiFile(path);
+  const bool midi = read ? read.value().fromMidi : IsMidiFailure(read.code());
+  scoreDialogFileName_ = midi ? ScoreNameAfterImport(path) : path;
+  if (!read) {
+    if (!midi) return Fail(ScoreReadFailureText(path, read.failure()));
+    const QString text = read.code() == kMidiRefused
+                             ? QStringLiteral("Impossibile importare il file MIDI \"%1\": %2")
+                             : QStringLiteral("Impossibile aprire il file MIDI \"%1\": %2");
+    return Fail(text.arg(Native(path), read.reason()));
+  }
   // The page is reset only now that the file is known to be readable; the staff
   // picture comes first so that a missing one leaves the old score in place.
   if (!editor_.LoadStaffPicture())
     return Fail(QStringLiteral("La partitura \"%1\" non è stata aperta.").arg(Native(path)));
-  editor_.ShowScore(read.value(), path);
+  if (read.value().fromMidi) return ImportMidiScore(read.value(), path);
+  editor_.ShowScore(read.value().read, path);
+  editor_.Store().Modified = kFlagOff;
+  editor_.ScoreSettled();
+  scoreFileName_ = path;
+  return {};
+}
+
+Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QString& path) {
+  editor_.ShowEvents(opened.read.events);
+  // Unnamed, so that Save asks for a score file name, and modified, since the
+  // melody is in no score file yet.
+  scoreFileName_.clear();
+  editor_.Store().Modified = kFlagOn;
+  const QString notice = ImportNotice(path, opened.shortenedNotes, opened.movedNotes);
+  if (!notice.isEmpty()) platform_.ShowNotice(notice);
   return {};
 }
 
 void DocumentCommands::NewScore() {
   // A save that is cancelled or fails keeps the score.
   if (!AskToSaveIfModified()) return;
-  editor_.ClearScore();
+  if (editor_.ClearScore()) scoreFileName_.clear();
 }
 
 void DocumentCommands::OpenCommand() {
@@ -122,10 +206,7 @@ void DocumentCommands::OpenCommand() {
     editor_.Store().Modified = kFlagOff;
     NewScore();
   }
-  if (OpenScore()) {
-    editor_.Store().Modified = kFlagOff;
-    editor_.ScoreSettled();
-  }
+  OpenScore();  // a score read is unmodified, an imported one modified
 }
 
 void DocumentCommands::ExitCommand() {

@@ -1,9 +1,12 @@
 #pragma once
-// The File menu and the close question: New, Open, Save, the MIDI export and
-// Exit, with the one "save first?" question they share, and the names the file
-// dialogs offer next.
+// The File menu and the close question: New, Open (of a score or a MIDI file),
+// Save, the MIDI, MusicXML and LilyPond exports and Exit, with the one "save
+// first?" question they share, and the names the file dialogs offer next.
+#include <QByteArray>
 #include <QString>
+#include <functional>
 
+#include "interchange/ScoreOrMidiFile.h"
 #include "model/Result.h"
 
 namespace pentara {
@@ -20,12 +23,15 @@ class DocumentCommands {
   void OpenCommand();
   void SaveCommand() { SaveScore(); }
   void ExportMidi();
+  void ExportMusicXml();
+  void ExportLilyPond();
   void ExitCommand();
   // "Vuoi veramente uscire dal programma?", then the save question; true to close.
   bool ConfirmExit();
 
-  // Opens a score file without a dialog (command line); on failure the message
-  // for the user, and the score is unchanged.
+  // Opens a score file, or imports a MIDI file, without a dialog (command line);
+  // on failure the message for the user, and the score is unchanged. An import
+  // leaves the score unnamed and modified, with a notice of what it changed.
   Status OpenScoreFile(const QString& path);
 
   const QString& LastScoreFileName() const { return scoreDialogFileName_; }
@@ -37,12 +43,23 @@ class DocumentCommands {
   bool SaveScore();  // true when the score was written
   bool OpenScore();  // true when a file was chosen and read
   QString ScoreDialogFolder() const;
+  // The export dialog with `filter` and the name derived from the score's with
+  // `extension`, then the file written with what `build` makes; `kind` names the
+  // format in the message of a failed write. The name chosen, empty when cancelled.
+  QString ExportFile(const char* filter, const QString& extension, const char* kind,
+                     const std::function<QByteArray()>& build);
+  // The work title of an export: the score file's name without its extension.
+  QString ScoreTitle() const;
+  Status ImportMidiScore(const OpenedScore& opened, const QString& path);
 
   Editor& editor_;
   Platform& platform_;
   QString programFolder_;
   QString scoreDialogFileName_;  // CommonDialog1's FileName
   QString midiDialogFileName_;   // CommonDialog2's FileName
+  // The score file the score was last read from or saved to; empty for a new or
+  // an imported score.
+  QString scoreFileName_;
 };
 
 }  // namespace pentara

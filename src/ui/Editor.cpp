@@ -243,8 +243,8 @@ void Editor::StopPlayback() { player_.StopPlayback(); }
 
 // ---------------------------------------------------------------- document page work
 
-void Editor::ClearScore() {
-  if (!LoadStaffPicture()) return;
+bool Editor::ClearScore() {
+  if (!LoadStaffPicture()) return false;
   // A running playback ends at its next step instead of playing the old slots.
   player_.StopPlayback();
   store_.Modified = kFlagOff;
@@ -260,21 +260,11 @@ void Editor::ClearScore() {
   PrimeStartArea(page_, store_, glyphs_, entry_);
   page_.ResetPageView(platform_);
   PageViewChanged();
+  return true;
 }
 
 void Editor::ShowScore(const ScoreReadResult& read, const QString& path) {
-  player_.StopPlayback();
-  ResetPage();
-  ResetSelections();
-  store_.ClearEvents();
-  // Each glyph file is read once per opening rather than once per event.
-  GlyphCache glyphCache([this](const char* file, QImage* into) { return LoadDataPicture(file, into); });
-  const int drawn = DrawScoreEvents(page_, store_, entry_, glyphs_, read.events, glyphCache);
-  LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph);
-  entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
-  page_.ResetPageView(platform_);
-  PageViewChanged();
-
+  const int drawn = ShowEvents(read.events);
   int stoppedAtLine = drawn < static_cast<int>(read.events.size()) ? drawn + 1 : 0;
   if (stoppedAtLine == 0 && read.EndedEarly()) stoppedAtLine = read.stopLine;
   if (stoppedAtLine != 0) {
@@ -284,6 +274,21 @@ void Editor::ShowScore(const ScoreReadResult& read, const QString& path) {
             .arg(QDir::toNativeSeparators(path))
             .arg(stoppedAtLine));
   }
+}
+
+int Editor::ShowEvents(const std::vector<ScoreFields>& events) {
+  player_.StopPlayback();
+  ResetPage();
+  ResetSelections();
+  store_.ClearEvents();
+  // Each glyph file is read once per opening rather than once per event.
+  GlyphCache glyphCache([this](const char* file, QImage* into) { return LoadDataPicture(file, into); });
+  const int drawn = DrawScoreEvents(page_, store_, entry_, glyphs_, events, glyphCache);
+  LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph);
+  entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
+  page_.ResetPageView(platform_);
+  PageViewChanged();
+  return drawn;
 }
 
 }  // namespace pentara

@@ -84,20 +84,26 @@ class Editor {
   void OpenCommand() { documents_.OpenCommand(); }
   void SaveCommand() { documents_.SaveCommand(); }
   void ExportMidi() { documents_.ExportMidi(); }
+  void ExportMusicXml() { documents_.ExportMusicXml(); }
+  void ExportLilyPond() { documents_.ExportLilyPond(); }
   void ExitCommand() { documents_.ExitCommand(); }
   bool ConfirmExit() { return documents_.ConfirmExit(); }
-  // Opens a score file without a dialog (command line); on failure the message,
-  // and the score is unchanged.
+  // Opens a score file or imports a MIDI file without a dialog (command line); on
+  // failure the message, and the score is unchanged.
   Status OpenScoreFile(const QString& path) { return documents_.OpenScoreFile(path); }
 
   // The page work of the document commands.
   // Reloads "Rigo-01.gif"; false after a message naming it.
   bool LoadStaffPicture();
-  // New: an empty score on a clean page with the default selections.
-  void ClearScore();
+  // New: an empty score on a clean page with the default selections; false when
+  // the staff picture cannot be loaded (the score is kept).
+  bool ClearScore();
   // Replaces the score with the events read from a file and draws them; a file
   // read only in part gets a notice saying where reading stopped.
   void ShowScore(const ScoreReadResult& read, const QString& path);
+  // Replaces the score with these events and draws them; returns how many were
+  // drawn (fewer when a glyph picture cannot be loaded, after its message).
+  int ShowEvents(const std::vector<ScoreFields>& events);
 
   // Runs when no unsaved change is left to keep: a save completed, New, a file
   // opened, the program's confirmed end. The recovery file is removed there.

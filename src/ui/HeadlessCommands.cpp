@@ -12,7 +12,11 @@
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
 #include "render/PagePrinting.h"
+#include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
+#include "interchange/MidiImport.h"
+#include "interchange/MusicXmlWriter.h"
+#include "interchange/ScoreOrMidiFile.h"
 #include "ui/BuiltinPictureLoader.h"
 #include "ui/DataFolder.h"
 #include "ui/Editor.h"
@@ -22,12 +26,19 @@ namespace pentara {
 
 namespace {
 
-// Reads a score file as Open does, without drawing; refuses one that reads only
-// in part, since nothing may be written from half a score.
+// "1 note was" or "N notes were".
+QString NotesWere(int count) {
+  return count == 1 ? QStringLiteral("1 note was") : QStringLiteral("%1 notes were").arg(count);
+}
+
+// Reads a score file or imports a MIDI file as Open does, without drawing;
+// refuses a score that reads only in part, since nothing may be written from
+// half a score. What an import changed is printed, and the export goes on.
 Result<ScoreReadResult> ReadWholeScore(const QString& path) {
-  Result<ScoreReadResult> read = ReadScoreFile(path);
+  const QString native = QDir::toNativeSeparators(path);
+  Result<OpenedScore> read = ReadScoreOrMidiFile(path);
   if (!read) {
-    const QString name = QDir::toNativeSeparators(path);
+    const QString name = native;
     switch (read.code()) {
       case kScoreNotRegularFile:
         return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
@@ -37,17 +48,34 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
       case kScoreNotText:
         return Fail(QStringLiteral("cannot open \"%1\": not a score file (UTF-16 text or NUL bytes)").arg(name));
       case kScoreCannotOpen:
+      case kMidiCannotOpen:
         return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
+      case kMidiRefused:  // the import's own reason (Italian)
+        return Fail(QStringLiteral("cannot import \"%1\": %2").arg(name, read.reason()));
       default:
         return Fail(QStringLiteral("cannot read \"%1\": %2").arg(name, read.reason()));
     }
   }
-  if (read.value().EndedEarly()) {
+  const OpenedScore& opened = read.value();
+  if (opened.read.EndedEarly()) {
     return Fail(QStringLiteral("\"%1\" could be read only up to line %2; nothing was written.")
-                    .arg(QDir::toNativeSeparators(path))
-                    .arg(read.value().stopLine));
+                    .arg(native)
+                    .arg(opened.read.stopLine));
   }
-  return read;
+  if (opened.shortenedNotes > 0) {
+    PrintError(QStringLiteral("\"%1\": %2 shortened to the longest value that fits, with rests after.")
+                   .arg(native, NotesWere(opened.shortenedNotes)));
+  }
+  if (opened.movedNotes > 0) {
+    PrintError(QStringLiteral("\"%1\": %2 moved by octaves into F3..E6.").arg(native, NotesWere(opened.movedNotes)));
+  }
+  return read.take().read;
+}
+
+std::unique_ptr<ScoreEventStore> StoreOf(const std::vector<ScoreFields>& events) {
+  auto store = std::make_unique<ScoreEventStore>();
+  for (const ScoreFields& f : events) store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  return store;
 }
 
 // True when both names lead to one file: the same canonical path, or the same
@@ -102,9 +130,21 @@ int ExportMidiFile(const Options& options) {
     PrintError(read.reason());
     return kExitFailure;
   }
-  auto store = std::make_unique<ScoreEventStore>();
-  for (const ScoreFields& f : read.value().events) store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
-  return WriteOutput(options.output, BuildMidiFile(*store));
+  return WriteOutput(options.output, BuildMidiFile(*StoreOf(read.value().events)));
+}
+
+int ExportNotationFile(const Options& options) {
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  if (!read) {
+    PrintError(read.reason());
+    return kExitFailure;
+  }
+  const std::unique_ptr<ScoreEventStore> store = StoreOf(read.value().events);
+  // The work title is the score's (or the MIDI file's) name without its extension.
+  const QString title = QFileInfo(options.score).completeBaseName();
+  const QByteArray bytes = options.mode == Options::Mode::ExportMusicXml ? WriteMusicXml(*store, title)
+                                                                          : WriteLilyPond(*store, title);
+  return WriteOutput(options.output, bytes);
 }
 
 int ExportPageFile(const Options& options) {

@@ -1,6 +1,7 @@
 #pragma once
 // The commands that run without a window. Each returns the exit status and
-// reports its errors on standard error.
+// reports its errors on standard error. Each reads a score file or imports a
+// MIDI file as the window's Open does.
 #include "ui/CommandLine.h"
 
 namespace pentara {
@@ -8,5 +9,7 @@ namespace pentara {
 int ListPorts();
 int ExportMidiFile(const Options& options);
 int ExportPageFile(const Options& options);
+// --export-musicxml and --export-lilypond, by options.mode.
+int ExportNotationFile(const Options& options);
 
 }  // namespace pentara

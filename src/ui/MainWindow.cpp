@@ -134,6 +134,8 @@ void Form1::BuildMenus() {
   addItem(file, "nNew", "New", &Editor::NewScore);
   addItem(file, "nOpen", "Open", &Editor::OpenCommand);
   addItem(file, "nSave", "Save", &Editor::SaveCommand);
+  addItem(file, "nExportMusicXml", "Esporta MusicXML...", &Editor::ExportMusicXml);
+  addItem(file, "nExportLilyPond", "Esporta LilyPond...", &Editor::ExportLilyPond);
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));

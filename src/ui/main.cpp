@@ -129,6 +129,12 @@ int main(int argc, char** argv) {
       SetApplicationNames();
       return ExportMidiFile(options);
     }
+    case Options::Mode::ExportMusicXml:
+    case Options::Mode::ExportLilyPond: {
+      QCoreApplication app(argc, argv);
+      SetApplicationNames();
+      return ExportNotationFile(options);
+    }
     case Options::Mode::ExportPage: {
       // No window: the offscreen platform needs no display.
       if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

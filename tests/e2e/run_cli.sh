@@ -103,6 +103,53 @@ status=$?
 if [ -e /dev/snd/seq ]; then check "--list-midi-ports with a sequencer" 0 $status
 else check "--list-midi-ports without a sequencer" 1 $status; fi
 
+# MusicXML and LilyPond exports, and MIDI files wherever a score is taken.
+"$exe" --export-musicxml "$work/tune.tvm" "$work/tune.musicxml" 2> "$work/err.txt"
+check "--export-musicxml writes the file" 0 $?
+grep -q "<work-title>tune</work-title>" "$work/tune.musicxml" || { echo "FAIL: no work title in tune.musicxml"; failures=$((failures + 1)); }
+if command -v xmllint > /dev/null; then
+  xmllint --noout "$work/tune.musicxml" 2> "$work/err.txt" || { echo "FAIL: tune.musicxml is not well-formed"; failures=$((failures + 1)); }
+fi
+"$exe" --export-lilypond "$work/tune.tvm" "$work/tune.ly" 2> "$work/err.txt"
+check "--export-lilypond writes the file" 0 $?
+grep -q "f4 r4 fis8" "$work/tune.ly" || { echo "FAIL: tune.ly lacks the notes: $(cat "$work/tune.ly")"; failures=$((failures + 1)); }
+grep -q 'title = "tune"' "$work/tune.ly" || { echo "FAIL: no title in tune.ly"; failures=$((failures + 1)); }
+
+# tune.tvm as a MIDI file from another writer: format 0, 240 ticks per quarter,
+# F3 for a quarter, a quarter's silence, F#3 for an eighth.
+printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\xf0MTrk\x00\x00\x00\x16''\x00\x90\x35\x40\x81\x70\x80\x35\x00\x81\x70\x90\x36\x40\x78\x80\x36\x00\x00\xff\x2f\x00' > "$work/other.mid"
+cp "$work/other.mid" "$work/other-without-extension"
+for input in other.mid other-without-extension; do
+  "$exe" --export-lilypond "$work/$input" "$work/$input.ly" 2> "$work/err.txt"
+  check "--export-lilypond from the MIDI file $input" 0 $?
+  sed "s/title = \"${input%.mid}\"/title = \"tune\"/" "$work/$input.ly" | cmp -s - "$work/tune.ly" || { echo "FAIL: $input.ly differs from tune.ly"; failures=$((failures + 1)); }
+  [ -s "$work/err.txt" ] && { echo "FAIL: notes changed by the import of $input: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+done
+"$exe" --export-musicxml "$work/other.mid" "$work/other.musicxml" 2> "$work/err.txt"
+check "--export-musicxml from a MIDI file" 0 $?
+sed "s/<work-title>other<\/work-title>/<work-title>tune<\/work-title>/" "$work/other.musicxml" | cmp -s - "$work/tune.musicxml" || { echo "FAIL: other.musicxml differs from tune.musicxml"; failures=$((failures + 1)); }
+"$exe" --export-midi "$work/other.mid" "$work/again.mid" 2> "$work/err.txt"
+check "--export-midi from a MIDI file" 0 $?
+"$exe" --export-midi "$work/tune.tvm" "$work/tune-again.mid" 2> "$work/err.txt"
+cmp -s "$work/again.mid" "$work/tune-again.mid" || { echo "FAIL: the MIDI export of other.mid differs from tune.tvm's"; failures=$((failures + 1)); }
+"$exe" --export-page "$work/other.mid" "$work/other.png" 2> "$work/err.txt"
+check "--export-page from a MIDI file" 0 $?
+cmp -s "$work/other.png" "$work/page.png" || { echo "FAIL: the page of other.mid differs from tune.tvm's"; failures=$((failures + 1)); }
+
+printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\xf0MTrk\x00\x00\x01\x00\x00\x90' > "$work/broken.mid"
+"$exe" --export-musicxml "$work/broken.mid" "$work/broken.musicxml" 2> "$work/err.txt"
+check "--export-musicxml of a broken MIDI file fails" 1 $?
+grep -q 'cannot import ".*broken.mid"' "$work/err.txt" || { echo "FAIL: message does not name the MIDI file: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+[ -e "$work/broken.musicxml" ] && { echo "FAIL: broken.musicxml was written"; failures=$((failures + 1)); }
+"$exe" --export-lilypond "$work/missing.mid" "$work/missing.ly" 2> "$work/err.txt"
+check "--export-lilypond of a missing MIDI file fails" 1 $?
+grep -q "cannot open" "$work/err.txt" || { echo "FAIL: no cannot open in: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+
+"$exe" --export-musicxml "$work/tune.tvm" 2> "$work/err.txt"
+check "--export-musicxml without an output file" 2 $?
+"$exe" --export-lilypond --export-midi "$work/tune.tvm" "$work/x.ly" 2> "$work/err.txt"
+check "--export-lilypond with --export-midi" 2 $?
+
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1

@@ -22,6 +22,8 @@ for tool in xdotool import convert xdpyinfo; do
 done
 
 work=$(mktemp -d)
+# A recovery file of another run would be offered at start-up; this one keeps its own.
+export XDG_DATA_HOME="$work/data"
 xvfb_pid=
 app_pid=
 cleanup() {
@@ -208,12 +210,15 @@ other_window() {  # waits for a window of the program other than the main window
   done
   return 1
 }
-menu_item() {  # File menu item, counted from the bottom (1 = Exit, 2 = Save)
+menu_item() {  # File menu item: "New", "Open" and "Save" from the top, "Exit" the last
   click 20 -10     # "File" in the menu bar, just above the client area
   sleep 0.3
-  local keys=()
-  for _ in $(seq "$1"); do keys+=(Up); done
-  xdotool key "${keys[@]}" Return
+  case $1 in
+    New) xdotool key Down Return ;;
+    Open) xdotool key Down Down Return ;;
+    Save) xdotool key Down Down Down Return ;;
+    Exit) xdotool key Up Return ;;
+  esac
 }
 note_offs() { grep -c ' 81 .. 00$' "$work/midi.log" 2>/dev/null; }
 log_since() {  # the messages after line $1 of the log, '|'-separated
@@ -240,7 +245,7 @@ DELETE_X=436 DELETE_Y=308 REST_X=76 REST_Y=420
 #    (keys 15, 17, 19), "Inserisci Pausa" and "Cancella nota": all clicked while
 #    the first notes still sound. They come in click order, each after the one
 #    before has sounded, and the deletion takes the rest again.
-menu_item 4
+menu_item New
 answer n
 sleep 0.3
 mark=$(grep -c '' "$work/midi.log"); offs=$(note_offs)
@@ -271,7 +276,7 @@ why=$(glyphs_at 40 58 76 94 112 130 148 166) || fail "page after the notes at a 
 # 8. File > New, the whole-note selector, key 2 (F#3, a black key: a whole note
 #    with a sharp). While it sounds, "Cancella nota" and then key 5 (A3). The
 #    deletion takes the sharp note, and key 5 follows in its place.
-menu_item 4
+menu_item New
 answer n
 sleep 0.3
 mark=$(grep -c '' "$work/midi.log"); offs=$(note_offs)
@@ -290,7 +295,7 @@ why=$(glyphs_at 40 58) || fail "page after the deletion during a sharp note: $wh
 # 9. File > Save, typed into the file dialog; the window's page must be the page
 #    --export-page draws from the saved score, pixel for pixel (inside the frame's
 #    border, the page scrolled by SCROLL).
-menu_item 2
+menu_item Save
 dialog=$(other_window) || fail "no save dialog"
 xdotool windowfocus --sync "$dialog" 2>/dev/null
 sleep 0.3
@@ -311,7 +316,7 @@ differ=$(compare -metric AE "$work/window-page.png" "$work/exported-part.png" nu
 #    so there is no "Vuoi Salvare?". Qt's buttons speak Italian: "&Sì" and "&No",
 #    so the keys are s and n.
 played=$(grep -c '' "$work/midi.log")
-menu_item 1
+menu_item Exit
 answer s
 status=
 for _ in $(seq 100); do

@@ -10,7 +10,7 @@ namespace {
 using test_scores::Fields;
 
 // At 4 ticks per quarter a tick is a sixteenth.
-MelodyReduction Reduce(std::vector<TimedNote> notes, int64_t end = 0) {
+Result<ReducedMelody> Reduce(std::vector<TimedNote> notes, int64_t end = 0) {
   return ReduceToMelody(std::move(notes), 4, end);
 }
 
@@ -29,10 +29,10 @@ TEST(MelodyReduction, OverlapsKeepTheHighestSoundingNote) {
       {"notes one after the other", {{0, 2, 61}, {2, 3, 62}, {3, 4, 63}}, {{9, 1}, {10, 0}, {11, 0}}},
   };
   for (const Case& c : cases) {
-    const MelodyReduction r = Reduce(c.notes);
-    ASSERT_TRUE(r.ok) << c.what;
-    EXPECT_EQ(r.events, Fields(c.events)) << c.what;
-    EXPECT_EQ(r.shortenedNotes, 0) << c.what;
+    const Result<ReducedMelody> r = Reduce(c.notes);
+    ASSERT_TRUE(r) << c.what;
+    EXPECT_EQ(r.value().events, Fields(c.events)) << c.what;
+    EXPECT_EQ(r.value().shortenedNotes, 0) << c.what;
   }
 }
 
@@ -53,21 +53,21 @@ TEST(MelodyReduction, LengthsBecomeTheLargestValueAndRests) {
       {37, {{8, 4}, {0, 4}, {0, 2}, {0, 0}}, 1},
   };
   for (const Case& c : cases) {
-    const MelodyReduction r = Reduce({{0, c.length, 60}});
-    ASSERT_TRUE(r.ok);
-    EXPECT_EQ(r.events, Fields(c.events)) << c.length;
-    EXPECT_EQ(r.shortenedNotes, c.shortened) << c.length;
+    const Result<ReducedMelody> r = Reduce({{0, c.length, 60}});
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r.value().events, Fields(c.events)) << c.length;
+    EXPECT_EQ(r.value().shortenedNotes, c.shortened) << c.length;
   }
 }
 
 TEST(MelodyReduction, GapsBecomeTheFewestRestsUpToTheEnd) {
   // A whole rest before the first note; five sixteenths between the notes; 23
   // sixteenths after the last one up to the track's end.
-  const MelodyReduction r = Reduce({{16, 17, 60}, {22, 23, 62}}, 46);
-  ASSERT_TRUE(r.ok);
-  EXPECT_EQ(r.events, Fields({{0, 4}, {8, 0}, {0, 2}, {0, 0}, {10, 0}, {0, 4}, {0, 2}, {0, 1}, {0, 0}}));
+  const Result<ReducedMelody> r = Reduce({{16, 17, 60}, {22, 23, 62}}, 46);
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.value().events, Fields({{0, 4}, {8, 0}, {0, 2}, {0, 0}, {10, 0}, {0, 4}, {0, 2}, {0, 1}, {0, 0}}));
   // An end before the last note's end adds nothing.
-  EXPECT_EQ(Reduce({{0, 4, 60}}, 2).events, Fields({{8, 2}}));
+  EXPECT_EQ(Reduce({{0, 4, 60}}, 2).value().events, Fields({{8, 2}}));
 }
 
 TEST(MelodyReduction, NotesOutsideTheKeyboardMoveByOctaves) {
@@ -77,34 +77,33 @@ TEST(MelodyReduction, NotesOutsideTheKeyboardMoveByOctaves) {
     EXPECT_EQ(KeyForMidiNote(midi, &moved), key) << midi;
     EXPECT_EQ(moved, midi < 53 || midi > 88) << midi;
   }
-  const MelodyReduction r = Reduce({{0, 1, 40}, {1, 2, 60}, {2, 3, 100}});
-  EXPECT_EQ(r.movedNotes, 2);
-  EXPECT_EQ(r.events, Fields({{12, 0}, {8, 0}, {36, 0}}));
+  const Result<ReducedMelody> r = Reduce({{0, 1, 40}, {1, 2, 60}, {2, 3, 100}});
+  EXPECT_EQ(r.value().movedNotes, 2);
+  EXPECT_EQ(r.value().events, Fields({{12, 0}, {8, 0}, {36, 0}}));
 }
 
 TEST(MelodyReduction, RoundsToTheNearestSixteenthAtTheFilesResolution) {
   // 480 ticks per quarter: 120 to the sixteenth, 60 is half of one and rounds up.
-  const MelodyReduction r = ReduceToMelody(
+  const Result<ReducedMelody> r = ReduceToMelody(
       {{59, 475, 60}, {485, 600, 62}, {660, 700, 64}, {719, 721, 65}}, 480, 0);
-  ASSERT_TRUE(r.ok);
+  ASSERT_TRUE(r);
   // 0..4 a quarter; 4..5 a sixteenth; 6..6 shorter than half a sixteenth keeps
   // one; 6..6 again, struck at the same place, the higher wins and the first is gone.
-  EXPECT_EQ(r.events, Fields({{8, 2}, {10, 0}, {0, 0}, {13, 0}}));
+  EXPECT_EQ(r.value().events, Fields({{8, 2}, {10, 0}, {0, 0}, {13, 0}}));
 }
 
 TEST(MelodyReduction, NoMoreEventsThanAScoreHolds) {
   std::vector<TimedNote> full;
   for (int i = 0; i < ScoreEventStore::kCapacity; ++i) full.push_back({i, i + 1, 60});
-  EXPECT_TRUE(Reduce(full).ok);
+  EXPECT_TRUE(Reduce(full));
   full.push_back({ScoreEventStore::kCapacity, ScoreEventStore::kCapacity + 1, 60});
-  const MelodyReduction over = Reduce(full);
-  EXPECT_FALSE(over.ok);
-  EXPECT_TRUE(over.events.empty());
-  EXPECT_TRUE(over.reason.contains(QLatin1String("5000"))) << over.reason.toStdString();
+  const Result<ReducedMelody> over = Reduce(full);
+  ASSERT_FALSE(over);
+  EXPECT_TRUE(over.reason().contains(QLatin1String("5000"))) << over.reason().toStdString();
   // A gap of millions of sixteenths is refused without making its rests.
-  const MelodyReduction gap = Reduce({{0, 1, 60}, {int64_t{1} << 28, (int64_t{1} << 28) + 1, 60}});
-  EXPECT_FALSE(gap.ok);
-  EXPECT_TRUE(gap.reason.contains(QLatin1String("5000")));
+  const Result<ReducedMelody> gap = Reduce({{0, 1, 60}, {int64_t{1} << 28, (int64_t{1} << 28) + 1, 60}});
+  ASSERT_FALSE(gap);
+  EXPECT_TRUE(gap.reason().contains(QLatin1String("5000")));
 }
 
 }  // namespace

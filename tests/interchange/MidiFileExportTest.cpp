@@ -139,33 +139,5 @@ TEST(MidiFileExport, PiecesFollowEachOtherInTheLayout) {
   EXPECT_EQ(bytes, Cat({kHeader, {0x00, 0x1D}, kPrelude, events, {0x00}, kTailAfterDelta}));
 }
 
-TEST(MidiFileName, SuggestionReplacesTheFileNamesExtension) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"/home/j.smith/song.tvm", "/home/j.smith/song.mid"},
-      {"/scores/song.tvm", "/scores/song.mid"},
-      {"/scores/song.v2.tvm", "/scores/song.v2.mid"},
-      {"/scores/song", "/scores/song"},
-      {"/my.scores/song", "/my.scores/song"},
-      {"song.TVM", "song.mid"},
-      {"", ""},
-  };
-  for (const auto& [last, expected] : cases)
-    EXPECT_EQ(SuggestMidiFileName(QString::fromUtf8(last)), QString::fromUtf8(expected)) << last;
-}
-
-TEST(MidiFileName, MidAppendedUnlessTheNameEndsInMid) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"song", "song.mid"},
-      {"song.mid", "song.mid"},
-      {"Song.MID", "Song.MID.mid"},
-      {"midnight", "midnight.mid"},
-      {"/x/midi/song", "/x/midi/song.mid"},
-      {"/x/a.mid/song", "/x/a.mid/song.mid"},
-      {"songmid", "songmid.mid"},
-  };
-  for (const auto& [chosen, expected] : cases)
-    EXPECT_EQ(MidiFileNameForSave(QString::fromUtf8(chosen)), QString::fromUtf8(expected)) << chosen;
-}
-
 }  // namespace
 }  // namespace pentara

@@ -36,13 +36,13 @@ std::vector<std::vector<KeyAndDuration>> RoundTripScores() {
 
 TEST(MidiImport, RoundTripOfFilesLaidOutAsTheExportDoes) {
   for (const auto& score : RoundTripScores()) {
-    const MidiImportResult r = ImportMidi(test_scores::ExportedScore(score));
-    ASSERT_TRUE(r.ok) << r.reason.toStdString();
-    EXPECT_EQ(r.events, Fields(score));
-    EXPECT_EQ(r.shortenedNotes, 0);
-    EXPECT_EQ(r.movedNotes, 0);
-    EXPECT_EQ(r.track, 2);
-    EXPECT_EQ(r.channel, 0);
+    const Result<ImportedMelody> r = ImportMidi(test_scores::ExportedScore(score));
+    ASSERT_TRUE(r) << r.reason().toStdString();
+    EXPECT_EQ(r.value().events, Fields(score));
+    EXPECT_EQ(r.value().shortenedNotes, 0);
+    EXPECT_EQ(r.value().movedNotes, 0);
+    EXPECT_EQ(r.value().track, 2);
+    EXPECT_EQ(r.value().channel, 0);
   }
 }
 
@@ -54,17 +54,17 @@ TEST(MidiImport, RoundTripThroughTheMidiExport) {
     GTEST_SKIP() << "the MIDI export does not write the nominal lengths (120 ticks for an eighth) yet";
   for (const auto& score : RoundTripScores()) {
     test_scores::Fill(store, score);
-    const MidiImportResult r = ImportMidi(BuildMidiFile(store));
-    ASSERT_TRUE(r.ok) << r.reason.toStdString();
-    EXPECT_EQ(r.events, Fields(score));
+    const Result<ImportedMelody> r = ImportMidi(BuildMidiFile(store));
+    ASSERT_TRUE(r) << r.reason().toStdString();
+    EXPECT_EQ(r.value().events, Fields(score));
   }
 }
 
 TEST(MidiImport, ARunOfRestsComesBackAsTheFewestRestsOfItsLength) {
-  const MidiImportResult r = ImportMidi(test_scores::ExportedScore({{8, 2}, {0, 1}, {0, 1}, {0, 0}, {0, 2}, {8, 2}}));
-  ASSERT_TRUE(r.ok);
+  const Result<ImportedMelody> r = ImportMidi(test_scores::ExportedScore({{8, 2}, {0, 1}, {0, 1}, {0, 0}, {0, 2}, {8, 2}}));
+  ASSERT_TRUE(r);
   // 2 + 2 + 1 + 4 sixteenths of rest: a half and a sixteenth.
-  EXPECT_EQ(r.events, Fields({{8, 2}, {0, 3}, {0, 0}, {8, 2}}));
+  EXPECT_EQ(r.value().events, Fields({{8, 2}, {0, 3}, {0, 0}, {8, 2}}));
 }
 
 TEST(MidiImport, TakesTheTrackAndChannelWithTheMostNotes) {
@@ -76,24 +76,25 @@ TEST(MidiImport, TakesTheTrackAndChannelWithTheMostNotes) {
   TrackBytes mixed = notes(3, 2);
   mixed.bytes.chop(4);  // before its end of track, two more notes on channel 5
   mixed.bytes += notes(5, 3).bytes;
-  const MidiImportResult r = ImportMidi(MidiFile(1, 96, {notes(0, 4), mixed, notes(1, 4)}));
-  ASSERT_TRUE(r.ok) << r.reason.toStdString();
+  const Result<ImportedMelody> r = ImportMidi(MidiFile(1, 96, {notes(0, 4), mixed, notes(1, 4)}));
+  ASSERT_TRUE(r) << r.reason().toStdString();
   // Track 1 and track 3 have four notes each, the first wins.
-  EXPECT_EQ(r.track, 1);
-  EXPECT_EQ(r.channel, 0);
-  EXPECT_EQ(r.events, Fields({{8, 0}, {9, 0}, {10, 0}, {11, 0}}));
-  const MidiImportResult second = ImportMidi(MidiFile(1, 96, {notes(0, 2), mixed}));
-  EXPECT_EQ(second.track, 2);
-  EXPECT_EQ(second.channel, 5);
+  EXPECT_EQ(r.value().track, 1);
+  EXPECT_EQ(r.value().channel, 0);
+  EXPECT_EQ(r.value().events, Fields({{8, 0}, {9, 0}, {10, 0}, {11, 0}}));
+  const Result<ImportedMelody> second = ImportMidi(MidiFile(1, 96, {notes(0, 2), mixed}));
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second.value().track, 2);
+  EXPECT_EQ(second.value().channel, 5);
 }
 
 TEST(MidiImport, RunningStatusAndNotesNeverEnded) {
   TrackBytes t;
   // Note On C4, then with running status E4 (ending C4 with velocity 0 first).
   t.Event(0, {0x90, 60, 100}).Event(96, {60, 0}).Event(0, {64, 100}).End(192);
-  const MidiImportResult r = ImportMidi(MidiFile(0, 96, {t}));
-  ASSERT_TRUE(r.ok) << r.reason.toStdString();
-  EXPECT_EQ(r.events, Fields({{8, 2}, {12, 3}}));
+  const Result<ImportedMelody> r = ImportMidi(MidiFile(0, 96, {t}));
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  EXPECT_EQ(r.value().events, Fields({{8, 2}, {12, 3}}));
 }
 
 QByteArray ReadFixture(const char* name) {
@@ -104,11 +105,11 @@ QByteArray ReadFixture(const char* name) {
 
 // Made by make_fixtures.py with mido; the comments there say what is in them.
 TEST(MidiImport, FileFromAnotherWriterAt480TicksPerQuarter) {
-  const MidiImportResult r = ImportMidi(ReadFixture("overlaps_480.mid"));
-  ASSERT_TRUE(r.ok) << r.reason.toStdString();
-  EXPECT_EQ(r.track, 2);
-  EXPECT_EQ(r.channel, 0);
-  EXPECT_EQ(r.events, Fields({
+  const Result<ImportedMelody> r = ImportMidi(ReadFixture("overlaps_480.mid"));
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  EXPECT_EQ(r.value().track, 2);
+  EXPECT_EQ(r.value().channel, 0);
+  EXPECT_EQ(r.value().events, Fields({
                           {20, 2}, {12, 2},          // C5 over E4, then the rest of E4
                           {15, 2}, {17, 1},          // off the grid, overlapping a little
                           {12, 2}, {0, 1}, {0, 0},   // E2 moved up, seven sixteenths
@@ -118,41 +119,41 @@ TEST(MidiImport, FileFromAnotherWriterAt480TicksPerQuarter) {
                           {22, 0}, {25, 0},          // a very short D5 keeps a sixteenth
                           {0, 1},                    // up to the end of the track
                       }));
-  EXPECT_EQ(r.shortenedNotes, 1);
-  EXPECT_EQ(r.movedNotes, 2);
+  EXPECT_EQ(r.value().shortenedNotes, 1);
+  EXPECT_EQ(r.value().movedNotes, 2);
 }
 
 TEST(MidiImport, FileFromAnotherWriterAt96TicksPerQuarterWithTempoChanges) {
-  const MidiImportResult r = ImportMidi(ReadFixture("offgrid_96.mid"));
-  ASSERT_TRUE(r.ok) << r.reason.toStdString();
-  EXPECT_EQ(r.track, 1);
-  EXPECT_EQ(r.channel, 0);
-  EXPECT_EQ(r.events, Fields({
+  const Result<ImportedMelody> r = ImportMidi(ReadFixture("offgrid_96.mid"));
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  EXPECT_EQ(r.value().track, 1);
+  EXPECT_EQ(r.value().channel, 0);
+  EXPECT_EQ(r.value().events, Fields({
                           {13, 2}, {14, 1}, {16, 2},
                           {19, 3}, {0, 2}, {0, 1}, {0, 0},  // fifteen sixteenths
                           {32, 4}, {0, 0},                  // seventeen
                           {2, 0},                           // F#1 moved up, very short
                       }));
-  EXPECT_EQ(r.shortenedNotes, 2);
-  EXPECT_EQ(r.movedNotes, 1);
+  EXPECT_EQ(r.value().shortenedNotes, 2);
+  EXPECT_EQ(r.value().movedNotes, 1);
 }
 
 // Hostile and broken files: never a crash, always a reason, never events.
 void ExpectRefused(const QByteArray& bytes, const char* reasonPart, const char* what) {
-  const MidiImportResult r = ImportMidi(bytes);
-  EXPECT_FALSE(r.ok) << what;
-  EXPECT_TRUE(r.events.empty()) << what;
-  EXPECT_TRUE(r.reason.contains(QString::fromUtf8(reasonPart))) << what << ": " << r.reason.toStdString();
+  const Result<ImportedMelody> r = ImportMidi(bytes);
+  ASSERT_FALSE(r) << what;
+  EXPECT_EQ(r.code(), kMidiRefused) << what;
+  EXPECT_TRUE(r.reason().contains(QString::fromUtf8(reasonPart))) << what << ": " << r.reason().toStdString();
 }
 
 TEST(MidiImport, EveryTruncationOfAFileIsRefusedWithAReason) {
   const QByteArray file = test_scores::ExportedScore({{8, 2}, {0, 1}, {20, 4}});
   for (qsizetype n = 0; n < file.size(); ++n) {
-    const MidiImportResult r = ImportMidi(file.left(n));
-    EXPECT_FALSE(r.ok) << n;
-    EXPECT_FALSE(r.reason.isEmpty()) << n;
+    const Result<ImportedMelody> r = ImportMidi(file.left(n));
+    EXPECT_FALSE(r) << n;
+    EXPECT_FALSE(r.reason().isEmpty()) << n;
   }
-  EXPECT_TRUE(ImportMidi(file).ok);
+  EXPECT_TRUE(ImportMidi(file));
 }
 
 TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
@@ -193,7 +194,7 @@ TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
   ExpectRefused(MidiFile(0, 240, {noEnd}), "manca la fine traccia", "no end of track");
   TrackBytes shortTempo;  // a tempo event too short to hold a tempo
   shortTempo.Event(0, {0xFF, 0x51, 0x01, 0x07}).Event(0, {0x90, 60, 64}).Event(60, {0x80, 60, 0}).End();
-  EXPECT_TRUE(ImportMidi(MidiFile(0, 240, {shortTempo})).ok);  // tempo is not read
+  EXPECT_TRUE(ImportMidi(MidiFile(0, 240, {shortTempo})));  // tempo is not read
   TrackBytes noStatus;
   noStatus.Event(0, {60, 64}).End();
   ExpectRefused(MidiFile(0, 240, {noStatus}), "senza byte di stato", "data without status");
@@ -221,9 +222,10 @@ TEST(MidiImport, HugeDeltaTimesAreRefused) {
 }
 
 TEST(MidiImport, MissingFileGivesItsReason) {
-  const MidiImportResult r = ImportMidiFile(QStringLiteral("/nonexistent/folder/song.mid"));
-  EXPECT_FALSE(r.ok);
-  EXPECT_FALSE(r.reason.isEmpty());
+  const Result<ImportedMelody> r = ImportMidiFile(QStringLiteral("/nonexistent/folder/song.mid"));
+  EXPECT_FALSE(r);
+  EXPECT_EQ(r.code(), kMidiCannotOpen);
+  EXPECT_FALSE(r.reason().isEmpty());
 }
 
 }  // namespace

@@ -143,7 +143,9 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
     items << menu->text();
     for (QAction* item : menu->menu()->actions()) items << item->objectName() + "=" + item->text();
   }
-  EXPECT_EQ(items, (QStringList{"File", "nNew=New", "nOpen=Open", "nSave=Save", "nExit=Exit", "Visualizza",
+  EXPECT_EQ(items, (QStringList{"File", "nNew=New", "nOpen=Open", "nSave=Save",
+                                "nExportMusicXml=Esporta MusicXML...", "nExportLilyPond=Esporta LilyPond...",
+                                "nExit=Exit", "Visualizza",
                                 "nZoomIn=Ingrandisci", "nZoomOut=Riduci", "nActualSize=Dimensione reale", "=",
                                 "nFitWindow=Adatta alla finestra", "Info", "sAbout=Info",
                                 "nShortcuts=Scorciatoie da tastiera"}));
