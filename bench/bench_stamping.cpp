@@ -84,10 +84,11 @@ void BM_OpenLargestScore(benchmark::State& st) {
         StampNote(page, score.store[n], glyphs, entry);
       }
     }
-    benchmark::DoNotOptimize(page.VisibleImage().constBits());
+    // Every page made, as scrolling through the whole score or playing it makes them.
+    for (int p = 1; p <= page.PageCount(); ++p) benchmark::DoNotOptimize(page.VisiblePage(p).constBits());
   }
   st.counters["events"] = score.store.EventCount();
-  st.counters["bands"] = (page.state.LineTop - 35) / 72 + 1;
+  st.counters["pages"] = page.PageCount();
 }
 BENCHMARK(BM_OpenLargestScore)->Unit(benchmark::kMillisecond);
 

@@ -13,11 +13,12 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 struct Options {
-  enum class Mode { Window, ExportPage, ExportMidi, ListPorts, Help, Version };
+  enum class Mode { Window, ExportPage, ExportMidi, ExportPdf, ListPorts, Help, Version };
   Mode mode = Mode::Window;
   MidiOutputChoice midi;
   QString score;   // Window (optional), ExportPage, ExportMidi
-  QString output;  // ExportPage, ExportMidi
+  QString output;  // ExportPage, ExportMidi, ExportPdf
+  int page = 0;    // ExportPage: the one page to write (from 1); 0 writes every page
 };
 
 // Parses the arguments without an application object, so that the kind of

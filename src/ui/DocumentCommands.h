@@ -20,6 +20,8 @@ class DocumentCommands {
   void OpenCommand();
   void SaveCommand() { SaveScore(); }
   void ExportMidi();
+  // "Esporta PDF...": every page into a PDF file chosen in a dialog.
+  void ExportPdf();
   void ExitCommand();
   // "Vuoi veramente uscire dal programma?", then the save question; true to close.
   bool ConfirmExit();
@@ -43,6 +45,7 @@ class DocumentCommands {
   QString programFolder_;
   QString scoreDialogFileName_;  // CommonDialog1's FileName
   QString midiDialogFileName_;   // CommonDialog2's FileName
+  QString pdfDialogFileName_;
 };
 
 }  // namespace pentara

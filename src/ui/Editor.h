@@ -30,7 +30,7 @@ class EditorView {
  public:
   virtual ~EditorView() = default;
   virtual void PageChanged() = 0;              // visible layer pixels changed
-  virtual void ScrollChanged(int value) = 0;   // scroll value 0..-830
+  virtual void ScrollChanged(int value) = 0;   // scroll value 0..StaffPage::ScrollMax()
   virtual void SelectorsChanged() = 0;         // highlight colours changed
   virtual void RequestClose() = 0;             // "Exit": close as the close box does
 };
@@ -80,6 +80,7 @@ class Editor {
   void OpenCommand() { documents_.OpenCommand(); }
   void SaveCommand() { documents_.SaveCommand(); }
   void ExportMidi() { documents_.ExportMidi(); }
+  void ExportPdf() { documents_.ExportPdf(); }
   void ExitCommand() { documents_.ExitCommand(); }
   bool ConfirmExit() { return documents_.ConfirmExit(); }
   // Opens a score file without a dialog (command line); on failure the message,

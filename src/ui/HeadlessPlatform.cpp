@@ -26,7 +26,7 @@ void HeadlessPlatform::ShowNotice(const QString& text) {
   PrintError(text);
 }
 
-Status HeadlessPlatform::PrintImage(const QImage&) {
+Status HeadlessPlatform::PrintImages(const std::vector<QImage>&) {
   return Fail(QStringLiteral("nessuna stampa senza finestra"));
 }
 

@@ -17,11 +17,10 @@ void PageView::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   // Below the page (never reached inside the scroll range) the frame stays paper.
   painter.fillRect(area, Qt::white);
-  const QImage& image = page_.VisibleImage();
   const int top = page_.StackTop();
-  // Page row r stands at frame row r + top.
-  const QRect source = area.translated(0, -top).intersected(image.rect());
-  if (!source.isEmpty()) painter.drawImage(source.topLeft() + QPoint(0, top), image, source);
+  // Page row r stands at frame row r + top; the rows may come from two pages.
+  const QImage rows = page_.VisibleRows(area.top() - top, area.height());
+  painter.drawImage(QPoint(0, area.top()), rows);
   // Thin frame border, as on the other picture boxes.
   painter.setPen(palette().color(QPalette::Mid));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));

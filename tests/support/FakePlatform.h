@@ -32,7 +32,7 @@ class FakePlatform : public Platform {
   void ShowNotice(const QString& text) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
-  Status PrintImage(const QImage& image) override;
+  Status PrintImages(const std::vector<QImage>& images) override;
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override { busyChanges.push_back(busy); }
   // Throws ProgramEnded, so an interrupted handler never resumes.
@@ -55,7 +55,7 @@ class FakePlatform : public Platform {
   std::vector<Question> questions;
   QStringList notices;
   std::vector<FileDialogRequest> openRequests, saveRequests;
-  std::vector<QImage> printed;
+  std::vector<std::vector<QImage>> printed;  // the sheets of each print
   QStringList loadedPictures;
   std::vector<bool> busyChanges;
   bool ended = false;
