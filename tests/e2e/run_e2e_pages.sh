@@ -40,21 +40,22 @@ fail() {
   exit 1
 }
 
+# Xvfb picks a free display itself and writes its number (other window tests may
+# be starting their own display at the same moment).
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display.txt" >"$work/xvfb.txt" 2>&1 &
+xvfb_pid=$!
 display=
-for n in $(seq 93 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { display=$n; break; }
-    sleep 0.1
-  done
-  [ -n "$display" ] && break
-  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
+for _ in $(seq 100); do
+  display=$(tr -dc '0-9' <"$work/display.txt" 2>/dev/null)
+  [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
+  display=
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
 done
 [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
 export DISPLAY=":$display"
+# A key held down by a slow machine must not repeat.
+command -v xset >/dev/null 2>&1 && xset r off
 
 # 500 quarter notes of key 8 (no sharp): 444 fill page 1, 445..481 the first
 # staff of page 2 and 482..500 part of its second.
@@ -75,7 +76,21 @@ dark_in_frame() {  # x y w h
   convert "$shot" -crop "$3x$4+$((client_x + PAGE_X + $1))+$((client_y + PAGE_Y + $2))" +repage \
     -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
 }
-screenshot() { sleep 0.4; import -window root "$shot" || fail "no screenshot"; }
+screenshot() { import -window root "$shot" || fail "no screenshot"; }
+# Takes screenshots until the command succeeds on one (the window repaints in its
+# own time), at most 5 s.
+await() {  # command...
+  for _ in $(seq 25); do
+    screenshot
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# The first staff line of a page at frame row 38: the view at a page's top.
+at_page_top() { [ "$(dark_in_frame 400 38 100 1)" -eq 100 ] && [ "$(dark_in_frame 400 37 100 1)" -eq 0 ]; }
+# The digit 2 after "Pag." at frame rows 95..101: the end of page 2's range.
+at_range_end() { [ "$(dark_in_frame 360 101 5 1)" -eq 5 ] && [ "$(dark_in_frame 360 95 5 1)" -eq 3 ]; }
 press() { xdotool windowfocus --sync "$window" key "$1"; }
 # Glyphs at the start of a band: more dark pixels than its five staff lines give
 # (5 rows of 40 px in the 40 x 80 area from 10 rows above the band top).
@@ -86,14 +101,14 @@ has_glyphs() {  # band top (frame row)
 }
 
 # 1. After opening, the top of page 1: notes on its first three staves.
-screenshot
+await at_page_top || fail "the top of page 1 is not shown"
 has_glyphs 35 || fail "page 1: no notes on the first staff"
 has_glyphs 179 || fail "page 1: no notes on the third staff"
 
 # 2. Page Down: the top of page 2 (scroll 950), notes on its first two staves
 #    only. The second ends after 19 notes, at x 364.
 press Next
-screenshot
+await eval 'at_page_top && ! has_glyphs 179' || fail "Page Down did not show the top of page 2"
 has_glyphs 35 || fail "page 2: no notes on its first staff (events 445 on)"
 has_glyphs 107 || fail "page 2: no notes on its second staff"
 has_glyphs 179 && fail "page 2: notes on its third staff, which is empty"
@@ -103,7 +118,7 @@ line=$(dark_in_frame 400 38 100 1)
 # 3. Page Down again: the end of the range (950 + 830), the foot of page 2 with
 #    "Pag." and the digit 2 at frame rows 95..101, paper below the last page.
 press Next
-screenshot
+await at_range_end || fail "Page Down did not reach the end of the range"
 two_bottom=$(dark_in_frame 360 101 5 1)
 [ "$two_bottom" -eq 5 ] || fail "no page number 2 at the foot of page 2 ($two_bottom of 5)"
 two_top=$(dark_in_frame 360 95 5 1)
@@ -111,8 +126,9 @@ two_top=$(dark_in_frame 360 95 5 1)
 below=$(dark_in_frame 2 140 720 100)
 [ "$below" -eq 0 ] || fail "something shown below the last page ($below dark pixels)"
 press Next  # already at the end: the view stays
+sleep 0.5
 screenshot
-[ "$(dark_in_frame 360 101 5 1)" -eq 5 ] || fail "Page Down went past the end of the range"
+at_range_end || fail "Page Down went past the end of the range"
 
 # 4. File > Exit, "Vuoi veramente uscire dal programma?" Yes (nothing to save).
 xdotool mousemove --sync $((client_x + 20)) $((client_y - 10)) click 1
