@@ -17,7 +17,9 @@ TEST(StaffPageLayers, StartUpLeavesEveryLayerAsTheCleanStaffPage) {
   const QRect number(360, 925, 5, 7);
   for (int y = 0; y < StaffPage::kPageRows; ++y)
     for (int x = 0; x < StaffPage::kFrameWidth; ++x)
-      if (!number.contains(x, y)) ASSERT_EQ(Px(rig.L(3), x, y), Px(rig.L(0), x, y)) << x << "," << y;
+      if (!number.contains(x, y)) {
+        ASSERT_EQ(Px(rig.L(3), x, y), Px(rig.L(0), x, y)) << x << "," << y;
+      }
   // Staff lines of the first and the twelfth staff, paper at (10, 10) and below the picture.
   EXPECT_EQ(Px(rig.L(3), 4, 38), kBlack);
   EXPECT_EQ(Px(rig.L(3), 720, 38 + 72 * 11 + 24), kBlack);
