@@ -29,7 +29,7 @@ class StampingPlatform : public pentara::Platform {
   void ShowNotice(const QString& text) override { notice = text; }
   std::optional<QString> ChooseOpenFile(const pentara::FileDialogRequest&) override { return {}; }
   std::optional<QString> ChooseSaveFile(const pentara::FileDialogRequest&) override { return {}; }
-  pentara::Status PrintImage(const QImage&) override { return {}; }
+  pentara::Status PrintImages(const std::vector<QImage>&) override { return {}; }
   pentara::Result<QImage> LoadPicture(const QString&) override { return pentara::Fail("no pictures"); }
   void SetBusyCursor(bool) override {}
   void EndProgram(int) override {}

@@ -59,6 +59,35 @@ void BM_OpenScoreFile5000(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenScoreFile5000)->Unit(benchmark::kMillisecond);
 
+// The same, up to the first page as the window shows it after opening: only that
+// page's pictures are made, the other pages keep their drawing for later.
+void BM_OpenScoreFile5000AndShowPage1(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("largest.tvm");
+  {
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(LargestScore());
+  }
+  HeadlessPlatform platform;
+  Editor editor(
+      platform,
+      [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); },
+      QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures());
+  if (!editor.StartEditor()) {
+    state.SkipWithError("start-up failed");
+    return;
+  }
+  for (auto _ : state) {
+    const Status opened = editor.OpenScoreFile(path);
+    if (!opened) state.SkipWithError(qPrintable(opened.reason()));
+    benchmark::DoNotOptimize(editor.Page().VisibleRows(0, 257).constBits());
+  }
+  state.counters["pages"] = editor.Page().PageCount();
+  state.counters["made"] = editor.Page().MadePageCount();
+}
+BENCHMARK(BM_OpenScoreFile5000AndShowPage1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {

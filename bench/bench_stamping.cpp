@@ -52,7 +52,11 @@ struct Score {
   }
 };
 
-void BM_OpenLargestScore(benchmark::State& st) {
+// Stamps every event of the largest score on fresh pages; with everyPage the
+// pictures of every page are made afterwards (as scrolling through the whole
+// score or playing it makes them), otherwise only those of the first page, which
+// the window shows after opening.
+void StampLargestScore(benchmark::State& st, bool everyPage) {
   const QImage staffFile = Load(DataPath(StaffPictureFile));
   StaffPage page(Load(BuiltinPath("Staff.png")));
   std::array<QImage, 10> noteGlyphs;
@@ -84,12 +88,16 @@ void BM_OpenLargestScore(benchmark::State& st) {
         StampNote(page, score.store[n], glyphs, entry);
       }
     }
-    benchmark::DoNotOptimize(page.VisibleImage().constBits());
+    const int last = everyPage ? page.PageCount() : 1;
+    for (int p = 1; p <= last; ++p) benchmark::DoNotOptimize(page.VisiblePage(p).constBits());
   }
   st.counters["events"] = score.store.EventCount();
-  st.counters["bands"] = (page.state.LineTop - 35) / 72 + 1;
+  st.counters["pages"] = page.PageCount();
 }
+void BM_OpenLargestScore(benchmark::State& st) { StampLargestScore(st, false); }
+void BM_DrawEveryPageOfLargestScore(benchmark::State& st) { StampLargestScore(st, true); }
 BENCHMARK(BM_OpenLargestScore)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawEveryPageOfLargestScore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

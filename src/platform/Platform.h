@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/Result.h"
 
@@ -47,9 +48,9 @@ class Platform {
   virtual std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) = 0;
 
-  // Prints the image at its natural size on the default printer, without a dialog;
-  // on failure the reason it could not print.
-  virtual Status PrintImage(const QImage& image) = 0;
+  // Prints the images, one sheet each, at their natural size on the default
+  // printer, without a dialog; on failure the reason it could not print.
+  virtual Status PrintImages(const std::vector<QImage>& images) = 0;
 
   // Loads a BMP or GIF picture, or says why it cannot.
   virtual Result<QImage> LoadPicture(const QString& path) = 0;

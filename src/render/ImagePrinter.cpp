@@ -9,8 +9,10 @@ namespace {
 constexpr double kScreenDpi = 96.0;
 }
 
-Status PrintImageOn(QPrinter& printer, const QImage& image) {
-  if (image.isNull()) return Fail(QStringLiteral("nessuna immagine da stampare"));
+Status PrintImagesOn(QPrinter& printer, const std::vector<QImage>& images) {
+  if (images.empty()) return Fail(QStringLiteral("nessuna immagine da stampare"));
+  for (const QImage& image : images)
+    if (image.isNull()) return Fail(QStringLiteral("nessuna immagine da stampare"));
   if (!printer.isValid()) return Fail(QStringLiteral("nessuna stampante disponibile"));
 
   QPainter painter;
@@ -22,8 +24,14 @@ Status PrintImageOn(QPrinter& printer, const QImage& image) {
 
   // The painter's origin is the top-left corner of the printable area.
   const double scale = printer.resolution() / kScreenDpi;
-  const QRectF target(0.0, 0.0, image.width() * scale, image.height() * scale);
-  painter.drawImage(target, image);
+  for (size_t i = 0; i < images.size(); ++i) {
+    if (i > 0 && !printer.newPage()) {
+      painter.end();
+      return Fail(QStringLiteral("errore della stampante"));
+    }
+    const QImage& image = images[i];
+    painter.drawImage(QRectF(0.0, 0.0, image.width() * scale, image.height() * scale), image);
+  }
 
   if (!painter.end()) return Fail(QStringLiteral("errore della stampante"));
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)

@@ -1,6 +1,7 @@
 #pragma once
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "model/Result.h"
 
@@ -8,9 +9,9 @@ class QPrinter;
 
 namespace pentara {
 
-// Draws the image on one sheet of the printer at its natural size (one image pixel
-// per screen pixel at 96 dpi) from the top-left corner of the printable area, with
-// no dialog, and ends the document; on failure the reason.
-Status PrintImageOn(QPrinter& printer, const QImage& image);
+// Draws each image on a sheet of its own at its natural size (one image pixel per
+// screen pixel at 96 dpi) from the top-left corner of the printable area, with no
+// dialog, and ends the document; on failure the reason.
+Status PrintImagesOn(QPrinter& printer, const std::vector<QImage>& images);
 
 }  // namespace pentara

@@ -23,29 +23,22 @@ void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyph
   placement.EventLineTop = s.DrawTop;
   placement.EventNoteOffset = entry.CurrentNoteOffset;
 
-  bool drew = false;
   s.SharpHeight = 0;
   if (entry.CurrentSharp == 1) {
     s.SharpHeight = glyphs.SharpGlyph.height();
     s.SharpWidth = glyphs.SharpGlyph.width();
-    // A full page: the sharp note leaves CursorX and Advance as they are.
-    if (s.PageIndex == kFullPageIndex) return;
     const int sharpTop = s.DrawTop + entry.CurrentNoteOffset + entry.CurrentSharpOffset;
     page.StampGlyph(glyphs.SharpGlyph, s.CursorX, sharpTop);
     page.RestoreStaffLines(s.CursorX, sharpTop, s.SharpWidth, s.SharpHeight);
-    drew = true;
   }
 
   if (s.SharpHeight != 0) s.CursorX = static_cast<int16_t>(s.CursorX + kSharpShift);
   s.Advance = s.SharpHeight != 0 ? kAdvanceSharp : kAdvancePlain;
 
-  if (s.PageIndex != kFullPageIndex) {
-    const int noteTop = s.DrawTop + entry.CurrentNoteOffset;
-    page.StampGlyph(glyphs.NoteGlyph, s.CursorX, noteTop);
-    page.RestoreStaffLines(s.CursorX, noteTop, s.GlyphWidth, s.GlyphHeight);
-    drew = true;
-  }
-  if (drew) page.NotifyPixelsChanged();
+  const int noteTop = s.DrawTop + entry.CurrentNoteOffset;
+  page.StampGlyph(glyphs.NoteGlyph, s.CursorX, noteTop);
+  page.RestoreStaffLines(s.CursorX, noteTop, s.GlyphWidth, s.GlyphHeight);
+  page.NotifyPixelsChanged();
 }
 
 void ClearStartArea(StaffPage& page, const GlyphBuffers& glyphs, const EntryState& entry) {

@@ -8,7 +8,7 @@ namespace pentara {
 
 // Draws the note in glyphs.NoteGlyph at the cursor (with the sharp before it when
 // entry.CurrentSharp is 1), advances the cursor and writes placement's EventX,
-// EventLineTop and EventNoteOffset. Draws nothing while the page is full.
+// EventLineTop and EventNoteOffset. A note that does not fit the page begins the next one.
 void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyphs,
                const EntryState& entry);
 

@@ -1,7 +1,7 @@
 #include "render/PagePrinting.h"
 
 #include <QBuffer>
-#include <algorithm>
+#include <vector>
 
 #include "model/AtomicFileWriter.h"
 
@@ -9,43 +9,18 @@
 
 namespace pentara {
 
-namespace {
-
-constexpr int kStaffPictureHeight = 950;
-
-// Rows 0..949, or down to the lowest row that is not paper when something was drawn
-// below the staff picture (rests and notes on the bands beyond the twelfth staff).
-QImage PageExtent(const QImage& layer) {
-  int lowest = kStaffPictureHeight - 1;
-  for (int y = layer.height() - 1; y >= kStaffPictureHeight; --y) {
-    const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
-    bool paper = true;
-    for (int x = 0; x < layer.width(); ++x) {
-      if ((row[x] & 0xFFFFFFu) != 0xFFFFFFu) {
-        paper = false;
-        break;
-      }
-    }
-    if (!paper) {
-      lowest = y;
-      break;
-    }
-  }
-  return layer.copy(0, 0, layer.width(), std::min(lowest + 1, layer.height()));
-}
-
-}  // namespace
-
 void PrintPage(const StaffPage& page, Platform& platform) {
-  if (page.state.PageIndex == kFullPageIndex) return;
-  // The visible layer, play marker included when one is showing.
-  const Status printed = platform.PrintImage(PageExtent(page.VisibleImage()));
+  // The visible layer of each page, play marker included when one is showing.
+  std::vector<QImage> sheets;
+  sheets.reserve(static_cast<size_t>(page.PageCount()));
+  for (int p = 1; p <= page.PageCount(); ++p) sheets.push_back(page.PageCopy(3, p));
+  const Status printed = platform.PrintImages(sheets);
   if (!printed) platform.ShowNotice("Impossibile stampare: " + printed.reason());
 }
 
-QByteArray PagePngBytes(const StaffPage& page) {
+QByteArray PagePngBytes(const StaffPage& page, int pageNumber) {
   // Layer 1 is the visible page without the play marker.
-  const QImage image = PageExtent(page.Layer(1).Image());
+  const QImage image = page.PageCopy(1, pageNumber);
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
@@ -53,8 +28,8 @@ QByteArray PagePngBytes(const StaffPage& page) {
   return bytes;
 }
 
-Status ExportPagePng(const StaffPage& page, const QString& path) {
-  return WriteFileAtomically(path, PagePngBytes(page));
+Status ExportPagePng(const StaffPage& page, const QString& path, int pageNumber) {
+  return WriteFileAtomically(path, PagePngBytes(page, pageNumber));
 }
 
 }  // namespace pentara

@@ -10,13 +10,13 @@ namespace pentara {
 
 class Platform;
 
-// "Stampa": prints the visible page image at its natural size; a printer that
-// cannot print gives a notice. Does nothing while the page is full.
+// "Stampa": prints every page, one sheet each, at its natural size; a printer
+// that cannot print gives a notice.
 void PrintPage(const StaffPage& page, Platform& platform);
 
-// The page as the user sees it, without the play marker, as PNG file bytes.
-QByteArray PagePngBytes(const StaffPage& page);
+// One page (from 1) as the user sees it, without the play marker, as PNG file bytes.
+QByteArray PagePngBytes(const StaffPage& page, int pageNumber = 1);
 // Writes those bytes to a file, atomically.
-Status ExportPagePng(const StaffPage& page, const QString& path);
+Status ExportPagePng(const StaffPage& page, const QString& path, int pageNumber = 1);
 
 }  // namespace pentara

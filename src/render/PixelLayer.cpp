@@ -14,6 +14,16 @@ void PixelLayer::Detach() {
   mayBeShared_ = false;
 }
 
+void PixelLayer::Adopt(const QImage& picture) {
+  image_ = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+  // Reads go through constBits (no copy); the first PSet detaches.
+  bits_ = image_.isNull() ? nullptr : const_cast<QRgb*>(reinterpret_cast<const QRgb*>(image_.constBits()));
+  stride_ = image_.isNull() ? 0 : image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+  width_ = image_.width();
+  height_ = image_.height();
+  mayBeShared_ = true;
+}
+
 void PixelLayer::Reset(int width, int height) {
   if (width <= 0 || height <= 0) {
     image_ = QImage();

@@ -17,6 +17,8 @@ class PixelLayer {
   void Reset(int width, int height);
   // Replaces everything drawn: white paper with the picture at the top-left.
   void LoadPicture(const QImage& picture);
+  // Takes an RGB32 picture as the layer, sharing its pixels until the first write.
+  void Adopt(const QImage& picture);
 
   int Point(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;

@@ -21,23 +21,21 @@ void DrawPlayMarker(StaffPage& page, const ScoreEvent& event) {
   const int t = event.EventLineTop;
   int v = 20 - t;
   if (v > 0) v = page.ScrollValue();
-  // Also while the page is full: the view follows playback either way.
   // The stack's top edge follows the value (StaffPage keeps them equal).
+  // On another page the view moves there with the marker.
   page.SetScrollValue(v);
 
-  if (!page.state.TakesDrawing()) return;
   const int xm = MarkerColumn(event);
-  PixelLayer& visible = page.Layer(page.state.PageIndex + 2);
+  PageLayer& visible = page.Layer(3);
   for (int y = t - kMarkerAbove; y <= t + kMarkerBelow; ++y) visible.PSet(xm, y, kMarkerColor);
   page.NotifyPixelsChanged();
 }
 
 void ErasePlayMarker(StaffPage& page, const ScoreEvent& event) {
-  if (!page.state.TakesDrawing()) return;
   const int t = event.EventLineTop;
   const int xm = MarkerColumn(event);
-  const PixelLayer& clean = page.Layer(page.state.PageIndex);
-  PixelLayer& visible = page.Layer(page.state.PageIndex + 2);
+  const PageLayer& clean = page.Layer(1);
+  PageLayer& visible = page.Layer(3);
   for (int y = t - kMarkerAbove; y <= t + kMarkerBelow; ++y)
     visible.PSet(xm, y, clean.Point(xm, y));
   page.NotifyPixelsChanged();

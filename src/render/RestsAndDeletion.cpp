@@ -32,7 +32,6 @@ bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry
   placement.EventNoteOffset = entry.CurrentRestOffset;
 
   s.Advance = kAdvanceRest;
-  if (s.PageIndex == kFullPageIndex) return true;
 
   const int top = s.DrawTop + entry.CurrentRestOffset;
   page.StampGlyph(glyphs.RestGlyph, s.CursorX, top);
@@ -57,6 +56,7 @@ void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers
   s.CursorX = store[n].EventX;
   s.DrawTop = store[n].EventLineTop;
   s.LineTop = store[n].EventLineTop;
+  s.PageIndex = static_cast<int16_t>(PageLayers::PageOfRow(s.LineTop));
 
   platform.YieldToEvents();
   // A click handled in the yield (a second "Cancella nota", a note, a rest) may
@@ -69,6 +69,7 @@ void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers
     s.CursorX = store[n].EventX;
     s.DrawTop = store[n].EventLineTop;
     s.LineTop = store[n].EventLineTop;
+    s.PageIndex = static_cast<int16_t>(PageLayers::PageOfRow(s.LineTop));
   }
 
   // Only bring the event's band into view: the overflow test would look at the
@@ -88,11 +89,19 @@ void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers
   }
 
   s.Advance = 0;
-  if (s.PageIndex == kFullPageIndex) return;
 
   page.ErasePageArea(x, y, w, h);
   store.RemoveLastEvent();
   page.NotifyPixelsChanged();
+  // A page left without events goes; the earlier page stays as it is. The cursor
+  // keeps the deleted event's place, so the next glyph brings the page back.
+  if (store.EventCount() > 0) {
+    const int pagesBefore = page.PageCount();
+    page.RemovePagesAfterRow(store[store.EventCount()].EventLineTop);
+    if (page.PageCount() < pagesBefore) page.ScrollToLine(store[store.EventCount()].EventLineTop);
+  } else {
+    page.RemovePagesAfterRow(0);
+  }
 }
 
 }  // namespace pentara

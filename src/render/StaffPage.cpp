@@ -1,15 +1,14 @@
 #include "render/StaffPage.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/Platform.h"
-#include "model/Flags.h"
 
 namespace pentara {
 
 namespace {
 
-constexpr int kLastBandTop = 830; // no band starts below the twelfth staff's top line
 constexpr int kFollowSlack = 7;   // a band top this close to the frame's top edge stays put
 constexpr int kFollowMargin = 20; // ScrollToLine puts the row this far below the top edge
 
@@ -20,51 +19,70 @@ QImage AsRgb32(const QImage& picture) {
   return picture.convertToFormat(QImage::Format_RGB32);
 }
 
+// Row of a band top within its own page.
+int RowInPage(int row) { return row - PageLayers::PageTop(PageLayers::PageOfRow(row)); }
+
 }  // namespace
 
-StaffPage::StaffPage(const QImage& builtinStaffPicture) {
-  layers_[0].Reset(kFrameWidth, kLayerHeight);
-  layers_[0].LoadPicture(builtinStaffPicture);
-  layers_[1].Reset(kFrameWidth, kLayerHeight);
-  layers_[3].Reset(kFrameWidth, kLayerHeight);
-  // layers_[2] stays a 0 x 0 stand-in: nothing is ever drawn on it or read from it.
+StaffPage::StaffPage(const QImage& builtinStaffPicture)
+    : pages_(builtinStaffPicture),
+      layers_{PageLayer(pages_, 0), PageLayer(pages_, 1), PageLayer(pages_, 2), PageLayer(pages_, 3)} {
+  pages_.Reset(builtinStaffPicture);
 }
 
 void StaffPage::PreparePageLayers(const QImage& staffPicture) {
-  layers_[1].LoadPicture(staffPicture);
-  layers_[2].LoadPicture(staffPicture);
-  layers_[3].LoadPicture(staffPicture);
+  pages_.Reset(staffPicture);
+  // One page: the value comes back into its range.
+  SetScrollValue(scrollValue_);
   NotifyPixelsChanged();
 }
 
+QImage StaffPage::VisibleRows(int top, int height) const {
+  QImage rows(kFrameWidth, std::max(height, 0), QImage::Format_RGB32);
+  rows.fill(0xFFFFFFFFu);
+  const size_t rowBytes = static_cast<size_t>(kFrameWidth) * sizeof(QRgb);
+  for (int y = std::max(top, 0); y < top + height; ++y) {
+    const int page = PageLayers::PageOfRow(y);
+    if (page > PageCount()) break;
+    const QImage& picture = VisiblePage(page);
+    std::memcpy(rows.scanLine(y - top), picture.constScanLine(y - PageLayers::PageTop(page)), rowBytes);
+  }
+  return rows;
+}
+
 void StaffPage::SetupScrollBar() {
-  // The range is fixed by kScrollMin and kScrollMax and every assignment is clamped
+  // The range runs from kScrollMin to ScrollMax() and every assignment is clamped
   // into it; the scroll bar widget takes the range and its steps (10 and 100) from
   // the window. Only the value is kept here, and it is always inside the range.
-  scrollValue_ = std::clamp(scrollValue_, kScrollMax, kScrollMin);
+  scrollValue_ = std::clamp(scrollValue_, ScrollMax(), kScrollMin);
   stackTop_ = scrollValue_;
 }
 
+void StaffPage::RemovePagesAfterRow(int lastRow) {
+  const int keep = std::max(PageLayers::PageOfRow(lastRow), 1);
+  if (keep >= PageCount()) return;
+  pages_.RemovePagesAfter(keep);
+  SetScrollValue(scrollValue_);
+  NotifyPixelsChanged();
+}
+
 void StaffPage::SetScrollValue(int value) {
-  const int clamped = std::clamp(value, kScrollMax, kScrollMin);
+  const int clamped = std::clamp(value, ScrollMax(), kScrollMin);
   if (clamped == scrollValue_) return;
   ScrollPage(clamped);
   if (onScrollChanged) onScrollChanged(scrollValue_);
 }
 
 void StaffPage::ScrollPage(int value) {
-  scrollValue_ = std::clamp(value, kScrollMax, kScrollMin);
+  scrollValue_ = std::clamp(value, ScrollMax(), kScrollMin);
   stackTop_ = scrollValue_;
-  // The layers are allocated once at kLayerHeight, which covers 4000 px below the
-  // frame's top edge at every scroll position, so the resizing to
-  // PageHeight + ScrollOffset has no observable effect and is left out.
+  // Every page keeps its own pictures, so nothing is resized while scrolling.
 }
 
 void StaffPage::ResetPageView(Platform& platform) {
   platform.SetBusyCursor(true);
   SetScrollValue(-750);
   stackTop_ = scrollValue_;
-  // Giving every layer the height 4000 again changes nothing here (see ScrollPage).
   SetScrollValue(0);
   stackTop_ = scrollValue_;
   platform.SetBusyCursor(false);
@@ -75,41 +93,61 @@ void StaffPage::ScrollToLine(int rowTop) {
   stackTop_ = scrollValue_;
 }
 
+void StaffPage::ScrollByPage(int direction) {
+  const int offset = ScrollOffset();
+  const int pageAtTop = offset / kPageRows;  // from 0
+  int target = (pageAtTop + 1) * kPageRows;
+  if (direction < 0) target = offset > pageAtTop * kPageRows ? pageAtTop * kPageRows : (pageAtTop - 1) * kPageRows;
+  SetScrollValue(-target);
+}
+
+void StaffPage::EnsureCursorPage() {
+  state.PageIndex = static_cast<int16_t>(std::max(PageLayers::PageOfRow(state.LineTop), 1));
+  if (state.PageIndex > PageCount()) {
+    pages_.EnsurePages(state.PageIndex);
+    NotifyPixelsChanged();
+  }
+}
+
+void StaffPage::BeginNextPage() {
+  PageState& s = state;
+  const int next = PageLayers::PageOfRow(s.LineTop) + 1;
+  s.LineTop = static_cast<int16_t>(PageLayers::PageTop(next) + kFirstLineTop);
+  s.CursorX = kBandStartX;
+  EnsureCursorPage();
+}
+
 void StaffPage::AdvanceCursor() {
   PageState& s = state;
   s.CursorX = static_cast<int16_t>(s.CursorX + s.Advance);
   if (s.CursorX > kWrapLimit) {
-    s.CursorX = kBandStartX;
-    s.LineTop = static_cast<int16_t>(s.LineTop + kBandHeight);
+    if (RowInPage(s.LineTop) + kBandHeight > kLastBandTop) {
+      BeginNextPage();
+    } else {
+      s.CursorX = kBandStartX;
+      s.LineTop = static_cast<int16_t>(s.LineTop + kBandHeight);
+    }
   }
+  EnsureCursorPage();
   s.DrawTop = s.LineTop;
 }
 
 void StaffPage::CheckPageAndScroll(bool overflowTest) {
   PageState& s = state;
+  // After the first event of a page was deleted, the cursor stands on a page
+  // that was removed; the note now entered brings it back.
+  EnsureCursorPage();
   if (s.CursorX + s.Advance > kWrapLimit) {
-    const int nextTop = s.LineTop + kBandHeight;
-    if (nextTop > kLastBandTop) {
-      // No band below: the page overflows. Deletion skips this test (it only
-      // brings the deleted event's band into view).
+    if (RowInPage(s.LineTop) + kBandHeight > kLastBandTop) {
+      // No band below: the next glyph begins the next page, and the view follows
+      // the cursor there below. Deletion only brings the deleted event's band
+      // into view.
       if (overflowTest) {
-        if (s.PageIndex < kFullPageIndex) {
-          s.PageIndex = kFullPageIndex;
-          s.PageFull = kFlagOn;
-          return;
-        }
-        // Already full: the view goes back to the top and the next note entry
-        // resets it, while the page stays full (there are no drawing layers
-        // beyond 2).
-        s.NewPagePending = kFlagOn;
+        BeginNextPage();
         s.Advance = 0;
-        s.CursorX = kBandStartX;
-        s.LineTop = kFirstLineTop;
-        SetScrollValue(0);
-        stackTop_ = scrollValue_;
-        return;
       }
     } else {
+      const int nextTop = s.LineTop + kBandHeight;
       const int offset = ScrollOffset();
       if (nextTop > offset + kFollowSlack) ScrollToLine(nextTop);
       if (nextTop < offset - kFollowSlack) ScrollToLine(nextTop);
@@ -120,50 +158,16 @@ void StaffPage::CheckPageAndScroll(bool overflowTest) {
   if (s.LineTop < offset - kFollowSlack) ScrollToLine(s.LineTop);
 }
 
-// The drawing layers are PageIndex and PageIndex + 2; they exist only while the
-// page takes drawing (PageIndex 1). A full page draws nothing.
-
 void StaffPage::StampGlyph(const QImage& buffer, int x, int y) {
-  if (!state.TakesDrawing()) return;
-  PixelLayer& first = layers_[1];
-  PixelLayer& second = layers_[3];
-  const QImage glyph = AsRgb32(buffer);
-  const int w = glyph.width();
-  const int h = glyph.height();
-  const QRgb* bits = reinterpret_cast<const QRgb*>(glyph.constBits());
-  const qsizetype stride = glyph.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-  // One column and one row past the picture read -1, which leaves the layer as it is.
-  for (int i = 0; i <= w; ++i) {
-    for (int j = 0; j <= h; ++j) {
-      const int color = (i < w && j < h) ? static_cast<int>(bits[j * stride + i] & 0xFFFFFFu) : -1;
-      first.PSet(x + i, y + j, color);
-      second.PSet(x + i, y + j, color);
-    }
-  }
+  pages_.StampGlyph(AsRgb32(buffer), x, y);
 }
 
 void StaffPage::RestoreStaffLines(int x, int y, int w, int h) {
-  CopyFromCleanPage(x, y, w, h, /*keepPaper=*/true);
+  pages_.CopyFromCleanPage(x, y, w, h, /*keepPaper=*/true, state.PaperColor);
 }
 
 void StaffPage::ErasePageArea(int x, int y, int w, int h) {
-  CopyFromCleanPage(x, y, w, h, /*keepPaper=*/false);
-}
-
-void StaffPage::CopyFromCleanPage(int x, int y, int w, int h, bool keepPaper) {
-  if (!state.TakesDrawing()) return;
-  const PixelLayer& clean = layers_[0];
-  PixelLayer& first = layers_[1];
-  PixelLayer& second = layers_[3];
-  const int paper = state.PaperColor;
-  for (int i = 0; i <= w; ++i) {
-    for (int j = 0; j <= h; ++j) {
-      const int color = clean.Point(x + i, y + j);
-      if (keepPaper && color == paper) continue;
-      first.PSet(x + i, y + j, color);
-      second.PSet(x + i, y + j, color);
-    }
-  }
+  pages_.CopyFromCleanPage(x, y, w, h, /*keepPaper=*/false, state.PaperColor);
 }
 
 }  // namespace pentara

@@ -50,6 +50,15 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
       QStringLiteral("export-midi"),
       QStringLiteral("pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI "
                      "File, without a window."));
+  const QCommandLineOption exportPdf(
+      QStringLiteral("export-pdf"),
+      QStringLiteral("pentara --export-pdf SCORE.tvm OUT.pdf: writes every page of the score into a PDF "
+                     "file, one A4 page each, without a window."));
+  const QCommandLineOption onePage(
+      QStringLiteral("page"),
+      QStringLiteral("With --export-page: writes only page N to OUT.png. Without it page 1 goes to "
+                     "OUT.png and page N to OUT-N.png."),
+      QStringLiteral("N"));
   const QCommandLineOption zoom(
       QStringLiteral("zoom"),
       QStringLiteral("Zoom of the window for this session, 100 to 400 in steps of 25; turns "
@@ -63,7 +72,8 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
       QStringLiteral("export-lilypond"),
       QStringLiteral("pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, "
                      "without a window."));
-  parser.addOptions({midiOut, soundfont, listPorts, exportPage, exportMidi, exportMusicXml, exportLilyPond});
+  parser.addOptions({midiOut, soundfont, listPorts, exportPage, exportMidi, exportMusicXml, exportLilyPond,
+                    exportPdf, onePage});
   parser.addOption(zoom);
   parser.addPositionalArgument(QStringLiteral("SCORE.tvm"),
                                QStringLiteral("Score file to open, or MIDI file to import."),
@@ -97,10 +107,19 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
     options->zoomPercent = percent;
   }
   const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi)) +
-                       int(parser.isSet(exportMusicXml)) + int(parser.isSet(exportLilyPond));
+                       int(parser.isSet(exportMusicXml)) + int(parser.isSet(exportLilyPond)) +
+                       int(parser.isSet(exportPdf));
   if (commands > 1) {
-    return usage(QStringLiteral("--list-midi-ports, --export-page, --export-midi, --export-musicxml and "
-                                "--export-lilypond exclude each other."));
+    return usage(QStringLiteral("--list-midi-ports, --export-page, --export-midi, --export-musicxml, "
+                                "--export-lilypond and --export-pdf exclude each other."));
+  }
+  if (parser.isSet(onePage)) {
+    if (!parser.isSet(exportPage)) return usage(QStringLiteral("--page goes with --export-page."));
+    bool number = false;
+    options->page = parser.value(onePage).toInt(&number);
+    if (!number || options->page < 1) {
+      return usage(QStringLiteral("--page %1: a page number from 1 is expected.").arg(parser.value(onePage)));
+    }
   }
   const QStringList files = parser.positionalArguments();
   if (parser.isSet(listPorts)) {
@@ -110,12 +129,14 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
     }
     return parsed;
   }
-  if (parser.isSet(exportPage) || parser.isSet(exportMidi)) {
+  if (parser.isSet(exportPage) || parser.isSet(exportMidi) || parser.isSet(exportPdf)) {
     const bool page = parser.isSet(exportPage);
-    options->mode = page ? Options::Mode::ExportPage : Options::Mode::ExportMidi;
+    const bool pdf = parser.isSet(exportPdf);
+    options->mode = page ? Options::Mode::ExportPage : pdf ? Options::Mode::ExportPdf : Options::Mode::ExportMidi;
     if (files.size() != 2) {
-      return usage(page ? QStringLiteral("usage: pentara --export-page SCORE.tvm OUT.png")
-                      : QStringLiteral("usage: pentara --export-midi SCORE.tvm OUT.mid"));
+      return usage(page  ? QStringLiteral("usage: pentara --export-page [--page N] SCORE.tvm OUT.png")
+                   : pdf ? QStringLiteral("usage: pentara --export-pdf SCORE.tvm OUT.pdf")
+                         : QStringLiteral("usage: pentara --export-midi SCORE.tvm OUT.mid"));
     }
     options->score = files[0];
     options->output = files[1];

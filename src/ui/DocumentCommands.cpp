@@ -8,6 +8,7 @@
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
 #include "interchange/MusicXmlWriter.h"
+#include "render/PagePdf.h"
 #include "model/AtomicFileWriter.h"
 #include "model/Flags.h"
 #include "model/ScoreFile.h"
@@ -23,6 +24,7 @@ const char* const kOpenFilter = "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.mid
 const char* const kMidiFilter = "Music File (*.mid)|*.mid";
 const char* const kMusicXmlFilter = "MusicXML (*.musicxml)|*.musicxml";
 const char* const kLilyPondFilter = "LilyPond (*.ly)|*.ly";
+const char* const kPdfFilter = "PDF (*.pdf)|*.pdf";
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -123,6 +125,27 @@ void DocumentCommands::ExportMusicXml() {
 void DocumentCommands::ExportLilyPond() {
   ExportFile(kLilyPondFilter, QStringLiteral(".ly"), "LilyPond",
              [this] { return WriteLilyPond(editor_.Store(), ScoreTitle()); });
+}
+
+void DocumentCommands::ExportPdf() {
+  // The name offered is the score's, with the extension of a PDF file.
+  QString suggested = pdfDialogFileName_;
+  if (suggested.isEmpty() && !scoreDialogFileName_.isEmpty()) {
+    const QFileInfo score(scoreDialogFileName_);
+    suggested = QDir(score.path()).filePath(score.completeBaseName() + QStringLiteral(".pdf"));
+  }
+  FileDialogRequest request{QString::fromLatin1(kPdfFilter), ScoreDialogFolder(), suggested};
+  const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
+  if (!chosen || chosen->isEmpty()) return;
+  pdfDialogFileName_ = *chosen;
+  QString path = *chosen;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  const PdfInfo info{QFileInfo(scoreDialogFileName_).fileName(), QString::fromLatin1(Editor::kCaption)};
+  const Status written = ExportPagesPdf(editor_.Page(), path, info);
+  if (!written) {
+    platform_.ShowNotice(
+        QStringLiteral("Impossibile scrivere il file PDF \"%1\": %2").arg(Native(path), written.reason()));
+  }
 }
 
 bool DocumentCommands::SaveScore() {

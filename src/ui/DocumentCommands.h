@@ -25,6 +25,8 @@ class DocumentCommands {
   void ExportMidi();
   void ExportMusicXml();
   void ExportLilyPond();
+  // "Esporta PDF...": every page into a PDF file chosen in a dialog.
+  void ExportPdf();
   void ExitCommand();
   // "Vuoi veramente uscire dal programma?", then the save question; true to close.
   bool ConfirmExit();
@@ -60,6 +62,7 @@ class DocumentCommands {
   // The score file the score was last read from or saved to; empty for a new or
   // an imported score.
   QString scoreFileName_;
+  QString pdfDialogFileName_;
 };
 
 }  // namespace pentara

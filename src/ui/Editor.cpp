@@ -85,7 +85,7 @@ bool Editor::StartEditor() {
   page_.state.LineTop = kFirstLineTop;
   entry_.SelectedDuration = kQuarter;
   entry_.SelectedRestDuration = kQuarter;
-  page_.state.PageIndex = kDrawingPageIndex;
+  page_.state.PageIndex = kFirstPageIndex;
   // The boxes take the window colour the shell set with SetSelectorBackColor.
   noteSelectorColors_.fill(selectorBackColor_);
   restSelectorColors_.fill(selectorBackColor_);
@@ -99,8 +99,6 @@ bool Editor::StartEditor() {
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
   if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph))
     return false;
-  page_.state.PageFull = kFlagOff;
-  page_.state.NewPagePending = kFlagOff;
   PrimeStartArea(page_, store_, glyphs_, entry_);
   page_.ResetPageView(platform_);
   if (view_) view_->SelectorsChanged();
@@ -141,14 +139,6 @@ void Editor::PressKey(int key) {
 
 void Editor::EnterNote(int key) {
   if (!IsValidKey(key)) return;
-  if (IsOn(page_.state.NewPagePending)) {
-    page_.ResetPageView(platform_);
-    page_.state.NewPagePending = kFlagOff;
-  }
-  if (IsOn(page_.state.PageFull)) {
-    platform_.ShowNotice(QStringLiteral("Pagina completa"));
-    return;
-  }
   platform_.YieldToEvents();
   // Checked after the yield: clicks handled there may have filled the score.
   if (store_.IsFull()) {
@@ -199,16 +189,13 @@ void Editor::ApplyRest(int index) {
   glyphs_.RestGlyph = std::move(glyph);
 }
 
-// A clean page with the cursor at the start of the first staff, taking drawing
-// again even if the previous page was full.
+// One clean page with the cursor at the start of its first staff.
 void Editor::ResetPage() {
   PageState& s = page_.state;
   s.CursorX = kBandStartX;
   s.LineTop = kFirstLineTop;
-  s.PageIndex = kDrawingPageIndex;
+  s.PageIndex = kFirstPageIndex;
   s.Advance = 0;
-  s.PageFull = kFlagOff;
-  s.NewPagePending = kFlagOff;
   page_.PreparePageLayers(staffPicture_);
 }
 

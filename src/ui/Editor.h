@@ -31,7 +31,7 @@ class EditorView {
  public:
   virtual ~EditorView() = default;
   virtual void PageChanged() = 0;              // visible layer pixels changed
-  virtual void ScrollChanged(int value) = 0;   // scroll value 0..-830
+  virtual void ScrollChanged(int value) = 0;   // scroll value 0..StaffPage::ScrollMax()
   virtual void SelectorsChanged() = 0;         // highlight colours changed
   virtual void RequestClose() = 0;             // "Exit": close as the close box does
 };
@@ -86,6 +86,7 @@ class Editor {
   void ExportMidi() { documents_.ExportMidi(); }
   void ExportMusicXml() { documents_.ExportMusicXml(); }
   void ExportLilyPond() { documents_.ExportLilyPond(); }
+  void ExportPdf() { documents_.ExportPdf(); }
   void ExitCommand() { documents_.ExitCommand(); }
   bool ConfirmExit() { return documents_.ConfirmExit(); }
   // Opens a score file or imports a MIDI file without a dialog (command line); on

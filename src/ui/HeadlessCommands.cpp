@@ -11,6 +11,7 @@
 #include "model/AtomicFileWriter.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
+#include "render/PagePdf.h"
 #include "render/PagePrinting.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
@@ -147,36 +148,89 @@ int ExportNotationFile(const Options& options) {
   return WriteOutput(options.output, bytes);
 }
 
-int ExportPageFile(const Options& options) {
-  if (RefuseOutputOverScore(options)) return kExitFailure;
+namespace {
+
+// The score drawn on the pages of an editor, as Open draws it; false after the
+// reason was printed.
+bool DrawWholeScore(const Options& options, HeadlessPlatform& platform, std::unique_ptr<Editor>* editorOut) {
+  if (RefuseOutputOverScore(options)) return false;
   const Result<ScoreReadResult> read = ReadWholeScore(options.score);
   if (!read) {
     PrintError(read.reason());
-    return kExitFailure;
+    return false;
   }
-  HeadlessPlatform platform;
   QString lookedIn;
   const QString data = FindDataFolder(&lookedIn);
   if (data.isEmpty()) {
     PrintError(MissingDataFolderText(lookedIn));
-    return kExitFailure;
+    return false;
   }
   const BuiltinPictures builtins = LoadBuiltinPictures();
   if (!BuiltinPicturesComplete(builtins)) {
     PrintError(BuiltinPicturesMissingText());
-    return kExitFailure;
+    return false;
   }
-  Editor editor(platform, SilentMidiOpener(), data, QCoreApplication::applicationDirPath(), builtins);
-  if (!editor.StartEditor()) return kExitFailure;
+  auto editor = std::make_unique<Editor>(platform, SilentMidiOpener(), data, QCoreApplication::applicationDirPath(),
+                                         builtins);
+  if (!editor->StartEditor()) return false;
   const int noticesBefore = platform.NoticeCount();
-  if (!editor.LoadStaffPicture()) return kExitFailure;
-  editor.ShowScore(read.value(), options.score);
+  if (!editor->LoadStaffPicture()) return false;
+  editor->ShowScore(read.value(), options.score);
   if (platform.NoticeCount() != noticesBefore) {
     // A glyph picture could not be loaded (the reason is printed above).
     PrintError(QStringLiteral("nothing was written to \"%1\".").arg(QDir::toNativeSeparators(options.output)));
+    return false;
+  }
+  *editorOut = std::move(editor);
+  return true;
+}
+
+// OUT.png for page 1, OUT-N.png for page N.
+QString PageFileName(const QString& output, int page) {
+  if (page == 1) return output;
+  const QFileInfo info(output);
+  const QString suffix = info.suffix();
+  const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
+  const QString name = suffix.isEmpty() ? QStringLiteral("%1-%2").arg(base).arg(page)
+                                        : QStringLiteral("%1-%2.%3").arg(base).arg(page).arg(suffix);
+  return info.path() == QStringLiteral(".") && !output.startsWith(QStringLiteral("./")) ? name
+                                                                                      : QDir(info.path()).filePath(name);
+}
+
+}  // namespace
+
+int ExportPageFile(const Options& options) {
+  HeadlessPlatform platform;
+  std::unique_ptr<Editor> editor;
+  if (!DrawWholeScore(options, platform, &editor)) return kExitFailure;
+  const StaffPage& page = editor->Page();
+  if (options.page > page.PageCount()) {
+    PrintError(QStringLiteral("\"%1\" has %2 page(s); there is no page %3. Nothing was written.")
+                   .arg(QDir::toNativeSeparators(options.score))
+                   .arg(page.PageCount())
+                   .arg(options.page));
     return kExitFailure;
   }
-  return WriteOutput(options.output, PagePngBytes(editor.Page()));  // no marker: nothing played
+  // No marker on any page: nothing was played.
+  if (options.page > 0) return WriteOutput(options.output, PagePngBytes(page, options.page));
+  for (int p = 1; p <= page.PageCount(); ++p) {
+    const int status = WriteOutput(PageFileName(options.output, p), PagePngBytes(page, p));
+    if (status != 0) return status;
+  }
+  return 0;
+}
+
+int ExportPdfFile(const Options& options) {
+  HeadlessPlatform platform;
+  std::unique_ptr<Editor> editor;
+  if (!DrawWholeScore(options, platform, &editor)) return kExitFailure;
+  const PdfInfo info{QFileInfo(options.score).fileName(), QString::fromLatin1(Editor::kCaption)};
+  const Result<QByteArray> bytes = PagesPdfBytes(editor->Page(), info);
+  if (!bytes) {
+    PrintError(QStringLiteral("cannot make \"%1\": %2").arg(QDir::toNativeSeparators(options.output), bytes.reason()));
+    return kExitFailure;
+  }
+  return WriteOutput(options.output, bytes.value());
 }
 
 }  // namespace pentara

@@ -8,8 +8,10 @@ namespace pentara {
 
 int ListPorts();
 int ExportMidiFile(const Options& options);
+// Page 1 to the output file and page N to OUT-N.png, or only options.page.
 int ExportPageFile(const Options& options);
 // --export-musicxml and --export-lilypond, by options.mode.
 int ExportNotationFile(const Options& options);
+int ExportPdfFile(const Options& options);
 
 }  // namespace pentara

@@ -31,7 +31,7 @@ void HeadlessPlatform::ShowNoticeWithDetail(const QString& text, const QString& 
   PrintError(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
 }
 
-Status HeadlessPlatform::PrintImage(const QImage&) {
+Status HeadlessPlatform::PrintImages(const std::vector<QImage>&) {
   return Fail(QStringLiteral("nessuna stampa senza finestra"));
 }
 

@@ -18,7 +18,7 @@ class HeadlessPlatform : public Platform {
   void ShowNoticeWithDetail(const QString& text, const QString& detail) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
   std::optional<QString> ChooseSaveFile(const FileDialogRequest&) override { return std::nullopt; }
-  Status PrintImage(const QImage&) override;
+  Status PrintImages(const std::vector<QImage>&) override;
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool) override {}
   void EndProgram(int exitCode) override;

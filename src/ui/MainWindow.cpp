@@ -16,6 +16,7 @@
 
 #include "model/MusicTables.h"
 #include "render/StaffPage.h"
+#include "ui/PageScrolling.h"
 #include "ui/PageView.h"
 #include "ui/PianoLayout.h"
 #include "ui/ShortcutSheet.h"
@@ -136,6 +137,7 @@ void Form1::BuildMenus() {
   addItem(file, "nSave", "Save", &Editor::SaveCommand);
   addItem(file, "nExportMusicXml", "Esporta MusicXML...", &Editor::ExportMusicXml);
   addItem(file, "nExportLilyPond", "Esporta LilyPond...", &Editor::ExportLilyPond);
+  addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
@@ -158,8 +160,9 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   scroll_ = new QScrollBar(Qt::Vertical, client);
   scroll_->setObjectName(QStringLiteral("VScroll1"));
   scroll_->setGeometry(760, 16, 17, 257);
-  // The editor's value runs 0 (top) down to -830; the bar shows its negation.
-  scroll_->setRange(0, -StaffPage::kScrollMax);
+  // The editor's value runs 0 (top) down to its ScrollMax(); the bar shows its negation.
+  SyncScrollRange(*scroll_, editor_.Page());
+  InstallPageKeys(*this, editor_.Page());
   scroll_->setSingleStep(10);
   scroll_->setPageStep(100);
   connect(scroll_, &QScrollBar::valueChanged, this,
@@ -294,11 +297,13 @@ void Form1::RefreshGlyphBuffers() {
 }
 
 void Form1::PageChanged() {
+  SyncScrollRange(*scroll_, editor_.Page());  // pages come and go with the drawing
   page_->update();
   RefreshGlyphBuffers();
 }
 
 void Form1::ScrollChanged(int value) {
+  SyncScrollRange(*scroll_, editor_.Page());
   const QSignalBlocker block(scroll_);
   scroll_->setValue(-value);
   page_->update();

@@ -32,14 +32,16 @@ void PageView::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   // Below the page (never reached inside the scroll range) the frame stays paper.
   painter.fillRect(area, Qt::white);
-  const QImage& image = page_.VisibleImage();
   const int top = page_.StackTop();
-  // The page pixels behind the exposed area; each is drawn as a block of whole
-  // screen pixels (smoothed only when shrinking, where single rows would vanish).
-  const QRect source = zoom.Logical(area).translated(0, -top).intersected(image.rect());
+  // The page pixels behind the exposed area, page row r at frame row r + top (the
+  // rows may come from two pages); each is drawn as a block of whole screen pixels
+  // (smoothed only when shrinking, where single rows would vanish).
+  const QRect logical = zoom.Logical(area);
+  const QImage rows = page_.VisibleRows(logical.top() - top, logical.height());
+  const QRect source = QRect(logical.left(), 0, logical.width(), logical.height()).intersected(rows.rect());
   if (!source.isEmpty()) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform, zoomPercent_ < 100);
-    painter.drawImage(zoom.Zoomed(source.translated(0, top)), image, source);
+    painter.drawImage(zoom.Zoomed(source.translated(0, logical.top())), rows, source);
   }
   // Thin frame border, as on the other picture boxes: one logical pixel.
   const int b = zoom.Zoomed(1);

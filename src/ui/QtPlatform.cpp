@@ -148,11 +148,11 @@ std::optional<QString> QtPlatform::ChooseSaveFile(const FileDialogRequest& reque
   return RunFileDialog(request, true);
 }
 
-Status QtPlatform::PrintImage(const QImage& image) {
+Status QtPlatform::PrintImages(const std::vector<QImage>& images) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return Fail(QStringLiteral("Nessuna stampante installata"));
   QPrinter printer(info);
-  return PrintImageOn(printer, image);
+  return PrintImagesOn(printer, images);
 }
 
 Result<QImage> QtPlatform::LoadPicture(const QString& path) { return LoadPictureFile(path); }

@@ -38,7 +38,7 @@ class QtPlatform : public Platform {
   void ShowNoticeWithDetail(const QString& text, const QString& detail) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
-  Status PrintImage(const QImage& image) override;
+  Status PrintImages(const std::vector<QImage>& images) override;
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override;
   void EndProgram(int exitCode) override;

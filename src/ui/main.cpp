@@ -135,12 +135,13 @@ int main(int argc, char** argv) {
       SetApplicationNames();
       return ExportNotationFile(options);
     }
-    case Options::Mode::ExportPage: {
+    case Options::Mode::ExportPage:
+    case Options::Mode::ExportPdf: {
       // No window: the offscreen platform needs no display.
       if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
       QGuiApplication app(argc, argv);
       SetApplicationNames();
-      return ExportPageFile(options);
+      return options.mode == Options::Mode::ExportPdf ? ExportPdfFile(options) : ExportPageFile(options);
     }
     case Options::Mode::Window:
       break;

@@ -1,5 +1,5 @@
 // Stamping notes at the cursor: glyph pixels with the staff lines through them,
-// cursor advance and wrap, placement record, the start-area wipe and the full page.
+// cursor advance and wrap, placement record and the start-area wipe.
 #include <gtest/gtest.h>
 
 #include "RenderTestRig.h"
@@ -76,53 +76,6 @@ TEST(StampNote, ThirtyEighthNoteWrapsToTheNextBand) {
   EXPECT_EQ(rig.L(3).copy(30, 107, 30, 50), expected.copy(30, 107, 30, 50));
   rig.EnterNote(8);
   EXPECT_EQ(rig.page.ScrollValue(), -87);
-}
-
-TEST(StampNote, FourHundredFortyFifthNoteFillsThePageAndIsNotDrawn) {
-  PageRig rig;
-  for (int i = 0; i < 444; ++i) ASSERT_TRUE(rig.EnterNote(8));
-  EXPECT_EQ(rig.page.state.CursorX, 688);
-  EXPECT_EQ(rig.page.state.LineTop, 827);
-  EXPECT_EQ(rig.page.ScrollValue(), -807);
-  const QImage before = rig.L(3);
-  rig.scrolls.clear();
-  rig.pixelNotices = 0;
-
-  ASSERT_TRUE(rig.EnterNote(8));  // appended, not drawn
-  EXPECT_EQ(rig.store.EventCount(), 445);
-  EXPECT_EQ(rig.page.state.PageIndex, 2);
-  EXPECT_EQ(rig.page.state.PageFull, -1);
-  EXPECT_TRUE(rig.scrolls.empty());
-  EXPECT_EQ(rig.store[445].EventX, 40);
-  EXPECT_EQ(rig.store[445].EventLineTop, 899);
-  EXPECT_EQ(rig.L(3), before);
-  EXPECT_EQ(rig.L(1), before);
-  EXPECT_EQ(rig.pixelNotices, 0);
-
-  EXPECT_FALSE(rig.EnterNote(8));  // the 446th is refused
-  EXPECT_EQ(rig.store.EventCount(), 445);
-}
-
-TEST(StampNote, FullPageRecordsPlacementButDrawsNothing) {
-  struct Case { int key; int cursorAfter, advanceAfter; };
-  for (const Case c : {Case{8, 100, 18}, Case{2, 100, 0}}) {
-    PageRig rig;
-    rig.page.state.PageIndex = 2;
-    rig.page.state.CursorX = 100;
-    rig.page.state.Advance = 0;
-    const QImage before = rig.L(3);
-    rig.store.AppendNoteEvent(rig.entry);
-    rig.entry.CurrentSharp = BlackKeyFlags[c.key];
-    rig.entry.CurrentNoteOffset = KeyOffset[c.key];
-    rig.entry.CurrentSharpOffset = SharpOffset[c.key];
-    StampNote(rig.page, rig.store[1], rig.glyphs, rig.entry);
-    EXPECT_EQ(rig.page.state.CursorX, c.cursorAfter) << c.key;
-    EXPECT_EQ(rig.page.state.Advance, c.advanceAfter) << c.key;
-    EXPECT_EQ(rig.store[1].EventX, 100);
-    EXPECT_EQ(rig.store[1].EventLineTop, 35);
-    EXPECT_EQ(rig.L(3), before);
-    EXPECT_EQ(rig.L(1), before);
-  }
 }
 
 TEST(ClearStartArea, WipesExactlyItsRectangle) {

@@ -26,18 +26,11 @@ TEST(PrintPage, PrintsTheVisiblePageWithAShowingMarker) {
   DrawPlayMarker(rig.page, marked);
   PrintPage(rig.page, rig.platform);
   ASSERT_EQ(rig.platform.printed.size(), 1u);
-  const QImage& printed = rig.platform.printed[0];
+  ASSERT_EQ(rig.platform.printed[0].size(), 1u);  // one page, one sheet
+  const QImage& printed = rig.platform.printed[0][0];
   EXPECT_EQ(printed.size(), QSize(729, 950));
   EXPECT_EQ(printed.convertToFormat(QImage::Format_RGB32), rig.L(3).copy(0, 0, 729, 950));
   EXPECT_EQ(Px(printed, 43, 20), 0x008000);
-  EXPECT_TRUE(rig.platform.notices.isEmpty());
-}
-
-TEST(PrintPage, FullPagePrintsNothing) {
-  PageRig rig;
-  rig.page.state.PageIndex = 2;
-  PrintPage(rig.page, rig.platform);
-  EXPECT_TRUE(rig.platform.printed.empty());
   EXPECT_TRUE(rig.platform.notices.isEmpty());
 }
 
@@ -61,24 +54,6 @@ TEST(ExportPagePng, WritesThePageWithoutTheMarker) {
   EXPECT_EQ(written, rig.L(1).copy(0, 0, 729, 950));
 }
 
-TEST(ExportPagePng, ReachesDownToTheLowestGlyphBelowThePicture) {
-  QTemporaryDir dir;
-  PageRig rig;
-  rig.page.state.LineTop = 1043;
-  InsertRest(rig.store, rig.page, rig.entry, rig.glyphs);  // rows 1050..1068
-  const QString path = dir.filePath("page.png");
-  ASSERT_TRUE(ExportPagePng(rig.page, path));
-  const QImage written = Rgb32(QImage(path));
-  const int lowestInk = [&] {
-    for (int y = rig.pics.rest.height() - 1; y >= 0; --y)
-      for (int x = 0; x < rig.pics.rest.width(); ++x)
-        if (Px(rig.pics.rest, x, y) != kWhite) return 1050 + y;
-    return 0;
-  }();
-  EXPECT_EQ(written.size(), QSize(729, lowestInk + 1));
-  EXPECT_EQ(written, rig.L(1).copy(0, 0, 729, lowestInk + 1));
-}
-
 TEST(ExportPagePng, UnwritablePathFails) {
   PageRig rig;
   const Status exported = ExportPagePng(rig.page, "/nonexistent-folder/page.png");
@@ -97,7 +72,7 @@ QImage PrintThroughPdf(const QImage& image, const QString& dir, QString* error) 
   printer.setPageLayout(QPageLayout(QPageSize(QSizeF(600, 840), QPageSize::Point),
                                     QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
                                     QPageLayout::Point));
-  const Status printed = PrintImageOn(printer, image);
+  const Status printed = PrintImagesOn(printer, {image});
   *error = printed.reason();
   if (!printed) return {};
   QProcess tool;
@@ -113,7 +88,7 @@ QImage PrintThroughPdf(const QImage& image, const QString& dir, QString* error) 
   return sheet;
 }
 
-TEST(PrintImageOn, PdfShowsThePagePixelForPixelAtTheTopLeftOfThePrintableArea) {
+TEST(PrintImagesOn, PdfShowsThePagePixelForPixelAtTheTopLeftOfThePrintableArea) {
   if (QStandardPaths::findExecutable("pdftoppm").isEmpty()) GTEST_SKIP() << "pdftoppm missing";
   QTemporaryDir dir;
   PageRig rig;
@@ -135,19 +110,19 @@ TEST(PrintImageOn, PdfShowsThePagePixelForPixelAtTheTopLeftOfThePrintableArea) {
   EXPECT_EQ(sheet.copy(24, 24, 729, 950), page);
 }
 
-TEST(PrintImageOn, NullImageIsAnError) {
+TEST(PrintImagesOn, NullImageIsAnError) {
   QTemporaryDir dir;
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir.filePath("x.pdf"));
-  EXPECT_FALSE(PrintImageOn(printer, QImage()).reason().isEmpty());
+  EXPECT_FALSE(PrintImagesOn(printer, {QImage()}).reason().isEmpty());
 }
 
-TEST(PrintImageOn, UnwritableOutputIsAnError) {
+TEST(PrintImagesOn, UnwritableOutputIsAnError) {
   QPrinter printer;
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName("/nonexistent-folder/x.pdf");
-  EXPECT_FALSE(PrintImageOn(printer, QImage(10, 10, QImage::Format_RGB32)).reason().isEmpty());
+  EXPECT_FALSE(PrintImagesOn(printer, {QImage(10, 10, QImage::Format_RGB32)}).reason().isEmpty());
 }
 
 }  // namespace

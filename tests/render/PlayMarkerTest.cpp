@@ -45,25 +45,7 @@ TEST_P(Marker, DrawnOnTheVisibleLayerOnlyAndWipedAgain) {
 INSTANTIATE_TEST_SUITE_P(WorkedCases, Marker,
                          ::testing::Values(MarkerCase{58, 35, 0, 2, 61, -15},
                                            MarkerCase{40, 107, 1, 2, 54, -87},
-                                           MarkerCase{40, 107, 1, 7, 56, -87},
-                                           MarkerCase{100, 899, 0, 0, 103, -830}));
-
-TEST(Marker, FullPageScrollsButDrawsAndWipesNothing) {
-  PageRig rig;
-  rig.EnterNote(8);
-  rig.page.state.PageIndex = 2;
-  rig.page.state.PageFull = -1;
-  const QImage before = rig.L(3);
-  ScoreEvent e;
-  e.EventX = 40;
-  e.EventLineTop = 107;
-  rig.pixelNotices = 0;
-  DrawPlayMarker(rig.page, e);
-  EXPECT_EQ(rig.page.ScrollValue(), -87);
-  ErasePlayMarker(rig.page, e);
-  EXPECT_EQ(rig.L(3), before);
-  EXPECT_EQ(rig.pixelNotices, 0);
-}
+                                           MarkerCase{40, 107, 1, 7, 56, -87}));
 
 }  // namespace
 }  // namespace pentara::testing

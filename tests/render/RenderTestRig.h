@@ -98,10 +98,9 @@ class PageRig {
     page.ResetPageView(platform);
   }
 
-  // A key click: refused on a full page, else overflow test and scroll-follow, then
-  // the note is appended and stamped. Returns false when refused.
+  // A key click: overflow test and scroll-follow, then the note is appended and
+  // stamped. Returns false when the store is full.
   bool EnterNote(int key, int duration = 2) {
-    if (page.state.PageFull == -1) return false;
     entry.SelectedDuration = static_cast<int16_t>(duration);
     entry.NoteSelectorIndex = static_cast<int16_t>(duration);
     return EnterNoteOnPage(store, page, entry, glyphs, key, NoteGlyph(NoteGlyphIndex(key, duration)));
@@ -110,9 +109,10 @@ class PageRig {
   // The note glyph file the editor loads for this glyph index.
   static QImage NoteGlyph(int glyphIndex) { return LoadTestPicture(DataPicture(NoteGlyphFiles[glyphIndex])); }
 
-  const QImage& L(int index) const { return page.Layer(index).Image(); }
-  // The drawing layers before anything was stamped.
-  QImage CleanPage() const { return L(0); }
+  // Layer index of page p (from 1).
+  const QImage& L(int index, int p = 1) const { return page.Layer(index).PageImage(p); }
+  // The drawing layers of page p before anything was stamped.
+  QImage CleanPage(int p = 1) const { return page.FreshPage(p); }
 };
 
 }  // namespace pentara::testing

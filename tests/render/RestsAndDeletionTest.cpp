@@ -44,7 +44,7 @@ TEST(InsertRest, MarksTheScoreModifiedOnlyWhenItAppends) {
   EXPECT_EQ(loading.store.EventCount(), 1);
   EXPECT_EQ(loading.store.Modified, 0);
   EXPECT_EQ(loading.store[1].EventX, 40);
-  EXPECT_NE(loading.L(3), loading.L(0));
+  EXPECT_NE(loading.L(3), loading.CleanPage());
 }
 
 TEST(InsertRest, FullStoreChangesNothing) {
@@ -60,34 +60,24 @@ TEST(InsertRest, FullStoreChangesNothing) {
   EXPECT_EQ(rig.L(3), page);
 }
 
-TEST(InsertRest, RestsPastTheTwelfthBandAreDrawnBelowThePicture) {
+TEST(InsertRest, RestsPastTheTwelfthBandBeginPageTwoWithoutScrolling) {
   PageRig rig;
   rig.page.state.LineTop = 827;
   rig.page.state.CursorX = 688;
   rig.page.state.Advance = 18;
-  for (int band : {899, 971}) {
+  rig.page.SetScrollValue(-807);
+  const QImage pageOne = rig.L(3).copy();
+  for (int band : {950 + 35, 950 + 107}) {
     for (int i = 0; i < 37; ++i) ASSERT_TRUE(InsertRest(rig.store, rig.page, rig.entry, rig.glyphs));
     EXPECT_EQ(rig.store[rig.store.EventCount()].EventLineTop, band);
   }
-  // The last rest of band 971 at x 688: its pixels survive below the 950-row picture.
-  const QImage expected = WithGlyph(rig.CleanPage(), rig.CleanPage(), rig.pics.rest, 688, 978);
-  EXPECT_EQ(rig.L(3).copy(680, 970, 20, 30), expected.copy(680, 970, 20, 30));
-  rig.page.ResetPageView(rig.platform);
-  EXPECT_EQ(rig.L(3).copy(680, 970, 20, 30), expected.copy(680, 970, 20, 30));
-}
-
-TEST(InsertRest, FullPageRecordsTheRestButDrawsNothing) {
-  PageRig rig;
-  rig.page.state.PageIndex = 2;
-  rig.page.state.PageFull = -1;
-  const QImage before = rig.L(3);
-  ASSERT_TRUE(InsertRest(rig.store, rig.page, rig.entry, rig.glyphs));
-  EXPECT_EQ(rig.store.EventCount(), 1);
-  EXPECT_EQ(rig.store[1].EventX, 40);
-  EXPECT_EQ(rig.page.state.Advance, 18);
-  EXPECT_EQ(rig.L(3), before);
-  EXPECT_EQ(rig.L(1), before);
-  EXPECT_EQ(rig.pixelNotices, 0);
+  EXPECT_EQ(rig.page.PageCount(), 2);
+  EXPECT_EQ(rig.page.ScrollValue(), -807);  // rests do not move the view
+  EXPECT_EQ(rig.L(3), pageOne);
+  // The last rest, x 688 on the second band of page 2.
+  const QImage expected = WithGlyph(rig.CleanPage(2), rig.L(0), rig.pics.rest, 688, 107 + 7);
+  EXPECT_EQ(rig.L(3, 2).copy(680, 107, 20, 40), expected.copy(680, 107, 20, 40));
+  EXPECT_EQ(rig.L(1, 2), rig.L(3, 2));
 }
 
 struct EraseCase {
@@ -165,30 +155,13 @@ TEST(DeleteLastEvent, LastNoteOfAFullTwelfthBandIsRemoved) {
   DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
   EXPECT_EQ(rig.store.EventCount(), 443);
   EXPECT_EQ(rig.page.state.PageIndex, 1);
-  EXPECT_EQ(rig.page.state.PageFull, 0);
+  EXPECT_EQ(rig.page.PageCount(), 1);
   EXPECT_EQ(rig.page.ScrollValue(), -807);
   EXPECT_EQ(rig.L(3), withoutLast);
   // The editor goes on: the next note takes the deleted one's place.
   ASSERT_TRUE(rig.EnterNote(8));
   EXPECT_EQ(rig.store[444].EventX, 688);
   EXPECT_EQ(rig.store[444].EventLineTop, 827);
-}
-
-TEST(DeleteLastEvent, FullPageMovesTheCursorButRemovesNothing) {
-  PageRig rig;
-  for (int i = 0; i < 445; ++i) ASSERT_TRUE(rig.EnterNote(8));
-  ASSERT_EQ(rig.page.state.PageFull, -1);
-  rig.store.Modified = 0;
-  const QImage before = rig.L(3);
-  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
-  EXPECT_EQ(rig.store.EventCount(), 445);
-  EXPECT_EQ(rig.store.Modified, -1);
-  EXPECT_EQ(rig.page.state.CursorX, 40);
-  EXPECT_EQ(rig.page.state.LineTop, 899);
-  EXPECT_EQ(rig.page.state.Advance, 0);
-  EXPECT_EQ(rig.page.state.PageIndex, 2);
-  EXPECT_EQ(rig.page.ScrollValue(), -830);  // 20 - 899 clamped
-  EXPECT_EQ(rig.L(3), before);
 }
 
 TEST(DeleteLastEvent, RepeatedDeletionsWalkBackAcrossTheBand) {
@@ -198,8 +171,8 @@ TEST(DeleteLastEvent, RepeatedDeletionsWalkBackAcrossTheBand) {
   EXPECT_EQ(rig.store.EventCount(), 0);
   EXPECT_EQ(rig.page.state.CursorX, 40);
   EXPECT_EQ(rig.page.state.LineTop, 35);
-  EXPECT_EQ(rig.L(1), rig.L(0));
-  EXPECT_EQ(rig.L(3), rig.L(0));
+  EXPECT_EQ(rig.L(1), rig.CleanPage());
+  EXPECT_EQ(rig.L(3), rig.CleanPage());
 }
 
 TEST(DeleteLastEvent, ASecondDeletionDuringTheYieldLeavesPageAndScoreAgreeing) {

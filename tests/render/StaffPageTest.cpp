@@ -9,15 +9,25 @@ namespace {
 TEST(StaffPageLayers, StartUpLeavesEveryLayerAsTheCleanStaffPage) {
   PageRig rig;
   ASSERT_EQ(rig.L(0).width(), StaffPage::kFrameWidth);
-  ASSERT_EQ(rig.L(0).height(), StaffPage::kLayerHeight);
-  EXPECT_EQ(rig.L(1), rig.L(0));  // the priming stamp is wiped completely
-  EXPECT_EQ(rig.L(3), rig.L(0));
+  ASSERT_EQ(rig.L(0).height(), StaffPage::kPageRows);
+  EXPECT_EQ(rig.page.PageCount(), 1);
+  EXPECT_EQ(rig.L(1), rig.CleanPage());  // the priming stamp is wiped completely
+  EXPECT_EQ(rig.L(3), rig.CleanPage());
+  // The fresh page is the clean staff picture with its page number.
+  const QRect number(360, 925, 5, 7);
+  for (int y = 0; y < StaffPage::kPageRows; ++y)
+    for (int x = 0; x < StaffPage::kFrameWidth; ++x)
+      if (!number.contains(x, y)) {
+        ASSERT_EQ(Px(rig.L(3), x, y), Px(rig.L(0), x, y)) << x << "," << y;
+      }
   // Staff lines of the first and the twelfth staff, paper at (10, 10) and below the picture.
   EXPECT_EQ(Px(rig.L(3), 4, 38), kBlack);
   EXPECT_EQ(Px(rig.L(3), 720, 38 + 72 * 11 + 24), kBlack);
   EXPECT_EQ(Px(rig.L(3), 721, 38), kWhite);
   EXPECT_EQ(Px(rig.L(3), 10, 10), kWhite);
-  EXPECT_EQ(Px(rig.L(3), 100, StaffPage::kLayerHeight - 1), kWhite);
+  EXPECT_EQ(Px(rig.L(3), 100, StaffPage::kPageRows - 1), kWhite);
+  EXPECT_EQ(rig.page.Layer(3).Point(100, StaffPage::kPageRows), -1);  // no second page
+  EXPECT_EQ(rig.page.Layer(0).Point(100, StaffPage::kPageRows), -1);
   EXPECT_EQ(rig.page.state.CursorX, 40);
   EXPECT_EQ(rig.page.state.Advance, 0);
 }
@@ -45,12 +55,17 @@ TEST(StaffPageLayers, PointAndPSetOutsideTheLayer) {
 TEST(StaffPageLayers, PreparePageLayersClearsEverythingDrawn) {
   PageRig rig;
   rig.EnterNote(8);
-  rig.page.state.LineTop = 899;  // a glyph below the staff picture
-  rig.EnterNote(8);
-  ASSERT_NE(rig.L(1), rig.L(0));
+  rig.page.state.LineTop = 827;
+  rig.page.state.CursorX = 688;
+  rig.EnterNote(8);  // begins page 2
+  ASSERT_EQ(rig.page.PageCount(), 2);
+  ASSERT_NE(rig.L(1), rig.CleanPage());
+  rig.page.SetScrollValue(-1500);
   rig.page.PreparePageLayers(rig.pics.staffFile);
-  EXPECT_EQ(rig.L(1), rig.L(0));
-  EXPECT_EQ(rig.L(3), rig.L(0));
+  EXPECT_EQ(rig.page.PageCount(), 1);
+  EXPECT_EQ(rig.page.ScrollValue(), -830);  // back inside the one page's range
+  EXPECT_EQ(rig.L(1), rig.CleanPage());
+  EXPECT_EQ(rig.L(3), rig.CleanPage());
 }
 
 TEST(StaffPageScroll, ValuesAreClampedAndOnlyChangesAreReported) {
@@ -114,37 +129,24 @@ TEST(CheckPageAndScroll, WrapScrollsToTheNextBandAndBack) {
   EXPECT_EQ(rig.page.state.LineTop, 35);  // the cursor itself wraps in the stamping
 }
 
-TEST(CheckPageAndScroll, FirstOverflowMakesThePageFullWithoutScrolling) {
-  PageRig rig;
-  rig.page.state.LineTop = 827;
-  rig.page.state.CursorX = 688;
-  rig.page.state.Advance = 18;
-  rig.page.SetScrollValue(-807);
-  rig.scrolls.clear();
-  rig.page.CheckPageAndScroll();
-  EXPECT_EQ(rig.page.state.PageIndex, 2);
-  EXPECT_EQ(rig.page.state.PageFull, -1);
-  EXPECT_EQ(rig.page.state.NewPagePending, 0);
-  EXPECT_TRUE(rig.scrolls.empty());
-}
-
-TEST(CheckPageAndScroll, SecondOverflowKeepsThePageFullAndPageIndexAtTwo) {
+TEST(CheckPageAndScroll, OverflowBeginsTheNextPageAndTheViewFollows) {
   PageRig rig;
   PageState& s = rig.page.state;
-  s.PageIndex = 2;
-  s.PageFull = -1;
   s.LineTop = 827;
   s.CursorX = 688;
   s.Advance = 18;
   rig.page.SetScrollValue(-807);
+  rig.scrolls.clear();
+  rig.pixelNotices = 0;
   rig.page.CheckPageAndScroll();
+  EXPECT_EQ(rig.page.PageCount(), 2);
   EXPECT_EQ(s.PageIndex, 2);
-  EXPECT_EQ(s.PageFull, -1);
-  EXPECT_EQ(s.NewPagePending, -1);
+  EXPECT_EQ(s.LineTop, 950 + 35);
   EXPECT_EQ(s.CursorX, 40);
-  EXPECT_EQ(s.LineTop, 35);
   EXPECT_EQ(s.Advance, 0);
-  EXPECT_EQ(rig.page.ScrollValue(), 0);
+  EXPECT_EQ(rig.page.ScrollMax(), -(950 + 830));
+  EXPECT_EQ(rig.scrolls, (std::vector<int>{-965}));  // its first band 20 px below the frame's top
+  EXPECT_EQ(rig.pixelNotices, 1);                   // the window learns of the new page
 }
 
 TEST(CheckPageAndScroll, FollowOnlyIgnoresAPendingOverflow) {
@@ -155,7 +157,7 @@ TEST(CheckPageAndScroll, FollowOnlyIgnoresAPendingOverflow) {
   s.Advance = 18;
   rig.page.CheckPageAndScroll(false);
   EXPECT_EQ(s.PageIndex, 1);
-  EXPECT_EQ(s.PageFull, 0);
+  EXPECT_EQ(rig.page.PageCount(), 1);
   EXPECT_EQ(rig.page.ScrollValue(), -807);
 
   // A pending wrap with a band below still scrolls there and back, so the view

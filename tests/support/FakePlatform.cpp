@@ -67,9 +67,11 @@ std::optional<QString> FakePlatform::ChooseSaveFile(const FileDialogRequest& req
   return NextFile(saveFiles);
 }
 
-Status FakePlatform::PrintImage(const QImage& image) {
+Status FakePlatform::PrintImages(const std::vector<QImage>& images) {
   if (!printError.isEmpty()) return Fail(printError);
-  printed.push_back(image.copy());
+  std::vector<QImage> sheets;
+  for (const QImage& image : images) sheets.push_back(image.copy());
+  printed.push_back(std::move(sheets));
   return {};
 }
 

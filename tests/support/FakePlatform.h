@@ -34,7 +34,7 @@ class FakePlatform : public Platform {
   void ShowNoticeWithDetail(const QString& text, const QString& detail) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
-  Status PrintImage(const QImage& image) override;
+  Status PrintImages(const std::vector<QImage>& images) override;
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override { busyChanges.push_back(busy); }
   // Throws ProgramEnded, so an interrupted handler never resumes.
@@ -58,7 +58,7 @@ class FakePlatform : public Platform {
   QStringList notices;
   QStringList noticeDetails;  // one per notice: its detail text, empty when it has none
   std::vector<FileDialogRequest> openRequests, saveRequests;
-  std::vector<QImage> printed;
+  std::vector<std::vector<QImage>> printed;  // the sheets of each print
   QStringList loadedPictures;
   std::vector<bool> busyChanges;
   bool ended = false;

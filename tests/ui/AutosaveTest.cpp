@@ -111,7 +111,7 @@ TEST_F(AutosaveTest, NextStartOffersTheScoreYesRestoresItUnnamedAndModified) {
   EnterKeys({8, 2, 30});
   autosave->Tick();
   const QByteArray saved = WriteScoreText(editor->Store());
-  const QImage page = editor->Page().VisibleImage().copy();
+  const QImage page = editor->Page().VisiblePage(1).copy();
 
   // The next run of the program.
   FakePlatform nextPlatform;
@@ -127,7 +127,7 @@ TEST_F(AutosaveTest, NextStartOffersTheScoreYesRestoresItUnnamedAndModified) {
   EXPECT_EQ(WriteScoreText(next->Store()), saved);
   EXPECT_EQ(next->Store().Modified, -1);
   EXPECT_TRUE(next->LastScoreFileName().isEmpty());  // Save asks for a name
-  EXPECT_EQ(next->Page().VisibleImage(), page);
+  EXPECT_EQ(next->Page().VisiblePage(1), page);
   EXPECT_TRUE(nextPlatform.notices.isEmpty());
   // It stays until the score is saved or discarded, and is not rewritten unchanged.
   EXPECT_TRUE(HasRecovery());

@@ -76,6 +76,7 @@ TEST_F(DocumentCommands, NewAfterASharpLeavesACleanPageAndAQuarterRest) {
   for (int y = 0; y < 250; ++y)
     for (int x = 0; x < StaffPage::kFrameWidth; ++x)
       ASSERT_EQ(page.Layer(3).Point(x, y), page.Layer(0).Point(x, y)) << x << "," << y;
+  EXPECT_EQ(page.VisiblePage(1), page.FreshPage(1));
   editor->InsertRest();
   const ScoreEvent& rest = editor->Store()[1];
   EXPECT_EQ(rest.EventDuration, 2);
@@ -99,7 +100,7 @@ TEST_F(DocumentCommands, SaveThenOpenGivesTheSameEventsAndPixels) {
   editor->InsertRest();
   editor->SelectNoteDuration(0);
   EnterKeys({36});
-  const QImage entered = editor->Page().VisibleImage().copy();
+  const QImage entered = editor->Page().VisiblePage(1).copy();
   std::vector<ScoreEvent> events;
   for (int i = 1; i <= editor->Store().EventCount(); ++i) events.push_back(editor->Store()[i]);
 
@@ -123,7 +124,7 @@ TEST_F(DocumentCommands, SaveThenOpenGivesTheSameEventsAndPixels) {
     EXPECT_EQ(e.EventX, events[i].EventX);
     EXPECT_EQ(e.EventLineTop, events[i].EventLineTop);
   }
-  EXPECT_EQ(editor->Page().VisibleImage(), entered);
+  EXPECT_EQ(editor->Page().VisiblePage(1), entered);
   // Selections are back at the quarter values, and entry continues at the end.
   EXPECT_EQ(editor->Entry().NoteSelectorIndex, 2);
   EXPECT_EQ(editor->RestSelectorColor(2), kHighlightColor);
@@ -138,12 +139,12 @@ TEST_F(DocumentCommands, CancelledOrFailedOpenLeavesTheScoreAsItWas) {
   EXPECT_EQ(editor->Store().Modified, -1);
   platform.saveFiles = {Path("a.tvm")};
   editor->SaveCommand();
-  const QImage before = editor->Page().VisibleImage().copy();
+  const QImage before = editor->Page().VisiblePage(1).copy();
 
   editor->OpenCommand();  // unmodified: no question; dialog cancelled
   EXPECT_TRUE(platform.questions.empty());
   EXPECT_EQ(editor->Store().EventCount(), 2);
-  EXPECT_EQ(editor->Page().VisibleImage(), before);
+  EXPECT_EQ(editor->Page().VisiblePage(1), before);
   EXPECT_EQ(editor->Page().state.CursorX, 58);
 
   platform.openFiles = {Path("does-not-exist.tvm")};
@@ -240,16 +241,18 @@ TEST_F(DocumentCommands, OpenStopsAtABadLineAndSaysWhere) {
   EXPECT_EQ(platform.notices.size(), 1);
 }
 
-TEST_F(DocumentCommands, OpeningAfterAFullPageAcceptsNotesAgain) {
-  editor->Page().state.PageFull = -1;
-  editor->Page().state.PageIndex = 2;
-  editor->PressKey(8);
-  EXPECT_EQ(platform.notices, QStringList{"Pagina completa"});
+TEST_F(DocumentCommands, OpeningAfterTwoPagesStartsOnOnePageAgain) {
+  for (int i = 0; i < 445; ++i) editor->PressKey(8);
+  ASSERT_EQ(editor->Page().PageCount(), 2);
   Write(Path("one.tvm"), "0*2*0*7*0*2\r\n");
+  platform.answers = {false};
   platform.openFiles = {Path("one.tvm")};
   editor->OpenCommand();
+  EXPECT_EQ(editor->Page().PageCount(), 1);
+  EXPECT_EQ(editor->Page().ScrollMax(), -830);
   editor->PressKey(8);
   EXPECT_EQ(editor->Store().EventCount(), 2);
+  EXPECT_EQ(editor->Store()[2].EventLineTop, 35);
   EXPECT_EQ(editor->Store().Modified, -1);
 }
 

@@ -38,7 +38,7 @@ using EditorFailures = EditorTest;
 
 TEST_F(EditorFailures, AGlyphThatCannotBeLoadedStoresNothingAndChangesNothing) {
   editor->PressKey(8);
-  const QImage page = editor->Page().VisibleImage().copy();
+  const QImage page = editor->Page().VisiblePage(1).copy();
   editor->Store().Modified = 0;
   platform.unloadablePictures << "Nota-c-03.bmp" << "Nota-d-05.bmp" << "Pausa-05.bmp";
 
@@ -46,7 +46,7 @@ TEST_F(EditorFailures, AGlyphThatCannotBeLoadedStoresNothingAndChangesNothing) {
   EXPECT_EQ(editor->Store().EventCount(), 1);
   EXPECT_EQ(editor->Store().Modified, 0);
   EXPECT_EQ(editor->Page().state.CursorX, 40);
-  EXPECT_EQ(editor->Page().VisibleImage(), page);
+  EXPECT_EQ(editor->Page().VisiblePage(1), page);
   EXPECT_EQ(midi.messages.size(), 2u);  // only the first note sounded
 
   editor->SelectNoteDuration(4);
@@ -71,13 +71,13 @@ TEST_F(EditorFailures, AFullScoreRefusesNotesAndRestsWithANotice) {
   editor->PressKey(8);                // the 5000th event is taken
   EXPECT_EQ(store.EventCount(), ScoreEventStore::kCapacity);
   midi.messages.clear();
-  const QImage page = editor->Page().VisibleImage().copy();
+  const QImage page = editor->Page().VisiblePage(1).copy();
 
   editor->PressKey(10);
   editor->InsertRest();
   EXPECT_EQ(store.EventCount(), ScoreEventStore::kCapacity);
   EXPECT_TRUE(midi.messages.empty());
-  EXPECT_EQ(editor->Page().VisibleImage(), page);
+  EXPECT_EQ(editor->Page().VisiblePage(1), page);
   ASSERT_EQ(platform.notices.size(), 2);
   EXPECT_TRUE(platform.notices[0].startsWith("Partitura completa"));
   EXPECT_EQ(platform.notices[1], platform.notices[0]);

@@ -56,7 +56,7 @@ TEST_F(InterchangeCommands, OpenImportsAMidiFileUnnamedAndModified) {
   EXPECT_TRUE(platform.notices.isEmpty()) << platform.notices.join('\n').toStdString();  // nothing changed
   EXPECT_EQ(editor->Store().Modified, -1);
   // Drawn as Open draws a score: the same events read from a score file give the same page.
-  const QImage imported = editor->Page().VisibleImage().copy();
+  const QImage imported = editor->Page().VisiblePage(1).copy();
 
   // Save asks for a score name next to the MIDI file, and leaves the MIDI file alone.
   const QByteArray midiFile = Read(Path("tune.mid"));
@@ -70,7 +70,7 @@ TEST_F(InterchangeCommands, OpenImportsAMidiFileUnnamedAndModified) {
   platform.openFiles = {Path("tune.tvm")};
   editor->OpenCommand();
   EXPECT_EQ(StoredEvents(), Fields(kTune));
-  EXPECT_EQ(editor->Page().VisibleImage(), imported);
+  EXPECT_EQ(editor->Page().VisiblePage(1), imported);
   EXPECT_EQ(editor->Store().Modified, 0);
 }
 
@@ -109,7 +109,7 @@ TEST_F(InterchangeCommands, ABrokenMidiFileLeavesTheScoreAsItWas) {
   platform.saveFiles = {Path("kept.tvm")};
   editor->SaveCommand();
   const std::vector<ScoreFields> before = StoredEvents();
-  const QImage page = editor->Page().VisibleImage().copy();
+  const QImage page = editor->Page().VisiblePage(1).copy();
   const QByteArray good = test_scores::ExportedScore(kTune);
 
   struct Case {
@@ -143,7 +143,7 @@ TEST_F(InterchangeCommands, ABrokenMidiFileLeavesTheScoreAsItWas) {
   EXPECT_TRUE(platform.notices.isEmpty());
   EXPECT_TRUE(platform.questions.empty());  // saved: nothing to ask
   EXPECT_EQ(StoredEvents(), before);
-  EXPECT_EQ(editor->Page().VisibleImage(), page);
+  EXPECT_EQ(editor->Page().VisiblePage(1), page);
   EXPECT_EQ(editor->Store().Modified, 0);
   // Save offers a score name next to the broken file, never the MIDI file's own.
   editor->SaveCommand();  // cancelled

@@ -60,7 +60,7 @@ class MainWindowTest : public ::testing::Test {
     return Control("Pic1")->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(1, 1, 727, 255);
   }
   QImage ExpectedPage() const {
-    return editor->Page().VisibleImage().copy(1, 1 - editor->Page().StackTop(), 727, 255);
+    return editor->Page().VisibleRows(1 - editor->Page().StackTop(), 255).copy(1, 0, 727, 255);
   }
   const ScoreEvent& Event(int i) const { return editor->Store()[i]; }
 
@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
     for (QAction* item : menu->menu()->actions()) items << item->objectName() + "=" + item->text();
   }
   EXPECT_EQ(items, (QStringList{"File", "nNew=New", "nOpen=Open", "nSave=Save",
-                                "nExportMusicXml=Esporta MusicXML...", "nExportLilyPond=Esporta LilyPond...",
+                                "nExportMusicXml=Esporta MusicXML...", "nExportLilyPond=Esporta LilyPond...", "nExportPdf=Esporta PDF...",
                                 "nExit=Exit", "Visualizza",
                                 "nZoomIn=Ingrandisci", "nZoomOut=Riduci", "nActualSize=Dimensione reale", "=",
                                 "nFitWindow=Adatta alla finestra", "Info", "sAbout=Info",
@@ -186,7 +186,7 @@ TEST_F(MainWindowTest, KeyClicksStoreDrawAndSoundTheirNotes) {
   // note glyph 10 px further right.
   QApplication::processEvents();
   EXPECT_EQ(ShownPage(), ExpectedPage());
-  const QImage& page = editor->Page().VisibleImage();
+  const QImage& page = editor->Page().VisiblePage(1);
   const auto darkIn = [&page](int x0, int x1, int y0, int y1) {
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x)
@@ -252,17 +252,37 @@ TEST_F(MainWindowTest, ScrollBarAndPageFollowEachOther) {
   EXPECT_EQ(ShownPage(), ExpectedPage());
 }
 
-TEST_F(MainWindowTest, FullPageRefusesFurtherKeys) {
+TEST_F(MainWindowTest, KeysAfterTwelveFullStavesGoOnOnPageTwo) {
+  auto* bar = qobject_cast<QScrollBar*>(Control("VScroll1"));
   for (int i = 0; i < 444; ++i) editor->PressKey(8);  // twelve full staves
-  ClickKey(10);  // overflows: stored and sounded, not drawn
-  EXPECT_EQ(editor->Store().EventCount(), 445);
-  EXPECT_TRUE(platform.notices.isEmpty());
-  midi.messages.clear();
-  ClickKey(10);
+  EXPECT_EQ(bar->maximum(), 830);
+  ClickKey(10);  // begins page 2
   ClickKey(12);
-  EXPECT_EQ(platform.notices, (QStringList{"Pagina completa", "Pagina completa"}));
-  EXPECT_EQ(editor->Store().EventCount(), 445);
-  EXPECT_TRUE(midi.messages.empty());
+  EXPECT_TRUE(platform.notices.isEmpty());
+  EXPECT_EQ(editor->Store().EventCount(), 446);
+  EXPECT_EQ(Event(445).EventLineTop, 950 + 35);
+  EXPECT_EQ(bar->maximum(), 950 + 830);
+  EXPECT_EQ(bar->value(), 950 + 15);  // the first staff of page 2 in view
+  QApplication::processEvents();
+  EXPECT_EQ(ShownPage(), ExpectedPage());
+
+  // Page Up shows the top of page 2, then of page 1; Page Down goes back a page.
+  QTest::keyClick(window.get(), Qt::Key_PageUp);
+  EXPECT_EQ(bar->value(), 950);
+  QTest::keyClick(window.get(), Qt::Key_PageUp);
+  EXPECT_EQ(bar->value(), 0);
+  QTest::keyClick(window.get(), Qt::Key_PageDown);
+  EXPECT_EQ(editor->Page().ScrollValue(), -950);
+  QTest::keyClick(window.get(), Qt::Key_PageDown);  // the end of the range
+  EXPECT_EQ(bar->value(), 950 + 830);
+  QApplication::processEvents();
+  EXPECT_EQ(ShownPage(), ExpectedPage());
+
+  // Deleting both notes of page 2 takes the page away again.
+  Click("Command4");
+  Click("Command4");
+  EXPECT_EQ(bar->maximum(), 830);
+  EXPECT_EQ(bar->value(), 807);
 }
 
 // A click made while a note entry runs waits for it: the notes are stored, drawn and

@@ -42,7 +42,7 @@ TEST_F(Playback, SoundsNotesWaitsRestsAndWipesEachMarker) {
   EXPECT_EQ(markerPixels[2], 76);  // rows LineTop - 15 .. LineTop + 60
   EXPECT_EQ(markerPixels[4], 0);   // wiped before the rest
   EXPECT_EQ(markerPixels[8], 76);
-  EXPECT_EQ(editor->Page().Layer(1).Image(), editor->Page().Layer(3).Image());
+  EXPECT_EQ(editor->Page().Layer(1).PageImage(1), editor->Page().Layer(3).PageImage(1));
   // Playback leaves the selection alone: the next note is a quarter note.
   platform.onEveryYield = nullptr;
   editor->PressKey(8);
@@ -61,7 +61,7 @@ TEST_F(Playback, StopDuringTheThirdOfTenNotesFinishesThatNoteOnly) {
   ASSERT_EQ(midi.messages.size(), 6u);
   EXPECT_EQ(midi.messages[4], (MidiMessage{0, 0x91, 62, 127}));
   EXPECT_EQ(midi.messages[5], (MidiMessage{0, 0x81, 62, 0}));
-  EXPECT_EQ(editor->Page().Layer(1).Image(), editor->Page().Layer(3).Image());
+  EXPECT_EQ(editor->Page().Layer(1).PageImage(1), editor->Page().Layer(3).PageImage(1));
 
   // "Stop" while idle does not keep the next playback from playing everything.
   platform.onEveryYield = nullptr;

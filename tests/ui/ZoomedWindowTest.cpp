@@ -101,8 +101,8 @@ TEST_F(ZoomedWindowTest, ShowsEveryPagePixelAsASquareBlock) {
   ASSERT_EQ(shown.size(), QSize(1458, 514));
   // Inside the two-pixel border, the frame shows the visible layer at twice the size.
   const QImage expected = editor->Page()
-                              .VisibleImage()
-                              .copy(1, 1 - editor->Page().StackTop(), 727, 255)
+                              .VisibleRows(1 - editor->Page().StackTop(), 255)
+                              .copy(1, 0, 727, 255)
                               .convertToFormat(QImage::Format_RGB32)
                               .scaled(1454, 510, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   EXPECT_EQ(shown.copy(2, 2, 1454, 510), expected);

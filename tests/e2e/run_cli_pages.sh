@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The page and PDF exports of a score of two pages, without a window: one PNG per
+# page, --page N, the PDF, and their refusals. Usage: run_cli_pages.sh PENTARA_EXECUTABLE
+set -u
+exe=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export QT_QPA_PLATFORM=offscreen
+failures=0
+check() {  # check DESCRIPTION EXPECTED_STATUS ACTUAL_STATUS
+  if [ "$2" != "$3" ]; then
+    echo "FAIL: $1 (exit status $3, expected $2)"
+    failures=$((failures + 1))
+  else
+    echo "ok: $1"
+  fi
+}
+problem() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# 500 quarter notes of key 8: page 1 full, page 2 with notes 445..500.
+for _ in $(seq 500); do printf '8*2*0*12*15*2\r\n'; done > "$work/long.tvm"
+{ cat "$work/long.tvm"; printf 'not a line\r\n'; } > "$work/partial.tvm"
+
+"$exe" --export-page "$work/long.tvm" "$work/out.png" 2> "$work/err.txt"
+check "--export-page writes every page" 0 $?
+[ -e "$work/out.png" ] && [ -e "$work/out-2.png" ] || problem "expected out.png and out-2.png: $(ls "$work")"
+[ -e "$work/out-3.png" ] && problem "a third page was written"
+if command -v identify > /dev/null && [ -e "$work/out-2.png" ]; then
+  [ "$(identify -format '%wx%h' "$work/out-2.png")" = "729x950" ] || problem "page 2 is not 729x950"
+  # Note 445's head at x 40 of page 2's first staff (rows 59..65); nothing between the
+  # lines of its third staff (rows 196..199, where a stem would be).
+  dark=$(convert "$work/out-2.png" -crop 8x6+41+65 -format '%[fx:minima.r<0.5?1:0]' info:)
+  [ "$dark" = "1" ] || problem "no note head at the start of page 2"
+  dark=$(convert "$work/out-2.png" -crop 10x4+40+196 -format '%[fx:minima.r<0.5?1:0]' info:)
+  [ "$dark" = "0" ] || problem "a note on page 2's third staff"
+fi
+
+"$exe" --export-page --page 2 "$work/long.tvm" "$work/two.png" 2> "$work/err.txt"
+check "--page 2 writes that page" 0 $?
+cmp -s "$work/two.png" "$work/out-2.png" || problem "--page 2 differs from out-2.png"
+
+"$exe" --export-page --page 3 "$work/long.tvm" "$work/three.png" 2> "$work/err.txt"
+check "--page 3 of a score of two pages fails" 1 $?
+[ -e "$work/three.png" ] && problem "three.png was written"
+grep -q "2 page" "$work/err.txt" || problem "the message does not give the number of pages: $(cat "$work/err.txt")"
+
+"$exe" --export-page --page 0 "$work/long.tvm" "$work/zero.png" 2> /dev/null
+check "--page 0 is a usage error" 2 $?
+"$exe" --export-pdf --page 1 "$work/long.tvm" "$work/x.pdf" 2> /dev/null
+check "--page without --export-page is a usage error" 2 $?
+
+"$exe" --export-pdf "$work/long.tvm" "$work/long.pdf" 2> "$work/err.txt"
+check "--export-pdf writes the document" 0 $?
+if command -v pdfinfo > /dev/null; then
+  info=$(pdfinfo "$work/long.pdf")
+  echo "$info" | grep -Eq '^Pages: +2$' || problem "the PDF does not have 2 pages: $info"
+  echo "$info" | grep -Eq '^Title: +long.tvm$' || problem "the PDF's title is not the score's name: $info"
+  echo "$info" | grep -q 'A4' || problem "the PDF's pages are not A4: $info"
+fi
+
+"$exe" --export-pdf "$work/partial.tvm" "$work/partial.pdf" 2> "$work/err.txt"
+check "--export-pdf refuses a score read only in part" 1 $?
+[ -e "$work/partial.pdf" ] && problem "partial.pdf was written"
+"$exe" --export-page "$work/partial.tvm" "$work/partial.png" 2> "$work/err.txt"
+check "--export-page refuses a score read only in part" 1 $?
+[ -e "$work/partial.png" ] && problem "partial.png was written"
+"$exe" --export-pdf "$work/long.tvm" "$work/no-such-folder/x.pdf" 2> "$work/err.txt"
+check "--export-pdf into a missing folder fails" 1 $?
+
+if [ $failures -ne 0 ]; then
+  echo "$failures check(s) failed"
+  exit 1
+fi
+echo "all page export checks passed"

@@ -1,0 +1,153 @@
+#!/bin/bash
+# End-to-end check of a score of two pages in the real window: starts a private
+# Xvfb display, opens a 500-note score given on the command line, then checks on
+# screenshots the page shown at the top, after Page Down (page 2, whose first
+# staff holds notes 445 on) and at the end of the scroll range (the foot of page
+# 2 with its number, nothing below it), and closes through File > Exit.
+#
+#   run_e2e_pages.sh PENTARA_EXECUTABLE
+#
+# Exit status 0 on success, 77 when Xvfb is not installed (skipped), 1 otherwise.
+set -u
+
+exe=${1:?usage: run_e2e_pages.sh PENTARA_EXECUTABLE}
+if ! command -v Xvfb >/dev/null 2>&1; then
+  echo "SKIP: Xvfb is not installed"
+  exit 77
+fi
+for tool in xdotool import convert xdpyinfo; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+shot="$work/shot.png"
+fail() {
+  echo "FAIL: $*"
+  [ -f "$shot" ] && cp "$shot" "${TMPDIR:-/tmp}/pentara-e2e-pages-failed.png" &&
+    echo "screenshot: ${TMPDIR:-/tmp}/pentara-e2e-pages-failed.png"
+  echo "--- program output"; cat "$work/out.txt" 2>/dev/null
+  exit 1
+}
+
+# Xvfb picks a free display itself and writes its number (other window tests may
+# be starting their own display at the same moment).
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display.txt" >"$work/xvfb.txt" 2>&1 &
+xvfb_pid=$!
+display=
+for _ in $(seq 100); do
+  display=$(tr -dc '0-9' <"$work/display.txt" 2>/dev/null)
+  [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
+  display=
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
+export DISPLAY=":$display"
+# A key held down by a slow machine must not repeat.
+command -v xset >/dev/null 2>&1 && xset r off
+
+# 500 quarter notes of key 8 (no sharp): 444 fill page 1, 445..481 the first
+# staff of page 2 and 482..500 part of its second.
+for _ in $(seq 500); do printf '8*2*0*12*15*2\r\n'; done >"$work/long.tvm"
+
+unset QT_QPA_PLATFORM
+PENTARA_LAYOUT_FILE="$work/layout.txt" "$exe" --midi-out "log:$work/midi.log" "$work/long.tvm" >"$work/out.txt" 2>&1 &
+app_pid=$!
+for _ in $(seq 200); do [ -s "$work/layout.txt" ] && break; sleep 0.05; done
+[ -s "$work/layout.txt" ] || fail "the window was not shown"
+window=$(xdotool search --onlyvisible --name '^Pentara$' | head -n 1)
+[ -n "$window" ] || fail "no window named Pentara"
+read -r client_x client_y <"$work/layout.txt"
+PAGE_X=24 PAGE_Y=16  # page frame
+
+# Dark pixels in a rectangle of the frame (frame coordinates).
+dark_in_frame() {  # x y w h
+  convert "$shot" -crop "$3x$4+$((client_x + PAGE_X + $1))+$((client_y + PAGE_Y + $2))" +repage \
+    -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+}
+screenshot() { import -window root "$shot" || fail "no screenshot"; }
+# Takes screenshots until the command succeeds on one (the window repaints in its
+# own time), at most 5 s.
+await() {  # command...
+  for _ in $(seq 25); do
+    screenshot
+    "$@" && return 0
+    sleep 0.2
+  done
+  return 1
+}
+# The first staff line of a page at frame row 38: the view at a page's top.
+at_page_top() { [ "$(dark_in_frame 400 38 100 1)" -eq 100 ] && [ "$(dark_in_frame 400 37 100 1)" -eq 0 ]; }
+# The digit 2 after "Pag." at frame rows 95..101: the end of page 2's range.
+at_range_end() { [ "$(dark_in_frame 360 101 5 1)" -eq 5 ] && [ "$(dark_in_frame 360 95 5 1)" -eq 3 ]; }
+press() { xdotool windowfocus --sync "$window" key "$1"; }
+# Glyphs at the start of a band: more dark pixels than its five staff lines give
+# (5 rows of 40 px in the 40 x 80 area from 10 rows above the band top).
+has_glyphs() {  # band top (frame row)
+  local at
+  at=$(dark_in_frame 36 "$(($1 - 10))" 40 80)
+  [ "$at" -ge 230 ]
+}
+
+# 1. After opening, the top of page 1: notes on its first three staves.
+await at_page_top || fail "the top of page 1 is not shown"
+has_glyphs 35 || fail "page 1: no notes on the first staff"
+has_glyphs 179 || fail "page 1: no notes on the third staff"
+
+# 2. Page Down: the top of page 2 (scroll 950), notes on its first two staves
+#    only. The second ends after 19 notes, at x 364.
+press Next
+await eval 'at_page_top && ! has_glyphs 179' || fail "Page Down did not show the top of page 2"
+has_glyphs 35 || fail "page 2: no notes on its first staff (events 445 on)"
+has_glyphs 107 || fail "page 2: no notes on its second staff"
+has_glyphs 179 && fail "page 2: notes on its third staff, which is empty"
+line=$(dark_in_frame 400 38 100 1)
+[ "$line" -eq 100 ] || fail "page 2: the first staff line is not at frame row 38 ($line of 100 dark)"
+
+# 3. Page Down again: the end of the range (950 + 830), the foot of page 2 with
+#    "Pag." and the digit 2 at frame rows 95..101, paper below the last page.
+press Next
+await at_range_end || fail "Page Down did not reach the end of the range"
+two_bottom=$(dark_in_frame 360 101 5 1)
+[ "$two_bottom" -eq 5 ] || fail "no page number 2 at the foot of page 2 ($two_bottom of 5)"
+two_top=$(dark_in_frame 360 95 5 1)
+[ "$two_top" -eq 3 ] || fail "the page number is not a 2 ($two_top of 3 in its top row)"
+below=$(dark_in_frame 2 140 720 100)
+[ "$below" -eq 0 ] || fail "something shown below the last page ($below dark pixels)"
+press Next  # already at the end: the view stays
+sleep 0.5
+screenshot
+at_range_end || fail "Page Down went past the end of the range"
+
+# 4. File > Exit, "Vuoi veramente uscire dal programma?" Sì (nothing to save).
+xdotool mousemove --sync $((client_x + 20)) $((client_y - 10)) click 1
+sleep 0.3
+xdotool key Up Return
+box=
+for _ in $(seq 100); do
+  box=$(xdotool search --onlyvisible --name '^Pentara$' | grep -vx "$window" | head -n 1)
+  [ -n "$box" ] && break
+  sleep 0.05
+done
+[ -n "$box" ] || fail "no question box"
+xdotool windowfocus --sync "$box" key s
+status=
+for _ in $(seq 100); do
+  if ! kill -0 "$app_pid" 2>/dev/null; then wait "$app_pid"; status=$?; break; fi
+  sleep 0.05
+done
+[ -n "$status" ] || fail "the program did not end after the close was confirmed"
+app_pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "PASS: e2e pages test"
