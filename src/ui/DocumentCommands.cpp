@@ -60,6 +60,7 @@ bool DocumentCommands::SaveScore() {
     return false;
   }
   editor_.Store().Modified = kFlagOff;
+  editor_.Edits().Saved(path);
   return true;
 }
 

@@ -30,7 +30,8 @@ Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFold
       glyphs_(builtins.Glyphs),
       midi_(platform, std::move(midiOpener)),
       player_(store_, midi_, platform),
-      documents_(*this, platform, std::move(programFolder)) {
+      documents_(*this, platform, std::move(programFolder)),
+      edits_(*this, platform) {
   page_.onPixelsChanged = [this] {
     if (view_) view_->PageChanged();
   };
@@ -38,7 +39,10 @@ Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFold
     if (view_) view_->ScrollChanged(value);
   };
   player_.onNoteStart = [this](const ScoreEvent& event) { DrawPlayMarker(page_, event); };
-  player_.onNoteEnd = [this](const ScoreEvent& event) { ErasePlayMarker(page_, event); };
+  player_.onNoteEnd = [this](const ScoreEvent& event) {
+    ErasePlayMarker(page_, event);
+    edits_.RefreshSelectionMark();  // the wipe may have crossed the selected glyph
+  };
   noteSelectorColors_.fill(selectorBackColor_);
   restSelectorColors_.fill(selectorBackColor_);
   noteSelectorColors_[kQuarter] = kWhite;  // the quarter-note box is white as built
@@ -124,10 +128,13 @@ void Editor::ShowInfo() {
 
 void Editor::PressKey(int key) {
   if (!IsValidKey(key)) return;
-  entries_.Submit([this, key] {
-    entry_.KeyNumber = static_cast<int16_t>(key);
-    EnterNote(key);
-  });
+  entries_.Submit([this, key] { PressKeyNow(key); });
+}
+
+void Editor::PressKeyNow(int key) {
+  if (edits_.PressKeyAtSelection(key)) return;
+  entry_.KeyNumber = static_cast<int16_t>(key);
+  EnterNote(key);
 }
 
 void Editor::EnterNote(int key) {
@@ -152,6 +159,7 @@ void Editor::EnterNote(int key) {
   const int glyph = NoteGlyphIndex(key, entry_.NoteSelectorIndex);
   if (!LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(glyph)], &noteGlyph)) return;
   if (!EnterNoteOnPage(store_, page_, entry_, glyphs_, key, std::move(noteGlyph))) return;
+  edits_.EventAppended();
   midi_.PlayNote(key, entry_.SelectedDuration);
 }
 
@@ -179,6 +187,7 @@ void Editor::ApplyNoteDuration(int index) {
   entry_.SelectedDuration = static_cast<int16_t>(index);
   MoveHighlight(noteSelectorColors_, entry_.NoteSelectorIndex, index);
   glyphs_.NoteGlyph = std::move(glyph);
+  edits_.NoteValueChosen(index);
 }
 
 void Editor::ApplyRest(int index) {
@@ -188,6 +197,7 @@ void Editor::ApplyRest(int index) {
   MoveHighlight(restSelectorColors_, entry_.RestSelectorIndex, index);
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(index)];
   glyphs_.RestGlyph = std::move(glyph);
+  edits_.RestValueChosen(index);
 }
 
 // A clean page with the cursor at the start of the first staff, taking drawing
@@ -218,17 +228,24 @@ void Editor::ResetSelections() {
 
 void Editor::InsertRest() {
   entries_.Submit([this] {
-    if (!pentara::InsertRest(store_, page_, entry_, glyphs_)) platform_.ShowNotice(ScoreFullText());
+    if (edits_.InsertRestAtSelection()) return;
+    if (!pentara::InsertRest(store_, page_, entry_, glyphs_)) {
+      platform_.ShowNotice(ScoreFullText());
+      return;
+    }
+    edits_.EventAppended();
   });
 }
 
 void Editor::DeleteLastEvent() {
-  entries_.Submit([this] { pentara::DeleteLastEvent(store_, page_, glyphs_, platform_); });
+  entries_.Submit([this] { edits_.DeleteEventNow(); });
 }
 
-void Editor::PrintPage() { pentara::PrintPage(page_, platform_); }
+void Editor::PrintPage() {
+  edits_.WithoutSelectionMark([this] { pentara::PrintPage(page_, platform_); });
+}
 
-void Editor::PlayScore() { player_.PlayScore(); }
+void Editor::PlayScore() { player_.PlayScore(edits_.PlaybackStart()); }
 
 void Editor::StopPlayback() { player_.StopPlayback(); }
 
@@ -236,6 +253,7 @@ void Editor::StopPlayback() { player_.StopPlayback(); }
 
 void Editor::ClearScore() {
   if (!LoadStaffPicture()) return;
+  const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
   // A running playback ends at its next step instead of playing the old slots.
   player_.StopPlayback();
   store_.Modified = kFlagOff;
@@ -250,9 +268,11 @@ void Editor::ClearScore() {
   PrimeStartArea(page_, store_, glyphs_, entry_);
   page_.ResetPageView(platform_);
   PageViewChanged();
+  edits_.ScoreReplaced(before, QStringLiteral("nuova partitura"), QString());
 }
 
 void Editor::ShowScore(const ScoreReadResult& read, const QString& path) {
+  const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
   player_.StopPlayback();
   ResetPage();
   ResetSelections();
@@ -264,6 +284,7 @@ void Editor::ShowScore(const ScoreReadResult& read, const QString& path) {
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
   page_.ResetPageView(platform_);
   PageViewChanged();
+  edits_.ScoreReplaced(before, QStringLiteral("apertura"), path);
 
   int stoppedAtLine = drawn < static_cast<int>(read.events.size()) ? drawn + 1 : 0;
   if (stoppedAtLine == 0 && read.EndedEarly()) stoppedAtLine = read.stopLine;

@@ -19,6 +19,7 @@
 #include "sound/MidiPort.h"
 #include "sound/ScorePlayer.h"
 #include "ui/DocumentCommands.h"
+#include "ui/EditController.h"
 #include "ui/EntryQueue.h"
 
 namespace pentara {
@@ -76,8 +77,9 @@ class Editor {
   void StopPlayback();
 
   // File menu and closing.
-  void NewScore() { documents_.NewScore(); }
-  void OpenCommand() { documents_.OpenCommand(); }
+  // New and Open change the score: they take their turn in the entry queue.
+  void NewScore() { entries_.Submit([this] { documents_.NewScore(); }); }
+  void OpenCommand() { entries_.Submit([this] { documents_.OpenCommand(); }); }
   void SaveCommand() { documents_.SaveCommand(); }
   void ExportMidi() { documents_.ExportMidi(); }
   void ExitCommand() { documents_.ExitCommand(); }
@@ -105,10 +107,15 @@ class Editor {
   MidiPort& Midi() { return midi_; }
   ScorePlayer& Player() { return player_; }
   EntryQueue& Entries() { return entries_; }
+  EditController& Edits() { return edits_; }
   const QString& LastScoreFileName() const { return documents_.LastScoreFileName(); }
   const QString& DataFolder() const { return dataFolder_; }
 
  private:
+  friend class EditController;
+  // A key's entry, run inside the entry queue: the selection's pitch changes, or
+  // the note is entered at the end.
+  void PressKeyNow(int key);
   void EnterNote(int key);
   void ApplyNoteDuration(int index);
   void ApplyRest(int index);
@@ -133,6 +140,7 @@ class Editor {
   ScorePlayer player_;
   EntryQueue entries_;
   DocumentCommands documents_;
+  EditController edits_;
 
   QRgb selectorBackColor_ = 0xFFF0F0F0;
   std::array<QRgb, 5> noteSelectorColors_{};

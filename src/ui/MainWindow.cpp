@@ -16,6 +16,7 @@
 
 #include "model/MusicTables.h"
 #include "render/StaffPage.h"
+#include "ui/EditShell.h"
 #include "ui/PageView.h"
 #include "ui/PianoLayout.h"
 #include "platform/Platform.h"
@@ -94,6 +95,7 @@ Form1::Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins
   if (!builtins.WindowIcon.isNull()) setWindowIcon(QIcon(QPixmap::fromImage(builtins.WindowIcon)));
   BuildMenus();
   BuildControls(builtins);
+  new EditShell(*this, editor_, page_);
   resize(792, 546);
   editor_.SetSelectorBackColor(noteSelectors_[0]->Color().rgb());
   editor_.SetView(this);
@@ -114,6 +116,7 @@ void Form1::BuildMenus() {
   addItem(file, "nOpen", "Open", &Editor::OpenCommand);
   addItem(file, "nSave", "Save", &Editor::SaveCommand);
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
+  AddEditMenu(menuBar(), editor_);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);

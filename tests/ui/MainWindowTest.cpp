@@ -113,7 +113,9 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
     SCOPED_TRACE(i);
     EXPECT_EQ(BoxColor(QStringLiteral("Picture46(%1)").arg(i)), i == 2 ? kRed : windowColor);
     EXPECT_EQ(BoxColor(QStringLiteral("Picture37(%1)").arg(i)), i == 2 ? kRed : windowColor);
-    EXPECT_EQ(Control(QStringLiteral("Picture46(%1)").arg(i))->toolTip(), DurationNames[static_cast<size_t>(i)]);
+    // The value's name, then the digit that chooses it.
+    EXPECT_EQ(Control(QStringLiteral("Picture46(%1)").arg(i))->toolTip(),
+              QStringLiteral("%1 (%2)").arg(QString::fromLatin1(DurationNames[static_cast<size_t>(i)])).arg(i + 1));
   }
 
   // Every key where the table puts it, black keys in front of the white ones.
