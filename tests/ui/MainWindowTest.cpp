@@ -139,8 +139,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
     items << menu->text();
     for (QAction* item : menu->menu()->actions()) items << item->objectName() + "=" + item->text();
   }
-  EXPECT_EQ(items, (QStringList{"File", "nNew=New", "nOpen=Open", "nSave=Save", "nExit=Exit", "Info",
-                                "sAbout=Info"}));
+  EXPECT_EQ(items, (QStringList{"File", "nNew=New", "nOpen=Open", "nSave=Save", "nExit=Exit", "Modifica",
+                                "nUndo=Annulla", "nRedo=Ripeti", "Info", "sAbout=Info"}));
 
   // Scroll bar: the editor's 0..-830 shown as 0..830.
   auto* bar = qobject_cast<QScrollBar*>(Control("VScroll1"));
