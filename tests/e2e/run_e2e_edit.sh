@@ -41,22 +41,16 @@ fail() {
   exit 1
 }
 
-# A free display number: no lock file and no socket, and an Xvfb that starts on
-# it (another run may take the same number at the same moment: then the next).
+# Xvfb picks a free display number itself and writes it to the pipe, so that
+# runs side by side never share a display.
+exec 3<> <(:)
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
+xvfb_pid=$!
 display=
-for n in $(seq 93 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { display=$n; break; }
-    sleep 0.1
-  done
-  [ -n "$display" ] && break
-  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
-done
+read -r -t 10 display <&3
+exec 3<&-
 [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
+for _ in $(seq 100); do DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
 export DISPLAY=":$display"
 
 unset QT_QPA_PLATFORM
