@@ -231,14 +231,25 @@ TEST_F(EditProperty, RandomEditsLeaveThePageOfTheirEventList) {
         changes = false;  // entry at the end would soon find the page full
       } else {  // entry at the end, nothing selected
         editor->Edits().HandleKey({KeyAction::ClearSelection});
+        // Every other time with the values the selectors hold since earlier steps.
+        const bool keepValues = std::uniform_int_distribution<int>(0, 1)(rng) == 1;
+        ScoreFields entered = fresh;
         if (IsRestFields(fresh)) {
-          editor->SelectRest(fresh[1]);
+          if (keepValues) {
+            entered = RestFields(editor->Entry().SelectedRestDuration);
+          } else {
+            editor->SelectRest(fresh[1]);
+          }
           editor->InsertRest();
         } else {
-          editor->SelectNoteDuration(fresh[1]);
+          if (keepValues) {
+            entered = NoteFields(fresh[0], editor->Entry().SelectedDuration);
+          } else {
+            editor->SelectNoteDuration(fresh[1]);
+          }
           editor->PressKey(fresh[0]);
         }
-        expected.push_back(fresh);
+        expected.push_back(entered);
       }
 
       const bool wasRefused = static_cast<int>(platform.notices.size()) > noticesBefore;
