@@ -80,17 +80,6 @@ int KeyForMidiNote(int midiNote, bool* moved) {
   return key;
 }
 
-ScoreFields NoteFields(int key, int duration) {
-  const size_t k = static_cast<size_t>(key);
-  return {static_cast<int16_t>(key), static_cast<int16_t>(duration), BlackKeyFlags[k], KeyOffset[k],
-          SharpOffset[k], static_cast<int16_t>(NoteGlyphIndex(key, duration))};
-}
-
-ScoreFields RestFields(int duration) {
-  return {0, static_cast<int16_t>(duration), 0, RestOffset[static_cast<size_t>(duration)], 0,
-          static_cast<int16_t>(duration)};
-}
-
 Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter, int64_t endTick) {
   if (ticksPerQuarter <= 0) return Fail(QStringLiteral("la risoluzione del file (tick per semiminima) non è valida"));
   ReducedMelody result;

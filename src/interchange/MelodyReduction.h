@@ -38,8 +38,5 @@ Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQ
 // Key 1..36 for a MIDI note, moved by octaves into F3..E6 when outside.
 int KeyForMidiNote(int midiNote, bool* moved);
 
-// The six fields the editor stores for a note of this key and for a rest.
-ScoreFields NoteFields(int key, int duration);
-ScoreFields RestFields(int duration);
 
 }  // namespace pentara

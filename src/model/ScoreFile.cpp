@@ -42,6 +42,17 @@ bool InEditorRange(const ScoreFields& f) {
 
 }  // namespace
 
+ScoreFields NoteFields(int key, int duration) {
+  const auto k = static_cast<size_t>(key);
+  return {static_cast<int16_t>(key), static_cast<int16_t>(duration), BlackKeyFlags[k], KeyOffset[k],
+          SharpOffset[k], static_cast<int16_t>(NoteGlyphIndex(key, duration))};
+}
+
+ScoreFields RestFields(int duration) {
+  return {0, static_cast<int16_t>(duration), 0, RestOffset[static_cast<size_t>(duration)], 0,
+          static_cast<int16_t>(duration)};
+}
+
 QByteArray WriteScoreText(const ScoreEventStore& store) {
   const int count = store.EventCount();
   QByteArray out;

@@ -15,6 +15,12 @@ namespace pentara {
 
 using ScoreFields = std::array<int16_t, 6>;  // key, duration, sharp, offset, sharp offset, glyph
 
+// A note of key 1..36 and duration index 0..4, with the sharp, offsets and glyph
+// that entering it on the piano gives, and a rest of duration index 0..4 as
+// "Inserisci Pausa" stores it: the fields the editor writes for each.
+ScoreFields NoteFields(int key, int duration);
+ScoreFields RestFields(int duration);
+
 QByteArray WriteScoreText(const ScoreEventStore& store);
 
 enum class ScoreReadStop {

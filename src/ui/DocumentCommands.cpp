@@ -163,6 +163,7 @@ bool DocumentCommands::SaveScore() {
   editor_.Store().Modified = kFlagOff;
   editor_.ScoreSettled();
   scoreFileName_ = path;
+  editor_.Edits().Saved(path);
   return true;
 }
 
@@ -205,7 +206,7 @@ Status DocumentCommands::OpenScoreFile(const QString& path) {
 }
 
 Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QString& path) {
-  editor_.ShowEvents(opened.read.events);
+  editor_.ShowEvents(opened.read.events, QStringLiteral("importazione MIDI"), QString(), false);
   // Unnamed, so that Save asks for a score file name, and modified, since the
   // melody is in no score file yet.
   scoreFileName_.clear();

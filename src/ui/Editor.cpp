@@ -17,8 +17,6 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr int kQuarter = 2;  // the value both selector rows start on
 
-QString ScoreFullText() { return QStringLiteral("Partitura completa: una partitura contiene al massimo %1 eventi.")
-                                     .arg(ScoreEventStore::kCapacity); }
 
 }  // namespace
 
@@ -30,7 +28,8 @@ Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFold
       glyphs_(builtins.Glyphs),
       midi_(platform, std::move(midiOpener)),
       player_(store_, midi_, platform),
-      documents_(*this, platform, std::move(programFolder)) {
+      documents_(*this, platform, std::move(programFolder)),
+      edits_(*this, platform) {
   page_.onPixelsChanged = [this] {
     if (view_) view_->PageChanged();
   };
@@ -38,7 +37,10 @@ Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFold
     if (view_) view_->ScrollChanged(value);
   };
   player_.onNoteStart = [this](const ScoreEvent& event) { DrawPlayMarker(page_, event); };
-  player_.onNoteEnd = [this](const ScoreEvent& event) { ErasePlayMarker(page_, event); };
+  player_.onNoteEnd = [this](const ScoreEvent& event) {
+    ErasePlayMarker(page_, event);
+    edits_.RefreshSelectionMark();  // the wipe may have crossed the selected glyph
+  };
   // No note sounds while a dialog waits for the user; the note's own Note Off is
   // then skipped, since it no longer counts as sounding.
   platform_.beforeModal = [this] { midi_.SilenceSoundingNotes(); };
@@ -131,10 +133,13 @@ void Editor::ShowInfo() {
 
 void Editor::PressKey(int key) {
   if (!IsValidKey(key)) return;
-  entries_.Submit([this, key] {
-    entry_.KeyNumber = static_cast<int16_t>(key);
-    EnterNote(key);
-  });
+  entries_.Submit([this, key] { PressKeyNow(key); });
+}
+
+void Editor::PressKeyNow(int key) {
+  if (edits_.PressKeyAtSelection(key)) return;
+  entry_.KeyNumber = static_cast<int16_t>(key);
+  EnterNote(key);
 }
 
 void Editor::EnterNote(int key) {
@@ -151,6 +156,7 @@ void Editor::EnterNote(int key) {
   const int glyph = NoteGlyphIndex(key, entry_.NoteSelectorIndex);
   if (!LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(glyph)], &noteGlyph)) return;
   if (!EnterNoteOnPage(store_, page_, entry_, glyphs_, key, std::move(noteGlyph))) return;
+  edits_.EventAppended();
   midi_.PlayNote(key, entry_.SelectedDuration);
 }
 
@@ -178,6 +184,7 @@ void Editor::ApplyNoteDuration(int index) {
   entry_.SelectedDuration = static_cast<int16_t>(index);
   MoveHighlight(noteSelectorColors_, entry_.NoteSelectorIndex, index);
   glyphs_.NoteGlyph = std::move(glyph);
+  edits_.NoteValueChosen(index);
 }
 
 void Editor::ApplyRest(int index) {
@@ -187,6 +194,7 @@ void Editor::ApplyRest(int index) {
   MoveHighlight(restSelectorColors_, entry_.RestSelectorIndex, index);
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(index)];
   glyphs_.RestGlyph = std::move(glyph);
+  edits_.RestValueChosen(index);
 }
 
 // One clean page with the cursor at the start of its first staff.
@@ -214,17 +222,24 @@ void Editor::ResetSelections() {
 
 void Editor::InsertRest() {
   entries_.Submit([this] {
-    if (!pentara::InsertRest(store_, page_, entry_, glyphs_)) platform_.ShowNotice(ScoreFullText());
+    if (edits_.InsertRestAtSelection()) return;
+    if (!pentara::InsertRest(store_, page_, entry_, glyphs_)) {
+      platform_.ShowNotice(ScoreFullText());
+      return;
+    }
+    edits_.EventAppended();
   });
 }
 
 void Editor::DeleteLastEvent() {
-  entries_.Submit([this] { pentara::DeleteLastEvent(store_, page_, glyphs_, platform_); });
+  entries_.Submit([this] { edits_.DeleteEventNow(); });
 }
 
-void Editor::PrintPage() { pentara::PrintPage(page_, platform_); }
+void Editor::PrintPage() {
+  edits_.WithoutSelectionMark([this] { pentara::PrintPage(page_, platform_); });
+}
 
-void Editor::PlayScore() { player_.PlayScore(); }
+void Editor::PlayScore() { player_.PlayScore(edits_.PlaybackStart()); }
 
 void Editor::StopPlayback() { player_.StopPlayback(); }
 
@@ -232,6 +247,7 @@ void Editor::StopPlayback() { player_.StopPlayback(); }
 
 bool Editor::ClearScore() {
   if (!LoadStaffPicture()) return false;
+  const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
   // A running playback ends at its next step instead of playing the old slots.
   player_.StopPlayback();
   store_.Modified = kFlagOff;
@@ -247,11 +263,12 @@ bool Editor::ClearScore() {
   PrimeStartArea(page_, store_, glyphs_, entry_);
   page_.ResetPageView(platform_);
   PageViewChanged();
+  edits_.ScoreReplaced(before, QStringLiteral("nuova partitura"), QString());
   return true;
 }
 
 void Editor::ShowScore(const ScoreReadResult& read, const QString& path) {
-  const int drawn = ShowEvents(read.events);
+  const int drawn = ShowEvents(read.events, QStringLiteral("apertura"), path, true);
   int stoppedAtLine = drawn < static_cast<int>(read.events.size()) ? drawn + 1 : 0;
   if (stoppedAtLine == 0 && read.EndedEarly()) stoppedAtLine = read.stopLine;
   if (stoppedAtLine != 0) {
@@ -263,7 +280,9 @@ void Editor::ShowScore(const ScoreReadResult& read, const QString& path) {
   }
 }
 
-int Editor::ShowEvents(const std::vector<ScoreFields>& events) {
+int Editor::ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path,
+                       bool asSaved) {
+  const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
   player_.StopPlayback();
   ResetPage();
   ResetSelections();
@@ -275,6 +294,7 @@ int Editor::ShowEvents(const std::vector<ScoreFields>& events) {
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
   page_.ResetPageView(platform_);
   PageViewChanged();
+  edits_.ScoreReplaced(before, what, path, asSaved);
   return drawn;
 }
 

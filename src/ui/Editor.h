@@ -20,11 +20,18 @@
 #include "sound/MidiPort.h"
 #include "sound/ScorePlayer.h"
 #include "ui/DocumentCommands.h"
+#include "ui/EditController.h"
 #include "ui/EntryQueue.h"
 
 namespace pentara {
 
 inline constexpr QRgb kHighlightColor = 0xFFFF0000;  // the selected box: pure red
+
+// The notice of a change that the score store cannot take.
+inline QString ScoreFullText() {
+  return QStringLiteral("Partitura completa: una partitura contiene al massimo %1 eventi.")
+      .arg(ScoreEventStore::kCapacity);
+}
 
 // What the window shows of the editor's state.
 class EditorView {
@@ -80,8 +87,9 @@ class Editor {
   void StopPlayback();
 
   // File menu and closing.
-  void NewScore() { documents_.NewScore(); }
-  void OpenCommand() { documents_.OpenCommand(); }
+  // New and Open change the score: they take their turn in the entry queue.
+  void NewScore() { entries_.Submit([this] { documents_.NewScore(); }); }
+  void OpenCommand() { entries_.Submit([this] { documents_.OpenCommand(); }); }
   void SaveCommand() { documents_.SaveCommand(); }
   void ExportMidi() { documents_.ExportMidi(); }
   void ExportMusicXml() { documents_.ExportMusicXml(); }
@@ -104,7 +112,10 @@ class Editor {
   void ShowScore(const ScoreReadResult& read, const QString& path);
   // Replaces the score with these events and draws them; returns how many were
   // drawn (fewer when a glyph picture cannot be loaded, after its message).
-  int ShowEvents(const std::vector<ScoreFields>& events);
+  // `what` names the change in the undo menu; asSaved: the events are those of
+  // the score file `path` (an import is not saved anywhere yet).
+  int ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path,
+                 bool asSaved);
 
   // Runs when no unsaved change is left to keep: a save completed, New, a file
   // opened, the program's confirmed end. The recovery file is removed there.
@@ -123,10 +134,15 @@ class Editor {
   MidiPort& Midi() { return midi_; }
   ScorePlayer& Player() { return player_; }
   EntryQueue& Entries() { return entries_; }
+  EditController& Edits() { return edits_; }
   const QString& LastScoreFileName() const { return documents_.LastScoreFileName(); }
   const QString& DataFolder() const { return dataFolder_; }
 
  private:
+  friend class EditController;
+  // A key's entry, run inside the entry queue: the selection's pitch changes, or
+  // the note is entered at the end.
+  void PressKeyNow(int key);
   void EnterNote(int key);
   void ApplyNoteDuration(int index);
   void ApplyRest(int index);
@@ -151,6 +167,7 @@ class Editor {
   ScorePlayer player_;
   EntryQueue entries_;
   DocumentCommands documents_;
+  EditController edits_;
 
   QRgb selectorBackColor_ = 0xFFF0F0F0;
   std::array<QRgb, 5> noteSelectorColors_{};

@@ -17,6 +17,7 @@
 #include "model/MusicTables.h"
 #include "render/StaffPage.h"
 #include "ui/PageScrolling.h"
+#include "ui/EditShell.h"
 #include "ui/PageView.h"
 #include "ui/PianoLayout.h"
 #include "ui/ShortcutSheet.h"
@@ -116,6 +117,7 @@ Form1::Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins
   BuildControls(builtins);
   zoom_ = new ZoomedLayout(*this, centralWidget());
   AddShortcutSheet(*this);
+  new EditShell(*this, editor_, page_);
   resize(792, 546);
   editor_.SetSelectorBackColor(noteSelectors_[0]->Color().rgb());
   editor_.SetView(this);
@@ -139,6 +141,7 @@ void Form1::BuildMenus() {
   addItem(file, "nExportLilyPond", "Esporta LilyPond...", &Editor::ExportLilyPond);
   addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
+  AddEditMenu(menuBar(), editor_);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);

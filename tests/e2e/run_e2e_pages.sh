@@ -20,6 +20,10 @@ for tool in xdotool import convert xdpyinfo; do
 done
 
 work=$(mktemp -d)
+# Settings and a recovery file of other runs stay out: this run keeps its own.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+mkdir -p "$XDG_CONFIG_HOME/pentara"
+printf '[view]\nfit=false\nzoom=100\n' >"$XDG_CONFIG_HOME/pentara/pentara.conf"
 xvfb_pid=
 app_pid=
 cleanup() {
@@ -66,7 +70,7 @@ PENTARA_LAYOUT_FILE="$work/layout.txt" "$exe" --midi-out "log:$work/midi.log" "$
 app_pid=$!
 for _ in $(seq 200); do [ -s "$work/layout.txt" ] && break; sleep 0.05; done
 [ -s "$work/layout.txt" ] || fail "the window was not shown"
-window=$(xdotool search --onlyvisible --name '^Pentara$' | head -n 1)
+window=$(xdotool search --onlyvisible --name 'Pentara$' | head -n 1)
 [ -n "$window" ] || fail "no window named Pentara"
 read -r client_x client_y <"$work/layout.txt"
 PAGE_X=24 PAGE_Y=16  # page frame

@@ -119,7 +119,9 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
     SCOPED_TRACE(i);
     EXPECT_EQ(BoxColor(QStringLiteral("Picture46(%1)").arg(i)), i == 2 ? kRed : windowColor);
     EXPECT_EQ(BoxColor(QStringLiteral("Picture37(%1)").arg(i)), i == 2 ? kRed : windowColor);
-    EXPECT_EQ(Control(QStringLiteral("Picture46(%1)").arg(i))->toolTip(), DurationNames[static_cast<size_t>(i)]);
+    // The value's name, then the digit that chooses it.
+    EXPECT_EQ(Control(QStringLiteral("Picture46(%1)").arg(i))->toolTip(),
+              QStringLiteral("%1 (%2)").arg(QString::fromLatin1(DurationNames[static_cast<size_t>(i)])).arg(i + 1));
   }
 
   // Every key where the table puts it, black keys in front of the white ones.
@@ -145,7 +147,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
   }
   EXPECT_EQ(items, (QStringList{"File", "nNew=New", "nOpen=Open", "nSave=Save",
                                 "nExportMusicXml=Esporta MusicXML...", "nExportLilyPond=Esporta LilyPond...", "nExportPdf=Esporta PDF...",
-                                "nExit=Exit", "Visualizza",
+                                "nExit=Exit", "Modifica", "nUndo=Annulla", "nRedo=Ripeti", "Visualizza",
                                 "nZoomIn=Ingrandisci", "nZoomOut=Riduci", "nActualSize=Dimensione reale", "=",
                                 "nFitWindow=Adatta alla finestra", "Info", "sAbout=Info",
                                 "nShortcuts=Scorciatoie da tastiera"}));

@@ -20,7 +20,6 @@ TEST_F(ModalSilence, EachDialogOpenedDuringANoteSilencesItFirst) {
   };
   const Case cases[] = {
       {"save dialog", [this] { editor->ExportMidi(); }},
-      {"open dialog", [this] { editor->OpenCommand(); }},
       {"question", [this] { EXPECT_FALSE(editor->ConfirmExit()); }},
       {"notice", [this] { editor->ShowInfo(); }},
   };
@@ -39,6 +38,17 @@ TEST_F(ModalSilence, EachDialogOpenedDuringANoteSilencesItFirst) {
     EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{kOn8, kOff8}));  // no second Note Off
     EXPECT_EQ(platform.waits, std::vector<int>{320});                   // the timing is kept
   }
+}
+
+// Open is an entry like a key: clicked while a note sounds, its dialog comes only
+// after that note has ended.
+TEST_F(ModalSilence, OpenClickedDuringANoteWaitsForItsNoteOff) {
+  midi.messages.clear();
+  platform.yieldActions = {[] {}, [this] { editor->OpenCommand(); }};
+  editor->PressKey(8);
+  EXPECT_EQ(platform.openRequests.size(), 1u);
+  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{kOn8, kOff8}));
+  EXPECT_EQ(platform.waits, std::vector<int>{320});
 }
 
 TEST_F(ModalSilence, PlaybackGoesOnAfterADialogWithEveryNotePaired) {

@@ -1,0 +1,25 @@
+#include "edit/EventList.h"
+
+#include "model/MusicTables.h"
+
+namespace pentara {
+
+ScoreFields FieldsOf(const ScoreEvent& e) {
+  return {e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph};
+}
+
+EventList EventsOf(const ScoreEventStore& store) {
+  EventList events;
+  events.reserve(static_cast<size_t>(store.EventCount()));
+  for (int i = 1; i <= store.EventCount(); ++i) events.push_back(FieldsOf(store[i]));
+  return events;
+}
+
+void SetEvents(ScoreEventStore& store, const EventList& events) {
+  store.ClearEvents();
+  for (const ScoreFields& f : events) {
+    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) break;
+  }
+}
+
+}  // namespace pentara

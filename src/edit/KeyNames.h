@@ -1,0 +1,12 @@
+#pragma once
+// Names of the piano keys: the Italian name with its Italian octave, then the
+// scientific name, e.g. "Do3 (C4)" for middle C (key 8).
+#include <QString>
+
+namespace pentara {
+
+QString ItalianKeyName(int key);     // "Do3", "Fa#2"
+QString ScientificKeyName(int key);  // "C4", "F#3"
+QString KeyTooltip(int key);         // "Do3 (C4)"
+
+}  // namespace pentara

@@ -1,0 +1,104 @@
+#include "edit/ScoreEditCommand.h"
+
+#include <algorithm>
+
+namespace pentara {
+
+ScoreEditCommand::ScoreEditCommand(EditContext& context, const QString& text, EventSplice splice,
+                                   int selectionBefore, int selectionAfter)
+    : QUndoCommand(text),
+      context_(context),
+      splice_(std::move(splice)),
+      selectionBefore_(selectionBefore),
+      selectionAfter_(selectionAfter) {}
+
+void ScoreEditCommand::SetDocumentPaths(const QString& before, const QString& after) {
+  changesPath_ = true;
+  pathBefore_ = before;
+  pathAfter_ = after;
+}
+
+EventList ScoreEditCommand::ResultFrom(const EventList& events) const {
+  EventList result;
+  const auto at = static_cast<size_t>(std::clamp(splice_.at - 1, 0, static_cast<int>(events.size())));
+  const size_t removedEnd = std::min(events.size(), at + splice_.removed.size());
+  result.reserve(events.size() - (removedEnd - at) + splice_.inserted.size());
+  result.insert(result.end(), events.begin(), events.begin() + static_cast<std::ptrdiff_t>(at));
+  result.insert(result.end(), splice_.inserted.begin(), splice_.inserted.end());
+  result.insert(result.end(), events.begin() + static_cast<std::ptrdiff_t>(removedEnd), events.end());
+  return result;
+}
+
+void ScoreEditCommand::Apply(const EventList& remove, const EventList& insert, int selection,
+                             const QString& path) {
+  EventList events = EventsOf(context_.store);
+  const auto at = static_cast<size_t>(std::clamp(splice_.at - 1, 0, static_cast<int>(events.size())));
+  const size_t removedEnd = std::min(events.size(), at + remove.size());
+  events.erase(events.begin() + static_cast<std::ptrdiff_t>(at),
+               events.begin() + static_cast<std::ptrdiff_t>(removedEnd));
+  events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), insert.begin(), insert.end());
+  SetEvents(context_.store, events);
+  context_.selection.Select(selection, context_.store.EventCount());
+  if (changesPath_) context_.SetDocumentPath(path);
+  if (context_.onEventsChanged) context_.onEventsChanged(splice_.at);
+}
+
+void ScoreEditCommand::undo() { Apply(splice_.inserted, splice_.removed, selectionBefore_, pathBefore_); }
+
+void ScoreEditCommand::redo() {
+  if (skipNextRedo_) {
+    skipNextRedo_ = false;
+    return;
+  }
+  Apply(splice_.removed, splice_.inserted, selectionAfter_, pathAfter_);
+}
+
+ScoreEditCommand* ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields,
+                                     const QString& text) {
+  EventSplice splice{index, {FieldsOf(context.store[index])}, {fields}};
+  return new ScoreEditCommand(context, text, std::move(splice), index, index);
+}
+
+ScoreEditCommand* InsertEventCommand(EditContext& context, int index, const ScoreFields& fields) {
+  const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa")
+                                            : QStringLiteral("inserimento nota");
+  EventSplice splice{index, {}, {fields}};
+  return new ScoreEditCommand(context, text, std::move(splice), index, index + 1);
+}
+
+ScoreEditCommand* DeleteEventCommand(EditContext& context, int index) {
+  EventSplice splice{index, {FieldsOf(context.store[index])}, {}};
+  // The event after the deleted one takes its index; after the last there is none.
+  const int after = index < context.store.EventCount() ? index : 0;
+  return new ScoreEditCommand(context, QStringLiteral("cancellazione"), std::move(splice), index, after);
+}
+
+ScoreEditCommand* AppendedEventCommand(EditContext& context) {
+  const int n = context.store.EventCount();
+  const ScoreFields fields = FieldsOf(context.store[n]);
+  const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa")
+                                            : QStringLiteral("inserimento nota");
+  auto* command = new ScoreEditCommand(context, text, EventSplice{n, {}, {fields}}, 0, 0);
+  command->SetAlreadyApplied();
+  return command;
+}
+
+ScoreEditCommand* RemovedLastEventCommand(EditContext& context, const ScoreFields& removed) {
+  const int n = context.store.EventCount() + 1;
+  auto* command =
+      new ScoreEditCommand(context, QStringLiteral("cancellazione"), EventSplice{n, {removed}, {}}, 0, 0);
+  command->SetAlreadyApplied();
+  return command;
+}
+
+ScoreEditCommand* ReplacedScoreCommand(EditContext& context, const QString& text, const EventList& before,
+                                       int selectionBefore, const QString& pathBefore,
+                                       const QString& pathAfter) {
+  auto* command = new ScoreEditCommand(context, text, EventSplice{1, before, EventsOf(context.store)},
+                                       selectionBefore, 0);
+  command->SetDocumentPaths(pathBefore, pathAfter);
+  command->SetAlreadyApplied();
+  return command;
+}
+
+}  // namespace pentara

@@ -1,0 +1,71 @@
+#pragma once
+// One undoable change of the score: the events from index `at` that it replaces,
+// the events it puts there instead, and where the selection stands before and
+// after. Every change is such a splice: a pitch or value change replaces one
+// event, an insertion removes none, a deletion inserts none, New and Open replace
+// all of them. The command changes only the store and the selection and reports
+// the first event that changed; the page is redrawn by whoever listens.
+#include <QUndoCommand>
+
+#include "edit/EditContext.h"
+#include "edit/EventList.h"
+
+namespace pentara {
+
+struct EventSplice {
+  int at = 1;         // index of the first event replaced (1-based)
+  EventList removed;  // the events at `at` before the change
+  EventList inserted; // the events at `at` after it
+};
+
+class ScoreEditCommand : public QUndoCommand {
+ public:
+  ScoreEditCommand(EditContext& context, const QString& text, EventSplice splice, int selectionBefore,
+                   int selectionAfter);
+
+  // For a change that the incremental entry path has made already (a note or rest
+  // appended, the last event deleted): the first redo, run by the undo stack's
+  // push, leaves the score alone.
+  void SetAlreadyApplied() { skipNextRedo_ = true; }
+  // New and Open change the file the score belongs to as well.
+  void SetDocumentPaths(const QString& before, const QString& after);
+
+  void undo() override;
+  void redo() override;
+
+  const EventSplice& Splice() const { return splice_; }
+  // The event list this command leads to from `events`, the list before it.
+  EventList ResultFrom(const EventList& events) const;
+
+ private:
+  void Apply(const EventList& remove, const EventList& insert, int selection, const QString& path);
+
+  EditContext& context_;
+  EventSplice splice_;
+  int selectionBefore_;
+  int selectionAfter_;
+  bool skipNextRedo_ = false;
+  bool changesPath_ = false;
+  QString pathBefore_;
+  QString pathAfter_;
+};
+
+// The commands of the editor, by what the user did.
+// Event `index` becomes `fields` (a new pitch or value); the selection stays on it.
+ScoreEditCommand* ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields,
+                                     const QString& text);
+// `fields` goes in before event `index`; the selection stays on that event.
+ScoreEditCommand* InsertEventCommand(EditContext& context, int index, const ScoreFields& fields);
+// Event `index` goes; the selection moves to the event after it, or is cleared.
+ScoreEditCommand* DeleteEventCommand(EditContext& context, int index);
+// Records a note or rest that entry has just appended (already applied).
+ScoreEditCommand* AppendedEventCommand(EditContext& context);
+// Records the deletion of the last event, `removed`, already made (already applied).
+ScoreEditCommand* RemovedLastEventCommand(EditContext& context, const ScoreFields& removed);
+// Records that the whole score was replaced (New, Open), already applied: the
+// events before were `before` in the file `pathBefore`.
+ScoreEditCommand* ReplacedScoreCommand(EditContext& context, const QString& text, const EventList& before,
+                                       int selectionBefore, const QString& pathBefore,
+                                       const QString& pathAfter);
+
+}  // namespace pentara

@@ -1,0 +1,42 @@
+#include "render/ScoreRedraw.h"
+
+#include "render/PageEntry.h"
+
+namespace pentara {
+
+bool RedrawScore(StaffPage& page, ScoreEventStore& store, EntryState& entry, GlyphBuffers& glyphs,
+                 const QImage& staffPicture, GlyphCache& glyphCache, int /*firstChanged*/) {
+  std::vector<ScoreFields> events;
+  events.reserve(static_cast<size_t>(store.EventCount()));
+  for (int i = 1; i <= store.EventCount(); ++i) {
+    const ScoreEvent& e = store[i];
+    events.push_back({e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph});
+  }
+
+  // One notice to the view when the page is done, rather than one per glyph.
+  auto notify = std::move(page.onPixelsChanged);
+  page.onPixelsChanged = nullptr;
+
+  PageState& s = page.state;
+  s.CursorX = kBandStartX;
+  s.LineTop = kFirstLineTop;
+  s.PageIndex = kFirstPageIndex;
+  s.Advance = 0;
+  page.PreparePageLayers(staffPicture);
+  store.ClearEvents();
+  PrimeStartArea(page, store, glyphs, entry);
+  // Events that do not fit a page begin the next one, as in entry.
+  const int drawn = DrawScoreEvents(page, store, entry, glyphs, events, glyphCache);
+  const bool complete = drawn == static_cast<int>(events.size());
+  // No event is lost when a glyph is missing: the rest stays in the store.
+  for (size_t i = static_cast<size_t>(drawn); i < events.size(); ++i) {
+    const ScoreFields& f = events[i];
+    store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  }
+
+  page.onPixelsChanged = std::move(notify);
+  page.NotifyPixelsChanged();
+  return complete;
+}
+
+}  // namespace pentara

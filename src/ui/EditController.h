@@ -1,0 +1,105 @@
+#pragma once
+// Editing anywhere in the score: the selection, the changes made at it, undo and
+// redo, and the computer keyboard. The changes are commands over the event store
+// (src/edit); after each one, and after each undo and redo, the page is redrawn
+// from the store. Entry at the end of the score stays with the editor's own
+// incremental path; this controller only records it on the undo stack.
+//
+// The handlers named ...Now and the hooks run inside an entry of the editor's
+// queue; the others submit an entry of their own, so that they take their turn
+// behind clicks made while a note sounds.
+#include <QRect>
+#include <QString>
+#include <QUndoStack>
+#include <functional>
+#include <vector>
+
+#include "edit/EditContext.h"
+#include "edit/EventList.h"
+#include "edit/EventSelection.h"
+#include "edit/KeyboardMap.h"
+#include "render/ScoreDrawing.h"
+
+namespace pentara {
+
+class Editor;
+class Platform;
+class ScoreEditCommand;
+
+class EditController {
+ public:
+  EditController(Editor& editor, Platform& platform);
+  EditController(const EditController&) = delete;
+  EditController& operator=(const EditController&) = delete;
+
+  QUndoStack& UndoStack() { return stack_; }
+  const EventSelection& Selection() const { return selection_; }
+  // The file the score was opened from or saved to; empty for a new score.
+  const QString& DocumentPath() const { return context_.documentPath; }
+  // Told when the document path or the unsaved-changes state changes (window title).
+  std::function<void()> onDocumentChanged;
+
+  // User actions, each an entry of its own.
+  void ClickPage(int x, int y);          // selects the glyph there, or clears
+  void InsertKey(int key);               // Shift+click: a note before the selection
+  void Undo();
+  void Redo();
+  void HandleKey(const KeyIntent& intent);  // a typed key (KeyboardMap)
+
+  // Hooks of the editor's own entries; each returns true when a selection took
+  // the action, so that the editor's end-of-score behaviour is skipped.
+  bool PressKeyAtSelection(int key);
+  bool InsertRestAtSelection();
+  void NoteValueChosen(int index);
+  void RestValueChosen(int index);
+  // Backspace, Delete, "Cancella nota": the selected event, else the last one.
+  void DeleteEventNow();
+  // A note or rest that entry has just appended at the end.
+  void EventAppended();
+  // "Ascolta" starts at the selected event.
+  int PlaybackStart() const;
+
+  // New and Open: the score before the page work, and the command recorded after it.
+  struct ScoreSnapshot {
+    EventList events;
+    int selection = 0;
+    QString path;
+  };
+  ScoreSnapshot TakeSnapshot();
+  // asSaved: the new score is the one in `path` (Open, New); an imported score is
+  // unsaved from the start.
+  void ScoreReplaced(const ScoreSnapshot& before, const QString& text, const QString& path, bool asSaved = true);
+  // A completed save: the score now belongs to `path` and has no unsaved changes.
+  void Saved(const QString& path);
+
+  // Draws the selection's blue mark again (after the play marker was wiped).
+  void RefreshSelectionMark();
+  // Runs `work` with the page as drawn, without the selection mark (printing).
+  void WithoutSelectionMark(const std::function<void()>& work);
+
+ private:
+  // Checks that the store takes the score the command leads to, then pushes it;
+  // false, after "Partitura completa", when it does not.
+  bool PushChecked(ScoreEditCommand* command);
+  void Redraw(int first);
+  void SyncModified();
+  void ChangeSelection(const std::function<void()>& change);
+  void ScrollToSelection();
+  void SoundEvent(int index);
+  void TypeLetterNow(int letter, bool black, bool insert);
+  void InsertKeyNow(int key);
+  void StepSemitoneNow(int step);
+  // The note before the selected event, or the last note of the score.
+  int PreviousNoteKey() const;
+  bool SelectedIsNote() const;
+
+  Editor& editor_;
+  Platform& platform_;
+  EventSelection selection_;
+  EditContext context_;
+  QUndoStack stack_;
+  GlyphCache glyphCache_;
+  std::vector<QRect> marked_;  // where the mark is drawn on the visible layer
+};
+
+}  // namespace pentara

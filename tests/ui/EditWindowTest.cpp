@@ -1,0 +1,150 @@
+// Editing in the real main window: the "Modifica" menu, shortcuts and tooltips,
+// typed keys wherever the focus is, clicks and the wheel on the page, Shift+click
+// on a key and the window title.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "render/SelectionMark.h"
+#include "support/EditorFixture.h"
+#include "ui/MainWindow.h"
+#include "ui/PianoLayout.h"
+
+namespace pentara::testing {
+namespace {
+
+class EditWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    builtins = BuiltinPicturesFromFiles();
+    editor = MakeRecordingEditor(platform, midi, builtins);
+    window = std::make_unique<Form1>(*editor, platform, builtins);
+    ASSERT_TRUE(editor->StartEditor());
+    window->RefreshFromEditor();
+    window->show();
+  }
+  template <typename T = QWidget>
+  T* Control(const char* name) const {
+    T* w = window->findChild<T*>(QString::fromLatin1(name));
+    if (!w) ADD_FAILURE() << "no control " << name;
+    return w;
+  }
+  QAction* Action(const char* name) const { return Control<QAction>(name); }
+  int BluePixelsShown() const {
+    const QImage shown = Control("Pic1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int n = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x) n += (shown.pixel(x, y) & 0xFFFFFF) == kSelectionColor;
+    return n;
+  }
+
+  FakePlatform platform;
+  MidiRecord midi;
+  BuiltinPictures builtins;
+  std::unique_ptr<Editor> editor;
+  std::unique_ptr<Form1> window;
+  QTemporaryDir dir;
+};
+
+TEST_F(EditWindow, MenusShortcutsAndTooltips) {
+  QStringList menus;
+  for (QAction* a : window->menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"File", "Modifica", "Visualizza", "Info"}));
+  EXPECT_EQ(Action("nNew")->shortcut(), QKeySequence("Ctrl+N"));
+  EXPECT_EQ(Action("nOpen")->shortcut(), QKeySequence("Ctrl+O"));
+  EXPECT_EQ(Action("nSave")->shortcut(), QKeySequence("Ctrl+S"));
+  EXPECT_EQ(Action("nExit")->shortcut(), QKeySequence("Ctrl+Q"));
+  EXPECT_EQ(Action("nUndo")->shortcut(), QKeySequence("Ctrl+Z"));
+  EXPECT_EQ(Action("nRedo")->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+  EXPECT_EQ(Action("nUndo")->text(), "Annulla");
+  EXPECT_FALSE(Action("nUndo")->isEnabled());
+
+  EXPECT_EQ(Control("Picture13")->toolTip(), "Do3 (C4)");
+  EXPECT_EQ(Control("Picture8")->toolTip(), "Fa#2 (F#3)");
+  EXPECT_EQ(Control("Command3")->toolTip(), "Ascolta (Spazio)");
+  EXPECT_EQ(Control("Command2")->toolTip(), "Stampa (Ctrl+P)");
+  EXPECT_EQ(Control("Picture37(0)")->toolTip(), "Pausa di semicroma (Shift+1)");
+  for (QPushButton* b : window->findChildren<QPushButton*>()) EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+
+  // The menu items name what they would undo and redo.
+  QTest::keyClick(Control("Command3"), Qt::Key_C);
+  EXPECT_EQ(Action("nUndo")->text(), "Annulla inserimento nota");
+  Action("nUndo")->trigger();
+  EXPECT_EQ(editor->Store().EventCount(), 0);
+  EXPECT_EQ(Action("nRedo")->text(), "Ripeti inserimento nota");
+  EXPECT_FALSE(Action("nUndo")->isEnabled());
+}
+
+TEST_F(EditWindow, KeysClicksAndTheWheel) {
+  // Typed on whatever widget: Space never presses the focused button.
+  QWidget* anywhere = Control("Picture46(0)");
+  for (int key : {Qt::Key_C, Qt::Key_D, Qt::Key_E, Qt::Key_F, Qt::Key_G}) QTest::keyClick(anywhere, key);
+  ASSERT_EQ(editor->Store().EventCount(), 5);
+  EXPECT_EQ(BluePixelsShown(), 0);
+
+  // A click on the third glyph selects it; it is shown blue.
+  const ScoreEvent& third = editor->Store()[3];
+  const QPoint onGlyph(third.EventX + 4, third.EventLineTop + third.EventNoteOffset + 20 + editor->Page().StackTop());
+  QTest::mouseClick(Control("Pic1"), Qt::LeftButton, Qt::NoModifier, onGlyph);
+  EXPECT_EQ(editor->Edits().Selection().Index(), 3);
+  EXPECT_GT(BluePixelsShown(), 20);
+  QTest::keyClick(anywhere, Qt::Key_Escape);
+  EXPECT_EQ(editor->Edits().Selection().Index(), 0);
+  EXPECT_EQ(BluePixelsShown(), 0);
+  QTest::mouseClick(Control("Pic1"), Qt::LeftButton, Qt::NoModifier, onGlyph);
+  QTest::mouseClick(Control("Pic1"), Qt::LeftButton, Qt::NoModifier, QPoint(600, 200));
+  EXPECT_EQ(editor->Edits().Selection().Index(), 0);  // outside every glyph
+
+  // Shift+click on a key inserts before the selection.
+  QTest::mouseClick(Control("Pic1"), Qt::LeftButton, Qt::NoModifier, onGlyph);
+  QTest::mouseClick(Control("Picture25"), Qt::LeftButton, Qt::ShiftModifier);
+  ASSERT_EQ(editor->Store().EventCount(), 6);
+  EXPECT_EQ(editor->Store()[3].EventKey, 20);
+  EXPECT_EQ(editor->Edits().Selection().Index(), 4);
+
+  // The wheel scrolls the page within the scroll bar's range.
+  auto* bar = Control<QScrollBar>("VScroll1");
+  const auto wheel = [this](int delta) {
+    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(Control("Pic1"), &event);
+  };
+  editor->Page().SetScrollValue(0);
+  wheel(-120);
+  EXPECT_EQ(editor->Page().ScrollValue(), -30);
+  EXPECT_EQ(bar->value(), 30);
+  wheel(120 * 5);
+  EXPECT_EQ(editor->Page().ScrollValue(), 0);
+  for (int i = 0; i < 40; ++i) wheel(-120);
+  EXPECT_EQ(editor->Page().ScrollValue(), -830);
+}
+
+TEST_F(EditWindow, TitleNamesTheFileAndShowsUnsavedChanges) {
+  EXPECT_EQ(window->windowTitle(), "Pentara");
+  QTest::keyClick(window.get(), Qt::Key_C);
+  EXPECT_EQ(window->windowTitle(), "Pentara");  // a new score has no file yet
+  platform.saveFiles = {dir.filePath("song")};
+  QTest::keyClick(window.get(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(window->windowFilePath(), dir.filePath("song.tvm"));
+  EXPECT_EQ(window->windowTitle(), "song.tvm[*] - Pentara");
+  EXPECT_FALSE(window->isWindowModified());
+  QTest::keyClick(window.get(), Qt::Key_D);
+  EXPECT_TRUE(window->isWindowModified());
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(window->isWindowModified());
+  platform.answers = {false};
+  QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+  EXPECT_EQ(window->windowTitle(), "Pentara");
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window->windowTitle(), "song.tvm[*] - Pentara");
+}
+
+}  // namespace
+}  // namespace pentara::testing
