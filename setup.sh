@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pentara setup: installs what is missing (Debian 12, as root), builds, then
 #   ./setup.sh run [ARGS...]   builds only the editor (no tests, no benchmarks),
 #                              then starts it

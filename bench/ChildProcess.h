@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A child process of a benchmark: a sound server, a recorder, a synthesizer.
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PulseAudio server of a benchmark's own, with one null sink "bench" (48 kHz
 // unless told otherwise) and its socket in a folder of the benchmark. Start points this process's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One edit at the start of a long score, with the page redrawn from the event
 // list, and the undo of it. Until the page has more pages, the longest score it
 // takes is 444 plain notes (twelve bands of 37); the 5000-event figures run the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MusicXML and LilyPond export of a full score of 5000 events, and MIDI import
 // of that score's MIDI file.
 #include <benchmark/benchmark.h>

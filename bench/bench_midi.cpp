@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live MIDI timing: how long a PlayNote call takes to get its Note On to the
 // output (the log file, an ALSA sequencer port), and how long the built-in
 // synthesizer takes to load its soundfont.

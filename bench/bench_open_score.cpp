@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the largest score the editor takes: 5000 events read from a file and
 // drawn on a fresh page, as File > Open does it.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playback timing: plays a 200-event score (notes of every value and rests) with
 // the real editor on the offscreen platform to the log output, then reads the
 // log back. Reports how far the last event's end drifts from the sum of the

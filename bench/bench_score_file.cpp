@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and reading a full score of 5000 events.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the largest score: fresh page layers, then 5000 events drawn one after
 // the other as the score file reader draws them (notes through StampNote, rests
 // through InsertRest), without the overflow test, past the last staff.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time of the real program: from just before the process is started
 // until its main window is shown with the page painted, with the built-in
 // synthesizer on. pentara reports the moment of its first page paint on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Latency and idle cost of the built-in synthesizer under a real sound server.
 //
 // Starts its own PulseAudio server with a null sink, records the sink's monitor

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the MIDI file import. It must never crash or hang;
 // a file it refuses gives a reason, and a file it takes gives at
 // most 5000 events, each with the fields the editor stores for it.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each reader fuzzer for a bounded time on a copy of its seed corpus: the
 # score file reader (corpus/) and the MIDI file import (corpus-midi/), each for
 # half of the seconds given.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the score reader. Whatever it accepts must stay within
 // the table's limits, and writing the events back and reading them again must
 // give the same events and the same text.

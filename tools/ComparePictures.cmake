@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.25)
 # Draws the pictures into OUT and compares them byte for byte with the committed
 # ones in DATA_DIR, BUILTIN_DIR and ICONS_DIR: the same file names, the same contents.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of the editor's pictures: the staff page, the note and rest
 // glyphs, the sharp and the selector icons (the window icon is in AppIcon.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small grey-level canvas for the picture tool. Every value is a multiple of
 // 17 (sixteen levels from black 0 to white 255), so the staff page fits a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the pictures of the data folder, the pictures built into the editor and
 // the icons installed for the desktop.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editing commands work on: the event store, the selection and the file
 // the score belongs to, and whom to tell when they change.

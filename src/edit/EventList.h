@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score's events as a plain list of their six stored fields, and the fields
 // of a note or a rest as entry builds them from the key tables.

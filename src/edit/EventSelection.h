@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The event the user has selected on the page: an index into the score
 // (1..EventCount), or 0 when nothing is selected.

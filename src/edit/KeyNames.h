@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of the piano keys: the Italian name with its Italian octave, then the
 // scientific name, e.g. "Do3 (C4)" for middle C (key 8).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The computer keyboard: which key press does what, as one table, and the piano
 // key that a typed note letter stands for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One undoable change of the score: the events from index `at` that it replaces,
 // the events it puts there instead, and where the selection stands before and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names the export dialogs offer and write: derived from the score dialog's
 // last name, with the export's extension (".mid", ".musicxml", ".ly").

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score as a LilyPond file: absolute pitches, 4/4, treble clef, measures
 // with ties across barlines (see MeasureLayout.h), a title, and a layout and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score's events laid out in measures of 4/4 for notation formats that have
 // barlines. Pentara has no barlines, so a value that crosses one is written as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns the notes of one MIDI track and channel into Pentara's events: one
 // voice, five note values, no ties or dots, keys F3..E6.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checks the chunk structure of a Standard MIDI File before the library parses
 // it, so that a truncated or damaged file is refused with a clear reason, and

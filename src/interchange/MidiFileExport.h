@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard MIDI File bytes of a score: format 1, three tracks, 240 ticks per
 // quarter note. Track 1: time signature and tempo; track 2: the score on channel 0;

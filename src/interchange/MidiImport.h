@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a Standard MIDI File into Pentara's events: the track and channel with
 // the most notes, reduced to one voice of the five values on the keyboard's

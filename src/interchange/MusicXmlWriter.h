@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score as an uncompressed MusicXML 4.0 partwise file: one part "Melodia",
 // 4/4, treble clef, no key signature, divisions 4 (a sixteenth is 1), measures

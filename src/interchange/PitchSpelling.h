@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a key of the keyboard is written in other notation formats. A black key is
 // spelled as the white key below it with a sharp, as the editor draws it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one reader of the files the editor and the commands open: a score file,
 // or a MIDI file imported into a score (see MidiImport.h).

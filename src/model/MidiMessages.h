@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Status bytes of the MIDI channel messages the program writes, live and to files.
 #include <cstdint>

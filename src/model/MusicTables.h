@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Constant tables that turn a key number (1..36, F3..E6) into pitch, MIDI note,
 // vertical placement, sharp flag and glyph file, and a duration index (0..4,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The outcome of an operation that can fail: a value, or the reason it could not
 // be had. The reason is the system's or the format's own wording ("No space left

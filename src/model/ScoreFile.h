@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score text file: one line per event, six integers joined by "*", every line
 // ending in CR LF, nothing else in the file.

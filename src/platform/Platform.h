@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the editor asks of the desktop: the message-loop yield, the clock and
 // the blocking waits, questions and notices, file dialogs, the printer and picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page side of entering a note, shared by the editor and everything else that
 // puts notes on a page the way a key click does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pages of the score, stacked one below the other: page p (from 1) holds the
 // page rows (p - 1) * 950 to p * 950 - 1. Layer 0 is one clean staff picture that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page number written after the "Pag." label at the foot of each page, in a
 // built-in 5 x 7 pixel font: it looks the same on every machine, whatever fonts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every page of the score as a PDF document: one A4 page each, the page picture
 // at its natural size (96 dpi) in the middle of the sheet, stored losslessly.

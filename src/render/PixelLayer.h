@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture read and written one pixel at a time: a read outside gives -1, a write
 // outside is ignored. Colours are 24-bit RGB values (0xRRGGBB).

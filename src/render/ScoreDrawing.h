@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Draws a list of events onto the page, each with the stamping rules of entry:
 // opening a score, and every later redraw from the event list.

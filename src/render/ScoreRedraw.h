@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Redraws the page from the event list after a change anywhere in the score: the
 // page then shows, pixel for pixel, what entering the events one by one from an

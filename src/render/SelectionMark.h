@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The selected event on the page: its glyph drawn blue instead of black on the
 // visible layer only, like the play marker, so that the marker-free layer keeps

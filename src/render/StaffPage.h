@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The staff page: the layer stack behind a fixed frame, the layout cursor, the
 // page-overflow test, scroll-follow and the scroll bar's value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An ALSA sequencer output port, through RtMidi's ALSA interface.
 #include <QString>

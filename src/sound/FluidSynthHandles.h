@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // FluidSynth's C handles as owning pointers, so that each is released exactly once
 // by its own delete function.

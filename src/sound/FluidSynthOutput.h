@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The built-in synthesizer: FluidSynth with a General MIDI soundfont. The engine
 // (settings, synthesizer, loaded soundfont) is separate from the audio driver, so

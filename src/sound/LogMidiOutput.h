@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A MIDI output that writes each message as a line of text: the milliseconds since
 // the log was opened, then the three bytes in hex ("412 91 35 7F"). Each line is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the MIDI failure box says below "Couldn't open midi out, rc = N": why the
 // output could not be opened and what the user can do about it.

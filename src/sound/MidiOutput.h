@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A MIDI output that takes three-byte channel messages: the built-in synthesizer,
 // an ALSA sequencer port, or a message log.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live MIDI port: opened once at start-up, used to sound each note entered or
 // played back, closed at shutdown. Sounding is synchronous: a note lasts as long

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps a copy of a score with unsaved changes in a recovery file, so that a
 // crash, a logout or a kill loses at most the last interval of work, and offers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures built into the main window, read from the program's resources.
 #include "ui/Editor.h"

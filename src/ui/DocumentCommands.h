@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The File menu and the close question: New, Open (of a score or a MIDI file),
 // Save, the MIDI, MusicXML and LilyPond exports and Exit, with the one "save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Editing anywhere in the score: the selection, the changes made at it, undo and
 // redo, and the computer keyboard. The changes are commands over the event store

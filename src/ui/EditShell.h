@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window side of editing: the computer keyboard wherever the focus is, clicks
 // and the wheel on the page, the "Modifica" menu, the shortcuts shown in menus and

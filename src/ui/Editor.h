@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor: the score, the page, the selections, the MIDI port and every
 // handler the main window's controls run. It has no window of its own: the Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the user's entries in the order they were made. An entry (a note, a rest,
 // a deletion, a selector or a typed key) yields to the window while its note

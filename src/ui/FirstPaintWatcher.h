@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test and benchmark hooks, driven by the environment: once the page has been
 // painted the first time, PENTARA_LAYOUT_FILE receives the screen position of the

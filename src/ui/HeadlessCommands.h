@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The commands that run without a window. Each returns the exit status and
 // reports its errors on standard error. Each reads a score file or imports a

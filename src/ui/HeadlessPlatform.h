@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform of the command-line commands that run without a window: notices
 // go to standard error, questions are answered No, dialogs are cancelled, nothing

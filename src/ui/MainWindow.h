@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Form1, the editor's only window: page frame and scroll bar, the note and rest
 // selectors, the 36 piano keys, the buttons, the key-name label, the hidden glyph

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window side of a score of many pages: the scroll bar's range follows the
 // number of pages, and Page Up / Page Down move the view one page.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The page frame Pic1: shows the visible page layer with the layer stack's top
 // edge at the scroll value, clipped to the frame, at the window's zoom.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 36 piano keys of the main window: control name, position and colour, by
 // key number (1 = F3 .. 36 = E6). White keys share their border line with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop as the real window sees it: Qt message boxes and file dialogs, the
 // system printer, picture files, and the yield that runs the window events

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts in Italian: the buttons of the message boxes ("Sì", "No"), the
 // file dialogs and their warnings, so that the whole window speaks one language.

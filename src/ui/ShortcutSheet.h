@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Scorciatoie da tastiera": a table of every keyboard shortcut of the window,
 // read from its actions when the sheet opens, so that it always tells what the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SIGTERM, SIGINT and SIGHUP (kill, Ctrl+C in the terminal, a logout) turned into
 // a call on the window's thread, so the program ends in order instead of leaving

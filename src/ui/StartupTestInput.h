@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Input for tests of the real program that need the editor busy at a known
 // moment (a note sounding, a playback running) without a display server to click

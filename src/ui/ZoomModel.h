@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's zoom without the window: the factor in use, whether it follows
 // the window ("Adatta alla finestra"), the steps of "Ingrandisci" and "Riduci",

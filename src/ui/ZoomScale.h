@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One zoom factor, in percent, and the mapping between logical pixels (the
 // window's designed layout, the page's own pixels) and the pixels on screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The zoom and the fit setting kept between sessions, in the user's settings
 // ($XDG_CONFIG_HOME/pentara/pentara.conf).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scales the window's whole fixed layout by one factor: every control of the
 // client area keeps its designed (logical) geometry in a table and is placed at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pentara: the editor window, and the commands that run without one.
 #include <QApplication>
 #include <QCommandLineParser>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard map, the letter-to-key rule and the key names.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the MusicXML and LilyPond exports with programs written elsewhere.
 
 Usage: check_interchange_readers.py --check {schema,musicxml2ly,music21,lilypond}

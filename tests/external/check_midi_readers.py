@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks exported MIDI files with a reader written elsewhere.
 
 Usage: check_midi_readers.py --reader {midicsv,mido} FIXTURE_DIR

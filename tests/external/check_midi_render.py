@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Renders an exported MIDI file with FluidSynth and checks how long it lasts.
 
 Usage: check_midi_render.py SOUNDFONT FIXTURE_DIR

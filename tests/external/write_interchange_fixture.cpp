@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the MusicXML and LilyPond files of a score for the outside-reader checks.
 // Usage: write_interchange_fixture SCORE.tvm OUT.musicxml OUT.ly
 // The work title is the score's file name; missing folders are made. A score that cannot be read to its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes exported MIDI files for the outside-reader checks, each with a JSON file
 // of what a reader must find in it: the notes of track 2 (MIDI note, value, start
 // tick, length in ticks), the rests (value, start tick, length), the tick of

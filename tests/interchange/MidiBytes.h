@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard MIDI File bytes written by hand for the import tests.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scores for the interchange tests, written as (key, duration index) pairs,
 // key 0 for a rest, with the fields the editor stores for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file: through a temporary file renamed over the old one where the
 // folder allows it, in place where only the file itself may be written.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures built into the main window: the committed files and what
 // LoadBuiltinPictures makes of them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the data folder, checked against the geometry that the layout
 // offsets are measured against.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the committed pictures and looking at their pixels.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stamping notes at the cursor: glyph pixels with the staff lines through them,
 // cursor advance and wrap, placement record and the start-area wipe.
 #include <gtest/gtest.h>

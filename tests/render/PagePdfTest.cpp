@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every page into a PDF: read back with pdfinfo (pages, size, title, creator) and
 // rasterised with pdftoppm, compared pixel for pixel with the page pictures.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Stampa" through the platform, the printer drawing itself (checked through a PDF
 // read back with pdftoppm) and the PNG export of the page.
 #include <gtest/gtest.h>

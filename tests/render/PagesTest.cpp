@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scores of many pages: where the glyphs of later pages land, the view following
 // the cursor from page to page, deletion back across a page boundary, the page
 // numbers, the marker and printing on later pages, and a 5000-event score drawn

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The green playback marker: its column and rows on the visible layer, the scroll
 // to the event's band, and the wipe from the marker-free layer.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared fixture for the page tests: the pictures, a page in its start-up state and
 // a note entry that does what the editor's key click does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Inserisci Pausa" and "Cancella nota": the rest glyph at the cursor, the erase
 // rectangle of the last event, and the page and store state they leave.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layers, scroll value and the page-overflow test with scroll-follow.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An Editor on the committed pictures, a scripted platform and a recording MIDI
 // output, started as the program starts it.

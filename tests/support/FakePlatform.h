@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted stand-in for the desktop: records every notice, question and print,
 // answers questions and dialogs from queues, and keeps a fake clock that the waits

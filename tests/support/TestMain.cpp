@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // gtest main for every test executable: an offscreen QApplication is always there,
 // because widget tests and picture loading need one.
 #include <gtest/gtest.h>

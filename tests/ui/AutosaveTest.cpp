@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recovery file: written while the score has unsaved changes, only when they
 // changed; removed by a clean save, New and Exit; offered at the next start; a
 // failing write reported once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New, Open, Save, the close question and the MIDI export through the scripted
 // platform, with the real score files in a temporary folder.
 #include <gtest/gtest.h>

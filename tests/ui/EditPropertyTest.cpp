@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random edits on random scores. After every step the page shows exactly what the
 // resulting event list shows when it is opened on a fresh page, saving and opening
 // again gives the same events and pixels, and the selection mark is the only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing in the real main window: the "Modifica" menu, shortcuts and tooltips,
 // typed keys wherever the focus is, clicks and the wheel on the page, Shift+click
 // on a key and the window title.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing through the editor without a window: typed keys, changes at the
 // selection, undo and redo with the unsaved-changes state, New and Open undone,
 // and a change that the page cannot take.

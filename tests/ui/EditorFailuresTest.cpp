@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the editor does when a picture cannot be read or the score is full.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entries clicked while an earlier entry still runs (its yields let the clicks
 // in) are taken in the order they were clicked: notes, rests, deletions and
 // selectors alike, each after the previous one has finished sounding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open of a MIDI file and the MusicXML and LilyPond exports through the
 // scripted platform, with real files in a temporary folder.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real main window, driven by clicks on its controls, with the scripted
 // platform and a recording MIDI output.
 #include <gtest/gtest.h>

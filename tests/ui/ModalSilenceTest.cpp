@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No note sounds while a modal dialog is open: whatever dialog a handler nested
 // in a sounding note's yield opens, the note's Note Off goes out first, and the
 // note gets no second Note Off when its wait ends.

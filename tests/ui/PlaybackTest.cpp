@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playback through the recording output and the fake clock.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts in Italian: the message box buttons and the file dialog.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom without a window: the fit rule, the steps, and the mapping between
 // logical and screen pixels that clicks go through.
 #include <gtest/gtest.h>

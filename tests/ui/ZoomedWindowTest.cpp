@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at other zooms: every control scaled by one factor, pictures
 // in whole page pixels, clicks landing where they land at 100 %, the
 // "Visualizza" menu, fitting to the window, the kept choice and the sheet of

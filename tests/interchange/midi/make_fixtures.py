@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the MIDI files that MidiImportTest reads, with mido (python3-mido).
 
 Usage: make_fixtures.py [OUTPUT_DIR]   (default: the folder of this script)
