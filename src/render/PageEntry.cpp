@@ -6,6 +6,15 @@
 
 namespace pentara {
 
+void ResetPageToStart(StaffPage& page, const QImage& staffPicture) {
+  PageState& s = page.state;
+  s.CursorX = kBandStartX;
+  s.LineTop = kFirstLineTop;
+  s.PageIndex = kFirstPageIndex;
+  s.Advance = 0;
+  page.PreparePageLayers(staffPicture);
+}
+
 void PrimeStartArea(StaffPage& page, ScoreEventStore& store, const GlyphBuffers& glyphs,
                     EntryState& entry) {
   entry.CurrentNoteOffset = kPrimingNoteOffset;

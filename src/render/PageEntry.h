@@ -14,6 +14,10 @@ namespace pentara {
 // Note offset of the priming stamp that start-up and New make and wipe again.
 inline constexpr int16_t kPrimingNoteOffset = 33;
 
+// A clean first page of the staff picture with the cursor at the start of its
+// first staff; every later page is gone.
+void ResetPageToStart(StaffPage& page, const QImage& staffPicture);
+
 // The priming stamp at the start of the first staff and its wipe: the cursor ends
 // at the band start with nothing drawn. The stamp has no sharp.
 void PrimeStartArea(StaffPage& page, ScoreEventStore& store, const GlyphBuffers& glyphs,

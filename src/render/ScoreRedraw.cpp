@@ -18,12 +18,7 @@ bool RedrawScore(StaffPage& page, ScoreEventStore& store, EntryState& entry, Gly
   auto notify = std::move(page.onPixelsChanged);
   page.onPixelsChanged = nullptr;
 
-  PageState& s = page.state;
-  s.CursorX = kBandStartX;
-  s.LineTop = kFirstLineTop;
-  s.PageIndex = kFirstPageIndex;
-  s.Advance = 0;
-  page.PreparePageLayers(staffPicture);
+  ResetPageToStart(page, staffPicture);
   store.ClearEvents();
   PrimeStartArea(page, store, glyphs, entry);
   // Events that do not fit a page begin the next one, as in entry.

@@ -198,15 +198,7 @@ void Editor::ApplyRest(int index) {
   edits_.RestValueChosen(index);
 }
 
-// One clean page with the cursor at the start of its first staff.
-void Editor::ResetPage() {
-  PageState& s = page_.state;
-  s.CursorX = kBandStartX;
-  s.LineTop = kFirstLineTop;
-  s.PageIndex = kFirstPageIndex;
-  s.Advance = 0;
-  page_.PreparePageLayers(staffPicture_);
-}
+void Editor::ResetPage() { ResetPageToStart(page_, staffPicture_); }
 
 // Both selections back to the quarter values with their glyphs, as New and Open do.
 void Editor::ResetSelections() {
