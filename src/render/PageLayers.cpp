@@ -97,6 +97,10 @@ void PageLayers::Apply(const DrawOp& op, int page, PixelLayer& first, PixelLayer
   }
 }
 
+void PageLayers::MakeAllPages() const {
+  for (int page = 1; page <= PageCount(); ++page) Made(page);
+}
+
 std::array<PixelLayer, 2>& PageLayers::Made(int page) const {
   Page& p = pages_[static_cast<size_t>(page - 1)];
   if (!p.made) {

@@ -32,6 +32,8 @@ class PageLayers {
   int PageCount() const { return static_cast<int>(pages_.size()); }
   // Adds fresh pages up to count.
   void EnsurePages(int count);
+  // Makes the pictures of every page now (they are otherwise made when first needed).
+  void MakeAllPages() const;
   // Drops the pages after count (never the first).
   void RemovePagesAfter(int count);
 

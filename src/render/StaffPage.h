@@ -55,6 +55,8 @@ class StaffPage {
   // A fresh page: the staff picture with its page number.
   QImage FreshPage(int page) const { return pages_.FreshPage(page); }
   int MadePageCount() const { return pages_.MadePageCount(); }
+  // Makes the pictures of every page now, ahead of drawing on them (playback).
+  void MakeAllPages() const { pages_.MakeAllPages(); }
 
   // One fresh page of the staff picture: everything drawn and every later page is gone.
   void PreparePageLayers(const QImage& staffPicture);

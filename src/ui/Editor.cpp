@@ -232,7 +232,13 @@ void Editor::PrintPage() {
   edits_.WithoutSelectionMark([this] { pentara::PrintPage(page_, platform_); });
 }
 
-void Editor::PlayScore() { player_.PlayScore(edits_.PlaybackStart()); }
+void Editor::PlayScore() {
+  // The marker draws on every page the playback reaches. Their pictures are made
+  // before the playback's clock starts, so that making one never takes time from
+  // a note.
+  page_.MakeAllPages();
+  player_.PlayScore(edits_.PlaybackStart());
+}
 
 void Editor::StopPlayback() { player_.StopPlayback(); }
 
