@@ -2,19 +2,8 @@
 # The commands that run without a window: page and MIDI export, their errors,
 # and the option checks. Usage: run_cli.sh PENTARA_EXECUTABLE
 set -u
-exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen
-failures=0
-check() {  # check DESCRIPTION EXPECTED_STATUS ACTUAL_STATUS
-  if [ "$2" != "$3" ]; then
-    echo "FAIL: $1 (exit status $3, expected $2)"
-    failures=$((failures + 1))
-  else
-    echo "ok: $1"
-  fi
-}
+. "${BASH_SOURCE[0]%/*}/lib/cli.sh"
+cli_start run_cli.sh "$@"
 
 printf '1*2*0*24*15*2\r\n0*2*0*7*0*2\r\n2*1*1*24*15*1\r\n' > "$work/tune.tvm"
 printf '1*2*0*24*15*2\r\n\r\n3*2*0*21*15*2\r\n' > "$work/partial.tvm"
@@ -30,37 +19,34 @@ expected="4d546864000000060001000300f04d54726b0000001300ff580404021808\
 009035408170903500817090364078903600\
 00ff2f004d54726b0000001600b0077f00ff030a3c4e6f205469746c653e00ff2f00"
 actual=$(od -An -tx1 -v "$work/tune.mid" | tr -d ' \n')
-if [ "$actual" != "$expected" ]; then
-  echo "FAIL: MIDI bytes differ: $actual"
-  failures=$((failures + 1))
-fi
+[ "$actual" = "$expected" ] || problem "MIDI bytes differ: $actual"
 
 "$exe" --export-midi "$work/partial.tvm" "$work/partial.mid" 2> "$work/err.txt"
 check "--export-midi refuses a score read only in part" 1 $?
-[ -e "$work/partial.mid" ] && { echo "FAIL: partial.mid was written"; failures=$((failures + 1)); }
-grep -q "line 2" "$work/err.txt" || { echo "FAIL: no line number in: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+[ -e "$work/partial.mid" ] && problem "partial.mid was written"
+grep -q "line 2" "$work/err.txt" || problem "no line number in: $(cat "$work/err.txt")"
 
 "$exe" --export-midi "$work/tune.tvm" "$work/no-such-folder/tune.mid" 2> "$work/err.txt"
 check "--export-midi into a missing folder fails" 1 $?
-[ -s "$work/err.txt" ] || { echo "FAIL: no message on standard error"; failures=$((failures + 1)); }
+[ -s "$work/err.txt" ] || problem "no message on standard error"
 
 "$exe" --export-midi "$work/missing.tvm" "$work/m.mid" 2> "$work/err.txt"
 check "--export-midi of a missing score fails" 1 $?
-grep -q "missing.tvm" "$work/err.txt" || { echo "FAIL: message does not name the score"; failures=$((failures + 1)); }
+grep -q "missing.tvm" "$work/err.txt" || problem "message does not name the score"
 
 "$exe" --export-page "$work/tune.tvm" "$work/page.png" 2> "$work/err.txt"
 check "--export-page writes the picture" 0 $?
 if command -v identify > /dev/null; then
   size=$(identify -format '%wx%h' "$work/page.png" 2>/dev/null)
-  [ "$size" = "729x950" ] || { echo "FAIL: page picture is $size"; failures=$((failures + 1)); }
+  [ "$size" = "729x950" ] || problem "page picture is $size"
   # The first note's head (key 1, stem up) lies on rows 80..82 of column 45.
   dark=$(convert "$work/page.png" -crop 8x6+41+78 -format '%[fx:minima.r<0.5?1:0]' info: 2>/dev/null)
-  [ "$dark" = "1" ] || { echo "FAIL: no note head at the first note's place"; failures=$((failures + 1)); }
+  [ "$dark" = "1" ] || problem "no note head at the first note's place"
 fi
 
 "$exe" --export-page "$work/missing.tvm" "$work/p2.png" 2> "$work/err.txt"
 check "--export-page of a missing score fails" 1 $?
-[ -e "$work/p2.png" ] && { echo "FAIL: p2.png was written"; failures=$((failures + 1)); }
+[ -e "$work/p2.png" ] && problem "p2.png was written"
 
 # A folder the user may not write to, holding a file the user may write: the file
 # is replaced (in place), a new file there is refused with its name and reason.
@@ -82,16 +68,16 @@ if [ -n "$ro" ]; then
   chmod 755 "$work" && chmod 644 "$work/tune.tvm" "$ro/tune.mid" && chmod 444 "$ro/locked.mid" && chmod 555 "$ro"
   "${as_user[@]}" "$exe" --export-midi "$work/tune.tvm" "$ro/tune.mid" 2> "$work/err.txt"
   check "--export-midi over a writable file in a read-only folder" 0 $?
-  cmp -s "$ro/tune.mid" "$work/tune.mid" || { echo "FAIL: the file was not replaced: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+  cmp -s "$ro/tune.mid" "$work/tune.mid" || problem "the file was not replaced: $(cat "$work/err.txt")"
   "${as_user[@]}" "$exe" --export-midi "$work/tune.tvm" "$ro/new.mid" 2> "$work/err.txt"
   check "--export-midi of a new file in a read-only folder fails" 1 $?
   grep -q "new.mid" "$work/err.txt" && grep -q "Permission denied" "$work/err.txt" ||
-    { echo "FAIL: no file name and reason in: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+    problem "no file name and reason in: $(cat "$work/err.txt")"
   "${as_user[@]}" "$exe" --export-midi "$work/tune.tvm" "$ro/locked.mid" 2> "$work/err.txt"
   check "--export-midi over a read-only file fails" 1 $?
-  [ "$(cat "$ro/locked.mid")" = keep ] || { echo "FAIL: the read-only file changed"; failures=$((failures + 1)); }
+  [ "$(cat "$ro/locked.mid")" = keep ] || problem "the read-only file changed"
   [ "$(ls -A "$ro" | paste -sd' ')" = "locked.mid tune.mid" ] ||
-    { echo "FAIL: files left in the folder: $(ls -A "$ro")"; failures=$((failures + 1)); }
+    problem "files left in the folder: $(ls -A "$ro")"
   chmod 755 "$ro"
 fi
 
@@ -106,14 +92,14 @@ else check "--list-midi-ports without a sequencer" 1 $status; fi
 # MusicXML and LilyPond exports, and MIDI files wherever a score is taken.
 "$exe" --export-musicxml "$work/tune.tvm" "$work/tune.musicxml" 2> "$work/err.txt"
 check "--export-musicxml writes the file" 0 $?
-grep -q "<work-title>tune</work-title>" "$work/tune.musicxml" || { echo "FAIL: no work title in tune.musicxml"; failures=$((failures + 1)); }
+grep -q "<work-title>tune</work-title>" "$work/tune.musicxml" || problem "no work title in tune.musicxml"
 if command -v xmllint > /dev/null; then
-  xmllint --noout "$work/tune.musicxml" 2> "$work/err.txt" || { echo "FAIL: tune.musicxml is not well-formed"; failures=$((failures + 1)); }
+  xmllint --noout "$work/tune.musicxml" 2> "$work/err.txt" || problem "tune.musicxml is not well-formed"
 fi
 "$exe" --export-lilypond "$work/tune.tvm" "$work/tune.ly" 2> "$work/err.txt"
 check "--export-lilypond writes the file" 0 $?
-grep -q "f4 r4 fis8" "$work/tune.ly" || { echo "FAIL: tune.ly lacks the notes: $(cat "$work/tune.ly")"; failures=$((failures + 1)); }
-grep -q 'title = "tune"' "$work/tune.ly" || { echo "FAIL: no title in tune.ly"; failures=$((failures + 1)); }
+grep -q "f4 r4 fis8" "$work/tune.ly" || problem "tune.ly lacks the notes: $(cat "$work/tune.ly")"
+grep -q 'title = "tune"' "$work/tune.ly" || problem "no title in tune.ly"
 
 # tune.tvm as a MIDI file from another writer: format 0, 240 ticks per quarter,
 # F3 for a quarter, a quarter's silence, F#3 for an eighth.
@@ -122,36 +108,32 @@ cp "$work/other.mid" "$work/other-without-extension"
 for input in other.mid other-without-extension; do
   "$exe" --export-lilypond "$work/$input" "$work/$input.ly" 2> "$work/err.txt"
   check "--export-lilypond from the MIDI file $input" 0 $?
-  sed "s/title = \"${input%.mid}\"/title = \"tune\"/" "$work/$input.ly" | cmp -s - "$work/tune.ly" || { echo "FAIL: $input.ly differs from tune.ly"; failures=$((failures + 1)); }
-  [ -s "$work/err.txt" ] && { echo "FAIL: notes changed by the import of $input: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+  sed "s/title = \"${input%.mid}\"/title = \"tune\"/" "$work/$input.ly" | cmp -s - "$work/tune.ly" || problem "$input.ly differs from tune.ly"
+  [ -s "$work/err.txt" ] && problem "notes changed by the import of $input: $(cat "$work/err.txt")"
 done
 "$exe" --export-musicxml "$work/other.mid" "$work/other.musicxml" 2> "$work/err.txt"
 check "--export-musicxml from a MIDI file" 0 $?
-sed "s/<work-title>other<\/work-title>/<work-title>tune<\/work-title>/" "$work/other.musicxml" | cmp -s - "$work/tune.musicxml" || { echo "FAIL: other.musicxml differs from tune.musicxml"; failures=$((failures + 1)); }
+sed "s/<work-title>other<\/work-title>/<work-title>tune<\/work-title>/" "$work/other.musicxml" | cmp -s - "$work/tune.musicxml" || problem "other.musicxml differs from tune.musicxml"
 "$exe" --export-midi "$work/other.mid" "$work/again.mid" 2> "$work/err.txt"
 check "--export-midi from a MIDI file" 0 $?
 "$exe" --export-midi "$work/tune.tvm" "$work/tune-again.mid" 2> "$work/err.txt"
-cmp -s "$work/again.mid" "$work/tune-again.mid" || { echo "FAIL: the MIDI export of other.mid differs from tune.tvm's"; failures=$((failures + 1)); }
+cmp -s "$work/again.mid" "$work/tune-again.mid" || problem "the MIDI export of other.mid differs from tune.tvm's"
 "$exe" --export-page "$work/other.mid" "$work/other.png" 2> "$work/err.txt"
 check "--export-page from a MIDI file" 0 $?
-cmp -s "$work/other.png" "$work/page.png" || { echo "FAIL: the page of other.mid differs from tune.tvm's"; failures=$((failures + 1)); }
+cmp -s "$work/other.png" "$work/page.png" || problem "the page of other.mid differs from tune.tvm's"
 
 printf 'MThd\x00\x00\x00\x06\x00\x00\x00\x01\x00\xf0MTrk\x00\x00\x01\x00\x00\x90' > "$work/broken.mid"
 "$exe" --export-musicxml "$work/broken.mid" "$work/broken.musicxml" 2> "$work/err.txt"
 check "--export-musicxml of a broken MIDI file fails" 1 $?
-grep -q 'cannot import ".*broken.mid"' "$work/err.txt" || { echo "FAIL: message does not name the MIDI file: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
-[ -e "$work/broken.musicxml" ] && { echo "FAIL: broken.musicxml was written"; failures=$((failures + 1)); }
+grep -q 'cannot import ".*broken.mid"' "$work/err.txt" || problem "message does not name the MIDI file: $(cat "$work/err.txt")"
+[ -e "$work/broken.musicxml" ] && problem "broken.musicxml was written"
 "$exe" --export-lilypond "$work/missing.mid" "$work/missing.ly" 2> "$work/err.txt"
 check "--export-lilypond of a missing MIDI file fails" 1 $?
-grep -q "cannot open" "$work/err.txt" || { echo "FAIL: no cannot open in: $(cat "$work/err.txt")"; failures=$((failures + 1)); }
+grep -q "cannot open" "$work/err.txt" || problem "no cannot open in: $(cat "$work/err.txt")"
 
 "$exe" --export-musicxml "$work/tune.tvm" 2> "$work/err.txt"
 check "--export-musicxml without an output file" 2 $?
 "$exe" --export-lilypond --export-midi "$work/tune.tvm" "$work/x.ly" 2> "$work/err.txt"
 check "--export-lilypond with --export-midi" 2 $?
 
-if [ $failures -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all command-line checks passed"
+cli_finish "all command-line checks passed"

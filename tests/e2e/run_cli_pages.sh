@@ -2,20 +2,8 @@
 # The page and PDF exports of a score of two pages, without a window: one PNG per
 # page, --page N, the PDF, and their refusals. Usage: run_cli_pages.sh PENTARA_EXECUTABLE
 set -u
-exe=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export QT_QPA_PLATFORM=offscreen
-failures=0
-check() {  # check DESCRIPTION EXPECTED_STATUS ACTUAL_STATUS
-  if [ "$2" != "$3" ]; then
-    echo "FAIL: $1 (exit status $3, expected $2)"
-    failures=$((failures + 1))
-  else
-    echo "ok: $1"
-  fi
-}
-problem() { echo "FAIL: $*"; failures=$((failures + 1)); }
+. "${BASH_SOURCE[0]%/*}/lib/cli.sh"
+cli_start run_cli_pages.sh "$@"
 
 # 500 quarter notes of key 8: page 1 full, page 2 with notes 445..500.
 for _ in $(seq 500); do printf '8*2*0*12*15*2\r\n'; done > "$work/long.tvm"
@@ -67,8 +55,4 @@ check "--export-page refuses a score read only in part" 1 $?
 "$exe" --export-pdf "$work/long.tvm" "$work/no-such-folder/x.pdf" 2> "$work/err.txt"
 check "--export-pdf into a missing folder fails" 1 $?
 
-if [ $failures -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all page export checks passed"
+cli_finish "all page export checks passed"

@@ -13,73 +13,15 @@
 set -u
 
 exe=${1:?usage: run_e2e.sh PENTARA_EXECUTABLE}
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool import convert xdpyinfo; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
-done
+. "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
+x_require_tools
+x_session_start e2e
+start_app
 
-work=$(mktemp -d)
-# A recovery file of another run would be offered at start-up; this one keeps its own.
-export XDG_DATA_HOME="$work/data"
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-  if [ "${keep_work:-0}" = 1 ]; then echo "files kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  [ -f "$work/shot.png" ] && cp "$work/shot.png" "${TMPDIR:-/tmp}/pentara-e2e-failed.png" &&
-    echo "screenshot: ${TMPDIR:-/tmp}/pentara-e2e-failed.png"
-  echo "--- MIDI log"; cat "$work/midi.log" 2>/dev/null
-  echo "--- program output"; cat "$work/out.txt" 2>/dev/null
-  exit 1
-}
-
-# A free display number: no lock file and no socket, and an Xvfb that starts on
-# it (another run may take the same number at the same moment: then the next).
-display=
-for n in $(seq 93 199); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { display=$n; break; }
-    sleep 0.1
-  done
-  [ -n "$display" ] && break
-  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
-done
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
-export DISPLAY=":$display"
-
-unset QT_QPA_PLATFORM
-PENTARA_LAYOUT_FILE="$work/layout.txt" "$exe" --midi-out "log:$work/midi.log" >"$work/out.txt" 2>&1 &
-app_pid=$!
-for _ in $(seq 200); do [ -s "$work/layout.txt" ] && break; sleep 0.05; done
-[ -s "$work/layout.txt" ] || fail "the window was not shown"
-window=$(xdotool search --onlyvisible --name '^Pentara$' | head -n 1)
-[ -n "$window" ] || fail "no window named Pentara"
-read -r client_x client_y <"$work/layout.txt"
-
-# Clicks at client-area coordinates (the positions of the controls).
-click() {
-  xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) click 1
-}
 key_x() {  # centre of a white key's lower half, by the key's left edge
   echo $(($1 + 12))
 }
-KEY_Y=470            # lower half of the white keys (392 + 97), below the black keys
-PAGE_X=24 PAGE_Y=16  # page frame
+KEY_Y=470  # lower half of the white keys (392 + 97), below the black keys
 note_ons() { grep -c ' 91 .. 7F$' "$work/midi.log" 2>/dev/null; }
 wait_for_note_offs() {  # waits until the log holds $1 Note Offs
   for _ in $(seq 150); do
@@ -89,7 +31,6 @@ wait_for_note_offs() {  # waits until the log holds $1 Note Offs
   fail "expected $1 Note Offs in the log"
 }
 
-shot="$work/shot.png"
 pixel() {  # hex colour (RRGGBB) of a client-area pixel on the screenshot
   convert "$shot" -format "%[hex:p{$((client_x + $1)),$((client_y + $2))}]" info: 2>/dev/null | cut -c1-6
 }
@@ -132,8 +73,7 @@ done
 # band is shown with the page scrolled up by 15 px, as the scroll-follow puts it).
 SCROLL=15
 dark_on_page() {  # x y w h
-  convert "$shot" -crop "$3x$4+$((client_x + PAGE_X + $1))+$((client_y + PAGE_Y + $2 - SCROLL))" +repage \
-    -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+  dark_pixels "$3" "$4" $((client_x + PAGE_X + $1)) $((client_y + PAGE_Y + $2 - SCROLL))
 }
 
 # 1. Key 8 (Picture13, x 256): a quarter note at x 40 of the first staff.
@@ -171,13 +111,13 @@ played=$(grep -c '' "$work/midi.log")
 
 # 5. The messages, in order: the four entered notes, then the one played.
 expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 3C 7F|81 3C 00"
-got=$(cut -d' ' -f2- "$work/midi.log" | paste -sd'|')
+got=$(midi_messages)
 [ "$got" = "$expected" ] || fail "MIDI log: expected $expected, got $got"
 
 # 6. The page on the screen: glyphs at x 40 (note), 58 (rest), 76, 94 and 112
 #    (notes) of the first staff, nothing after them. Staff lines count alike in
 #    every column band, so each band is compared with an empty one.
-import -window root "$shot" || fail "no screenshot"
+screenshot
 line=$(dark_on_page 300 38 100 1)
 [ "$line" -eq 100 ] || fail "the first staff line is not where the layout puts it ($line of 100 dark)"
 empty=$(dark_on_page 400 25 12 70)
@@ -188,45 +128,13 @@ done
 n=$(dark_on_page 132 25 12 70)
 [ "$n" -eq "$empty" ] || fail "something drawn after the rest ($n dark pixels, $empty expected)"
 
-# Questions and dialogs over the window.
-answer() {  # presses a key in the message box that is open over the window
-  local box=
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Pentara$' | grep -vx "$window" | head -n 1)
-    [ -n "$box" ] && break
-    sleep 0.05
-  done
-  [ -n "$box" ] || fail "no question box"
-  xdotool windowfocus --sync "$box" key "$1"
-  for _ in $(seq 100); do xdotool search --onlyvisible --name '^Pentara$' | grep -qx "$box" || return 0; sleep 0.05; done
-  fail "the question box did not close"
-}
-other_window() {  # waits for a window of the program other than the main window
-  local w=
-  for _ in $(seq 100); do
-    w=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.05
-  done
-  return 1
-}
-menu_item() {  # File menu item: "New", "Open" and "Save" from the top, "Exit" the last
-  click 20 -10     # "File" in the menu bar, just above the client area
-  sleep 0.3
-  case $1 in
-    New) xdotool key Down Return ;;
-    Open) xdotool key Down Down Return ;;
-    Save) xdotool key Down Down Down Return ;;
-    Exit) xdotool key Up Return ;;
-  esac
-}
 note_offs() { grep -c ' 81 .. 00$' "$work/midi.log" 2>/dev/null; }
 log_since() {  # the messages after line $1 of the log, '|'-separated
   tail -n +$(($1 + 1)) "$work/midi.log" | cut -d' ' -f2- | paste -sd'|'
 }
 glyphs_at() {  # glyphs at the x positions given, nothing at the last one
   local empty n x last=${*: -1}
-  import -window root "$shot" || fail "no screenshot"
+  screenshot
   empty=$(dark_on_page 400 25 12 70)
   for x in "$@"; do
     n=$(dark_on_page "$x" 25 12 70)
@@ -306,7 +214,7 @@ for _ in $(seq 100); do [ -s "$work/saved.tvm" ] && break; sleep 0.05; done
 [ "$(tr -d '\r' <"$work/saved.tvm")" = "5*4*0*18*15*4" ] || fail "saved score: $(cat -A "$work/saved.tvm")"
 QT_QPA_PLATFORM=offscreen "$exe" --export-page "$work/saved.tvm" "$work/exported.png" >/dev/null 2>&1 ||
   fail "--export-page of the saved score failed"
-import -window root "$shot" || fail "no screenshot"
+screenshot
 convert "$shot" -crop "727x255+$((client_x + PAGE_X + 1))+$((client_y + PAGE_Y + 1))" +repage "$work/window-page.png"
 convert "$work/exported.png" -crop "727x255+1+$((1 + SCROLL))" +repage "$work/exported-part.png"
 differ=$(compare -metric AE "$work/window-page.png" "$work/exported-part.png" null: 2>&1)
@@ -318,13 +226,6 @@ differ=$(compare -metric AE "$work/window-page.png" "$work/exported-part.png" nu
 played=$(grep -c '' "$work/midi.log")
 menu_item Exit
 answer s
-status=
-for _ in $(seq 100); do
-  if ! kill -0 "$app_pid" 2>/dev/null; then wait "$app_pid"; status=$?; break; fi
-  sleep 0.05
-done
-[ -n "$status" ] || fail "the program did not end after the close was confirmed"
-app_pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_app_exit
 [ "$(grep -c '' "$work/midi.log")" -eq "$played" ] || fail "messages sent while closing"
 echo "PASS: e2e window test"

@@ -11,76 +11,20 @@
 set -u
 
 exe=${1:?usage: run_e2e_pages.sh PENTARA_EXECUTABLE}
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool import convert xdpyinfo; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
-done
-
-work=$(mktemp -d)
-# Settings and a recovery file of other runs stay out: this run keeps its own.
-export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
-mkdir -p "$XDG_CONFIG_HOME/pentara"
-printf '[view]\nfit=false\nzoom=100\n' >"$XDG_CONFIG_HOME/pentara/pentara.conf"
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-shot="$work/shot.png"
-fail() {
-  echo "FAIL: $*"
-  [ -f "$shot" ] && cp "$shot" "${TMPDIR:-/tmp}/pentara-e2e-pages-failed.png" &&
-    echo "screenshot: ${TMPDIR:-/tmp}/pentara-e2e-pages-failed.png"
-  echo "--- program output"; cat "$work/out.txt" 2>/dev/null
-  exit 1
-}
-
-# Xvfb picks a free display itself and writes its number (other window tests may
-# be starting their own display at the same moment).
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display.txt" >"$work/xvfb.txt" 2>&1 &
-xvfb_pid=$!
-display=
-for _ in $(seq 100); do
-  display=$(tr -dc '0-9' <"$work/display.txt" 2>/dev/null)
-  [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
-  display=
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
-export DISPLAY=":$display"
-# A key held down by a slow machine must not repeat.
-command -v xset >/dev/null 2>&1 && xset r off
+. "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
+x_require_tools
+x_session_start e2e-pages
 
 # 500 quarter notes of key 8 (no sharp): 444 fill page 1, 445..481 the first
 # staff of page 2 and 482..500 part of its second.
 for _ in $(seq 500); do printf '8*2*0*12*15*2\r\n'; done >"$work/long.tvm"
 
-unset QT_QPA_PLATFORM
-PENTARA_LAYOUT_FILE="$work/layout.txt" "$exe" --midi-out "log:$work/midi.log" "$work/long.tvm" >"$work/out.txt" 2>&1 &
-app_pid=$!
-for _ in $(seq 200); do [ -s "$work/layout.txt" ] && break; sleep 0.05; done
-[ -s "$work/layout.txt" ] || fail "the window was not shown"
-window=$(xdotool search --onlyvisible --name 'Pentara$' | head -n 1)
-[ -n "$window" ] || fail "no window named Pentara"
-read -r client_x client_y <"$work/layout.txt"
-PAGE_X=24 PAGE_Y=16  # page frame
+start_app "$work/long.tvm"
 
 # Dark pixels in a rectangle of the frame (frame coordinates).
 dark_in_frame() {  # x y w h
-  convert "$shot" -crop "$3x$4+$((client_x + PAGE_X + $1))+$((client_y + PAGE_Y + $2))" +repage \
-    -colorspace Gray -threshold 50% -negate -format '%[fx:round(mean*w*h)]' info:
+  dark_pixels "$3" "$4" $((client_x + PAGE_X + $1)) $((client_y + PAGE_Y + $2))
 }
-screenshot() { import -window root "$shot" || fail "no screenshot"; }
 # Takes screenshots until the command succeeds on one (the window repaints in its
 # own time), at most 5 s.
 await() {  # command...
@@ -95,7 +39,6 @@ await() {  # command...
 at_page_top() { [ "$(dark_in_frame 400 38 100 1)" -eq 100 ] && [ "$(dark_in_frame 400 37 100 1)" -eq 0 ]; }
 # The digit 2 after "Pag." at frame rows 95..101: the end of page 2's range.
 at_range_end() { [ "$(dark_in_frame 360 101 5 1)" -eq 5 ] && [ "$(dark_in_frame 360 95 5 1)" -eq 3 ]; }
-press() { xdotool windowfocus --sync "$window" key "$1"; }
 # Glyphs at the start of a band: more dark pixels than its five staff lines give
 # (5 rows of 40 px in the 40 x 80 area from 10 rows above the band top).
 has_glyphs() {  # band top (frame row)
@@ -111,7 +54,7 @@ has_glyphs 179 || fail "page 1: no notes on the third staff"
 
 # 2. Page Down: the top of page 2 (scroll 950), notes on its first two staves
 #    only. The second ends after 19 notes, at x 364.
-press Next
+type_keys Next
 await eval 'at_page_top && ! has_glyphs 179' || fail "Page Down did not show the top of page 2"
 has_glyphs 35 || fail "page 2: no notes on its first staff (events 445 on)"
 has_glyphs 107 || fail "page 2: no notes on its second staff"
@@ -121,7 +64,7 @@ line=$(dark_in_frame 400 38 100 1)
 
 # 3. Page Down again: the end of the range (950 + 830), the foot of page 2 with
 #    "Pag." and the digit 2 at frame rows 95..101, paper below the last page.
-press Next
+type_keys Next
 await at_range_end || fail "Page Down did not reach the end of the range"
 two_bottom=$(dark_in_frame 360 101 5 1)
 [ "$two_bottom" -eq 5 ] || fail "no page number 2 at the foot of page 2 ($two_bottom of 5)"
@@ -129,29 +72,13 @@ two_top=$(dark_in_frame 360 95 5 1)
 [ "$two_top" -eq 3 ] || fail "the page number is not a 2 ($two_top of 3 in its top row)"
 below=$(dark_in_frame 2 140 720 100)
 [ "$below" -eq 0 ] || fail "something shown below the last page ($below dark pixels)"
-press Next  # already at the end: the view stays
+type_keys Next  # already at the end: the view stays
 sleep 0.5
 screenshot
 at_range_end || fail "Page Down went past the end of the range"
 
 # 4. File > Exit, "Vuoi veramente uscire dal programma?" Sì (nothing to save).
-xdotool mousemove --sync $((client_x + 20)) $((client_y - 10)) click 1
-sleep 0.3
-xdotool key Up Return
-box=
-for _ in $(seq 100); do
-  box=$(xdotool search --onlyvisible --name '^Pentara$' | grep -vx "$window" | head -n 1)
-  [ -n "$box" ] && break
-  sleep 0.05
-done
-[ -n "$box" ] || fail "no question box"
-xdotool windowfocus --sync "$box" key s
-status=
-for _ in $(seq 100); do
-  if ! kill -0 "$app_pid" 2>/dev/null; then wait "$app_pid"; status=$?; break; fi
-  sleep 0.05
-done
-[ -n "$status" ] || fail "the program did not end after the close was confirmed"
-app_pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+menu_item Exit
+answer s
+expect_app_exit
 echo "PASS: e2e pages test"

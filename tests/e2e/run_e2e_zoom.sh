@@ -14,69 +14,14 @@
 set -u
 
 exe=${1:?usage: run_e2e_zoom.sh PENTARA_EXECUTABLE}
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIP: Xvfb is not installed"
-  exit 77
-fi
-for tool in xdotool import convert compare xdpyinfo; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "FAIL: $tool is not installed"; exit 1; }
-done
+. "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
+x_require_tools compare
+# The runs start without settings: the first with --zoom only, the third with
+# fitting on; the choice made in the first is kept for the second.
+x_session_start e2e-zoom --screen 1920x1080x24 --fresh-settings
+export HOME="$work/home"  # nor anything in the home folder
+mkdir -p "$HOME"
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  [ -n "$app_pid" ] && wait "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && wait "$xvfb_pid" 2>/dev/null
-  if [ "${keep_work:-0}" = 1 ]; then echo "files kept in $work"; else rm -rf "$work"; fi
-}
-trap cleanup EXIT
-
-shot="$work/shot.png"
-fail() {
-  echo "FAIL: $*"
-  [ -f "$shot" ] && cp "$shot" "${TMPDIR:-/tmp}/pentara-e2e-zoom-failed.png" &&
-    echo "screenshot: ${TMPDIR:-/tmp}/pentara-e2e-zoom-failed.png"
-  echo "--- MIDI log"; cat "$work/midi.log" 2>/dev/null
-  echo "--- program output"; cat "$work/out.txt" 2>/dev/null
-  exit 1
-}
-
-# A free display number (see run_e2e.sh).
-display=
-for n in $(seq 200 299); do
-  [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-  Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.txt" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    DISPLAY=":$n" xdpyinfo >/dev/null 2>&1 && { display=$n; break; }
-    sleep 0.1
-  done
-  [ -n "$display" ] && break
-  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
-done
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
-# The settings of these runs stay in the work folder.
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$work/config"
-export XDG_DATA_HOME="$work/data"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME"
-
-start_app() {  # arguments for pentara
-  rm -f "$work/layout.txt"
-  PENTARA_LAYOUT_FILE="$work/layout.txt" "$exe" --midi-out "log:$work/midi.log" "$@" >"$work/out.txt" 2>&1 &
-  app_pid=$!
-  for _ in $(seq 200); do [ -s "$work/layout.txt" ] && break; sleep 0.05; done
-  [ -s "$work/layout.txt" ] || fail "the window was not shown"
-  window=$(xdotool search --onlyvisible --name '^Pentara$' | head -n 1)
-  [ -n "$window" ] || fail "no window named Pentara"
-  read -r client_x client_y <"$work/layout.txt"
-}
 stop_app() {
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null
@@ -90,7 +35,6 @@ pct=100
 z() { echo $(((2 * $1 * pct + 100) / 200)); }  # a logical length at the zoom
 sx() { echo $((client_x + $(z "$1"))); }        # screen x of a logical client x
 sy() { echo $((client_y + $(z "$1"))); }
-take_shot() { import -window root "$shot" || fail "no screenshot"; }
 colour_at() {  # screen x y: "R,G,B"
   convert "$shot" -format "%[fx:round(255*p{$1,$2}.r)],%[fx:round(255*p{$1,$2}.g)],%[fx:round(255*p{$1,$2}.b)]" info:
 }
@@ -102,15 +46,11 @@ spread() {  # w h x y: 0 when the screen rect is one colour
 wait_for_zoom() {
   pct=$1
   for _ in $(seq 60); do
-    take_shot
+    screenshot
     [ "$(colour_at "$(sx 652)" "$(sy 470)")" = "255,255,255" ] && return 0
     sleep 0.1
   done
   fail "the layout is not shown at $1 %"
-}
-dark_in() {  # w h x y (screen): dark pixels in the rect
-  convert "$shot" -crop "$1x$2+$3+$4" +repage -colorspace Gray -threshold 50% -negate \
-    -format '%[fx:round(mean*w*h)]' info:
 }
 
 # 1. --zoom 200, in a window as large as the screen.
@@ -135,24 +75,23 @@ case " $gaps" in *" 12 12 12 12 "*) ;; *) fail "no staff with lines 12 px apart 
 
 # Clicks on zoomed keys: key 8 (Picture13, x 256, lower half) and the black key 2
 # (Picture8, x 176), which lies in front of the white keys.
-click() { xdotool mousemove --sync "$1" "$2" click 1; }
 wait_for_log() {  # grep pattern
   for _ in $(seq 100); do grep -q "$1" "$work/midi.log" 2>/dev/null && return 0; sleep 0.05; done
   fail "no '$1' in the MIDI log"
 }
-click "$(sx 268)" "$(sy 470)"
+click_at "$(sx 268)" "$(sy 470)"
 wait_for_log ' 91 3C 7F$'
 wait_for_log ' 81 3C 00$'
-click "$(sx 184)" "$(sy 410)"
+click_at "$(sx 184)" "$(sy 410)"
 wait_for_log ' 91 36 7F$'
 wait_for_log ' 81 36 00$'
-got=$(cut -d' ' -f2- "$work/midi.log" | paste -sd'|')
+got=$(midi_messages)
 [ "$got" = "91 3C 7F|81 3C 00|91 36 7F|81 36 00" ] || fail "MIDI log: $got"
 # The two notes on the page, at logical x 40 and (sharp first) 58 of the first
 # staff, shown with the page scrolled up by 15 px.
 sleep 0.3
-take_shot
-band() { dark_in 24 140 "$((frame_x + 2 * $1))" "$((frame_y + 2 * (25 - 15)))"; }
+screenshot
+band() { dark_pixels 24 140 "$((frame_x + 2 * $1))" "$((frame_y + 2 * (25 - 15)))"; }
 empty=$(band 400)
 for x in 40 58; do
   n=$(band "$x")
@@ -160,7 +99,7 @@ for x in 40 58; do
 done
 
 # Ctrl+0: back to 100 %, a choice that is kept.
-xdotool windowfocus --sync "$window" key ctrl+0
+type_keys ctrl+0
 wait_for_zoom 100
 stop_app
 
@@ -182,11 +121,11 @@ for size_pct in 1000x700:125 700x450:75 640x400:50 1920x1080:200 1280x800:125; d
   xdotool windowsize "$window" "${size%x*}" "${size#*x}"
   wait_for_zoom "$want"
   sleep 0.2
-  take_shot
+  screenshot
   eval "$(xdotool getwindowgeometry --shell "$window")"
   [ "$(colour_at "$(sx 172)" "$(sy 470)")" = "255,255,192" ] || fail "$size: the yellow key Picture6 is not at $want %"
   [ "$(spread "$(z 17)" "$(z 200)" "$(sx 760)" "$(sy 40)")" -gt 0 ] || fail "$size: no scroll bar at $want %"
-  [ "$(dark_in "$(z 505)" "$(z 17)" "$(sx 160)" "$(sy 496)")" -gt 0 ] || fail "$size: no key names at $want %"
+  [ "$(dark_pixels "$(z 505)" "$(z 17)" "$(sx 160)" "$(sy 496)")" -gt 0 ] || fail "$size: no key names at $want %"
   right=$((client_x + $(z 792))) bottom=$((client_y + $(z 521)))
   [ $((X + WIDTH)) -ge "$right" ] && [ $((Y + HEIGHT)) -ge "$bottom" ] || fail "$size: the layout is larger than the window"
   [ $((X + WIDTH)) -gt "$right" ] &&
