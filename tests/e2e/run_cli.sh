@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The commands that run without a window: page and MIDI export, their errors,
 # and the option checks. Usage: run_cli.sh PENTARA_EXECUTABLE
 set -u

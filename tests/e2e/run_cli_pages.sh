@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page and PDF exports of a score of two pages, without a window: one PNG per
 # page, --page N, the PDF, and their refusals. Usage: run_cli_pages.sh PENTARA_EXECUTABLE
 set -u

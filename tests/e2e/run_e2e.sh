@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end check of the editor in a real X window: starts a private Xvfb
 # display, runs pentara with its MIDI output going to a log, clicks piano keys, a
 # selector and buttons with xdotool (as a user would, through the X server),

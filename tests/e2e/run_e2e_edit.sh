@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end check of editing in a real X window under Xvfb: five notes typed on
 # the computer keyboard, the third selected by clicking its glyph, changed with a
 # typed letter, the change undone and redone with Ctrl+Z and Ctrl+Y, a note

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end check of a score of two pages in the real window: starts a private
 # Xvfb display, opens a 500-note score given on the command line, then checks on
 # screenshots the page shown at the top, after Page Down (page 2, whose first

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end check of the zoom in a real X window: on a private 1920 x 1080 Xvfb
 # display, with private settings, runs pentara
 #  1. at --zoom 200: the page's staff lines 12 px apart on screen, every page

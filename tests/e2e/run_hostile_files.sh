@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Hostile input to the command-line exports, one table: a FIFO, /dev/zero, an
 # over-large file, CR-only line ends, UTF-16 in both byte orders, a UTF-8 byte
 # order mark, a name that is not UTF-8, an output that is the score itself, a

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `./setup.sh run` builds only the editor: in a copy of the source tree it must
 # build and start pentara (here with --version) and leave no test, benchmark or
 # tool target in the build.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM, SIGINT and SIGHUP sent to the real program while a note sounds during
 # entry and during a playback: every Note On in the MIDI log gets its Note Off,
 # the exit status is 128 + the signal number, the unsaved score is in the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The machinery of the command-line tests, sourced by run_cli*.sh: a work folder
 # removed at the end, the program without a window, and checks that count their

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # The machinery of the window tests, sourced by the run_e2e*.sh scripts: a private
 # Xvfb display, private settings and data folders, the program started with its
