@@ -1,21 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One edit at the start of a long score, with the page redrawn from the event
-// list, and the undo of it. Until the page has more pages, the longest score it
-// takes is 444 plain notes (twelve bands of 37); the 5000-event figures run the
-// same command on the largest score a file can hold, whose events past the page
-// are recorded without being drawn.
+// One edit at the start of a long score, with every page redrawn from the event
+// list, and the undo of it: for a score of one full page (444 plain notes, twelve
+// bands of 37) and for the largest score, 5000 events on 12 pages.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "edit/EventList.h"
-#include "edit/ScoreEditCommand.h"
 #include "model/MusicTables.h"
 #include "model/ScoreFile.h"
-#include "render/ScoreRedraw.h"
 #include "ui/BuiltinPictureLoader.h"
 #include "ui/Editor.h"
 #include "ui/HeadlessPlatform.h"
@@ -59,22 +53,29 @@ struct Bench {
   bool ok = false;
 };
 
+// The page as the window shows it after a change: page 1's top, whose pictures
+// the redraw made anew.
+void ShowFirstPage(Editor& editor) {
+  benchmark::DoNotOptimize(editor.Page().VisibleRows(0, StaffPage::kFrameHeight).constBits());
+}
+
 // The rest selector changes the selected first event: the command, the redraw of
-// the whole page and the selection mark.
-void BM_EditAtStartOfFullPage(benchmark::State& state) {
-  Bench b(444);
+// every page from the event list, the selection mark and the page shown.
+void BM_EditAtStart(benchmark::State& state) {
+  Bench b(static_cast<int>(state.range(0)));
   if (!b.ok) return state.SkipWithError("set-up failed");
   int value = 0;
   for (auto _ : state) {
     b.editor.SelectRest(value);
     value = (value + 1) % 4;
-    benchmark::DoNotOptimize(b.editor.Page().state.CursorX);
+    ShowFirstPage(b.editor);
   }
+  state.counters["pages"] = b.editor.Page().PageCount();
 }
-BENCHMARK(BM_EditAtStartOfFullPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EditAtStart)->Arg(444)->Arg(ScoreEventStore::kCapacity)->Unit(benchmark::kMillisecond);
 
-void BM_UndoAtStartOfFullPage(benchmark::State& state) {
-  Bench b(444);
+void BM_UndoAtStart(benchmark::State& state) {
+  Bench b(static_cast<int>(state.range(0)));
   if (!b.ok) return state.SkipWithError("set-up failed");
   int value = 0;
   for (auto _ : state) {
@@ -83,61 +84,10 @@ void BM_UndoAtStartOfFullPage(benchmark::State& state) {
     value = 1 - value;
     state.ResumeTiming();
     b.editor.Edits().Undo();
-    benchmark::DoNotOptimize(b.editor.Page().state.CursorX);
+    ShowFirstPage(b.editor);
   }
 }
-BENCHMARK(BM_UndoAtStartOfFullPage)->Unit(benchmark::kMillisecond);
-
-// The same command for 5000 events, on a stack of its own whose listener redraws
-// the page as the editor's does (the editor's page check refuses a score this long).
-struct Bench5000 : Bench {
-  Bench5000()
-      : Bench(ScoreEventStore::kCapacity),
-        staff(QDir(QStringLiteral(PENTARA_DATA_DIR)).filePath(QString::fromLatin1(StaffPictureFile))),
-        cache([](const char* file, QImage* into) {
-          *into = QImage(QDir(QStringLiteral(PENTARA_DATA_DIR)).filePath(QString::fromLatin1(file)));
-          return !into->isNull();
-        }),
-        context(editor.Store(), selection) {
-    context.onEventsChanged = [this](int first) {
-      RedrawScore(editor.Page(), editor.Store(), editor.Entry(), editor.Glyphs(), staff, cache, first);
-    };
-    ok = ok && !staff.isNull() && editor.Store().EventCount() == ScoreEventStore::kCapacity;
-  }
-  void Edit() {
-    stack.push(ChangeEventCommand(context, 1, RestFields(value), QStringLiteral("cambio valore")));
-    value = (value + 1) % 4;
-  }
-  QImage staff;
-  GlyphCache cache;
-  EventSelection selection;
-  EditContext context;
-  QUndoStack stack;
-  int value = 0;
-};
-
-void BM_EditAtStartOf5000(benchmark::State& state) {
-  Bench5000 b;
-  if (!b.ok) return state.SkipWithError("set-up failed");
-  for (auto _ : state) {
-    b.Edit();
-    benchmark::DoNotOptimize(b.editor.Store().EventCount());
-  }
-}
-BENCHMARK(BM_EditAtStartOf5000)->Unit(benchmark::kMillisecond);
-
-void BM_UndoAtStartOf5000(benchmark::State& state) {
-  Bench5000 b;
-  if (!b.ok) return state.SkipWithError("set-up failed");
-  for (auto _ : state) {
-    state.PauseTiming();
-    b.Edit();
-    state.ResumeTiming();
-    b.stack.undo();
-    benchmark::DoNotOptimize(b.editor.Store().EventCount());
-  }
-}
-BENCHMARK(BM_UndoAtStartOf5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoAtStart)->Arg(444)->Arg(ScoreEventStore::kCapacity)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
