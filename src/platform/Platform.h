@@ -33,6 +33,11 @@ class Platform {
   // Blocks the calling thread until the deadline (at once when it has passed); no
   // window events run meanwhile.
   virtual void WaitUntil(Clock::time_point deadline) = 0;
+  // Marks the stretch of a playback in which the program waits to deadlines and
+  // sends what is due at them. A platform may let the thread run ahead of other
+  // programs' threads there, so that a deadline is kept on a busy machine; it
+  // never does so while window events or dialogs are handled.
+  virtual void SetTimingCritical(bool critical) { (void)critical; }
   // Blocks the calling thread for ms milliseconds.
   void WaitMs(int ms) { WaitUntil(Now() + std::chrono::milliseconds(ms)); }
 

@@ -9,12 +9,21 @@
 namespace pentara {
 
 namespace {
-// Clears the running flag however the playback ends (the program may end
-// inside one of its yields).
+// Clears the running flag and the timing-critical mark however the playback
+// ends (the program may end inside one of its yields).
 struct RunningGuard {
   bool& flag;
-  explicit RunningGuard(bool& f) : flag(f) { flag = true; }
-  ~RunningGuard() { flag = false; }
+  Platform& platform;
+  RunningGuard(bool& f, Platform& p) : flag(f), platform(p) {
+    flag = true;
+    platform.SetTimingCritical(true);
+  }
+  ~RunningGuard() {
+    platform.SetTimingCritical(false);
+    flag = false;
+  }
+  RunningGuard(const RunningGuard&) = delete;
+  RunningGuard& operator=(const RunningGuard&) = delete;
 };
 }  // namespace
 
@@ -22,7 +31,7 @@ void ScorePlayer::PlayScore(int first) {
   // A click on "Ascolta" handled inside a running playback's yield would start a
   // second playback nested in the first; it is ignored instead.
   if (running_) return;
-  RunningGuard guard(running_);
+  RunningGuard guard(running_, platform_);
   Playing = kFlagOn;
   const int n = store_.EventCount();  // taken once: later edits do not change it
   Clock::time_point start = platform_.Now();

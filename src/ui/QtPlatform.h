@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "platform/Platform.h"
+#include "ui/RealTimeClass.h"
 
 namespace pentara {
 
@@ -32,6 +33,7 @@ class QtPlatform : public Platform {
   void YieldToEvents() override;
   Clock::time_point Now() override { return Clock::now(); }
   void WaitUntil(Clock::time_point deadline) override;
+  void SetTimingCritical(bool critical) override;
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
   using Platform::ShowNotice;
@@ -47,6 +49,11 @@ class QtPlatform : public Platform {
  private:
   std::optional<QString> RunFileDialog(const FileDialogRequest& request, bool save);
 
+  // The real-time class while a playback waits and sends, left for every yield
+  // and dialog.
+  class OrdinaryClassWhile;
+  RealTimeClass realTime_;
+  bool timingCritical_ = false;
   QPointer<QWidget> parent_;
   bool busy_ = false;
   bool unattended_ = false;

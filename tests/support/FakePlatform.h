@@ -29,6 +29,7 @@ class FakePlatform : public Platform {
   void YieldToEvents() override;
   Clock::time_point Now() override { return Clock::time_point{} + std::chrono::milliseconds(nowMs); }
   void WaitUntil(Clock::time_point deadline) override;
+  void SetTimingCritical(bool critical) override { timingCritical.push_back(critical); }
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
   using Platform::ShowNotice;
@@ -62,6 +63,7 @@ class FakePlatform : public Platform {
   std::vector<std::vector<QImage>> printed;  // the sheets of each print
   QStringList loadedPictures;
   std::vector<bool> busyChanges;
+  std::vector<bool> timingCritical;  // every SetTimingCritical, in order
   bool ended = false;
 };
 

@@ -63,6 +63,8 @@ TEST_F(Playback, StopDuringTheThirdOfTenNotesFinishesThatNoteOnly) {
   EXPECT_EQ(midi.messages[4], (MidiMessage{0, 0x91, 62, 127}));
   EXPECT_EQ(midi.messages[5], (MidiMessage{0, 0x81, 62, 0}));
   EXPECT_EQ(editor->Page().Layer(1).PageImage(1), editor->Page().Layer(3).PageImage(1));
+  // The playback's waits were marked timing-critical, and the mark ends with it.
+  EXPECT_EQ(platform.timingCritical, (std::vector<bool>{true, false}));
 
   // "Stop" while idle does not keep the next playback from playing everything.
   platform.onEveryYield = nullptr;
@@ -133,6 +135,7 @@ TEST_F(Playback, ClosingDuringANoteSendsItsNoteOff) {
     if (++yields == 3) editor->CloseEditor();  // inside PlayNote
   };
   EXPECT_THROW(editor->PlayScore(), ProgramEnded);
+  EXPECT_EQ(platform.timingCritical, (std::vector<bool>{true, false}));  // however it ends
   ASSERT_EQ(midi.messages.size(), 2u);
   EXPECT_EQ(midi.messages[1], (MidiMessage{0, 0x81, 72, 0}));
   EXPECT_TRUE(midi.closed);

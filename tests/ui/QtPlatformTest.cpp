@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <pthread.h>
+#include <sched.h>
 
 #include "ui/QtPlatform.h"
 
@@ -177,6 +179,37 @@ TEST(QtPlatform, EveryModalDialogRunsTheHookFirst) {
   platform.AskYesNo(QStringLiteral("Pentara"), QStringLiteral("?"), true);
   platform.ShowNotice(QStringLiteral("!"));
   EXPECT_EQ(calls, QStringList(6, QStringLiteral("before")));
+}
+
+}  // namespace
+}  // namespace pentara
+
+namespace pentara {
+namespace {
+
+int SchedulingClass() {
+  int policy = SCHED_OTHER;
+  sched_param param{};
+  pthread_getschedparam(pthread_self(), &policy, &param);
+  return policy;
+}
+
+// A playback's waits run in the real-time class where the system allows it;
+// window events never do, and the class ends with the playback.
+TEST(QtPlatform, TimingCriticalStretchesLeaveTheRealTimeClassForEveryYield) {
+  RealTimeClass probe;
+  if (!probe.Enter()) GTEST_SKIP() << "this user may not use the real-time class";
+  probe.Leave();
+  QtPlatform platform;
+  platform.SetTimingCritical(true);
+  EXPECT_EQ(SchedulingClass(), SCHED_FIFO);
+  int duringYield = -1;
+  QTimer::singleShot(0, [&] { duringYield = SchedulingClass(); });
+  platform.YieldToEvents();
+  EXPECT_EQ(duringYield, SCHED_OTHER);
+  EXPECT_EQ(SchedulingClass(), SCHED_FIFO);
+  platform.SetTimingCritical(false);
+  EXPECT_EQ(SchedulingClass(), SCHED_OTHER);
 }
 
 }  // namespace
