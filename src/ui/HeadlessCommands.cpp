@@ -136,6 +136,7 @@ int ExportMidiFile(const Options& options) {
 }
 
 int ExportNotationFile(const Options& options) {
+  if (RefuseOutputOverScore(options)) return kExitFailure;
   const Result<ScoreReadResult> read = ReadWholeScore(options.score);
   if (!read) {
     PrintError(read.reason());
