@@ -92,7 +92,7 @@ bool Autosave::OfferRecovery() {
     return false;
   }
   if (!editor_.LoadStaffPicture()) return false;
-  editor_.ShowScore(read.value(), path_);
+  editor_.ShowScore(read.value(), path_, /*asSaved=*/false);
   // Unnamed and unsaved: Save asks for a name, closing asks to save.
   editor_.Store().Modified = kFlagOn;
   written_ = WriteScoreText(editor_.Store());

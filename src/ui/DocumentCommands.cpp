@@ -93,8 +93,11 @@ bool DocumentCommands::AskToSaveIfModified() {
 }
 
 QString DocumentCommands::ScoreTitle() const {
-  if (scoreFileName_.isEmpty()) return QStringLiteral("Senza titolo");
-  return QFileInfo(scoreFileName_).completeBaseName();
+  // The score's own file as the undo stack keeps it: an undone Open gives the
+  // earlier score its name back.
+  const QString& path = editor_.Edits().DocumentPath();
+  if (path.isEmpty()) return QStringLiteral("Senza titolo");
+  return QFileInfo(path).completeBaseName();
 }
 
 QString DocumentCommands::ExportFile(const char* filter, const QString& extension, const char* kind,
@@ -163,7 +166,6 @@ bool DocumentCommands::SaveScore() {
   }
   editor_.Store().Modified = kFlagOff;
   editor_.ScoreSettled();
-  scoreFileName_ = path;
   editor_.Edits().Saved(path);
   return true;
 }
@@ -202,7 +204,6 @@ Status DocumentCommands::OpenScoreFile(const QString& path) {
   editor_.ShowScore(read.value().read, path);
   editor_.Store().Modified = kFlagOff;
   editor_.ScoreSettled();
-  scoreFileName_ = path;
   return {};
 }
 
@@ -210,7 +211,6 @@ Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QStrin
   editor_.ShowEvents(opened.read.events, QStringLiteral("importazione MIDI"), QString(), false);
   // Unnamed, so that Save asks for a score file name, and modified, since the
   // melody is in no score file yet.
-  scoreFileName_.clear();
   editor_.Store().Modified = kFlagOn;
   const QString notice = ImportNotice(path, opened.shortenedNotes, opened.movedNotes);
   if (!notice.isEmpty()) platform_.ShowNotice(notice);
@@ -220,7 +220,7 @@ Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QStrin
 void DocumentCommands::NewScore() {
   // A save that is cancelled or fails keeps the score.
   if (!AskToSaveIfModified()) return;
-  if (editor_.ClearScore()) scoreFileName_.clear();
+  editor_.ClearScore();
 }
 
 void DocumentCommands::OpenCommand() {

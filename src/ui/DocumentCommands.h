@@ -60,9 +60,6 @@ class DocumentCommands {
   QString programFolder_;
   QString scoreDialogFileName_;  // CommonDialog1's FileName
   QString midiDialogFileName_;   // CommonDialog2's FileName
-  // The score file the score was last read from or saved to; empty for a new or
-  // an imported score.
-  QString scoreFileName_;
   QString pdfDialogFileName_;
 };
 

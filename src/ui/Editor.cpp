@@ -266,8 +266,8 @@ bool Editor::ClearScore() {
   return true;
 }
 
-void Editor::ShowScore(const ScoreReadResult& read, const QString& path) {
-  const int drawn = ShowEvents(read.events, QStringLiteral("apertura"), path, true);
+void Editor::ShowScore(const ScoreReadResult& read, const QString& path, bool asSaved) {
+  const int drawn = ShowEvents(read.events, QStringLiteral("apertura"), asSaved ? path : QString(), asSaved);
   int stoppedAtLine = drawn < static_cast<int>(read.events.size()) ? drawn + 1 : 0;
   if (stoppedAtLine == 0 && read.EndedEarly()) stoppedAtLine = read.stopLine;
   if (stoppedAtLine != 0) {

@@ -109,8 +109,9 @@ class Editor {
   // the staff picture cannot be loaded (the score is kept).
   bool ClearScore();
   // Replaces the score with the events read from a file and draws them; a file
-  // read only in part gets a notice saying where reading stopped.
-  void ShowScore(const ScoreReadResult& read, const QString& path);
+  // read only in part gets a notice saying where reading stopped. asSaved: the
+  // score now belongs to `path`; otherwise (a recovered copy) it is unnamed and unsaved.
+  void ShowScore(const ScoreReadResult& read, const QString& path, bool asSaved = true);
   // Replaces the score with these events and draws them; returns how many were
   // drawn (fewer when a glyph picture cannot be loaded, after its message).
   // `what` names the change in the undo menu; asSaved: the events are those of

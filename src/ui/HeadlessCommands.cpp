@@ -91,12 +91,14 @@ bool IsSameFile(const QString& a, const QString& b) {
 }
 
 // An export never replaces the score it is made from.
-bool RefuseOutputOverScore(const Options& options) {
-  if (!IsSameFile(options.score, options.output)) return false;
+bool RefuseFileOverScore(const QString& score, const QString& output) {
+  if (!IsSameFile(score, output)) return false;
   PrintError(QStringLiteral("\"%1\" is the score being exported; give another output file. Nothing was written.")
-                 .arg(QDir::toNativeSeparators(options.output)));
+                 .arg(QDir::toNativeSeparators(output)));
   return true;
 }
+
+bool RefuseOutputOverScore(const Options& options) { return RefuseFileOverScore(options.score, options.output); }
 
 int WriteOutput(const QString& path, const QByteArray& bytes) {
   const Status written = WriteFileAtomically(path, bytes);
@@ -136,6 +138,7 @@ int ExportMidiFile(const Options& options) {
 }
 
 int ExportNotationFile(const Options& options) {
+  if (RefuseOutputOverScore(options)) return kExitFailure;
   const Result<ScoreReadResult> read = ReadWholeScore(options.score);
   if (!read) {
     PrintError(read.reason());
@@ -214,6 +217,10 @@ int ExportPageFile(const Options& options) {
   }
   // No marker on any page: nothing was played.
   if (options.page > 0) return WriteOutput(options.output, PagePngBytes(page, options.page));
+  // The files of the later pages (OUT-N.png) must not replace the score either.
+  for (int p = 2; p <= page.PageCount(); ++p) {
+    if (RefuseFileOverScore(options.score, PageFileName(options.output, p))) return kExitFailure;
+  }
   for (int p = 1; p <= page.PageCount(); ++p) {
     const int status = WriteOutput(PageFileName(options.output, p), PagePngBytes(page, p));
     if (status != 0) return status;

@@ -56,4 +56,12 @@ check "--export-page refuses a score read only in part" 1 $?
 "$exe" --export-pdf "$work/long.tvm" "$work/no-such-folder/x.pdf" 2> "$work/err.txt"
 check "--export-pdf into a missing folder fails" 1 $?
 
+# Page 2's file name is the score's own: refused before any page is written.
+cp "$work/long.tvm" "$work/song-2.tvm"
+"$exe" --export-page "$work/song-2.tvm" "$work/song.tvm" 2> "$work/err.txt"
+check "--export-page whose page 2 would replace the score fails" 1 $?
+cmp -s "$work/song-2.tvm" "$work/long.tvm" || problem "page 2 was written over the score"
+[ -e "$work/song.tvm" ] && problem "page 1 was written although page 2 was refused"
+grep -q "is the score being exported" "$work/err.txt" || problem "no reason given: $(cat "$work/err.txt")"
+
 cli_finish "all page export checks passed"

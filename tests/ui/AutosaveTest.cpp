@@ -134,6 +134,28 @@ TEST_F(AutosaveTest, NextStartOffersTheScoreYesRestoresItUnnamedAndModified) {
   EXPECT_TRUE(HasRecovery());
 }
 
+TEST_F(AutosaveTest, ARecoveredScoreStaysUnsavedAfterAnEditIsUndone) {
+  EnterKeys({8, 10});
+  autosave->Tick();
+
+  FakePlatform nextPlatform;
+  MidiRecord nextMidi;
+  auto next = MakeRecordingEditor(nextPlatform, nextMidi, BuiltinPicturesFromFiles());
+  ASSERT_TRUE(next->StartEditor());
+  Autosave nextAutosave(*next, nextPlatform, autosave->RecoveryPath());
+  nextPlatform.answers = {true};
+  ASSERT_TRUE(nextAutosave.OfferRecovery());
+  // Not the score of the recovery file: the window names no file.
+  EXPECT_TRUE(next->Edits().DocumentPath().isEmpty());
+  // A note entered and taken back leaves the recovered score as unsaved as it was.
+  next->PressKey(12);
+  next->Edits().Undo();
+  EXPECT_EQ(next->Store().EventCount(), 2);
+  EXPECT_EQ(next->Store().Modified, -1);
+  nextAutosave.Tick();
+  EXPECT_TRUE(HasRecovery());
+}
+
 TEST_F(AutosaveTest, NoDeletesItAndWithoutOneNothingIsAsked) {
   EXPECT_FALSE(autosave->OfferRecovery());
   EXPECT_TRUE(platform.questions.empty());

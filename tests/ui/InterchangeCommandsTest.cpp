@@ -212,5 +212,21 @@ TEST_F(InterchangeCommands, ExportsSuggestTheScoreNameAndTitleTheWork) {
   EXPECT_TRUE(platform.notices[0].contains("x.ly"));
 }
 
+TEST_F(InterchangeCommands, AnUndoneOpenTitlesTheExportWithTheScoreShownAgain) {
+  EnterKeys({8, 2});
+  platform.saveFiles = {Path("first.tvm")};
+  editor->SaveCommand();
+  EnterKeys({13});
+  platform.saveFiles = {Path("second.tvm")};
+  editor->SaveCommand();
+  ASSERT_TRUE(editor->OpenScoreFile(Path("first.tvm")));
+  editor->Edits().Undo();  // back to the score of second.tvm
+  ASSERT_EQ(editor->Edits().DocumentPath(), Path("second.tvm"));
+  platform.saveFiles = {Path("out.ly")};
+  editor->ExportLilyPond();
+  const QByteArray ly = Read(Path("out.ly"));
+  EXPECT_TRUE(ly.contains("title = \"second\"")) << ly.toStdString();
+}
+
 }  // namespace
 }  // namespace pentara::testing
