@@ -9,6 +9,12 @@
 namespace pentara {
 
 namespace {
+// A playback found this far behind its clock was held up in a yield (a dialog
+// opened from the keyboard, a note entered meanwhile), not by the scheduler: it
+// goes on from there instead of rushing the events it missed. Half the shortest
+// value, well above the few milliseconds a busy machine costs.
+constexpr auto kHeldUp = std::chrono::milliseconds(40);
+
 // Clears the running flag and the timing-critical mark however the playback
 // ends (the program may end inside one of its yields).
 struct RunningGuard {
@@ -48,6 +54,11 @@ void ScorePlayer::PlayScore(int first) {
     // reader refuses; skip them rather than index outside the tables.
     if (!IsValidDuration(duration) || !IsValidEventKey(key)) continue;
     platform_.YieldToEvents();
+    // An event removed meanwhile (a deletion, an undo) is not in the score any
+    // more, though its slot still holds it: the score now ends before it.
+    if (i > store_.EventCount()) return;
+    const Clock::time_point now = platform_.Now();
+    if (now - start > kHeldUp) start = now;
     if (key == 0) {
       port_.WaitRest(duration, start);
     } else {

@@ -2,6 +2,9 @@
 // Playback through the recording output and the fake clock.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "render/PlayMarker.h"
 #include "support/EditorFixture.h"
 
@@ -125,6 +128,61 @@ TEST_F(Playback, NewDuringAPlaybackEndsItUnlessTheNewIsAbandoned) {
   editor->PlayScore();
   EXPECT_TRUE(midi.messages.empty());
   EXPECT_EQ(editor->Store().EventCount(), 0);
+}
+
+// Events taken out of the score while it plays are not played from the slots
+// they left behind: neither after an undo that empties the score nor after
+// "Cancella nota".
+TEST_F(Playback, EventsRemovedWhilePlayingAreNotSounded) {
+  const std::vector<std::function<void(Editor&)>> removals = {
+      [](Editor& e) {
+        for (int i = 0; i < 3; ++i) e.Edits().Undo();  // back to the empty score
+      },
+      [](Editor& e) {
+        e.DeleteLastEvent();
+        e.DeleteLastEvent();
+      },
+  };
+  for (size_t r = 0; r < removals.size(); ++r) {
+    SCOPED_TRACE(r);
+    editor->NewScore();
+    EnterKeys({8, 10, 12});
+    midi.messages.clear();
+    bool removed = false;
+    platform.onEveryYield = [&] {
+      if (removed) return;
+      removed = true;
+      removals[r](*editor);
+    };
+    editor->PlayScore();
+    platform.onEveryYield = nullptr;
+    for (const MidiMessage& m : midi.messages) {
+      bool inScore = false;
+      for (int i = 1; i <= editor->Store().EventCount(); ++i)
+        inScore = inScore || m.data1 == editor->Store()[i].EventKey + 52;
+      EXPECT_TRUE(inScore) << "note " << int(m.data1) << " is not in the score";
+    }
+  }
+}
+
+// A playback held up in one of its yields (a dialog opened from the keyboard, a
+// note entered meanwhile) goes on at its own pace from there: the notes after
+// the hold-up sound for their whole values instead of being rushed through.
+TEST_F(Playback, HeldUpPlaybackGoesOnWithoutRushingTheMissedNotes) {
+  EnterKeys({8, 10, 12, 13});
+  midi.messages.clear();
+  platform.waits.clear();
+  int yields = 0;
+  platform.onEveryYield = [&] {
+    if (++yields == 3) platform.nowMs += 2000;  // inside the first note, a dialog open for 2 s
+  };
+  editor->PlayScore();
+  platform.onEveryYield = nullptr;
+  ASSERT_EQ(platform.waits.size(), 4u);
+  EXPECT_EQ(platform.waits[0], 0);  // the first note's time went by in the dialog
+  EXPECT_EQ(std::vector<int>(platform.waits.begin() + 1, platform.waits.end()),
+            (std::vector<int>{320, 320, 320}));
+  EXPECT_EQ(midi.messages.size(), 8u);
 }
 
 TEST_F(Playback, ClosingDuringANoteSendsItsNoteOff) {
