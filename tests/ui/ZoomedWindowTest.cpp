@@ -277,5 +277,25 @@ TEST_F(ZoomedWindowTest, ShortcutSheetListsTheActionsAsTheyAre) {
   EXPECT_EQ(window->findChildren<ShortcutSheet*>().size(), 1);
 }
 
+// A click on a glyph at any zoom selects it, as at actual size.
+TEST_F(ZoomedWindowTest, AClickOnAGlyphSelectsItAtEveryZoom) {
+  editor->PressKey(8);
+  editor->PressKey(10);
+  auto* page = dynamic_cast<PageView*>(Control("Pic1"));
+  ASSERT_NE(page, nullptr);
+  for (const int percent : {100, 150, 200, 300}) {
+    SCOPED_TRACE(percent);
+    window->Zoom().Start({percent, false});
+    editor->Edits().ClickPage(600, 900);  // paper: no selection
+    ASSERT_EQ(editor->Edits().Selection().Index(), 0);
+    const ScoreEvent& second = editor->Store()[2];
+    // Inside the note head of the second glyph, in frame pixels at this zoom.
+    const QPoint frame(second.EventX + 4,
+                       second.EventLineTop + second.EventNoteOffset + 20 + editor->Page().StackTop());
+    QTest::mouseClick(page, Qt::LeftButton, {}, ZoomScale(percent).Zoomed(frame) + QPoint(1, 1));
+    EXPECT_EQ(editor->Edits().Selection().Index(), 2);
+  }
+}
+
 }  // namespace
 }  // namespace pentara::testing
