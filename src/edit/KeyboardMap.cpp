@@ -14,19 +14,13 @@ constexpr int kShift = Qt::ShiftModifier;
 constexpr int kCtrl = Qt::ControlModifier;
 constexpr int kMatchedModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
-struct KeyRow {
-  int key;
-  int modifiers;
-  KeyIntent intent;
-};
-
 constexpr KeyIntent Do(KeyAction action, int value = 0) { return {action, value, false, false}; }
 constexpr KeyIntent Letter(int letter, bool black, bool insert) { return {KeyAction::Note, letter, black, insert}; }
 
 // Shift+digit arrives as the shifted character of the layout: US (! @ # $ %),
 // Italian (! " £ $ %) and German (! " § $ %) are taken, and the plain digit with
 // Shift for platforms that report it so.
-constexpr KeyRow kKeyTable[] = {
+constexpr KeyBinding kKeyTable[] = {
     {Qt::Key_C, kNone, Letter(0, false, false)}, {Qt::Key_D, kNone, Letter(1, false, false)},
     {Qt::Key_E, kNone, Letter(2, false, false)}, {Qt::Key_F, kNone, Letter(3, false, false)},
     {Qt::Key_G, kNone, Letter(4, false, false)}, {Qt::Key_A, kNone, Letter(5, false, false)},
@@ -100,9 +94,11 @@ constexpr int kMiddleC = 8;  // C4: the first note of a score is taken from C4..
 
 }  // namespace
 
+std::span<const KeyBinding> KeyBindings() { return kKeyTable; }
+
 KeyIntent MapKey(int qtKey, Qt::KeyboardModifiers modifiers) {
   const int mods = static_cast<int>(modifiers.toInt()) & kMatchedModifiers;
-  for (const KeyRow& row : kKeyTable) {
+  for (const KeyBinding& row : kKeyTable) {
     if (row.key == qtKey && row.modifiers == mods) return row.intent;
   }
   return {};

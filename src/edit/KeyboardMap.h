@@ -3,6 +3,7 @@
 // The computer keyboard: which key press does what, as one table, and the piano
 // key that a typed note letter stands for.
 #include <Qt>
+#include <span>
 
 namespace pentara {
 
@@ -38,6 +39,19 @@ struct KeyIntent {
   bool insert = false; // Ctrl+letter: insert before the selection instead of replacing it
   bool operator==(const KeyIntent&) const = default;
 };
+
+// One key of the map: a Qt key code, the Shift/Ctrl modifiers it needs, and what
+// it does.
+struct KeyBinding {
+  int key;
+  int modifiers;
+  KeyIntent intent;
+};
+
+// Every key the map knows, in the order of its table (the sheet of shortcuts
+// lists them from here). Shift+digit also arrives as the shifted character of a
+// layout (!, ", £ ...): those rows follow the plain ones.
+std::span<const KeyBinding> KeyBindings();
 
 // What a key press means; KeyAction::None for keys the editor leaves alone.
 // The keypad modifier is ignored, so keypad digits count as digits.

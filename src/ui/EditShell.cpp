@@ -23,6 +23,7 @@
 #include "ui/Editor.h"
 #include "ui/MainWindow.h"
 #include "ui/PianoLayout.h"
+#include "ui/TypingShortcuts.h"
 
 namespace pentara {
 
@@ -81,6 +82,7 @@ void AddEditMenu(QMenuBar* menuBar, Editor& editor) {
 EditShell::EditShell(QMainWindow& window, Editor& editor, PageView* pageFrame)
     : QObject(&window), window_(window), editor_(editor), pageFrame_(pageFrame) {
   ShowShortcuts();
+  AddTypingShortcuts(window_);
   TakeShiftClicks();
   // Space must never press a button by accident, nor arrows move the scroll bar.
   for (QPushButton* button : window_.findChildren<QPushButton*>()) button->setFocusPolicy(Qt::NoFocus);

@@ -234,7 +234,7 @@ TEST_F(ZoomedWindowTest, ShortcutSheetListsTheActionsAsTheyAre) {
   // An action added later, with a group of its own, and one without keys.
   auto* play = new QAction("Ascolta", window.get());
   play->setShortcut(QKeySequence(Qt::Key_Space));
-  play->setProperty(kShortcutGroupProperty, "Ascolto");
+  play->setProperty(kShortcutGroupProperty, "Prova");
   window->addAction(play);
   window->addAction(new QAction("Senza tasti", window.get()));
 
@@ -255,7 +255,12 @@ TEST_F(ZoomedWindowTest, ShortcutSheetListsTheActionsAsTheyAre) {
       "|Riduci|" + QKeySequence(Qt::CTRL | Qt::Key_Minus).toString(QKeySequence::NativeText),
       "|Dimensione reale|" + QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText),
       "Info|Scorciatoie da tastiera|F1",
-      "Ascolto|Ascolta|Space",
+      // The keys of the keyboard map that no menu item carries, from the map.
+      "Inserimento|Nota per nome (Do ... Si, la più vicina)|C, D, E, F, G, A, B",
+      "|Inserisci Pausa|0, R",
+      "Valori|Valore della nota (semicroma ... semibreve)|1, 2, 3, 4, 5",
+      "Ascolto|Ascolta / Stop|Space",
+      "Prova|Ascolta|Space",
   };
   // Other menus may bring shortcuts of their own; these rows come in this order.
   int from = 0;
