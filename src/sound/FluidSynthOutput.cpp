@@ -281,6 +281,14 @@ FluidAudioDriverPtr StartAudio(FluidSynthEngine& engine, const QStringList& driv
 void FluidSynthOutput::Run(std::shared_ptr<Shared> shared, Options options) {
   Shared& s = *shared;
   auto fail = [&](int code, const QString& reason) {
+    bool closed = false;
+    {
+      std::lock_guard lock(s.mutex);
+      closed = s.closed;  // then nobody is listening any more
+    }
+    // Said before the failure can be seen: whoever waits for the start finds the
+    // reason already on standard error.
+    if (!closed) PrintLateFailure(code, reason);
     {
       std::lock_guard lock(s.mutex);
       s.phase = Shared::Phase::Failed;
@@ -288,10 +296,8 @@ void FluidSynthOutput::Run(std::shared_ptr<Shared> shared, Options options) {
       s.queue.clear();
       s.result.code = code;
       s.result.reason = reason;
-      if (s.closed) return;  // nobody is listening any more
     }
     s.started.notify_all();
-    PrintLateFailure(code, reason);
   };
 
   Started result;
