@@ -15,29 +15,15 @@
 
 #include "render/SelectionMark.h"
 #include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/PianoLayout.h"
 
 namespace pentara::testing {
 namespace {
 
-class EditWindow : public ::testing::Test {
+class EditWindow : public WindowTest {
  protected:
-  void SetUp() override {
-    builtins = BuiltinPicturesFromFiles();
-    editor = MakeRecordingEditor(platform, midi, builtins);
-    window = std::make_unique<Form1>(*editor, platform, builtins);
-    ASSERT_TRUE(editor->StartEditor());
-    window->RefreshFromEditor();
-    window->show();
-  }
-  template <typename T = QWidget>
-  T* Control(const char* name) const {
-    T* w = window->findChild<T*>(QString::fromLatin1(name));
-    if (!w) ADD_FAILURE() << "no control " << name;
-    return w;
-  }
-  QAction* Action(const char* name) const { return Control<QAction>(name); }
   int BluePixelsShown() const {
     const QImage shown = Control("Pic1")->grab().toImage().convertToFormat(QImage::Format_RGB32);
     int n = 0;
@@ -46,11 +32,6 @@ class EditWindow : public ::testing::Test {
     return n;
   }
 
-  FakePlatform platform;
-  MidiRecord midi;
-  BuiltinPictures builtins;
-  std::unique_ptr<Editor> editor;
-  std::unique_ptr<Form1> window;
   QTemporaryDir dir;
 };
 

@@ -14,6 +14,7 @@
 
 #include "model/MusicTables.h"
 #include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/PianoLayout.h"
 
@@ -22,15 +23,10 @@ namespace {
 
 constexpr QRgb kRed = 0xFFFF0000;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public WindowTest {
  protected:
   void SetUp() override {
-    builtins = BuiltinPicturesFromFiles();
-    editor = MakeRecordingEditor(platform, midi, builtins);
-    window = std::make_unique<Form1>(*editor, platform, builtins);
-    ASSERT_TRUE(editor->StartEditor());
-    window->RefreshFromEditor();
-    window->show();
+    WindowTest::SetUp();
     // The system's window background colour: the colour of documents and text
     // fields (QPalette::Base), not the dialog colour (QPalette::Window).
     const QPalette palette = window->centralWidget()->palette();
@@ -38,11 +34,6 @@ class MainWindowTest : public ::testing::Test {
     dialogColor = palette.color(QPalette::Window).rgb();
   }
 
-  QWidget* Control(const QString& name) const {
-    QWidget* w = window->findChild<QWidget*>(name);
-    if (!w) ADD_FAILURE() << "no control " << name.toStdString();
-    return w;
-  }
   void Click(const QString& name) { QTest::mouseClick(Control(name), Qt::LeftButton); }
   void ClickKey(int key) { Click(QString::fromLatin1(PianoKeys[static_cast<size_t>(key - 1)].name)); }
   QRgb BoxColor(const QString& name) const {
@@ -65,11 +56,6 @@ class MainWindowTest : public ::testing::Test {
   }
   const ScoreEvent& Event(int i) const { return editor->Store()[i]; }
 
-  FakePlatform platform;
-  MidiRecord midi;
-  BuiltinPictures builtins;
-  std::unique_ptr<Editor> editor;
-  std::unique_ptr<Form1> window;
   QRgb windowColor = 0;
   QRgb dialogColor = 0;
 };

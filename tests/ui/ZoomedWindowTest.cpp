@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "support/EditorFixture.h"
+#include "support/WindowFixture.h"
 #include "ui/MainWindow.h"
 #include "ui/PageView.h"
 #include "ui/PianoLayout.h"
@@ -28,27 +29,8 @@
 namespace pentara::testing {
 namespace {
 
-class ZoomedWindowTest : public ::testing::Test {
+class ZoomedWindowTest : public WindowTest {
  protected:
-  void SetUp() override {
-    builtins = BuiltinPicturesFromFiles();
-    editor = MakeRecordingEditor(platform, midi, builtins);
-    window = std::make_unique<Form1>(*editor, platform, builtins);
-    ASSERT_TRUE(editor->StartEditor());
-    window->RefreshFromEditor();
-    window->show();
-  }
-
-  QWidget* Control(const QString& name) const {
-    QWidget* w = window->findChild<QWidget*>(name);
-    if (!w) ADD_FAILURE() << "no control " << name.toStdString();
-    return w;
-  }
-  QAction* Action(const char* name) const {
-    auto* a = window->findChild<QAction*>(QString::fromLatin1(name));
-    if (!a) ADD_FAILURE() << "no action " << name;
-    return a;
-  }
   // A left click at a point of the client area, delivered to the control under
   // it, as the window system does.
   void ClickClientAt(QPoint at) {
@@ -58,11 +40,6 @@ class ZoomedWindowTest : public ::testing::Test {
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, at));
   }
 
-  FakePlatform platform;
-  MidiRecord midi;
-  BuiltinPictures builtins;
-  std::unique_ptr<Editor> editor;
-  std::unique_ptr<Form1> window;
 };
 
 TEST_F(ZoomedWindowTest, ScalesEveryControlByOneFactor) {
