@@ -9,6 +9,7 @@
 #include "interchange/MusicXmlWriter.h"
 #include "model/MusicTables.h"
 #include "interchange/MidiFileExport.h"
+#include "interchange/VariableLength.h"
 
 namespace {
 
@@ -25,14 +26,6 @@ ScoreEventStore FullScore() {
     store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
   }
   return store;
-}
-
-void AppendVarLength(QByteArray& to, uint32_t value) {
-  unsigned char buf[5];
-  int n = 0;
-  buf[n++] = static_cast<unsigned char>(value & 0x7F);
-  while ((value >>= 7) != 0) buf[n++] = static_cast<unsigned char>(0x80 | (value & 0x7F));
-  while (n > 0) to.append(static_cast<char>(buf[--n]));
 }
 
 // The export's layout with the nominal lengths (60 ticks to the sixteenth at

@@ -35,27 +35,38 @@ QByteArray LargestScore() {
   return WriteScoreText(store);
 }
 
-void BM_OpenScoreFile5000(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("largest.tvm");
-  {
+// The largest score in a file, and an editor started as the program starts it.
+struct OpenBench {
+  OpenBench()
+      : editor(platform,
+               [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); },
+               QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures()) {
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(LargestScore());
+    f.close();
+    started = editor.StartEditor();
   }
-  HeadlessPlatform platform;
-  Editor editor(
-      platform,
-      [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); },
-      QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures());
-  if (!editor.StartEditor()) {
-    state.SkipWithError("start-up failed");
-    return;
-  }
-  for (auto _ : state) {
+  // Opens the score; false after telling the benchmark why it could not.
+  bool Open(benchmark::State& state) {
     const Status opened = editor.OpenScoreFile(path);
     if (!opened) state.SkipWithError(qPrintable(opened.reason()));
-    benchmark::DoNotOptimize(editor.Store().EventCount());
+    return opened.ok();
+  }
+
+  QTemporaryDir dir;
+  const QString path = dir.filePath("largest.tvm");
+  HeadlessPlatform platform;
+  Editor editor;
+  bool started = false;
+};
+
+void BM_OpenScoreFile5000(benchmark::State& state) {
+  OpenBench b;
+  if (!b.started) return state.SkipWithError("start-up failed");
+  for (auto _ : state) {
+    if (!b.Open(state)) return;
+    benchmark::DoNotOptimize(b.editor.Store().EventCount());
   }
 }
 BENCHMARK(BM_OpenScoreFile5000)->Unit(benchmark::kMillisecond);
@@ -63,29 +74,14 @@ BENCHMARK(BM_OpenScoreFile5000)->Unit(benchmark::kMillisecond);
 // The same, up to the first page as the window shows it after opening: only that
 // page's pictures are made, the other pages keep their drawing for later.
 void BM_OpenScoreFile5000AndShowPage1(benchmark::State& state) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath("largest.tvm");
-  {
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(LargestScore());
-  }
-  HeadlessPlatform platform;
-  Editor editor(
-      platform,
-      [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); },
-      QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures());
-  if (!editor.StartEditor()) {
-    state.SkipWithError("start-up failed");
-    return;
-  }
+  OpenBench b;
+  if (!b.started) return state.SkipWithError("start-up failed");
   for (auto _ : state) {
-    const Status opened = editor.OpenScoreFile(path);
-    if (!opened) state.SkipWithError(qPrintable(opened.reason()));
-    benchmark::DoNotOptimize(editor.Page().VisibleRows(0, 257).constBits());
+    if (!b.Open(state)) return;
+    benchmark::DoNotOptimize(b.editor.Page().VisibleRows(0, StaffPage::kFrameHeight).constBits());
   }
-  state.counters["pages"] = editor.Page().PageCount();
-  state.counters["made"] = editor.Page().MadePageCount();
+  state.counters["pages"] = b.editor.Page().PageCount();
+  state.counters["made"] = b.editor.Page().MadePageCount();
 }
 BENCHMARK(BM_OpenScoreFile5000AndShowPage1)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "interchange/VariableLength.h"
+
 namespace pentara {
 
 namespace {
@@ -13,14 +15,6 @@ uint32_t ReadBig32(const unsigned char* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
 }
 uint16_t ReadBig16(const unsigned char* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
-
-void AppendVarLength(QByteArray& to, uint32_t value) {
-  unsigned char buf[5];
-  int n = 0;
-  buf[n++] = static_cast<unsigned char>(value & 0x7F);
-  while ((value >>= 7) != 0) buf[n++] = static_cast<unsigned char>(0x80 | (value & 0x7F));
-  while (n > 0) to.append(static_cast<char>(buf[--n]));
-}
 
 // Walks the events of one track chunk and writes the copy of it for the
 // library. Returns an empty string when the track holds together, otherwise

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "interchange/VariableLength.h"
 #include "model/MidiMessages.h"
 #include "model/MusicTables.h"
 
@@ -75,25 +76,6 @@ static_assert(sizeof(kTailAfterDelta) == 33);
 
 void AppendBytes(QByteArray& to, const unsigned char* bytes, qsizetype count) {
   to.append(reinterpret_cast<const char*>(bytes), count);
-}
-
-// Bytes of a variable-length quantity: 7 bits per byte, most significant group
-// first, the top bit set on every byte but the last.
-int VarLengthSize(int32_t ticks) {
-  int n = 1;
-  while (ticks >= 0x80) {
-    ticks >>= 7;
-    ++n;
-  }
-  return n;
-}
-
-void AppendVarLength(QByteArray& to, int32_t ticks) {
-  unsigned char buf[5];
-  int n = 0;
-  buf[n++] = static_cast<unsigned char>(ticks & 0x7F);
-  while ((ticks >>= 7) != 0) buf[n++] = static_cast<unsigned char>(0x80 | (ticks & 0x7F));
-  while (n > 0) to.append(static_cast<char>(buf[--n]));
 }
 
 bool IsValidSlot(int slot) { return slot >= 1 && slot <= kDurationCount; }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QImage>
 #include <memory>
 
@@ -55,6 +57,23 @@ class EditorTest : public ::testing::Test {
   FakePlatform platform;
   MidiRecord midi;
   std::unique_ptr<Editor> editor;
+};
+
+// The same, with a scratch folder for the score and export files of a test.
+class EditorFileTest : public EditorTest {
+ protected:
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QByteArray Read(const QString& path) const {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+  }
+  void Write(const QString& path, const QByteArray& bytes) const {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  QTemporaryDir dir;
 };
 
 }  // namespace pentara::testing

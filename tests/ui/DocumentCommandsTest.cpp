@@ -18,24 +18,13 @@
 namespace pentara::testing {
 namespace {
 
-class DocumentCommands : public EditorTest {
+class DocumentCommands : public EditorFileTest {
  protected:
-  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-  QByteArray Read(const QString& path) const {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
-  void Write(const QString& path, const QByteArray& bytes) const {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
   QStringList QuestionTexts() const {
     QStringList texts;
     for (const auto& q : platform.questions) texts << q.text;
     return texts;
   }
-  QTemporaryDir dir;
 };
 
 const QString kSaveQuestion = QStringLiteral("Vuoi Salvare?");

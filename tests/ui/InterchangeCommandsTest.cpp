@@ -14,18 +14,8 @@ namespace {
 
 using test_scores::Fields;
 
-class InterchangeCommands : public EditorTest {
+class InterchangeCommands : public EditorFileTest {
  protected:
-  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
-  QByteArray Read(const QString& path) const {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
-  void Write(const QString& path, const QByteArray& bytes) const {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-  }
   std::vector<ScoreFields> StoredEvents() {
     std::vector<ScoreFields> fields;
     for (int i = 1; i <= editor->Store().EventCount(); ++i) {
@@ -37,7 +27,6 @@ class InterchangeCommands : public EditorTest {
   QByteArray FixtureMidi(const char* name) const {
     return Read(QStringLiteral(PENTARA_SOURCE_DIR "/tests/interchange/midi/") + QLatin1String(name));
   }
-  QTemporaryDir dir;
 };
 
 const std::vector<test_scores::KeyAndDuration> kTune = {{8, 2}, {0, 1}, {13, 0}, {2, 4}};
