@@ -9,9 +9,9 @@
 
 #include "model/MusicTables.h"
 #include "model/ScoreFile.h"
-#include "ui/BuiltinPictureLoader.h"
-#include "ui/Editor.h"
-#include "ui/HeadlessPlatform.h"
+#include "qtplatform/BuiltinPictureLoader.h"
+#include "app/Editor.h"
+#include "cli/HeadlessPlatform.h"
 
 namespace {
 

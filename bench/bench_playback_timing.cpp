@@ -40,9 +40,9 @@
 #include "model/ScoreFile.h"
 #include "sound/LogMidiOutput.h"
 #include "sound/MidiOutput.h"
-#include "ui/BuiltinPictureLoader.h"
-#include "ui/Editor.h"
-#include "ui/QtPlatform.h"
+#include "qtplatform/BuiltinPictureLoader.h"
+#include "app/Editor.h"
+#include "qtplatform/QtPlatform.h"
 
 extern char** environ;
 

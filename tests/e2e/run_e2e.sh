@@ -36,7 +36,7 @@ pixel() {  # hex colour (RRGGBB) of a client-area pixel on the screenshot
   convert "$shot" -format "%[hex:p{$((client_x + $1)),$((client_y + $2))}]" info: 2>/dev/null | cut -c1-6
 }
 
-# 0. Colours as the window is built, from the key table (src/ui/PianoLayout.h):
+# 0. Colours as the window is built, from the key table (src/window/PianoLayout.h):
 #    yellow FFFFC0, white FFFFFF, black keys the window-frame colour (000000 on
 #    the standard theme), "window" the colour of documents (QPalette::Base: white
 #    on the standard theme; the grey EFEFEF would be the dialog colour). The

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "PictureChecks.h"
-#include "ui/BuiltinPictureLoader.h"
+#include "qtplatform/BuiltinPictureLoader.h"
 
 namespace pentara::testing {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "support/FakePlatform.h"
 #include "support/RecordingMidiOutput.h"
-#include "ui/Editor.h"
+#include "app/Editor.h"
 
 namespace pentara::testing {
 

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "support/EditorFixture.h"
-#include "ui/MainWindow.h"
+#include "window/MainWindow.h"
 
 namespace pentara::testing {
 

@@ -10,7 +10,7 @@
 
 #include "model/ScoreFile.h"
 #include "support/EditorFixture.h"
-#include "ui/Autosave.h"
+#include "app/Autosave.h"
 
 namespace pentara::testing {
 namespace {

@@ -16,8 +16,8 @@
 #include "render/SelectionMark.h"
 #include "support/EditorFixture.h"
 #include "support/WindowFixture.h"
-#include "ui/MainWindow.h"
-#include "ui/PianoLayout.h"
+#include "window/MainWindow.h"
+#include "window/PianoLayout.h"
 
 namespace pentara::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include <pthread.h>
 #include <sched.h>
 
-#include "ui/QtPlatform.h"
+#include "qtplatform/QtPlatform.h"
 
 namespace pentara {
 namespace {

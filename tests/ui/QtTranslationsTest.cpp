@@ -7,7 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "ui/QtTranslations.h"
+#include "qtplatform/QtTranslations.h"
 
 namespace pentara {
 namespace {

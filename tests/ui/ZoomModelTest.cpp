@@ -5,9 +5,9 @@
 
 #include <QCommandLineParser>
 
-#include "ui/CommandLine.h"
-#include "ui/ZoomModel.h"
-#include "ui/ZoomScale.h"
+#include "cli/CommandLine.h"
+#include "window/ZoomModel.h"
+#include "window/ZoomScale.h"
 
 namespace pentara::testing {
 namespace {

@@ -18,13 +18,13 @@
 
 #include "support/EditorFixture.h"
 #include "support/WindowFixture.h"
-#include "ui/MainWindow.h"
-#include "ui/PageView.h"
-#include "ui/PianoLayout.h"
-#include "ui/ShortcutSheet.h"
-#include "ui/ZoomScale.h"
-#include "ui/ZoomSettings.h"
-#include "ui/ZoomedLayout.h"
+#include "window/MainWindow.h"
+#include "window/PageView.h"
+#include "window/PianoLayout.h"
+#include "window/ShortcutSheet.h"
+#include "window/ZoomScale.h"
+#include "window/ZoomSettings.h"
+#include "window/ZoomedLayout.h"
 
 namespace pentara::testing {
 namespace {

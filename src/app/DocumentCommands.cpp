@@ -1,0 +1,253 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/DocumentCommands.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "interchange/ExportFileName.h"
+#include "interchange/LilyPondWriter.h"
+#include "interchange/MidiFileExport.h"
+#include "interchange/MidiImport.h"
+#include "interchange/MusicXmlWriter.h"
+#include "render/PagePdf.h"
+#include "model/AtomicFileWriter.h"
+#include "model/Flags.h"
+#include "model/ScoreFile.h"
+#include "platform/Platform.h"
+#include "app/Editor.h"
+
+namespace pentara {
+
+namespace {
+
+const char* const kScoreFilter = "Music File (*.tvm)|*.tvm";
+const char* const kOpenFilter = "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi";
+const char* const kMidiFilter = "Music File (*.mid)|*.mid";
+const char* const kMusicXmlFilter = "MusicXML (*.musicxml)|*.musicxml";
+const char* const kLilyPondFilter = "LilyPond (*.ly)|*.ly";
+const char* const kPdfFilter = "PDF (*.pdf)|*.pdf";
+
+QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString ScoreReadFailureText(const QString& path, const Failure& failure) {
+  switch (failure.code) {
+    case kScoreNotRegularFile:
+      return QStringLiteral("Impossibile aprire \"%1\": non è un file ma una cartella, una pipe o un "
+                            "dispositivo.").arg(Native(path));
+    case kScoreTooLarge:
+      return QStringLiteral("Impossibile aprire \"%1\": il file è più grande di %2 MB e non può essere "
+                            "una partitura.").arg(Native(path)).arg(kMaxScoreFileBytes / (1024 * 1024));
+    case kScoreNotText:
+      return QStringLiteral("Impossibile aprire \"%1\": non è un file di partitura (contiene testo UTF-16 "
+                            "o byte nulli).").arg(Native(path));
+    case kScoreCannotOpen:
+      return QStringLiteral("Impossibile aprire la partitura \"%1\": %2").arg(Native(path), failure.reason);
+    default:
+      return QStringLiteral("Impossibile leggere la partitura \"%1\": %2").arg(Native(path), failure.reason);
+  }
+}
+
+// The name the save dialog offers after an import: the MIDI file's with ".tvm"
+// in the same folder; nothing when that is the MIDI file's own name, so that
+// a Save never writes over it.
+QString ScoreNameAfterImport(const QString& midiPath) {
+  QString name = SuggestExportFileName(midiPath, QStringLiteral(".tvm"));
+  if (name == midiPath) name = ScoreFileNameForSave(midiPath);
+  return name == midiPath ? QString() : name;
+}
+
+// What an import changed of the file's melody, in one notice; empty when nothing.
+QString ImportNotice(const QString& path, int shortened, int moved) {
+  QStringList lines;
+  if (shortened == 1) {
+    lines << QStringLiteral("1 nota è stata accorciata al valore più lungo che rientra nella sua durata; "
+                            "il resto è diventato pausa.");
+  } else if (shortened > 1) {
+    lines << QStringLiteral("%1 note sono state accorciate al valore più lungo che rientra nella loro durata; "
+                            "il resto è diventato pausa.")
+                 .arg(shortened);
+  }
+  if (moved == 1) {
+    lines << QStringLiteral("1 nota fuori dall'estensione della tastiera è stata spostata di ottava.");
+  } else if (moved > 1) {
+    lines << QStringLiteral("%1 note fuori dall'estensione della tastiera sono state spostate di ottava.")
+                 .arg(moved);
+  }
+  if (lines.isEmpty()) return {};
+  lines.prepend(QStringLiteral("Il file MIDI \"%1\" è stato importato.").arg(Native(path)));
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QString DocumentCommands::ScoreDialogFolder() const {
+  const QString folder = QDir(programFolder_).filePath(QStringLiteral("Pentara"));
+  return QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+bool DocumentCommands::AskToSaveIfModified() {
+  if (!IsOn(editor_.Store().Modified)) return true;
+  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption), QStringLiteral("Vuoi Salvare?"), false))
+    return true;
+  return SaveScore();
+}
+
+QString DocumentCommands::ScoreTitle() const {
+  // The score's own file as the undo stack keeps it: an undone Open gives the
+  // earlier score its name back.
+  const QString& path = editor_.Edits().DocumentPath();
+  if (path.isEmpty()) return QStringLiteral("Senza titolo");
+  return QFileInfo(path).completeBaseName();
+}
+
+QString DocumentCommands::ExportFile(const char* filter, const QString& extension, const char* kind,
+                                     const std::function<QByteArray()>& build) {
+  FileDialogRequest request{QString::fromLatin1(filter), ScoreDialogFolder(),
+                            SuggestExportFileName(scoreDialogFileName_, extension)};
+  const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
+  if (!chosen || chosen->isEmpty()) return {};
+  const QString path = ExportFileNameForSave(*chosen, extension);
+  const Status written = WriteFileAtomically(path, build());
+  if (!written) {
+    platform_.ShowNotice(QStringLiteral("Impossibile scrivere il file %1 \"%2\": %3")
+                             .arg(QString::fromLatin1(kind), Native(path), written.reason()));
+  }
+  return *chosen;
+}
+
+void DocumentCommands::ExportMidi() {
+  const QString chosen = ExportFile(kMidiFilter, QStringLiteral(".mid"), "MIDI",
+                                    [this] { return BuildMidiFile(editor_.Store()); });
+  if (!chosen.isEmpty()) midiDialogFileName_ = chosen;
+}
+
+void DocumentCommands::ExportMusicXml() {
+  ExportFile(kMusicXmlFilter, QStringLiteral(".musicxml"), "MusicXML",
+             [this] { return WriteMusicXml(editor_.Store(), ScoreTitle()); });
+}
+
+void DocumentCommands::ExportLilyPond() {
+  ExportFile(kLilyPondFilter, QStringLiteral(".ly"), "LilyPond",
+             [this] { return WriteLilyPond(editor_.Store(), ScoreTitle()); });
+}
+
+void DocumentCommands::ExportPdf() {
+  // The name offered is the score's, with the extension of a PDF file.
+  QString suggested = pdfDialogFileName_;
+  if (suggested.isEmpty() && !scoreDialogFileName_.isEmpty()) {
+    const QFileInfo score(scoreDialogFileName_);
+    suggested = QDir(score.path()).filePath(score.completeBaseName() + QStringLiteral(".pdf"));
+  }
+  FileDialogRequest request{QString::fromLatin1(kPdfFilter), ScoreDialogFolder(), suggested};
+  const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
+  if (!chosen || chosen->isEmpty()) return;
+  pdfDialogFileName_ = *chosen;
+  QString path = *chosen;
+  if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
+  const PdfInfo info{QFileInfo(scoreDialogFileName_).fileName(), QString::fromLatin1(Editor::kCaption)};
+  const Status written = ExportPagesPdf(editor_.Page(), path, info);
+  if (!written) {
+    platform_.ShowNotice(
+        QStringLiteral("Impossibile scrivere il file PDF \"%1\": %2").arg(Native(path), written.reason()));
+  }
+}
+
+bool DocumentCommands::SaveScore() {
+  FileDialogRequest request{QString::fromLatin1(kScoreFilter), ScoreDialogFolder(), scoreDialogFileName_};
+  const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
+  if (!chosen || chosen->isEmpty()) return false;
+  scoreDialogFileName_ = *chosen;
+  const QString path = ScoreFileNameForSave(*chosen);
+  const Status written = WriteFileAtomically(path, WriteScoreText(editor_.Store()));
+  if (!written) {
+    platform_.ShowNotice(
+        QStringLiteral("Impossibile salvare la partitura \"%1\": %2").arg(Native(path), written.reason()));
+    return false;
+  }
+  editor_.Store().Modified = kFlagOff;
+  editor_.ScoreSettled();
+  editor_.Edits().Saved(path);
+  return true;
+}
+
+bool DocumentCommands::OpenScore() {
+  FileDialogRequest request{QString::fromLatin1(kOpenFilter), ScoreDialogFolder(), scoreDialogFileName_};
+  const std::optional<QString> chosen = platform_.ChooseOpenFile(request);
+  if (!chosen || chosen->isEmpty()) return false;
+  const Status opened = OpenScoreFile(*chosen);
+  if (!opened) {
+    platform_.ShowNotice(opened.reason());
+    return false;
+  }
+  return true;
+}
+
+Status DocumentCommands::OpenScoreFile(const QString& path) {
+  // The score dialog offers this name next time, and the exports derive their
+  // suggestions from it, whether or not the file can be read; for a MIDI file
+  // it is the score file name next to it.
+  const Result<OpenedScore> read = ReadScoreOrMidiFile(path);
+  const bool midi = read ? read.value().fromMidi : IsMidiFailure(read.code());
+  scoreDialogFileName_ = midi ? ScoreNameAfterImport(path) : path;
+  if (!read) {
+    if (!midi) return Fail(ScoreReadFailureText(path, read.failure()));
+    const QString text = read.code() == kMidiRefused
+                             ? QStringLiteral("Impossibile importare il file MIDI \"%1\": %2")
+                             : QStringLiteral("Impossibile aprire il file MIDI \"%1\": %2");
+    return Fail(text.arg(Native(path), read.reason()));
+  }
+  // The page is reset only now that the file is known to be readable; the staff
+  // picture comes first so that a missing one leaves the old score in place.
+  if (!editor_.LoadStaffPicture())
+    return Fail(QStringLiteral("La partitura \"%1\" non è stata aperta.").arg(Native(path)));
+  if (read.value().fromMidi) return ImportMidiScore(read.value(), path);
+  editor_.ShowScore(read.value().read, path);
+  editor_.Store().Modified = kFlagOff;
+  editor_.ScoreSettled();
+  return {};
+}
+
+Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QString& path) {
+  editor_.ShowEvents(opened.read.events, QStringLiteral("importazione MIDI"), QString(), false);
+  // Unnamed, so that Save asks for a score file name, and modified, since the
+  // melody is in no score file yet.
+  editor_.Store().Modified = kFlagOn;
+  const QString notice = ImportNotice(path, opened.shortenedNotes, opened.movedNotes);
+  if (!notice.isEmpty()) platform_.ShowNotice(notice);
+  return {};
+}
+
+void DocumentCommands::NewScore() {
+  // A save that is cancelled or fails keeps the score.
+  if (!AskToSaveIfModified()) return;
+  editor_.ClearScore();
+}
+
+void DocumentCommands::OpenCommand() {
+  if (IsOn(editor_.Store().Modified)) {
+    if (!AskToSaveIfModified()) return;  // cancelled or failed: keep the score
+    // The score is discarded as the user chose; New asks nothing now, and it (or
+    // the reading of the chosen file) ends a running playback.
+    editor_.Store().Modified = kFlagOff;
+    NewScore();
+  }
+  OpenScore();  // a score read is unmodified, an imported one modified
+}
+
+void DocumentCommands::ExitCommand() {
+  if (editor_.View()) {
+    editor_.View()->RequestClose();
+  } else if (ConfirmExit()) {
+    editor_.CloseEditor();
+  }
+}
+
+bool DocumentCommands::ConfirmExit() {
+  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption),
+                          QStringLiteral("Vuoi veramente uscire dal programma?"), true))
+    return false;
+  // A save that is cancelled or fails keeps the window open and the score.
+  return AskToSaveIfModified();
+}
+
+}  // namespace pentara

@@ -1,0 +1,300 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/Editor.h"
+
+#include <QDir>
+
+#include "model/Flags.h"
+#include "model/MusicTables.h"
+#include "render/PageEntry.h"
+#include "render/PagePrinting.h"
+#include "render/PlayMarker.h"
+#include "render/RestsAndDeletion.h"
+#include "render/ScoreDrawing.h"
+
+namespace pentara {
+
+namespace {
+
+constexpr QRgb kWhite = 0xFFFFFFFF;
+constexpr int kQuarter = 2;  // the value both selector rows start on
+
+
+}  // namespace
+
+Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFolder,
+               QString programFolder, const BuiltinPictures& builtins)
+    : platform_(platform),
+      dataFolder_(std::move(dataFolder)),
+      page_(builtins.StaffPage),
+      glyphs_(builtins.Glyphs),
+      midi_(platform, std::move(midiOpener)),
+      player_(store_, midi_, platform),
+      documents_(*this, platform, std::move(programFolder)),
+      edits_(*this, platform) {
+  page_.onPixelsChanged = [this] {
+    if (view_) view_->PageChanged();
+  };
+  page_.onScrollChanged = [this](int value) {
+    if (view_) view_->ScrollChanged(value);
+  };
+  player_.onNoteStart = [this](const ScoreEvent& event) { DrawPlayMarker(page_, event); };
+  player_.onNoteEnd = [this](const ScoreEvent& event) {
+    ErasePlayMarker(page_, event);
+    edits_.RefreshSelectionMark();  // the wipe may have crossed the selected glyph
+  };
+  // No note sounds while a dialog waits for the user; the note's own Note Off is
+  // then skipped, since it no longer counts as sounding.
+  platform_.beforeModal = [this] { midi_.SilenceSoundingNotes(); };
+  noteSelectorColors_.fill(selectorBackColor_);
+  restSelectorColors_.fill(selectorBackColor_);
+  noteSelectorColors_[kQuarter] = kWhite;  // the quarter-note box is white as built
+}
+
+Editor::~Editor() { platform_.beforeModal = nullptr; }
+
+void Editor::SetView(EditorView* view) { view_ = view; }
+
+QString Editor::DataPath(const char* file) const {
+  return QDir(dataFolder_).filePath(QString::fromLatin1(file));
+}
+
+bool Editor::LoadDataPicture(const char* file, QImage* into) {
+  Result<QImage> picture = platform_.LoadPicture(DataPath(file));
+  if (!picture) {
+    platform_.ShowNotice(QStringLiteral("Impossibile caricare l'immagine \"%1\" dalla cartella %2.\n%3")
+                             .arg(QString::fromLatin1(file), QDir::toNativeSeparators(dataFolder_),
+                                  picture.reason()));
+    return false;
+  }
+  *into = picture.take();
+  return true;
+}
+
+bool Editor::LoadStaffPicture() { return LoadDataPicture(StaffPictureFile, &staffPicture_); }
+
+void Editor::PageViewChanged() {
+  if (view_) {
+    view_->PageChanged();
+    view_->ScrollChanged(page_.ScrollValue());
+  }
+}
+
+// ---------------------------------------------------------------- start and end
+
+bool Editor::StartEditor() {
+  midi_.OpenMidiPort();
+  store_.Modified = kFlagOff;
+  page_.state.CursorX = kBandStartX;
+  page_.state.LineTop = kFirstLineTop;
+  entry_.SelectedDuration = kQuarter;
+  entry_.SelectedRestDuration = kQuarter;
+  page_.state.PageIndex = kFirstPageIndex;
+  // The boxes take the window colour the shell set with SetSelectorBackColor.
+  noteSelectorColors_.fill(selectorBackColor_);
+  restSelectorColors_.fill(selectorBackColor_);
+  entry_.NoteSelectorIndex = kQuarter;
+  noteSelectorColors_[kQuarter] = kHighlightColor;
+  entry_.RestSelectorIndex = kQuarter;
+  restSelectorColors_[kQuarter] = kHighlightColor;
+  if (!LoadStaffPicture()) return false;
+  page_.PreparePageLayers(staffPicture_);
+  page_.SetupScrollBar();
+  entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
+  if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph))
+    return false;
+  PrimeStartArea(page_, store_, glyphs_, entry_);
+  page_.ResetPageView(platform_);
+  if (view_) view_->SelectorsChanged();
+  PageViewChanged();
+  return true;
+}
+
+void Editor::CloseEditor() {
+  entries_.DropPending();
+  ScoreSettled();
+  midi_.CloseMidiPort();
+  platform_.EndProgram(0);
+}
+
+void Editor::ShowInfo() {
+  // Lines are broken with LF CR; an empty line follows the author and contact lines.
+  const QString br = QStringLiteral("\n\r");
+  platform_.ShowNotice(
+      QStringLiteral("Pentara %1 - editor di melodie su pentagramma, scritto dagli sviluppatori di Pentara")
+          .arg(QStringLiteral(PENTARA_VERSION)) +
+      br + br +
+      QStringLiteral("Contatti: segnalazioni e suggerimenti nel tracker del progetto Pentara") + br + br +
+      QStringLiteral("Pentara è software libero: puoi usarlo, copiarlo, modificarlo e distribuirlo secondo i "
+                     "termini della GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).") +
+      br +
+      QStringLiteral("Viene fornito così com'è, senza alcuna garanzia."));
+}
+
+// ---------------------------------------------------------------- note entry
+
+void Editor::PressKey(int key) {
+  if (!IsValidKey(key)) return;
+  entries_.Submit([this, key] { PressKeyNow(key); });
+}
+
+void Editor::PressKeyNow(int key) {
+  if (edits_.PressKeyAtSelection(key)) return;
+  entry_.KeyNumber = static_cast<int16_t>(key);
+  EnterNote(key);
+}
+
+void Editor::EnterNote(int key) {
+  if (!IsValidKey(key)) return;
+  platform_.YieldToEvents();
+  // Checked after the yield: clicks handled there may have filled the score.
+  if (store_.IsFull()) {
+    platform_.ShowNotice(ScoreFullText());
+    return;
+  }
+  // The glyph is loaded before anything changes, so that a missing file never
+  // leaves an event stored without its glyph.
+  QImage noteGlyph;
+  const int glyph = NoteGlyphIndex(key, entry_.NoteSelectorIndex);
+  if (!LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(glyph)], &noteGlyph)) return;
+  if (!EnterNoteOnPage(store_, page_, entry_, glyphs_, key, std::move(noteGlyph))) return;
+  edits_.EventAppended();
+  midi_.PlayNote(key, entry_.SelectedDuration);
+}
+
+// The box of index turns red and the one highlighted so far gets the normal colour back.
+void Editor::MoveHighlight(std::array<QRgb, 5>& colors, int16_t& selectorIndex, int index) {
+  colors[static_cast<size_t>(selectorIndex)] = selectorBackColor_;
+  selectorIndex = static_cast<int16_t>(index);
+  colors[static_cast<size_t>(index)] = kHighlightColor;
+  if (view_) view_->SelectorsChanged();
+}
+
+void Editor::SelectNoteDuration(int index) {
+  if (!IsValidDuration(index)) return;
+  entries_.Submit([this, index] { ApplyNoteDuration(index); });
+}
+
+void Editor::SelectRest(int index) {
+  if (!IsValidDuration(index)) return;
+  entries_.Submit([this, index] { ApplyRest(index); });
+}
+
+void Editor::ApplyNoteDuration(int index) {
+  QImage glyph;
+  if (!LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(index)], &glyph)) return;
+  entry_.SelectedDuration = static_cast<int16_t>(index);
+  MoveHighlight(noteSelectorColors_, entry_.NoteSelectorIndex, index);
+  glyphs_.NoteGlyph = std::move(glyph);
+  edits_.NoteValueChosen(index);
+}
+
+void Editor::ApplyRest(int index) {
+  QImage glyph;
+  if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(index)], &glyph)) return;
+  entry_.SelectedRestDuration = static_cast<int16_t>(index);
+  MoveHighlight(restSelectorColors_, entry_.RestSelectorIndex, index);
+  entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(index)];
+  glyphs_.RestGlyph = std::move(glyph);
+  edits_.RestValueChosen(index);
+}
+
+void Editor::ResetPage() { ResetPageToStart(page_, staffPicture_); }
+
+// Both selections back to the quarter values with their glyphs, as New and Open do.
+void Editor::ResetSelections() {
+  MoveHighlight(noteSelectorColors_, entry_.NoteSelectorIndex, kQuarter);
+  entry_.SelectedDuration = kQuarter;
+  LoadDataPicture(NoteGlyphFiles[kQuarter], &glyphs_.NoteGlyph);
+  MoveHighlight(restSelectorColors_, entry_.RestSelectorIndex, kQuarter);
+  entry_.SelectedRestDuration = kQuarter;
+  entry_.CurrentRestOffset = RestOffset[kQuarter];
+  LoadDataPicture(RestGlyphFiles[kQuarter], &glyphs_.RestGlyph);
+}
+
+// ---------------------------------------------------------------- buttons
+
+void Editor::InsertRest() {
+  entries_.Submit([this] {
+    if (edits_.InsertRestAtSelection()) return;
+    if (!pentara::InsertRest(store_, page_, entry_, glyphs_)) {
+      platform_.ShowNotice(ScoreFullText());
+      return;
+    }
+    edits_.EventAppended();
+  });
+}
+
+void Editor::DeleteLastEvent() {
+  entries_.Submit([this] { edits_.DeleteEventNow(); });
+}
+
+void Editor::PrintPage() {
+  edits_.WithoutSelectionMark([this] { pentara::PrintPage(page_, platform_); });
+}
+
+void Editor::PlayScore() {
+  // The marker draws on every page the playback reaches. Their pictures are made
+  // before the playback's clock starts, so that making one never takes time from
+  // a note.
+  page_.MakeAllPages();
+  player_.PlayScore(edits_.PlaybackStart());
+}
+
+void Editor::StopPlayback() { player_.StopPlayback(); }
+
+// ---------------------------------------------------------------- document page work
+
+bool Editor::ClearScore() {
+  if (!LoadStaffPicture()) return false;
+  const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
+  // A running playback ends at its next step instead of playing the old slots.
+  player_.StopPlayback();
+  store_.Modified = kFlagOff;
+  store_.ClearEvents();
+  ScoreSettled();
+  entry_.SelectedDuration = kQuarter;
+  ResetPage();
+  PageViewChanged();
+  platform_.YieldToEvents();
+  page_.SetScrollValue(0);
+  ResetSelections();
+  platform_.YieldToEvents();
+  PrimeStartArea(page_, store_, glyphs_, entry_);
+  page_.ResetPageView(platform_);
+  PageViewChanged();
+  edits_.ScoreReplaced(before, QStringLiteral("nuova partitura"), QString());
+  return true;
+}
+
+void Editor::ShowScore(const ScoreReadResult& read, const QString& path, bool asSaved) {
+  const int drawn = ShowEvents(read.events, QStringLiteral("apertura"), asSaved ? path : QString(), asSaved);
+  int stoppedAtLine = drawn < static_cast<int>(read.events.size()) ? drawn + 1 : 0;
+  if (stoppedAtLine == 0 && read.EndedEarly()) stoppedAtLine = read.stopLine;
+  if (stoppedAtLine != 0) {
+    platform_.ShowNotice(
+        QStringLiteral("La partitura \"%1\" è stata letta solo in parte: la lettura si è fermata alla riga %2 "
+                       "e le righe da questa in poi non sono state lette.")
+            .arg(QDir::toNativeSeparators(path))
+            .arg(stoppedAtLine));
+  }
+}
+
+int Editor::ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path,
+                       bool asSaved) {
+  const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
+  player_.StopPlayback();
+  ResetPage();
+  ResetSelections();
+  store_.ClearEvents();
+  // Each glyph file is read once per opening rather than once per event.
+  GlyphCache glyphCache([this](const char* file, QImage* into) { return LoadDataPicture(file, into); });
+  const int drawn = DrawScoreEvents(page_, store_, entry_, glyphs_, events, glyphCache);
+  LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph);
+  entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
+  page_.ResetPageView(platform_);
+  PageViewChanged();
+  edits_.ScoreReplaced(before, what, path, asSaved);
+  return drawn;
+}
+
+}  // namespace pentara

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The editor: the score, the page, the selections, the MIDI port and every
+// handler the main window's controls run. It has no window of its own: the Qt
+// main window forwards clicks here and paints what EditorView is told about, and
+// tests drive it directly with a scripted Platform. The work itself is done in the
+// rooms below it (render, sound, the document commands); the editor dispatches.
+#include <QImage>
+#include <QRgb>
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "model/EntryState.h"
+#include "model/ScoreEventStore.h"
+#include "model/ScoreFile.h"
+#include "platform/Platform.h"
+#include "render/GlyphBuffers.h"
+#include "render/StaffPage.h"
+#include "sound/MidiPort.h"
+#include "sound/ScorePlayer.h"
+#include "app/DocumentCommands.h"
+#include "app/EditController.h"
+#include "app/EntryQueue.h"
+
+namespace pentara {
+
+inline constexpr QRgb kHighlightColor = 0xFFFF0000;  // the selected box: pure red
+
+// The notice of a change that the score store cannot take.
+inline QString ScoreFullText() {
+  return QStringLiteral("Partitura completa: una partitura contiene al massimo %1 eventi.")
+      .arg(ScoreEventStore::kCapacity);
+}
+
+// What the window shows of the editor's state.
+class EditorView {
+ public:
+  virtual ~EditorView() = default;
+  virtual void PageChanged() = 0;              // visible layer pixels changed
+  virtual void ScrollChanged(int value) = 0;   // scroll value 0..StaffPage::ScrollMax()
+  virtual void SelectorsChanged() = 0;         // highlight colours changed
+  virtual void RequestClose() = 0;             // "Exit": close as the close box does
+};
+
+// Pictures built into the window.
+struct BuiltinPictures {
+  QImage StaffPage;                     // layer 0
+  GlyphBuffers Glyphs;                  // note glyph, sharp, rest glyph
+  std::array<QImage, 5> NoteSelectors;  // sixteenth..whole
+  std::array<QImage, 5> RestSelectors;
+  QImage WindowIcon;
+};
+
+class Editor {
+ public:
+  static constexpr const char* kCaption = "Pentara";
+
+  Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFolder,
+         QString programFolder, const BuiltinPictures& builtins);
+  ~Editor();
+  Editor(const Editor&) = delete;
+  Editor& operator=(const Editor&) = delete;
+
+  void SetView(EditorView* view);
+  EditorView* View() const { return view_; }
+  // The colour of an unselected selector box (the window's document colour).
+  void SetSelectorBackColor(QRgb color) { selectorBackColor_ = color; }
+
+  // Start-up; false (after a message naming the file) when the data folder or
+  // one of the pictures it needs cannot be read.
+  bool StartEditor();
+  void CloseEditor();
+  void ShowInfo();
+
+  // Note entry and selectors. Each goes through the entry queue, so that clicks
+  // made while a note sounds are taken in the order they were made.
+  void PressKey(int key);
+  void SelectNoteDuration(int index);
+  void SelectRest(int index);
+  void InsertRest();
+  void DeleteLastEvent();
+
+  // Buttons that act at once.
+  void PrintPage();
+  void PlayScore();
+  void StopPlayback();
+
+  // File menu and closing.
+  // New and Open change the score: they take their turn in the entry queue.
+  void NewScore() { entries_.Submit([this] { documents_.NewScore(); }); }
+  void OpenCommand() { entries_.Submit([this] { documents_.OpenCommand(); }); }
+  void SaveCommand() { documents_.SaveCommand(); }
+  void ExportMidi() { documents_.ExportMidi(); }
+  void ExportMusicXml() { documents_.ExportMusicXml(); }
+  void ExportLilyPond() { documents_.ExportLilyPond(); }
+  void ExportPdf() { documents_.ExportPdf(); }
+  void ExitCommand() { documents_.ExitCommand(); }
+  bool ConfirmExit() { return documents_.ConfirmExit(); }
+  // Opens a score file or imports a MIDI file without a dialog (command line); on
+  // failure the message, and the score is unchanged.
+  Status OpenScoreFile(const QString& path) { return documents_.OpenScoreFile(path); }
+
+  // The page work of the document commands.
+  // Reloads "Rigo-01.gif"; false after a message naming it.
+  bool LoadStaffPicture();
+  // New: an empty score on a clean page with the default selections; false when
+  // the staff picture cannot be loaded (the score is kept).
+  bool ClearScore();
+  // Replaces the score with the events read from a file and draws them; a file
+  // read only in part gets a notice saying where reading stopped. asSaved: the
+  // score now belongs to `path`; otherwise (a recovered copy) it is unnamed and unsaved.
+  void ShowScore(const ScoreReadResult& read, const QString& path, bool asSaved = true);
+  // Replaces the score with these events and draws them; returns how many were
+  // drawn (fewer when a glyph picture cannot be loaded, after its message).
+  // `what` names the change in the undo menu; asSaved: the events are those of
+  // the score file `path` (an import is not saved anywhere yet).
+  int ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path,
+                 bool asSaved);
+
+  // Runs when no unsaved change is left to keep: a save completed, New, a file
+  // opened, the program's confirmed end. The recovery file is removed there.
+  std::function<void()> onScoreSettled;
+  void ScoreSettled() {
+    if (onScoreSettled) onScoreSettled();
+  }
+
+  QRgb NoteSelectorColor(int index) const { return noteSelectorColors_[static_cast<size_t>(index)]; }
+  QRgb RestSelectorColor(int index) const { return restSelectorColors_[static_cast<size_t>(index)]; }
+
+  ScoreEventStore& Store() { return store_; }
+  StaffPage& Page() { return page_; }
+  EntryState& Entry() { return entry_; }
+  GlyphBuffers& Glyphs() { return glyphs_; }
+  MidiPort& Midi() { return midi_; }
+  ScorePlayer& Player() { return player_; }
+  EntryQueue& Entries() { return entries_; }
+  EditController& Edits() { return edits_; }
+  const QString& LastScoreFileName() const { return documents_.LastScoreFileName(); }
+  const QString& DataFolder() const { return dataFolder_; }
+
+ private:
+  friend class EditController;
+  // A key's entry, run inside the entry queue: the selection's pitch changes, or
+  // the note is entered at the end.
+  void PressKeyNow(int key);
+  void EnterNote(int key);
+  void ApplyNoteDuration(int index);
+  void ApplyRest(int index);
+  QString DataPath(const char* file) const;
+  // Loads a data-folder picture; on failure shows a message naming it.
+  bool LoadDataPicture(const char* file, QImage* into);
+  void ResetPage();
+  void ResetSelections();
+  void MoveHighlight(std::array<QRgb, 5>& colors, int16_t& selectorIndex, int index);
+  void PageViewChanged();
+
+  Platform& platform_;
+  QString dataFolder_;
+  EditorView* view_ = nullptr;
+
+  ScoreEventStore store_;
+  StaffPage page_;
+  EntryState entry_;
+  GlyphBuffers glyphs_;
+  QImage staffPicture_;  // "Rigo-01.gif" as last loaded
+  MidiPort midi_;
+  ScorePlayer player_;
+  EntryQueue entries_;
+  DocumentCommands documents_;
+  EditController edits_;
+
+  QRgb selectorBackColor_ = 0xFFF0F0F0;
+  std::array<QRgb, 5> noteSelectorColors_{};
+  std::array<QRgb, 5> restSelectorColors_{};
+};
+
+}  // namespace pentara

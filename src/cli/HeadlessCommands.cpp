@@ -1,0 +1,244 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/HeadlessCommands.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
+#include <cstdio>
+#include <memory>
+
+#include "model/AtomicFileWriter.h"
+#include "model/ScoreEventStore.h"
+#include "model/ScoreFile.h"
+#include "render/PagePdf.h"
+#include "render/PagePrinting.h"
+#include "interchange/LilyPondWriter.h"
+#include "interchange/MidiFileExport.h"
+#include "interchange/MidiImport.h"
+#include "interchange/MusicXmlWriter.h"
+#include "interchange/ScoreOrMidiFile.h"
+#include "qtplatform/BuiltinPictureLoader.h"
+#include "qtplatform/DataFolder.h"
+#include "app/Editor.h"
+#include "cli/HeadlessPlatform.h"
+
+namespace pentara {
+
+namespace {
+
+// "1 note was" or "N notes were".
+QString NotesWere(int count) {
+  return count == 1 ? QStringLiteral("1 note was") : QStringLiteral("%1 notes were").arg(count);
+}
+
+// Reads a score file or imports a MIDI file as Open does, without drawing;
+// refuses a score that reads only in part, since nothing may be written from
+// half a score. What an import changed is printed, and the export goes on.
+Result<ScoreReadResult> ReadWholeScore(const QString& path) {
+  const QString native = QDir::toNativeSeparators(path);
+  Result<OpenedScore> read = ReadScoreOrMidiFile(path);
+  if (!read) {
+    const QString name = native;
+    switch (read.code()) {
+      case kScoreNotRegularFile:
+        return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
+      case kScoreTooLarge:
+        return Fail(QStringLiteral("cannot open \"%1\": the file is larger than %2 MB, too large for a "
+                                   "score").arg(name).arg(kMaxScoreFileBytes / (1024 * 1024)));
+      case kScoreNotText:
+        return Fail(QStringLiteral("cannot open \"%1\": not a score file (UTF-16 text or NUL bytes)").arg(name));
+      case kScoreCannotOpen:
+      case kMidiCannotOpen:
+        return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
+      case kMidiRefused:  // the import's own reason (Italian)
+        return Fail(QStringLiteral("cannot import \"%1\": %2").arg(name, read.reason()));
+      default:
+        return Fail(QStringLiteral("cannot read \"%1\": %2").arg(name, read.reason()));
+    }
+  }
+  const OpenedScore& opened = read.value();
+  if (opened.read.EndedEarly()) {
+    return Fail(QStringLiteral("\"%1\" could be read only up to line %2; nothing was written.")
+                    .arg(native)
+                    .arg(opened.read.stopLine));
+  }
+  if (opened.shortenedNotes > 0) {
+    PrintError(QStringLiteral("\"%1\": %2 shortened to the longest value that fits, with rests after.")
+                   .arg(native, NotesWere(opened.shortenedNotes)));
+  }
+  if (opened.movedNotes > 0) {
+    PrintError(QStringLiteral("\"%1\": %2 moved by octaves into F3..E6.").arg(native, NotesWere(opened.movedNotes)));
+  }
+  return read.take().read;
+}
+
+std::unique_ptr<ScoreEventStore> StoreOf(const std::vector<ScoreFields>& events) {
+  auto store = std::make_unique<ScoreEventStore>();
+  for (const ScoreFields& f : events) store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  return store;
+}
+
+// True when both names lead to one file: the same canonical path, or the same
+// file through a hard link.
+bool IsSameFile(const QString& a, const QString& b) {
+  const QString canonicalA = QFileInfo(a).canonicalFilePath();
+  if (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath()) return true;
+  struct stat sa {}, sb {};
+  return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+         sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// An export never replaces the score it is made from.
+bool RefuseFileOverScore(const QString& score, const QString& output) {
+  if (!IsSameFile(score, output)) return false;
+  PrintError(QStringLiteral("\"%1\" is the score being exported; give another output file. Nothing was written.")
+                 .arg(QDir::toNativeSeparators(output)));
+  return true;
+}
+
+bool RefuseOutputOverScore(const Options& options) { return RefuseFileOverScore(options.score, options.output); }
+
+int WriteOutput(const QString& path, const QByteArray& bytes) {
+  const Status written = WriteFileAtomically(path, bytes);
+  if (!written) {
+    PrintError(QStringLiteral("cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), written.reason()));
+    return kExitFailure;
+  }
+  return 0;
+}
+
+MidiPort::Opener SilentMidiOpener() {
+  return [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); };
+}
+
+}  // namespace
+
+int ListPorts() {
+  const Result<QStringList> ports = ListAlsaOutputPorts();
+  if (!ports) {
+    PrintError(ports.reason());
+    return kExitFailure;
+  }
+  for (qsizetype i = 0; i < ports.value().size(); ++i) {
+    std::printf("%lld: %s\n", static_cast<long long>(i), ports.value()[i].toLocal8Bit().constData());
+  }
+  return 0;
+}
+
+int ExportMidiFile(const Options& options) {
+  if (RefuseOutputOverScore(options)) return kExitFailure;
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  if (!read) {
+    PrintError(read.reason());
+    return kExitFailure;
+  }
+  return WriteOutput(options.output, BuildMidiFile(*StoreOf(read.value().events)));
+}
+
+int ExportNotationFile(const Options& options) {
+  if (RefuseOutputOverScore(options)) return kExitFailure;
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  if (!read) {
+    PrintError(read.reason());
+    return kExitFailure;
+  }
+  const std::unique_ptr<ScoreEventStore> store = StoreOf(read.value().events);
+  // The work title is the score's (or the MIDI file's) name without its extension.
+  const QString title = QFileInfo(options.score).completeBaseName();
+  const QByteArray bytes = options.mode == Options::Mode::ExportMusicXml ? WriteMusicXml(*store, title)
+                                                                          : WriteLilyPond(*store, title);
+  return WriteOutput(options.output, bytes);
+}
+
+namespace {
+
+// The score drawn on the pages of an editor, as Open draws it; false after the
+// reason was printed.
+bool DrawWholeScore(const Options& options, HeadlessPlatform& platform, std::unique_ptr<Editor>* editorOut) {
+  if (RefuseOutputOverScore(options)) return false;
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  if (!read) {
+    PrintError(read.reason());
+    return false;
+  }
+  QString lookedIn;
+  const QString data = FindDataFolder(&lookedIn);
+  if (data.isEmpty()) {
+    PrintError(MissingDataFolderText(lookedIn));
+    return false;
+  }
+  const BuiltinPictures builtins = LoadBuiltinPictures();
+  if (!BuiltinPicturesComplete(builtins)) {
+    PrintError(BuiltinPicturesMissingText());
+    return false;
+  }
+  auto editor = std::make_unique<Editor>(platform, SilentMidiOpener(), data, QCoreApplication::applicationDirPath(),
+                                         builtins);
+  if (!editor->StartEditor()) return false;
+  const int noticesBefore = platform.NoticeCount();
+  if (!editor->LoadStaffPicture()) return false;
+  editor->ShowScore(read.value(), options.score);
+  if (platform.NoticeCount() != noticesBefore) {
+    // A glyph picture could not be loaded (the reason is printed above).
+    PrintError(QStringLiteral("nothing was written to \"%1\".").arg(QDir::toNativeSeparators(options.output)));
+    return false;
+  }
+  *editorOut = std::move(editor);
+  return true;
+}
+
+// OUT.png for page 1, OUT-N.png for page N.
+QString PageFileName(const QString& output, int page) {
+  if (page == 1) return output;
+  const QFileInfo info(output);
+  const QString suffix = info.suffix();
+  const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
+  const QString name = suffix.isEmpty() ? QStringLiteral("%1-%2").arg(base).arg(page)
+                                        : QStringLiteral("%1-%2.%3").arg(base).arg(page).arg(suffix);
+  return info.path() == QStringLiteral(".") && !output.startsWith(QStringLiteral("./")) ? name
+                                                                                      : QDir(info.path()).filePath(name);
+}
+
+}  // namespace
+
+int ExportPageFile(const Options& options) {
+  HeadlessPlatform platform;
+  std::unique_ptr<Editor> editor;
+  if (!DrawWholeScore(options, platform, &editor)) return kExitFailure;
+  const StaffPage& page = editor->Page();
+  if (options.page > page.PageCount()) {
+    PrintError(QStringLiteral("\"%1\" has %2 page(s); there is no page %3. Nothing was written.")
+                   .arg(QDir::toNativeSeparators(options.score))
+                   .arg(page.PageCount())
+                   .arg(options.page));
+    return kExitFailure;
+  }
+  // No marker on any page: nothing was played.
+  if (options.page > 0) return WriteOutput(options.output, PagePngBytes(page, options.page));
+  // The files of the later pages (OUT-N.png) must not replace the score either.
+  for (int p = 2; p <= page.PageCount(); ++p) {
+    if (RefuseFileOverScore(options.score, PageFileName(options.output, p))) return kExitFailure;
+  }
+  for (int p = 1; p <= page.PageCount(); ++p) {
+    const int status = WriteOutput(PageFileName(options.output, p), PagePngBytes(page, p));
+    if (status != 0) return status;
+  }
+  return 0;
+}
+
+int ExportPdfFile(const Options& options) {
+  HeadlessPlatform platform;
+  std::unique_ptr<Editor> editor;
+  if (!DrawWholeScore(options, platform, &editor)) return kExitFailure;
+  const PdfInfo info{QFileInfo(options.score).fileName(), QString::fromLatin1(Editor::kCaption)};
+  const Result<QByteArray> bytes = PagesPdfBytes(editor->Page(), info);
+  if (!bytes) {
+    PrintError(QStringLiteral("cannot make \"%1\": %2").arg(QDir::toNativeSeparators(options.output), bytes.reason()));
+    return kExitFailure;
+  }
+  return WriteOutput(options.output, bytes.value());
+}
+
+}  // namespace pentara

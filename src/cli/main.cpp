@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// pentara: the editor window, and the commands that run without one.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <chrono>
+
+#include "sound/MidiOutput.h"
+#include "cli/ArgumentNames.h"
+#include "app/Autosave.h"
+#include "qtplatform/BuiltinPictureLoader.h"
+#include "cli/CommandLine.h"
+#include "qtplatform/DataFolder.h"
+#include "app/Editor.h"
+#include "window/FirstPaintWatcher.h"
+#include "cli/HeadlessCommands.h"
+#include "window/MainWindow.h"
+#include "qtplatform/QtPlatform.h"
+#include "qtplatform/QtTranslations.h"
+#include "window/ZoomSettings.h"
+#include "window/ZoomedLayout.h"
+#include "qtplatform/SignalHandling.h"
+#include "cli/StartupTestInput.h"
+
+namespace pentara {
+namespace {
+
+int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady_clock::time_point started) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    PrintError(QStringLiteral("no display to open the window on (DISPLAY is not set). The commands "
+                              "--export-page and --export-midi work without one."));
+    return kExitFailure;
+  }
+  QApplication app(argc, argv);
+  SetApplicationNames();
+  // Qt's own dialogs and buttons speak Italian like the rest of the window.
+  QTranslator qtTexts;
+  if (const Status texts = InstallQtItalianTexts(qtTexts); !texts) PrintError(texts.reason());
+  QGuiApplication::setApplicationDisplayName(QString::fromLatin1(Editor::kCaption));
+  QtPlatform platform;
+  platform.SetUnattended(qEnvironmentVariableIntValue("PENTARA_EXIT_AFTER_SHOWN") == 1);
+
+  QString lookedIn;
+  const QString data = FindDataFolder(&lookedIn);
+  if (data.isEmpty()) {
+    PrintError(MissingDataFolderText(lookedIn));
+    platform.ShowNotice(MissingDataFolderText(lookedIn));
+    return kExitFailure;
+  }
+  const BuiltinPictures builtins = LoadBuiltinPictures();
+  if (!BuiltinPicturesComplete(builtins)) {
+    PrintError(BuiltinPicturesMissingText());
+    platform.ShowNotice(BuiltinPicturesMissingText());
+    return kExitFailure;
+  }
+  const MidiOutputChoice choice = options.midi;
+  Editor editor(platform, [choice] { return OpenMidiOutput(choice); }, data,
+                QCoreApplication::applicationDirPath(), builtins);
+  Form1 window(editor, platform, builtins);
+  platform.SetDialogParent(&window);
+  Autosave autosave(editor, platform, Autosave::DefaultRecoveryPath());
+  editor.onScoreSettled = [&autosave] { autosave.Discard(); };
+  // A signal ends the program from wherever it is, a sounding note's yield or a
+  // dialog included: the sounding notes are silenced, the unsaved score is kept
+  // in the recovery file, and the status is the conventional 128 + the number.
+  const TerminationSignals terminationSignals([&](int signo) {
+    editor.Midi().SilenceSoundingNotes();
+    const Status kept = autosave.WriteNow();
+    if (!kept) PrintError(QStringLiteral("the unsaved score could not be kept: %1").arg(kept.reason()));
+    editor.Midi().CloseMidiPort();
+    platform.EndProgram(128 + signo);
+  });
+  if (!editor.StartEditor()) return kExitFailure;
+  window.RefreshFromEditor();
+  // --zoom holds for this session only; a choice made in the menu is kept.
+  if (options.zoomPercent > 0) {
+    window.Zoom().Start({options.zoomPercent, false}, SaveZoomChoice);
+  } else {
+    window.Zoom().Start(LoadZoomChoice(), SaveZoomChoice);
+  }
+  const bool recovered = autosave.OfferRecovery();
+  if (!options.score.isEmpty() && recovered) {
+    PrintError(QStringLiteral("the recovered score was opened instead of \"%1\".").arg(options.score));
+  } else if (!options.score.isEmpty()) {
+    const Status opened = editor.OpenScoreFile(options.score);
+    if (!opened) platform.ShowNotice(opened.reason());
+  }
+  FirstPaintWatcher watcher(window.findChild<QWidget*>(QStringLiteral("Pic1")),
+                            window.findChild<QWidget*>(QStringLiteral("client")), started);
+  window.showMaximized();
+  autosave.Start(Autosave::IntervalFromEnvironment());
+  ScheduleStartupTestInput(editor);
+  const int status = app.exec();
+  editor.Midi().CloseMidiPort();
+  return status;
+}
+
+}  // namespace
+}  // namespace pentara
+
+int main(int argc, char** argv) {
+  using namespace pentara;
+  const auto started = std::chrono::steady_clock::now();
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << ArgumentText(argv[i]);
+  IgnoreFileSizeSignal();
+
+  QCommandLineParser parser;
+  const Result<Options> parsed = ParseOptions(parser, arguments);
+  if (!parsed) {
+    PrintError(parsed.reason());
+    return parsed.code();
+  }
+  const Options& options = parsed.value();
+
+  switch (options.mode) {
+    case Options::Mode::Help:
+    case Options::Mode::Version: {
+      QCoreApplication app(argc, argv);
+      SetApplicationNames();
+      if (options.mode == Options::Mode::Help) parser.showHelp(0);
+      parser.showVersion();
+    }
+    case Options::Mode::ListPorts:
+      return ListPorts();
+    case Options::Mode::ExportMidi: {
+      QCoreApplication app(argc, argv);
+      SetApplicationNames();
+      return ExportMidiFile(options);
+    }
+    case Options::Mode::ExportMusicXml:
+    case Options::Mode::ExportLilyPond: {
+      QCoreApplication app(argc, argv);
+      SetApplicationNames();
+      return ExportNotationFile(options);
+    }
+    case Options::Mode::ExportPage:
+    case Options::Mode::ExportPdf: {
+      // No window: the offscreen platform needs no display.
+      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      QGuiApplication app(argc, argv);
+      SetApplicationNames();
+      return options.mode == Options::Mode::ExportPdf ? ExportPdfFile(options) : ExportPageFile(options);
+    }
+    case Options::Mode::Window:
+      break;
+  }
+  return RunWindow(argc, argv, options, started);
+}

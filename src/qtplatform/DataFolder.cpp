@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qtplatform/DataFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "model/MusicTables.h"
+
+#ifndef PENTARA_SHARE_DIR
+#define PENTARA_SHARE_DIR "/usr/local/share/pentara"
+#endif
+
+namespace pentara {
+
+QStringList DataFolderCandidates() {
+  const QString name = QString::fromLatin1(DataFolderName);
+  const QDir executable(QCoreApplication::applicationDirPath());
+  // An installed tree keeps its data in PREFIX/share/pentara beside PREFIX/bin, wherever
+  // PREFIX is (a package, a scratch prefix, an unpacked .deb); the build folder keeps it
+  // next to the executable; the prefix chosen at configure time comes last.
+  const QStringList all = {
+      executable.filePath(QStringLiteral("../share/pentara/") + name),
+      executable.filePath(name),
+      QDir(QStringLiteral(PENTARA_SHARE_DIR)).filePath(name),
+  };
+  QStringList folders;
+  for (const QString& folder : all) {
+    const QString clean = QDir::cleanPath(folder);
+    if (!folders.contains(clean)) folders << clean;
+  }
+  return folders;
+}
+
+QString FindDataFolder(QString* lookedIn) {
+  const QStringList candidates = DataFolderCandidates();
+  if (lookedIn) {
+    QStringList shown;
+    for (const QString& c : candidates) shown << QDir::toNativeSeparators(c);
+    *lookedIn = shown.join(QLatin1Char('\n'));
+  }
+  for (const QString& folder : candidates) {
+    if (QFileInfo(folder).isDir()) return QDir::cleanPath(folder);
+  }
+  return {};
+}
+
+}  // namespace pentara

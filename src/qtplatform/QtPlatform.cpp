@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qtplatform/QtPlatform.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "render/ImagePrinter.h"
+#include "app/Editor.h"
+
+namespace pentara {
+
+Result<QImage> LoadPictureFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists() || !info.isFile())
+    return Fail(QStringLiteral("File non trovato: %1").arg(QDir::toNativeSeparators(path)));
+  QImageReader reader(path);
+  QImage image = reader.read();
+  if (image.isNull()) {
+    return Fail(QStringLiteral("Immagine non leggibile: %1 (%2)")
+                    .arg(QDir::toNativeSeparators(path), reader.errorString()));
+  }
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString QtNameFilter(const QString& pairedFilter) {
+  const QStringList parts = pairedFilter.split(QLatin1Char('|'));
+  QStringList filters;
+  for (qsizetype i = 0; i < parts.size(); i += 2) {
+    const QString description = parts[i].trimmed();
+    QString patterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
+    patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+    if (description.contains(QLatin1Char('(')) || patterns.isEmpty()) {
+      // Qt reads the patterns from the parentheses of the description.
+      filters << description;
+    } else {
+      filters << QStringLiteral("%1 (%2)").arg(description, patterns);
+    }
+  }
+  return filters.join(QStringLiteral(";;"));
+}
+
+QString PlainLineBreaks(QString text) {
+  text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+// Window events and dialogs run in the thread's ordinary class; a timing-critical
+// stretch takes the real-time class back afterwards.
+class QtPlatform::OrdinaryClassWhile {
+ public:
+  explicit OrdinaryClassWhile(QtPlatform& platform) : platform_(platform) { platform_.realTime_.Leave(); }
+  ~OrdinaryClassWhile() {
+    if (platform_.timingCritical_) platform_.realTime_.Enter();
+  }
+  OrdinaryClassWhile(const OrdinaryClassWhile&) = delete;
+  OrdinaryClassWhile& operator=(const OrdinaryClassWhile&) = delete;
+
+ private:
+  QtPlatform& platform_;
+};
+
+void QtPlatform::SetTimingCritical(bool critical) {
+  timingCritical_ = critical;
+  if (critical) {
+    realTime_.Enter();
+  } else {
+    realTime_.Leave();
+  }
+}
+
+void QtPlatform::YieldToEvents() {
+  const OrdinaryClassWhile ordinary(*this);
+  // Clicks made while this thread was blocked sit in the display connection.
+  // processEvents() on its own handles only what the platform plugin has already
+  // read from it and turned into events, which depends on the plugin and the
+  // event dispatcher. QGuiApplication::sync() processes events, makes a round
+  // trip to the display server (so every event it sent before now has been
+  // read) and processes the events that brought in; one more pass delivers what
+  // is still queued after that and what the delivered input posted in turn. The
+  // queued input reaches the widgets here, and their handlers run nested in the
+  // caller.
+  QCoreApplication::sendPostedEvents();
+  QGuiApplication::sync();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtPlatform::WaitUntil(Clock::time_point deadline) {
+  std::this_thread::sleep_until(deadline);
+}
+
+namespace {
+void PrintUnattended(const QString& text) {
+  std::fprintf(stderr, "pentara: %s\n", PlainLineBreaks(text).toLocal8Bit().constData());
+}
+}  // namespace
+
+bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questionIcon) {
+  const OrdinaryClassWhile ordinary(*this);
+  BeforeModal();
+  if (unattended_) {
+    PrintUnattended(text + QStringLiteral(" (no)"));
+    return false;
+  }
+  QMessageBox box(questionIcon ? QMessageBox::Question : QMessageBox::NoIcon, title,
+                  PlainLineBreaks(text), QMessageBox::Yes | QMessageBox::No, parent_.data());
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void QtPlatform::ShowNotice(const QString& text) { ShowNoticeWithDetail(text, QString()); }
+
+void QtPlatform::ShowNoticeWithDetail(const QString& text, const QString& detail) {
+  const OrdinaryClassWhile ordinary(*this);
+  BeforeModal();
+  if (unattended_) {
+    PrintUnattended(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(Editor::kCaption), PlainLineBreaks(text),
+                  QMessageBox::Ok, parent_.data());
+  if (!detail.isEmpty()) box.setInformativeText(PlainLineBreaks(detail));
+  box.exec();
+}
+
+std::optional<QString> QtPlatform::RunFileDialog(const FileDialogRequest& request, bool save) {
+  const OrdinaryClassWhile ordinary(*this);
+  BeforeModal();
+  QFileDialog dialog(parent_.data());
+  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+  dialog.setNameFilter(QtNameFilter(request.filter));
+  QString folder = request.initialDir;
+  QString name = request.fileName;
+  const QFileInfo named(name);
+  if (!name.isEmpty() && named.isAbsolute()) {
+    // A full name chosen earlier: open in its folder.
+    folder = named.absolutePath();
+    name = named.fileName();
+  }
+  if (!folder.isEmpty() && QFileInfo(folder).isDir()) dialog.setDirectory(folder);
+  if (save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The caller decides about the extension and about replacing a file.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setDefaultSuffix(QString());
+  } else {
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  if (!name.isEmpty()) dialog.selectFile(name);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog.selectedFiles();
+  if (chosen.isEmpty() || chosen.front().isEmpty()) return std::nullopt;
+  return chosen.front();
+}
+
+std::optional<QString> QtPlatform::ChooseOpenFile(const FileDialogRequest& request) {
+  return RunFileDialog(request, false);
+}
+
+std::optional<QString> QtPlatform::ChooseSaveFile(const FileDialogRequest& request) {
+  return RunFileDialog(request, true);
+}
+
+Status QtPlatform::PrintImages(const std::vector<QImage>& images) {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return Fail(QStringLiteral("Nessuna stampante installata"));
+  QPrinter printer(info);
+  return PrintImagesOn(printer, images);
+}
+
+Result<QImage> QtPlatform::LoadPicture(const QString& path) { return LoadPictureFile(path); }
+
+void QtPlatform::SetBusyCursor(bool busy) {
+  if (busy == busy_) return;
+  busy_ = busy;
+  if (busy) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    QApplication::restoreOverrideCursor();
+  }
+}
+
+void QtPlatform::EndProgram(int exitCode) {
+  std::fflush(stdout);
+  std::fflush(stderr);
+  std::exit(exitCode);
+}
+
+}  // namespace pentara

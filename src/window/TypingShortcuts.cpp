@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/TypingShortcuts.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QString>
+#include <map>
+#include <vector>
+#include <utility>
+
+#include "edit/KeyboardMap.h"
+#include "window/ShortcutSheet.h"
+
+namespace pentara {
+
+namespace {
+
+struct Described {
+  QString group;
+  QString text;
+};
+
+// The row of the sheet for a key's meaning; an empty text for meanings the menus
+// already show (files, undo and redo).
+Described Describe(const KeyIntent& intent) {
+  const QString entry = QStringLiteral("Inserimento");
+  const QString values = QStringLiteral("Valori");
+  const QString editing = QStringLiteral("Modifica");
+  const QString playback = QStringLiteral("Ascolto");
+  switch (intent.action) {
+    case KeyAction::Note:
+      if (intent.insert)
+        return {editing, intent.black ? QStringLiteral("Inserisci un diesis prima della selezione")
+                                      : QStringLiteral("Inserisci una nota prima della selezione")};
+      return {entry, intent.black ? QStringLiteral("Nota diesis per nome (Do, Re, Fa, Sol, La)")
+                                  : QStringLiteral("Nota per nome (Do ... Si, la più vicina)")};
+    case KeyAction::NoteValue: return {values, QStringLiteral("Valore della nota (semicroma ... semibreve)")};
+    case KeyAction::RestValue: return {values, QStringLiteral("Valore della pausa (semicroma ... semibreve)")};
+    case KeyAction::EnterRest: return {entry, QStringLiteral("Inserisci Pausa")};
+    case KeyAction::DeleteBackward: return {editing, QStringLiteral("Cancella nota")};
+    case KeyAction::DeleteForward: return {editing, QStringLiteral("Cancella la nota selezionata")};
+    case KeyAction::ClearSelection: return {editing, QStringLiteral("Togli la selezione")};
+    case KeyAction::SelectPrevious: return {editing, QStringLiteral("Seleziona la nota precedente")};
+    case KeyAction::SelectNext: return {editing, QStringLiteral("Seleziona la nota seguente")};
+    case KeyAction::SelectFirst: return {editing, QStringLiteral("Seleziona la prima nota")};
+    case KeyAction::SelectLast: return {editing, QStringLiteral("Seleziona l'ultima nota")};
+    case KeyAction::SemitoneUp: return {editing, QStringLiteral("Un semitono più su")};
+    case KeyAction::SemitoneDown: return {editing, QStringLiteral("Un semitono più giù")};
+    case KeyAction::PlayOrStop: return {playback, QStringLiteral("Ascolta / Stop")};
+    default: return {};
+  }
+}
+
+// The shifted characters of Shift+digit on other layouts repeat Shift+1..5.
+bool IsLayoutVariant(const KeyBinding& binding) {
+  return binding.intent.action == KeyAction::RestValue && (binding.key < Qt::Key_0 || binding.key > Qt::Key_9);
+}
+
+}  // namespace
+
+void AddTypingShortcuts(QMainWindow& window) {
+  // One action per row, its keys in the order of the map.
+  std::vector<std::pair<Described, QList<QKeySequence>>> rows;
+  std::map<QString, size_t> rowOfText;
+  for (const KeyBinding& binding : KeyBindings()) {
+    const Described described = Describe(binding.intent);
+    if (described.text.isEmpty() || IsLayoutVariant(binding)) continue;
+    const auto found = rowOfText.find(described.text);
+    const size_t row = found != rowOfText.end() ? found->second : rows.size();
+    if (row == rows.size()) {
+      rows.push_back({described, {}});
+      rowOfText[described.text] = row;
+    }
+    rows[row].second << QKeySequence(binding.modifiers | binding.key);
+  }
+  for (const auto& [described, keys] : rows) {
+    auto* action = new QAction(described.text, &window);
+    action->setObjectName(QStringLiteral("typing:") + described.text);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setProperty(kShortcutGroupProperty, described.group);
+  }
+}
+
+}  // namespace pentara
