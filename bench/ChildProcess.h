@@ -25,8 +25,8 @@ struct ChildProcess {
   int output = -1;  // read end of its standard output
 
   static std::optional<ChildProcess> Spawn(const std::vector<std::string>& args, bool pipeIn, bool pipeOut,
-                                    const std::string& errLog, std::string* error,
-                                    const std::vector<std::string>& extraEnv = {}) {
+                                           const std::string& errLog, std::string* error,
+                                           const std::vector<std::string>& extraEnv = {}) {
     int in[2] = {-1, -1}, out[2] = {-1, -1};
     if ((pipeIn && pipe(in) != 0) || (pipeOut && pipe(out) != 0)) {
       *error = "pipe failed";
@@ -46,8 +46,7 @@ struct ChildProcess {
     } else {
       posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     }
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errLog.c_str(),
-                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errLog.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     std::vector<std::string> copy = args;
     std::vector<char*> argv;
     for (std::string& a : copy) argv.push_back(a.data());

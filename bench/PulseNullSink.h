@@ -24,12 +24,12 @@ class PulseNullSink {
     setenv("PULSE_RUNTIME_PATH", (dir / "pulse").c_str(), 1);
     setenv("PULSE_SERVER", ("unix:" + socket).c_str(), 1);
     setenv("PULSE_SINK", "bench", 1);
-    auto child = ChildProcess::Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1",
-                               "--use-pid-file=no", "--disallow-exit", "-L",
-                               "module-null-sink sink_name=bench channels=2 rate=" + std::to_string(rate), "-L",
-                               "module-native-protocol-unix auth-anonymous=1 socket=" + socket},
-                              false, false, (dir / "pulseaudio.log").string(), error,
-                              {"HOME=" + dir.string()});  // its cookie and state stay there
+    auto child = ChildProcess::Spawn(
+        {"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no", "--disallow-exit", "-L",
+         "module-null-sink sink_name=bench channels=2 rate=" + std::to_string(rate), "-L",
+         "module-native-protocol-unix auth-anonymous=1 socket=" + socket},
+        false, false, (dir / "pulseaudio.log").string(), error,
+        {"HOME=" + dir.string()});  // its cookie and state stay there
     if (!child) return false;
     child_ = *child;
     for (int i = 0; i < 500; ++i) {

@@ -8,11 +8,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/Editor.h"
+#include "cli/HeadlessPlatform.h"
 #include "model/MusicTables.h"
 #include "model/ScoreFile.h"
 #include "qtplatform/BuiltinPictureLoader.h"
-#include "app/Editor.h"
-#include "cli/HeadlessPlatform.h"
 
 namespace {
 
@@ -34,9 +34,9 @@ QByteArray Score(int count) {
 
 struct Bench {
   explicit Bench(int count)
-      : editor(platform,
-               [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); },
-               QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures()) {
+      : editor(
+            platform, [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); },
+            QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures()) {
     const QString path = dir.filePath("score.tvm");
     QFile f(path);
     f.open(QIODevice::WriteOnly);

@@ -5,11 +5,11 @@
 
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MelodyReduction.h"
+#include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
 #include "interchange/MusicXmlWriter.h"
-#include "model/MusicTables.h"
-#include "interchange/MidiFileExport.h"
 #include "interchange/VariableLength.h"
+#include "model/MusicTables.h"
 
 namespace {
 

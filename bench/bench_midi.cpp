@@ -10,10 +10,10 @@
 #include <chrono>
 #include <functional>
 
+#include "platform/Platform.h"
 #include "sound/FluidSynthOutput.h"
 #include "sound/MidiOutput.h"
 #include "sound/MidiPort.h"
-#include "platform/Platform.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // Building the MIDI file of a full score of 5000 events.
 #include <benchmark/benchmark.h>
 
-#include "model/MusicTables.h"
 #include "interchange/MidiFileExport.h"
+#include "model/MusicTables.h"
 
 namespace {
 

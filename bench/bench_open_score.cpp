@@ -7,11 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "app/Editor.h"
+#include "cli/HeadlessPlatform.h"
 #include "model/MusicTables.h"
 #include "model/ScoreFile.h"
 #include "qtplatform/BuiltinPictureLoader.h"
-#include "app/Editor.h"
-#include "cli/HeadlessPlatform.h"
 
 namespace {
 
@@ -38,9 +38,9 @@ QByteArray LargestScore() {
 // The largest score in a file, and an editor started as the program starts it.
 struct OpenBench {
   OpenBench()
-      : editor(platform,
-               [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); },
-               QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures()) {
+      : editor(
+            platform, [] { return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<SilentMidiOutput>())); },
+            QStringLiteral(PENTARA_DATA_DIR), dir.path(), LoadBuiltinPictures()) {
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(LargestScore());

@@ -35,14 +35,14 @@
 #include <thread>
 #include <vector>
 
+#include "app/Editor.h"
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
+#include "qtplatform/BuiltinPictureLoader.h"
+#include "qtplatform/QtPlatform.h"
 #include "sound/LogMidiOutput.h"
 #include "sound/MidiOutput.h"
-#include "qtplatform/BuiltinPictureLoader.h"
-#include "app/Editor.h"
-#include "qtplatform/QtPlatform.h"
 
 extern char** environ;
 
@@ -79,8 +79,7 @@ std::vector<Message> ReadLog(const QString& path) {
     std::istringstream fields(line);
     double ms;
     unsigned s, d1, d2;
-    if (fields >> ms >> std::hex >> s >> d1 >> d2)
-      messages.push_back({ms, uint8_t(s), uint8_t(d1), uint8_t(d2)});
+    if (fields >> ms >> std::hex >> s >> d1 >> d2) messages.push_back({ms, uint8_t(s), uint8_t(d1), uint8_t(d2)});
   }
   return messages;
 }
@@ -110,9 +109,8 @@ bool WriteScore(const std::vector<pentara::ScoreEvent>& events, const QString& p
     if (k == 0)
       store.AppendEvent(0, int16_t(d), 0, pentara::RestOffset[size_t(d)], 0, int16_t(d));
     else
-      store.AppendEvent(int16_t(k), int16_t(d), pentara::BlackKeyFlags[size_t(k)],
-                        pentara::KeyOffset[size_t(k)], pentara::SharpOffset[size_t(k)],
-                        int16_t(pentara::NoteGlyphIndex(k, d)));
+      store.AppendEvent(int16_t(k), int16_t(d), pentara::BlackKeyFlags[size_t(k)], pentara::KeyOffset[size_t(k)],
+                        pentara::SharpOffset[size_t(k)], int16_t(pentara::NoteGlyphIndex(k, d)));
   }
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(pentara::WriteScoreText(store)) >= 0;
@@ -132,14 +130,13 @@ void Line(const char* what, const std::vector<double>& errors) {
   double mean = 0;
   for (double e : errors) mean += e;
   mean /= double(errors.size());
-  std::printf("    %-20s n=%3zu  mean %+7.2f ms  p50 |err| %6.2f  p99 |err| %6.2f  max %6.2f\n", what,
-              errors.size(), mean, Percentile(magnitude, 50), Percentile(magnitude, 99),
+  std::printf("    %-20s n=%3zu  mean %+7.2f ms  p50 |err| %6.2f  p99 |err| %6.2f  max %6.2f\n", what, errors.size(),
+              mean, Percentile(magnitude, 50), Percentile(magnitude, 99),
               *std::max_element(magnitude.begin(), magnitude.end()));
 }
 
 // Compares the messages of one playback with the score.
-void Analyse(const char* source, const std::vector<Message>& all,
-             const std::vector<pentara::ScoreEvent>& events) {
+void Analyse(const char* source, const std::vector<Message>& all, const std::vector<pentara::ScoreEvent>& events) {
   std::vector<Message> m;
   for (const Message& x : all)
     if ((x.status & 0xF0) == 0x90 || (x.status & 0xF0) == 0x80) m.push_back(x);
@@ -240,8 +237,7 @@ int main(int argc, char** argv) {
   }
   double planned = 0;
   for (const auto& e : events) planned += pentara::DurationMsFor(e.EventDuration);
-  std::printf("%d events, %.1f s of music, each run plays it to the log output\n", count,
-              planned / 1000);
+  std::printf("%d events, %.1f s of music, each run plays it to the log output\n", count, planned / 1000);
 
   auto run = [&](const char* title) {
     const size_t logFrom = ReadLog(logPath).size();

@@ -23,9 +23,8 @@ ScoreEventStore FullScore() {
       store.AppendEvent(0, static_cast<int16_t>(d), 0, RestOffset[d], 0, static_cast<int16_t>(d));
     } else {
       const int key = 1 + i % kKeyCount;
-      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key],
-                        KeyOffset[key], SharpOffset[key],
-                        static_cast<int16_t>(NoteGlyphIndex(key, d)));
+      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key], KeyOffset[key],
+                        SharpOffset[key], static_cast<int16_t>(NoteGlyphIndex(key, d)));
     }
   }
   return store;

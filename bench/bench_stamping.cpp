@@ -8,8 +8,8 @@
 #include <QImage>
 #include <QString>
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 
 #include "model/EntryState.h"
 #include "model/MusicTables.h"
@@ -46,9 +46,8 @@ struct Score {
         continue;
       }
       const int key = 1 + (i * 5) % kKeyCount;
-      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key],
-                        KeyOffset[key], SharpOffset[key],
-                        static_cast<int16_t>(NoteGlyphIndex(key, d)));
+      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key], KeyOffset[key],
+                        SharpOffset[key], static_cast<int16_t>(NoteGlyphIndex(key, d)));
     }
   }
 };

@@ -106,14 +106,14 @@ Launch LaunchOnce(const std::string& exe) {
   }
   shownNs = std::atoll(text.c_str() + at + std::strlen("shown-at-steady-ns "));
   inMain = std::atof(text.c_str() + after + std::strlen("shown-after-ms "));
-  const long long startNs =
-      std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
+  const long long startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(started.time_since_epoch()).count();
   launch.ok = true;
   launch.toShownMs = static_cast<double>(shownNs - startNs) / 1e6;
   launch.inMainMs = inMain;
-  launch.quitMs = static_cast<double>(
-                      std::chrono::duration_cast<std::chrono::nanoseconds>(ended.time_since_epoch()).count() -
-                      shownNs) / 1e6;
+  launch.quitMs =
+      static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(ended.time_since_epoch()).count() -
+                          shownNs) /
+      1e6;
   return launch;
 }
 
@@ -121,7 +121,7 @@ Launch LaunchOnce(const std::string& exe) {
 struct SoundServer {
   std::filesystem::path dir;
   pentara::bench::PulseNullSink server;
-  std::string status;  // why there is none, when there is none
+  std::string status;   // why there is none, when there is none
   double readyMs = -1;  // time the synthesizer took to be ready here
 
   SoundServer() {

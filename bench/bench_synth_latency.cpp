@@ -85,8 +85,7 @@ std::vector<double> CpuPercent(const std::vector<pid_t>& pids, std::chrono::mill
   std::this_thread::sleep_for(window);
   const double elapsed = Ms(Clock::now() - start) / 1000.0;
   std::vector<double> percent;
-  for (size_t i = 0; i < pids.size(); ++i)
-    percent.push_back((CpuSeconds(pids[i]) - before[i]) / elapsed * 100.0);
+  for (size_t i = 0; i < pids.size(); ++i) percent.push_back((CpuSeconds(pids[i]) - before[i]) / elapsed * 100.0);
   return percent;
 }
 
@@ -94,9 +93,9 @@ std::vector<double> CpuPercent(const std::vector<pid_t>& pids, std::chrono::mill
 class Recorder {
  public:
   bool Start(const std::string& errLog, std::string* error) {
-    auto child = ChildProcess::Spawn({"parec", "-d", "bench.monitor", "--raw", "--format=s16le",
-                               "--rate=48000", "--channels=1", "--latency-msec=2"},
-                              false, true, errLog, error);
+    auto child = ChildProcess::Spawn(
+        {"parec", "-d", "bench.monitor", "--raw", "--format=s16le", "--rate=48000", "--channels=1", "--latency-msec=2"},
+        false, true, errLog, error);
     if (!child) return false;
     child_ = *child;
     reader_ = std::thread([this] { Read(); });
@@ -202,8 +201,7 @@ void Report(const char* what, const std::vector<double>& v, int sent) {
     return;
   }
   std::printf("%-34s median %5.2f ms  min %5.2f  max %5.2f  (%zu of %d heard)\n", what, Median(v),
-              *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()),
-              v.size(), sent);
+              *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()), v.size(), sent);
 }
 
 // Starts the recorder and waits until a first note comes through: a new stream
@@ -260,16 +258,15 @@ void MeasurePentara(Recorder& recorder, pid_t server, int notes, const std::stri
   for (int i = 0; i < 1000 && synth.AudioRunning(); ++i) std::this_thread::sleep_for(10ms);
   std::this_thread::sleep_for(1s);
   const auto cpu = CpuPercent({getpid(), server}, 5s);
-  std::printf("%-34s pentara %.2f %%, server %.2f %% of a core (audio %s)\n", "pentara, CPU while silent",
-              cpu[0], cpu[1], synth.AudioRunning() ? "running" : "closed");
+  std::printf("%-34s pentara %.2f %%, server %.2f %% of a core (audio %s)\n", "pentara, CPU while silent", cpu[0],
+              cpu[1], synth.AudioRunning() ? "running" : "closed");
   synth.Close();
 }
 
 void MeasureCommandLine(Recorder& recorder, pid_t server, int notes, const std::string& errLog) {
   std::string error;
-  auto child = ChildProcess::Spawn({"fluidsynth", "-a", "pulseaudio", "-r", "48000", "-g", "0.5",
-                             PENTARA_SOUNDFONT},
-                            true, false, errLog, &error);
+  auto child = ChildProcess::Spawn({"fluidsynth", "-a", "pulseaudio", "-r", "48000", "-g", "0.5", PENTARA_SOUNDFONT},
+                                   true, false, errLog, &error);
   if (!child) {
     std::printf("fluidsynth: skipped: %s\n", error.c_str());
     return;
@@ -280,7 +277,8 @@ void MeasureCommandLine(Recorder& recorder, pid_t server, int notes, const std::
   };
   const std::string on = "noteon 1 " + std::to_string(kNote) + " 127";
   const std::string off = "noteoff 1 " + std::to_string(kNote);
-  const NoteSender send{[&] { say(on); }, [&] {
+  const NoteSender send{[&] { say(on); },
+                        [&] {
                           say(off);
                           say("cc 1 120 0");
                         }};
@@ -299,8 +297,7 @@ void MeasureCommandLine(Recorder& recorder, pid_t server, int notes, const std::
   recorder.Stop();
   std::this_thread::sleep_for(1s);
   const auto cpu = CpuPercent({child->pid, server}, 5s);
-  std::printf("%-34s fluidsynth %.2f %%, server %.2f %% of a core\n",
-              "fluidsynth, CPU while silent", cpu[0], cpu[1]);
+  std::printf("%-34s fluidsynth %.2f %%, server %.2f %% of a core\n", "fluidsynth, CPU while silent", cpu[0], cpu[1]);
   say("quit");
   child->Stop();
 }
@@ -327,9 +324,10 @@ int main(int argc, char** argv) {
     if (!server.Start(dir, &error)) {
       std::printf("skipped: %s\n", error.c_str());
     } else {
-      std::printf("PulseAudio null sink at 48 kHz; %d notes each; latency = Note On sent to the "
-                  "first non-silent 2 ms chunk of the monitor\n",
-                  notes);
+      std::printf(
+          "PulseAudio null sink at 48 kHz; %d notes each; latency = Note On sent to the "
+          "first non-silent 2 ms chunk of the monitor\n",
+          notes);
       const auto idle = CpuPercent({server.Pid()}, 3s);
       std::printf("%-34s server %.2f %% of a core\n", "server alone", idle[0]);
       Recorder recorder;

@@ -19,21 +19,19 @@ void Abort(const char* what) {
 
 bool InEditorRange(const pentara::ScoreFields& f) {
   const bool rest = f[0] == 0;
-  return f[0] >= 0 && f[0] <= 36 && f[1] >= 0 && f[1] <= 4 && (f[2] == 0 || f[2] == 1) &&
-         f[5] >= 0 && f[5] <= (rest ? 4 : 9) && !(rest && f[2] != 0);
+  return f[0] >= 0 && f[0] <= 36 && f[1] >= 0 && f[1] <= 4 && (f[2] == 0 || f[2] == 1) && f[5] >= 0 &&
+         f[5] <= (rest ? 4 : 9) && !(rest && f[2] != 0);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace pentara;
-  const ScoreReadResult first =
-      ReadScoreText(std::string_view(reinterpret_cast<const char*>(data), size));
+  const ScoreReadResult first = ReadScoreText(std::string_view(reinterpret_cast<const char*>(data), size));
 
   if (first.events.size() > static_cast<size_t>(ScoreEventStore::kCapacity)) Abort("more than 5000 events");
   if ((first.stop == ScoreReadStop::EndOfFile) != (first.stopLine == 0)) Abort("stop line disagrees with stop");
-  if (first.stop != ScoreReadStop::EndOfFile &&
-      first.stopLine != static_cast<int>(first.events.size()) + 1)
+  if (first.stop != ScoreReadStop::EndOfFile && first.stopLine != static_cast<int>(first.events.size()) + 1)
     Abort("stop line is not the line after the last event");
   if (first.stop == ScoreReadStop::EndOfFile && first.EndedEarly()) Abort("end of file counted as early");
   for (const ScoreFields& f : first.events)

@@ -18,16 +18,16 @@ constexpr double kGrid = 32.0;
 constexpr int kPaper[3] = {255, 250, 235};
 constexpr int kFrame[3] = {32, 64, 128};
 constexpr int kLine[3] = {96, 96, 112};
-constexpr double kFirstLine = 8.0;    // top of the first staff line, one unit thick
-constexpr double kLineStep = 5.0;     // from one staff line to the next
-constexpr double kLineLeft = 2.0;     // staff lines cover [2, 30)
+constexpr double kFirstLine = 8.0;  // top of the first staff line, one unit thick
+constexpr double kLineStep = 5.0;   // from one staff line to the next
+constexpr double kLineLeft = 2.0;   // staff lines cover [2, 30)
 constexpr double kLineRight = 30.0;
 
 struct Head {
   double cx, cy, a, b, cosAngle, sinAngle;
 };
 constexpr Head kHead{14.0, 22.5, 4.2, 2.9, 0.9397, -0.3420};  // tilted by 20 degrees
-constexpr double kStemX = 17.0;  // centre of the stem, two units wide
+constexpr double kStemX = 17.0;                               // centre of the stem, two units wide
 constexpr double kStemWidth = 2.0;
 
 std::vector<StrokePoint> StemStroke() { return {{kStemX, 22.0, kStemWidth}, {kStemX, 5.0, kStemWidth}}; }
@@ -42,10 +42,10 @@ QRgb Rgb(const int (&c)[3]) { return qRgb(c[0], c[1], c[2]); }
 struct Layout {
   int size;
   double scale;
-  int frame;      // frame thickness
-  int lineTop0;   // top row of the first staff line
-  int lineStep;   // rows from one staff line to the next
-  int lineRows;   // thickness of a staff line
+  int frame;                // frame thickness
+  int lineTop0;             // top row of the first staff line
+  int lineStep;             // rows from one staff line to the next
+  int lineRows;             // thickness of a staff line
   int lineLeft, lineRight;  // inclusive columns
   int stemLeft, stemWidth;
 
@@ -65,14 +65,10 @@ struct Layout {
   // Design coordinates to pixels. Heights follow the snapped staff, so the note
   // keeps its place between the lines; columns follow the snapped stem.
   double X(double x) const { return x * scale + (stemLeft + stemWidth / 2.0 - kStemX * scale); }
-  double Y(double y) const {
-    return (lineTop0 + lineRows / 2.0) + (y - (kFirstLine + 0.5)) * (lineStep / kLineStep);
-  }
+  double Y(double y) const { return (lineTop0 + lineRows / 2.0) + (y - (kFirstLine + 0.5)) * (lineStep / kLineStep); }
   double Width(double w) const { return std::max(1.0, w * scale); }
 
-  bool IsFrame(int x, int y) const {
-    return x < frame || y < frame || x >= size - frame || y >= size - frame;
-  }
+  bool IsFrame(int x, int y) const { return x < frame || y < frame || x >= size - frame || y >= size - frame; }
   bool IsStaffLine(int x, int y) const {
     if (x < lineLeft || x > lineRight || y < lineTop0) return false;
     const int k = (y - lineTop0) / lineStep;
@@ -129,8 +125,7 @@ QImage AppIconPicture(int size) {
   // The note as grey coverage, then blended over the paper and the staff.
   GreyCanvas note(size, size);
   CoverageBrush brush(size, size);
-  brush.Ellipse(at.X(kHead.cx), at.Y(kHead.cy), kHead.a * at.scale, kHead.b * at.scale, kHead.cosAngle,
-                kHead.sinAngle);
+  brush.Ellipse(at.X(kHead.cx), at.Y(kHead.cy), kHead.a * at.scale, kHead.b * at.scale, kHead.cosAngle, kHead.sinAngle);
   const double stemX = at.stemLeft + at.stemWidth / 2.0;
   const std::vector<StrokePoint> stem = StemStroke();
   brush.Stroke({{stemX, at.Y(stem[0].y), double(at.stemWidth)}, {stemX, at.Y(stem[1].y), double(at.stemWidth)}});
@@ -145,8 +140,10 @@ QImage AppIconPicture(int size) {
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       QRgb c = Rgb(kPaper);
-      if (at.IsFrame(x, y)) c = Rgb(kFrame);
-      else if (at.IsStaffLine(x, y)) c = Rgb(kLine);
+      if (at.IsFrame(x, y))
+        c = Rgb(kFrame);
+      else if (at.IsStaffLine(x, y))
+        c = Rgb(kLine);
       const int g = note.At(x, y);
       if (g < kWhite) {
         const int a = kWhite - g;
@@ -162,7 +159,8 @@ QString AppIconSvg() {
   QStringList svg;
   svg << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")
       << QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">")
-      << QStringLiteral("  <rect x=\"0.5\" y=\"0.5\" width=\"31\" height=\"31\" fill=\"%1\" stroke=\"%2\" stroke-width=\"1\"/>")
+      << QStringLiteral(
+             "  <rect x=\"0.5\" y=\"0.5\" width=\"31\" height=\"31\" fill=\"%1\" stroke=\"%2\" stroke-width=\"1\"/>")
              .arg(Colour(kPaper), Colour(kFrame));
   for (int k = 0; k < 5; ++k) {
     svg << QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"1\" fill=\"%4\"/>")
@@ -176,8 +174,8 @@ QString AppIconSvg() {
       << QStringLiteral("    <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" transform=\"rotate(%5 %1 %2)\"/>")
              .arg(Number(kHead.cx), Number(kHead.cy), Number(kHead.a), Number(kHead.b), Number(degrees))
       << QStringLiteral("    <path d=\"%1\"/>").arg(StrokeOutline(StemStroke()))
-      << QStringLiteral("    <path d=\"%1\"/>").arg(StrokeOutline(FlagStroke()))
-      << QStringLiteral("  </g>") << QStringLiteral("</svg>") << QString();
+      << QStringLiteral("    <path d=\"%1\"/>").arg(StrokeOutline(FlagStroke())) << QStringLiteral("  </g>")
+      << QStringLiteral("</svg>") << QString();
   return svg.join(QLatin1Char('\n'));
 }
 

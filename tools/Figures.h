@@ -12,11 +12,11 @@ namespace pentara::tools {
 constexpr int kPageWidth = 738;
 constexpr int kPageHeight = 950;
 constexpr int kStaffCount = 12;
-constexpr int kFirstLineY = 38;     // top line of the first staff
-constexpr int kStaffSpacing = 72;   // from one staff to the next
-constexpr int kLineSpacing = 6;     // between the lines of a staff
+constexpr int kFirstLineY = 38;    // top line of the first staff
+constexpr int kStaffSpacing = 72;  // from one staff to the next
+constexpr int kLineSpacing = 6;    // between the lines of a staff
 constexpr int kLineLeft = 4;
-constexpr int kLineRight = 720;     // inclusive
+constexpr int kLineRight = 720;  // inclusive
 
 // Clef and page label boxes (inclusive bounds).
 constexpr int kClefLeft = 5, kClefRight = 19, kClefTop = 29, kClefBottom = 71;

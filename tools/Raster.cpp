@@ -16,12 +16,18 @@ constexpr int kDotsPerMeter = 3780;
 
 int LevelOfChar(char c) {
   switch (c) {
-    case '#': return 0;
-    case 'o': return 68;
-    case '+': return 136;
-    case ':': return 204;
-    case '.': return 255;
-    default: throw std::invalid_argument(std::string("unknown picture character '") + c + "'");
+    case '#':
+      return 0;
+    case 'o':
+      return 68;
+    case '+':
+      return 136;
+    case ':':
+      return 204;
+    case '.':
+      return 255;
+    default:
+      throw std::invalid_argument(std::string("unknown picture character '") + c + "'");
   }
 }
 
@@ -33,9 +39,9 @@ int QuantizeGrey(int level) {
 }
 
 GreyCanvas::GreyCanvas(int width, int height, int fill)
-    : width_(width), height_(height),
-      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height),
-              static_cast<uint8_t>(QuantizeGrey(fill))) {}
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<size_t>(width) * static_cast<size_t>(height), static_cast<uint8_t>(QuantizeGrey(fill))) {}
 
 GreyCanvas GreyCanvas::FromRows(std::initializer_list<const char*> rows) {
   const int height = static_cast<int>(rows.size());
@@ -63,9 +69,7 @@ void GreyCanvas::Set(int x, int y, int level) {
       static_cast<uint8_t>(QuantizeGrey(level));
 }
 
-void GreyCanvas::Darken(int x, int y, int level) {
-  Set(x, y, std::min(At(x, y), QuantizeGrey(level)));
-}
+void GreyCanvas::Darken(int x, int y, int level) { Set(x, y, std::min(At(x, y), QuantizeGrey(level))); }
 
 void GreyCanvas::FillRect(int x, int y, int w, int h, int level) {
   for (int j = y; j < y + h; ++j) {
@@ -115,7 +119,8 @@ QImage GreyCanvas::ToImage() const {
 }
 
 CoverageBrush::CoverageBrush(int width, int height)
-    : width_(width * kSub), height_(height * kSub),
+    : width_(width * kSub),
+      height_(height * kSub),
       cells_(static_cast<size_t>(width_) * static_cast<size_t>(height_), 0) {}
 
 void CoverageBrush::Cell(int cx, int cy) {
@@ -138,8 +143,7 @@ void CoverageBrush::Disc(double cx, double cy, double radius) {
   }
 }
 
-void CoverageBrush::Ellipse(double cx, double cy, double a, double b, double cosAngle,
-                            double sinAngle) {
+void CoverageBrush::Ellipse(double cx, double cy, double a, double b, double cosAngle, double sinAngle) {
   const double reach = std::max(a, b);
   const int x0 = static_cast<int>(std::floor((cx - reach) * kSub)) - 1;
   const int x1 = static_cast<int>(std::ceil((cx + reach) * kSub)) + 1;
@@ -164,8 +168,7 @@ std::vector<StrokePoint> StrokeSamples(const std::vector<StrokePoint>& points, i
   for (int i = 0; i + 1 < n; ++i) {
     const StrokePoint p0 = point(i - 1), p1 = point(i), p2 = point(i + 1), p3 = point(i + 2);
     const double dx = p2.x - p1.x, dy = p2.y - p1.y;
-    const int steps =
-        std::max(8, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) * stepsPerPixel)));
+    const int steps = std::max(8, static_cast<int>(std::ceil(std::sqrt(dx * dx + dy * dy) * stepsPerPixel)));
     for (int s = 0; s <= steps; ++s) {
       const double t = static_cast<double>(s) / steps;
       const double t2 = t * t, t3 = t2 * t;

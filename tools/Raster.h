@@ -26,9 +26,9 @@ class GreyCanvas {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  int At(int x, int y) const;               // white outside the canvas
-  void Set(int x, int y, int level);        // ignored outside the canvas
-  void Darken(int x, int y, int level);     // keeps the darker of both
+  int At(int x, int y) const;            // white outside the canvas
+  void Set(int x, int y, int level);     // ignored outside the canvas
+  void Darken(int x, int y, int level);  // keeps the darker of both
   void FillRect(int x, int y, int w, int h, int level);
 
   // Copies `other` with its top-left corner at (x, y); every pixel, white too.

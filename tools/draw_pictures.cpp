@@ -50,8 +50,7 @@ bool WriteGreyGif(const GreyCanvas& canvas, const QString& path, std::string* er
     colors[static_cast<size_t>(i)] = GifColorType{v, v, v};
   }
   ColorMapObject* map = GifMakeMapObject(16, colors.data());
-  bool ok = map != nullptr &&
-            EGifPutScreenDesc(gif, canvas.Width(), canvas.Height(), 4, 15, map) == GIF_OK &&
+  bool ok = map != nullptr && EGifPutScreenDesc(gif, canvas.Width(), canvas.Height(), 4, 15, map) == GIF_OK &&
             EGifPutImageDesc(gif, 0, 0, canvas.Width(), canvas.Height(), false, nullptr) == GIF_OK;
   std::vector<GifPixelType> row(static_cast<size_t>(canvas.Width()));
   for (int y = 0; ok && y < canvas.Height(); ++y) {

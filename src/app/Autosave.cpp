@@ -7,11 +7,11 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+#include "app/Editor.h"
 #include "model/AtomicFileWriter.h"
 #include "model/Flags.h"
 #include "model/ScoreFile.h"
 #include "platform/Platform.h"
-#include "app/Editor.h"
 
 namespace pentara {
 

@@ -4,17 +4,17 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "app/Editor.h"
 #include "interchange/ExportFileName.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
 #include "interchange/MusicXmlWriter.h"
-#include "render/PagePdf.h"
 #include "model/AtomicFileWriter.h"
 #include "model/Flags.h"
 #include "model/ScoreFile.h"
 #include "platform/Platform.h"
-#include "app/Editor.h"
+#include "render/PagePdf.h"
 
 namespace pentara {
 
@@ -32,14 +32,21 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 QString ScoreReadFailureText(const QString& path, const Failure& failure) {
   switch (failure.code) {
     case kScoreNotRegularFile:
-      return QStringLiteral("Impossibile aprire \"%1\": non è un file ma una cartella, una pipe o un "
-                            "dispositivo.").arg(Native(path));
+      return QStringLiteral(
+                 "Impossibile aprire \"%1\": non è un file ma una cartella, una pipe o un "
+                 "dispositivo.")
+          .arg(Native(path));
     case kScoreTooLarge:
-      return QStringLiteral("Impossibile aprire \"%1\": il file è più grande di %2 MB e non può essere "
-                            "una partitura.").arg(Native(path)).arg(kMaxScoreFileBytes / (1024 * 1024));
+      return QStringLiteral(
+                 "Impossibile aprire \"%1\": il file è più grande di %2 MB e non può essere "
+                 "una partitura.")
+          .arg(Native(path))
+          .arg(kMaxScoreFileBytes / (1024 * 1024));
     case kScoreNotText:
-      return QStringLiteral("Impossibile aprire \"%1\": non è un file di partitura (contiene testo UTF-16 "
-                            "o byte nulli).").arg(Native(path));
+      return QStringLiteral(
+                 "Impossibile aprire \"%1\": non è un file di partitura (contiene testo UTF-16 "
+                 "o byte nulli).")
+          .arg(Native(path));
     case kScoreCannotOpen:
       return QStringLiteral("Impossibile aprire la partitura \"%1\": %2").arg(Native(path), failure.reason);
     default:
@@ -60,18 +67,19 @@ QString ScoreNameAfterImport(const QString& midiPath) {
 QString ImportNotice(const QString& path, int shortened, int moved) {
   QStringList lines;
   if (shortened == 1) {
-    lines << QStringLiteral("1 nota è stata accorciata al valore più lungo che rientra nella sua durata; "
-                            "il resto è diventato pausa.");
+    lines << QStringLiteral(
+        "1 nota è stata accorciata al valore più lungo che rientra nella sua durata; "
+        "il resto è diventato pausa.");
   } else if (shortened > 1) {
-    lines << QStringLiteral("%1 note sono state accorciate al valore più lungo che rientra nella loro durata; "
-                            "il resto è diventato pausa.")
+    lines << QStringLiteral(
+                 "%1 note sono state accorciate al valore più lungo che rientra nella loro durata; "
+                 "il resto è diventato pausa.")
                  .arg(shortened);
   }
   if (moved == 1) {
     lines << QStringLiteral("1 nota fuori dall'estensione della tastiera è stata spostata di ottava.");
   } else if (moved > 1) {
-    lines << QStringLiteral("%1 note fuori dall'estensione della tastiera sono state spostate di ottava.")
-                 .arg(moved);
+    lines << QStringLiteral("%1 note fuori dall'estensione della tastiera sono state spostate di ottava.").arg(moved);
   }
   if (lines.isEmpty()) return {};
   lines.prepend(QStringLiteral("Il file MIDI \"%1\" è stato importato.").arg(Native(path)));
@@ -87,8 +95,7 @@ QString DocumentCommands::ScoreDialogFolder() const {
 
 bool DocumentCommands::AskToSaveIfModified() {
   if (!IsOn(editor_.Store().Modified)) return true;
-  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption), QStringLiteral("Vuoi Salvare?"), false))
-    return true;
+  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption), QStringLiteral("Vuoi Salvare?"), false)) return true;
   return SaveScore();
 }
 
@@ -116,8 +123,8 @@ QString DocumentCommands::ExportFile(const char* filter, const QString& extensio
 }
 
 void DocumentCommands::ExportMidi() {
-  const QString chosen = ExportFile(kMidiFilter, QStringLiteral(".mid"), "MIDI",
-                                    [this] { return BuildMidiFile(editor_.Store()); });
+  const QString chosen =
+      ExportFile(kMidiFilter, QStringLiteral(".mid"), "MIDI", [this] { return BuildMidiFile(editor_.Store()); });
   if (!chosen.isEmpty()) midiDialogFileName_ = chosen;
 }
 
@@ -191,9 +198,8 @@ Status DocumentCommands::OpenScoreFile(const QString& path) {
   scoreDialogFileName_ = midi ? ScoreNameAfterImport(path) : path;
   if (!read) {
     if (!midi) return Fail(ScoreReadFailureText(path, read.failure()));
-    const QString text = read.code() == kMidiRefused
-                             ? QStringLiteral("Impossibile importare il file MIDI \"%1\": %2")
-                             : QStringLiteral("Impossibile aprire il file MIDI \"%1\": %2");
+    const QString text = read.code() == kMidiRefused ? QStringLiteral("Impossibile importare il file MIDI \"%1\": %2")
+                                                     : QStringLiteral("Impossibile aprire il file MIDI \"%1\": %2");
     return Fail(text.arg(Native(path), read.reason()));
   }
   // The page is reset only now that the file is known to be readable; the staff
@@ -243,8 +249,8 @@ void DocumentCommands::ExitCommand() {
 }
 
 bool DocumentCommands::ConfirmExit() {
-  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption),
-                          QStringLiteral("Vuoi veramente uscire dal programma?"), true))
+  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption), QStringLiteral("Vuoi veramente uscire dal programma?"),
+                          true))
     return false;
   // A save that is cancelled or fails keeps the window open and the score.
   return AskToSaveIfModified();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EditController.h"
 
+#include "app/Editor.h"
 #include "edit/ScoreEditCommand.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
@@ -8,7 +9,6 @@
 #include "render/RestsAndDeletion.h"
 #include "render/ScoreRedraw.h"
 #include "render/SelectionMark.h"
-#include "app/Editor.h"
 
 namespace pentara {
 
@@ -159,8 +159,7 @@ void EditController::InsertKeyNow(int key) {
     editor_.PressKeyNow(key);  // nothing selected: the note goes at the end
     return;
   }
-  if (PushChecked(InsertEventCommand(context_, i, NoteFields(key, editor_.entry_.SelectedDuration))))
-    SoundEvent(i);
+  if (PushChecked(InsertEventCommand(context_, i, NoteFields(key, editor_.entry_.SelectedDuration)))) SoundEvent(i);
 }
 
 void EditController::InsertKey(int key) {
@@ -174,8 +173,8 @@ void EditController::StepSemitoneNow(int step) {
   const ScoreEvent& event = editor_.store_[i];
   const int key = event.EventKey + step;
   if (!IsValidKey(key)) return;  // F3 and E6 are the ends
-  if (PushChecked(ChangeEventCommand(context_, i, NoteFields(key, event.EventDuration),
-                                     QStringLiteral("modifica nota"))))
+  if (PushChecked(
+          ChangeEventCommand(context_, i, NoteFields(key, event.EventDuration), QStringLiteral("modifica nota"))))
     SoundEvent(i);
 }
 
@@ -272,16 +271,27 @@ void EditController::TypeLetterNow(int letter, bool black, bool insert) {
 void EditController::HandleKey(const KeyIntent& intent) {
   Editor& e = editor_;
   switch (intent.action) {
-    case KeyAction::None: return;
+    case KeyAction::None:
+      return;
     case KeyAction::Note:
       e.entries_.Submit([this, intent] { TypeLetterNow(intent.value, intent.black, intent.insert); });
       return;
-    case KeyAction::NoteValue: e.SelectNoteDuration(intent.value); return;
-    case KeyAction::RestValue: e.SelectRest(intent.value); return;
-    case KeyAction::EnterRest: e.InsertRest(); return;
+    case KeyAction::NoteValue:
+      e.SelectNoteDuration(intent.value);
+      return;
+    case KeyAction::RestValue:
+      e.SelectRest(intent.value);
+      return;
+    case KeyAction::EnterRest:
+      e.InsertRest();
+      return;
     case KeyAction::DeleteBackward:
-    case KeyAction::DeleteForward: e.DeleteLastEvent(); return;
-    case KeyAction::ClearSelection: ChangeSelection([this] { selection_.Clear(); }); return;
+    case KeyAction::DeleteForward:
+      e.DeleteLastEvent();
+      return;
+    case KeyAction::ClearSelection:
+      ChangeSelection([this] { selection_.Clear(); });
+      return;
     case KeyAction::SelectPrevious:
       ChangeSelection([this] { selection_.MovePrevious(editor_.store_.EventCount()); });
       return;
@@ -294,8 +304,12 @@ void EditController::HandleKey(const KeyIntent& intent) {
     case KeyAction::SelectLast:
       ChangeSelection([this] { selection_.MoveLast(editor_.store_.EventCount()); });
       return;
-    case KeyAction::SemitoneUp: e.entries_.Submit([this] { StepSemitoneNow(1); }); return;
-    case KeyAction::SemitoneDown: e.entries_.Submit([this] { StepSemitoneNow(-1); }); return;
+    case KeyAction::SemitoneUp:
+      e.entries_.Submit([this] { StepSemitoneNow(1); });
+      return;
+    case KeyAction::SemitoneDown:
+      e.entries_.Submit([this] { StepSemitoneNow(-1); });
+      return;
     case KeyAction::PlayOrStop:
       if (e.player_.IsRunning()) {
         e.StopPlayback();
@@ -303,13 +317,27 @@ void EditController::HandleKey(const KeyIntent& intent) {
         e.PlayScore();
       }
       return;
-    case KeyAction::NewScore: e.NewScore(); return;
-    case KeyAction::OpenScore: e.OpenCommand(); return;
-    case KeyAction::SaveScore: e.SaveCommand(); return;
-    case KeyAction::PrintPage: e.PrintPage(); return;
-    case KeyAction::Exit: e.ExitCommand(); return;
-    case KeyAction::Undo: Undo(); return;
-    case KeyAction::Redo: Redo(); return;
+    case KeyAction::NewScore:
+      e.NewScore();
+      return;
+    case KeyAction::OpenScore:
+      e.OpenCommand();
+      return;
+    case KeyAction::SaveScore:
+      e.SaveCommand();
+      return;
+    case KeyAction::PrintPage:
+      e.PrintPage();
+      return;
+    case KeyAction::Exit:
+      e.ExitCommand();
+      return;
+    case KeyAction::Undo:
+      Undo();
+      return;
+    case KeyAction::Redo:
+      Redo();
+      return;
   }
 }
 

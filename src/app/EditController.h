@@ -41,8 +41,8 @@ class EditController {
   std::function<void()> onDocumentChanged;
 
   // User actions, each an entry of its own.
-  void ClickPage(int x, int y);          // selects the glyph there, or clears
-  void InsertKey(int key);               // Shift+click: a note before the selection
+  void ClickPage(int x, int y);  // selects the glyph there, or clears
+  void InsertKey(int key);       // Shift+click: a note before the selection
   void Undo();
   void Redo();
   void HandleKey(const KeyIntent& intent);  // a typed key (KeyboardMap)

@@ -18,11 +18,10 @@ namespace {
 constexpr QRgb kWhite = 0xFFFFFFFF;
 constexpr int kQuarter = 2;  // the value both selector rows start on
 
-
 }  // namespace
 
-Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFolder,
-               QString programFolder, const BuiltinPictures& builtins)
+Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFolder, QString programFolder,
+               const BuiltinPictures& builtins)
     : platform_(platform),
       dataFolder_(std::move(dataFolder)),
       page_(builtins.StaffPage),
@@ -54,16 +53,13 @@ Editor::~Editor() { platform_.beforeModal = nullptr; }
 
 void Editor::SetView(EditorView* view) { view_ = view; }
 
-QString Editor::DataPath(const char* file) const {
-  return QDir(dataFolder_).filePath(QString::fromLatin1(file));
-}
+QString Editor::DataPath(const char* file) const { return QDir(dataFolder_).filePath(QString::fromLatin1(file)); }
 
 bool Editor::LoadDataPicture(const char* file, QImage* into) {
   Result<QImage> picture = platform_.LoadPicture(DataPath(file));
   if (!picture) {
     platform_.ShowNotice(QStringLiteral("Impossibile caricare l'immagine \"%1\" dalla cartella %2.\n%3")
-                             .arg(QString::fromLatin1(file), QDir::toNativeSeparators(dataFolder_),
-                                  picture.reason()));
+                             .arg(QString::fromLatin1(file), QDir::toNativeSeparators(dataFolder_), picture.reason()));
     return false;
   }
   *into = picture.take();
@@ -100,8 +96,7 @@ bool Editor::StartEditor() {
   page_.PreparePageLayers(staffPicture_);
   page_.SetupScrollBar();
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
-  if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph))
-    return false;
+  if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph)) return false;
   PrimeStartArea(page_, store_, glyphs_, entry_);
   page_.ResetPageView(platform_);
   if (view_) view_->SelectorsChanged();
@@ -122,12 +117,10 @@ void Editor::ShowInfo() {
   platform_.ShowNotice(
       QStringLiteral("Pentara %1 - editor di melodie su pentagramma, scritto dagli sviluppatori di Pentara")
           .arg(QStringLiteral(PENTARA_VERSION)) +
-      br + br +
-      QStringLiteral("Contatti: segnalazioni e suggerimenti nel tracker del progetto Pentara") + br + br +
+      br + br + QStringLiteral("Contatti: segnalazioni e suggerimenti nel tracker del progetto Pentara") + br + br +
       QStringLiteral("Pentara è software libero: puoi usarlo, copiarlo, modificarlo e distribuirlo secondo i "
                      "termini della GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).") +
-      br +
-      QStringLiteral("Viene fornito così com'è, senza alcuna garanzia."));
+      br + QStringLiteral("Viene fornito così com'è, senza alcuna garanzia."));
 }
 
 // ---------------------------------------------------------------- note entry
@@ -279,8 +272,7 @@ void Editor::ShowScore(const ScoreReadResult& read, const QString& path, bool as
   }
 }
 
-int Editor::ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path,
-                       bool asSaved) {
+int Editor::ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path, bool asSaved) {
   const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
   player_.StopPlayback();
   ResetPage();

@@ -12,6 +12,9 @@
 #include <functional>
 #include <memory>
 
+#include "app/DocumentCommands.h"
+#include "app/EditController.h"
+#include "app/EntryQueue.h"
 #include "model/EntryState.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
@@ -20,9 +23,6 @@
 #include "render/StaffPage.h"
 #include "sound/MidiPort.h"
 #include "sound/ScorePlayer.h"
-#include "app/DocumentCommands.h"
-#include "app/EditController.h"
-#include "app/EntryQueue.h"
 
 namespace pentara {
 
@@ -38,10 +38,10 @@ inline QString ScoreFullText() {
 class EditorView {
  public:
   virtual ~EditorView() = default;
-  virtual void PageChanged() = 0;              // visible layer pixels changed
-  virtual void ScrollChanged(int value) = 0;   // scroll value 0..StaffPage::ScrollMax()
-  virtual void SelectorsChanged() = 0;         // highlight colours changed
-  virtual void RequestClose() = 0;             // "Exit": close as the close box does
+  virtual void PageChanged() = 0;             // visible layer pixels changed
+  virtual void ScrollChanged(int value) = 0;  // scroll value 0..StaffPage::ScrollMax()
+  virtual void SelectorsChanged() = 0;        // highlight colours changed
+  virtual void RequestClose() = 0;            // "Exit": close as the close box does
 };
 
 // Pictures built into the window.
@@ -57,8 +57,8 @@ class Editor {
  public:
   static constexpr const char* kCaption = "Pentara";
 
-  Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFolder,
-         QString programFolder, const BuiltinPictures& builtins);
+  Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFolder, QString programFolder,
+         const BuiltinPictures& builtins);
   ~Editor();
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
@@ -89,8 +89,12 @@ class Editor {
 
   // File menu and closing.
   // New and Open change the score: they take their turn in the entry queue.
-  void NewScore() { entries_.Submit([this] { documents_.NewScore(); }); }
-  void OpenCommand() { entries_.Submit([this] { documents_.OpenCommand(); }); }
+  void NewScore() {
+    entries_.Submit([this] { documents_.NewScore(); });
+  }
+  void OpenCommand() {
+    entries_.Submit([this] { documents_.OpenCommand(); });
+  }
   void SaveCommand() { documents_.SaveCommand(); }
   void ExportMidi() { documents_.ExportMidi(); }
   void ExportMusicXml() { documents_.ExportMusicXml(); }
@@ -116,8 +120,7 @@ class Editor {
   // drawn (fewer when a glyph picture cannot be loaded, after its message).
   // `what` names the change in the undo menu; asSaved: the events are those of
   // the score file `path` (an import is not saved anywhere yet).
-  int ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path,
-                 bool asSaved);
+  int ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path, bool asSaved);
 
   // Runs when no unsaved change is left to keep: a save completed, New, a file
   // opened, the program's confirmed end. The recovery file is removed there.

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ArgumentNames.h"
 
-#include <QByteArray>
-#include <QFile>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <QByteArray>
+#include <QFile>
 
 namespace pentara {
 

@@ -26,10 +26,10 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
   Options parsed;
   Options* const options = &parsed;
   const auto usage = [](const QString& text) { return Fail(text, kExitUsage); };
-  parser.setApplicationDescription(QStringLiteral(
-      "Editor di melodie a una voce su pentagramma.\n"
-      "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura.\n"
-      "Al posto di SCORE.tvm si può dare un file MIDI (.mid, .midi), che viene importato."));
+  parser.setApplicationDescription(
+      QStringLiteral("Editor di melodie a una voce su pentagramma.\n"
+                     "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura.\n"
+                     "Al posto di SCORE.tvm si può dare un file MIDI (.mid, .midi), che viene importato."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   const QCommandLineOption midiOut(
@@ -39,8 +39,7 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
                      "log:FILE (writes each message to FILE)."),
       QStringLiteral("OUTPUT"));
   const QCommandLineOption soundfont(QStringLiteral("soundfont"),
-                                     QStringLiteral("Soundfont of the built-in synthesizer."),
-                                     QStringLiteral("FILE"));
+                                     QStringLiteral("Soundfont of the built-in synthesizer."), QStringLiteral("FILE"));
   const QCommandLineOption listPorts(QStringLiteral("list-midi-ports"),
                                      QStringLiteral("Lists the ALSA MIDI output ports and exits."));
   const QCommandLineOption exportPage(
@@ -60,11 +59,10 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
       QStringLiteral("With --export-page: writes only page N to OUT.png. Without it page 1 goes to "
                      "OUT.png and page N to OUT-N.png."),
       QStringLiteral("N"));
-  const QCommandLineOption zoom(
-      QStringLiteral("zoom"),
-      QStringLiteral("Zoom of the window for this session, 100 to 400 in steps of 25; turns "
-                     "\"Adatta alla finestra\" off."),
-      QStringLiteral("PERCENT"));
+  const QCommandLineOption zoom(QStringLiteral("zoom"),
+                                QStringLiteral("Zoom of the window for this session, 100 to 400 in steps of 25; turns "
+                                               "\"Adatta alla finestra\" off."),
+                                QStringLiteral("PERCENT"));
   const QCommandLineOption exportMusicXml(
       QStringLiteral("export-musicxml"),
       QStringLiteral("pentara --export-musicxml SCORE.tvm OUT.musicxml: writes the score as a MusicXML "
@@ -73,8 +71,8 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
       QStringLiteral("export-lilypond"),
       QStringLiteral("pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, "
                      "without a window."));
-  parser.addOptions({midiOut, soundfont, listPorts, exportPage, exportMidi, exportMusicXml, exportLilyPond,
-                    exportPdf, onePage});
+  parser.addOptions(
+      {midiOut, soundfont, listPorts, exportPage, exportMidi, exportMusicXml, exportLilyPond, exportPdf, onePage});
   parser.addOption(zoom);
   parser.addPositionalArgument(QStringLiteral("SCORE.tvm"),
                                QStringLiteral("Score file to open, or MIDI file to import."),
@@ -111,8 +109,9 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
                        int(parser.isSet(exportMusicXml)) + int(parser.isSet(exportLilyPond)) +
                        int(parser.isSet(exportPdf));
   if (commands > 1) {
-    return usage(QStringLiteral("--list-midi-ports, --export-page, --export-midi, --export-musicxml, "
-                                "--export-lilypond and --export-pdf exclude each other."));
+    return usage(
+        QStringLiteral("--list-midi-ports, --export-page, --export-midi, --export-musicxml, "
+                       "--export-lilypond and --export-pdf exclude each other."));
   }
   if (parser.isSet(onePage)) {
     if (!parser.isSet(exportPage)) return usage(QStringLiteral("--page goes with --export-page."));

@@ -14,13 +14,23 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 struct Options {
-  enum class Mode { Window, ExportPage, ExportMidi, ExportMusicXml, ExportLilyPond, ExportPdf, ListPorts, Help, Version };
+  enum class Mode {
+    Window,
+    ExportPage,
+    ExportMidi,
+    ExportMusicXml,
+    ExportLilyPond,
+    ExportPdf,
+    ListPorts,
+    Help,
+    Version
+  };
   Mode mode = Mode::Window;
   MidiOutputChoice midi;
-  QString score;   // Window (optional) and the exports: a score file or a MIDI file
-  QString output;  // the exports
+  QString score;        // Window (optional) and the exports: a score file or a MIDI file
+  QString output;       // the exports
   int zoomPercent = 0;  // Window: --zoom for this session, 0 when not given
-  int page = 0;    // ExportPage: the one page to write (from 1); 0 writes every page
+  int page = 0;         // ExportPage: the one page to write (from 1); 0 writes every page
 };
 
 // Parses the arguments without an application object, so that the kind of

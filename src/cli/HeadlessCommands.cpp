@@ -1,28 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/HeadlessCommands.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
 #include <cstdio>
 #include <memory>
 
-#include "model/AtomicFileWriter.h"
-#include "model/ScoreEventStore.h"
-#include "model/ScoreFile.h"
-#include "render/PagePdf.h"
-#include "render/PagePrinting.h"
+#include "app/Editor.h"
+#include "cli/HeadlessPlatform.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
 #include "interchange/MusicXmlWriter.h"
 #include "interchange/ScoreOrMidiFile.h"
+#include "model/AtomicFileWriter.h"
+#include "model/ScoreEventStore.h"
+#include "model/ScoreFile.h"
 #include "qtplatform/BuiltinPictureLoader.h"
 #include "qtplatform/DataFolder.h"
-#include "app/Editor.h"
-#include "cli/HeadlessPlatform.h"
+#include "render/PagePdf.h"
+#include "render/PagePrinting.h"
 
 namespace pentara {
 
@@ -46,7 +47,9 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
         return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
       case kScoreTooLarge:
         return Fail(QStringLiteral("cannot open \"%1\": the file is larger than %2 MB, too large for a "
-                                   "score").arg(name).arg(kMaxScoreFileBytes / (1024 * 1024)));
+                                   "score")
+                        .arg(name)
+                        .arg(kMaxScoreFileBytes / (1024 * 1024)));
       case kScoreNotText:
         return Fail(QStringLiteral("cannot open \"%1\": not a score file (UTF-16 text or NUL bytes)").arg(name));
       case kScoreCannotOpen:
@@ -85,7 +88,8 @@ std::unique_ptr<ScoreEventStore> StoreOf(const std::vector<ScoreFields>& events)
 bool IsSameFile(const QString& a, const QString& b) {
   const QString canonicalA = QFileInfo(a).canonicalFilePath();
   if (!canonicalA.isEmpty() && canonicalA == QFileInfo(b).canonicalFilePath()) return true;
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
@@ -147,8 +151,8 @@ int ExportNotationFile(const Options& options) {
   const std::unique_ptr<ScoreEventStore> store = StoreOf(read.value().events);
   // The work title is the score's (or the MIDI file's) name without its extension.
   const QString title = QFileInfo(options.score).completeBaseName();
-  const QByteArray bytes = options.mode == Options::Mode::ExportMusicXml ? WriteMusicXml(*store, title)
-                                                                          : WriteLilyPond(*store, title);
+  const QByteArray bytes =
+      options.mode == Options::Mode::ExportMusicXml ? WriteMusicXml(*store, title) : WriteLilyPond(*store, title);
   return WriteOutput(options.output, bytes);
 }
 
@@ -174,8 +178,8 @@ bool DrawWholeScore(const Options& options, HeadlessPlatform& platform, std::uni
     PrintError(BuiltinPicturesMissingText());
     return false;
   }
-  auto editor = std::make_unique<Editor>(platform, SilentMidiOpener(), data, QCoreApplication::applicationDirPath(),
-                                         builtins);
+  auto editor =
+      std::make_unique<Editor>(platform, SilentMidiOpener(), data, QCoreApplication::applicationDirPath(), builtins);
   if (!editor->StartEditor()) return false;
   const int noticesBefore = platform.NoticeCount();
   if (!editor->LoadStaffPicture()) return false;
@@ -197,8 +201,9 @@ QString PageFileName(const QString& output, int page) {
   const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
   const QString name = suffix.isEmpty() ? QStringLiteral("%1-%2").arg(base).arg(page)
                                         : QStringLiteral("%1-%2.%3").arg(base).arg(page).arg(suffix);
-  return info.path() == QStringLiteral(".") && !output.startsWith(QStringLiteral("./")) ? name
-                                                                                      : QDir(info.path()).filePath(name);
+  return info.path() == QStringLiteral(".") && !output.startsWith(QStringLiteral("./"))
+             ? name
+             : QDir(info.path()).filePath(name);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // The platform of the command-line commands that run without a window: notices
 // go to standard error, questions are answered No, dialogs are cancelled, nothing
 // waits and nothing is printed.
-#include "sound/MidiOutput.h"
 #include "platform/Platform.h"
+#include "sound/MidiOutput.h"
 
 namespace pentara {
 

@@ -6,8 +6,8 @@
 #include <QTimer>
 #include <vector>
 
-#include "model/MusicTables.h"
 #include "app/Editor.h"
+#include "model/MusicTables.h"
 
 namespace pentara {
 

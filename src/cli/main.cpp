@@ -6,22 +6,22 @@
 #include <QGuiApplication>
 #include <chrono>
 
-#include "sound/MidiOutput.h"
-#include "cli/ArgumentNames.h"
 #include "app/Autosave.h"
-#include "qtplatform/BuiltinPictureLoader.h"
-#include "cli/CommandLine.h"
-#include "qtplatform/DataFolder.h"
 #include "app/Editor.h"
-#include "window/FirstPaintWatcher.h"
+#include "cli/ArgumentNames.h"
+#include "cli/CommandLine.h"
 #include "cli/HeadlessCommands.h"
-#include "window/MainWindow.h"
+#include "cli/StartupTestInput.h"
+#include "qtplatform/BuiltinPictureLoader.h"
+#include "qtplatform/DataFolder.h"
 #include "qtplatform/QtPlatform.h"
 #include "qtplatform/QtTranslations.h"
+#include "qtplatform/SignalHandling.h"
+#include "sound/MidiOutput.h"
+#include "window/FirstPaintWatcher.h"
+#include "window/MainWindow.h"
 #include "window/ZoomSettings.h"
 #include "window/ZoomedLayout.h"
-#include "qtplatform/SignalHandling.h"
-#include "cli/StartupTestInput.h"
 
 namespace pentara {
 namespace {
@@ -29,8 +29,9 @@ namespace {
 int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady_clock::time_point started) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    PrintError(QStringLiteral("no display to open the window on (DISPLAY is not set). The commands "
-                              "--export-page and --export-midi work without one."));
+    PrintError(
+        QStringLiteral("no display to open the window on (DISPLAY is not set). The commands "
+                       "--export-page and --export-midi work without one."));
     return kExitFailure;
   }
   QApplication app(argc, argv);
@@ -56,8 +57,8 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
     return kExitFailure;
   }
   const MidiOutputChoice choice = options.midi;
-  Editor editor(platform, [choice] { return OpenMidiOutput(choice); }, data,
-                QCoreApplication::applicationDirPath(), builtins);
+  Editor editor(
+      platform, [choice] { return OpenMidiOutput(choice); }, data, QCoreApplication::applicationDirPath(), builtins);
   Form1 window(editor, platform, builtins);
   platform.SetDialogParent(&window);
   Autosave autosave(editor, platform, Autosave::DefaultRecoveryPath());

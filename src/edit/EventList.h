@@ -18,7 +18,6 @@ EventList EventsOf(const ScoreEventStore& store);
 // placements of the entries are left as they were: the page redraw writes them.
 void SetEvents(ScoreEventStore& store, const EventList& events);
 
-
 inline bool IsRestFields(const ScoreFields& f) { return f[0] == 0; }
 
 }  // namespace pentara

@@ -23,14 +23,23 @@ class EventSelection {
 };
 
 inline void EventSelection::MovePrevious(int count) {
-  if (count <= 0) { index_ = 0; return; }
-  if (index_ == 0 || index_ > count) { index_ = count; return; }
+  if (count <= 0) {
+    index_ = 0;
+    return;
+  }
+  if (index_ == 0 || index_ > count) {
+    index_ = count;
+    return;
+  }
   if (index_ > 1) --index_;
 }
 
 inline void EventSelection::MoveNext(int count) {
   if (index_ == 0) return;
-  if (index_ > count) { index_ = count; return; }
+  if (index_ > count) {
+    index_ = count;
+    return;
+  }
   if (index_ < count) ++index_;
 }
 

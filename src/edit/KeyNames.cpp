@@ -9,10 +9,9 @@ namespace pentara {
 
 namespace {
 
-constexpr std::array<const char*, 12> kItalian = {"Do", "Do#", "Re", "Re#", "Mi", "Fa",
-                                                  "Fa#", "Sol", "Sol#", "La", "La#", "Si"};
-constexpr std::array<const char*, 12> kScientific = {"C", "C#", "D", "D#", "E", "F",
-                                                     "F#", "G", "G#", "A", "A#", "B"};
+constexpr std::array<const char*, 12> kItalian = {"Do",  "Do#", "Re",   "Re#", "Mi",  "Fa",
+                                                  "Fa#", "Sol", "Sol#", "La",  "La#", "Si"};
+constexpr std::array<const char*, 12> kScientific = {"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
 int PitchClass(int key) { return MidiNoteForKey(key) % 12; }
 int ScientificOctave(int key) { return MidiNoteForKey(key) / 12 - 1; }

@@ -34,9 +34,9 @@ enum class KeyAction {
 
 struct KeyIntent {
   KeyAction action = KeyAction::None;
-  int value = 0;       // the letter (0 = C .. 6 = B) or the value index (0..4)
-  bool black = false;  // Shift+letter: the black key above the white one
-  bool insert = false; // Ctrl+letter: insert before the selection instead of replacing it
+  int value = 0;        // the letter (0 = C .. 6 = B) or the value index (0..4)
+  bool black = false;   // Shift+letter: the black key above the white one
+  bool insert = false;  // Ctrl+letter: insert before the selection instead of replacing it
   bool operator==(const KeyIntent&) const = default;
 };
 

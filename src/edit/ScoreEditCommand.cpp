@@ -5,8 +5,8 @@
 
 namespace pentara {
 
-ScoreEditCommand::ScoreEditCommand(EditContext& context, const QString& text, EventSplice splice,
-                                   int selectionBefore, int selectionAfter)
+ScoreEditCommand::ScoreEditCommand(EditContext& context, const QString& text, EventSplice splice, int selectionBefore,
+                                   int selectionAfter)
     : QUndoCommand(text),
       context_(context),
       splice_(std::move(splice)),
@@ -30,8 +30,7 @@ EventList ScoreEditCommand::ResultFrom(const EventList& events) const {
   return result;
 }
 
-void ScoreEditCommand::Apply(const EventList& remove, const EventList& insert, int selection,
-                             const QString& path) {
+void ScoreEditCommand::Apply(const EventList& remove, const EventList& insert, int selection, const QString& path) {
   EventList events = EventsOf(context_.store);
   const auto at = static_cast<size_t>(std::clamp(splice_.at - 1, 0, static_cast<int>(events.size())));
   const size_t removedEnd = std::min(events.size(), at + remove.size());
@@ -54,15 +53,13 @@ void ScoreEditCommand::redo() {
   Apply(splice_.removed, splice_.inserted, selectionAfter_, pathAfter_);
 }
 
-ScoreEditCommand* ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields,
-                                     const QString& text) {
+ScoreEditCommand* ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields, const QString& text) {
   EventSplice splice{index, {FieldsOf(context.store[index])}, {fields}};
   return new ScoreEditCommand(context, text, std::move(splice), index, index);
 }
 
 ScoreEditCommand* InsertEventCommand(EditContext& context, int index, const ScoreFields& fields) {
-  const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa")
-                                            : QStringLiteral("inserimento nota");
+  const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa") : QStringLiteral("inserimento nota");
   EventSplice splice{index, {}, {fields}};
   return new ScoreEditCommand(context, text, std::move(splice), index, index + 1);
 }
@@ -77,8 +74,7 @@ ScoreEditCommand* DeleteEventCommand(EditContext& context, int index) {
 ScoreEditCommand* AppendedEventCommand(EditContext& context) {
   const int n = context.store.EventCount();
   const ScoreFields fields = FieldsOf(context.store[n]);
-  const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa")
-                                            : QStringLiteral("inserimento nota");
+  const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa") : QStringLiteral("inserimento nota");
   auto* command = new ScoreEditCommand(context, text, EventSplice{n, {}, {fields}}, 0, 0);
   command->SetAlreadyApplied();
   return command;
@@ -86,17 +82,15 @@ ScoreEditCommand* AppendedEventCommand(EditContext& context) {
 
 ScoreEditCommand* RemovedLastEventCommand(EditContext& context, const ScoreFields& removed) {
   const int n = context.store.EventCount() + 1;
-  auto* command =
-      new ScoreEditCommand(context, QStringLiteral("cancellazione"), EventSplice{n, {removed}, {}}, 0, 0);
+  auto* command = new ScoreEditCommand(context, QStringLiteral("cancellazione"), EventSplice{n, {removed}, {}}, 0, 0);
   command->SetAlreadyApplied();
   return command;
 }
 
 ScoreEditCommand* ReplacedScoreCommand(EditContext& context, const QString& text, const EventList& before,
-                                       int selectionBefore, const QString& pathBefore,
-                                       const QString& pathAfter) {
-  auto* command = new ScoreEditCommand(context, text, EventSplice{1, before, EventsOf(context.store)},
-                                       selectionBefore, 0);
+                                       int selectionBefore, const QString& pathBefore, const QString& pathAfter) {
+  auto* command =
+      new ScoreEditCommand(context, text, EventSplice{1, before, EventsOf(context.store)}, selectionBefore, 0);
   command->SetDocumentPaths(pathBefore, pathAfter);
   command->SetAlreadyApplied();
   return command;

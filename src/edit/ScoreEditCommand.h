@@ -14,9 +14,9 @@
 namespace pentara {
 
 struct EventSplice {
-  int at = 1;         // index of the first event replaced (1-based)
-  EventList removed;  // the events at `at` before the change
-  EventList inserted; // the events at `at` after it
+  int at = 1;          // index of the first event replaced (1-based)
+  EventList removed;   // the events at `at` before the change
+  EventList inserted;  // the events at `at` after it
 };
 
 class ScoreEditCommand : public QUndoCommand {
@@ -53,8 +53,7 @@ class ScoreEditCommand : public QUndoCommand {
 
 // The commands of the editor, by what the user did.
 // Event `index` becomes `fields` (a new pitch or value); the selection stays on it.
-ScoreEditCommand* ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields,
-                                     const QString& text);
+ScoreEditCommand* ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields, const QString& text);
 // `fields` goes in before event `index`; the selection stays on that event.
 ScoreEditCommand* InsertEventCommand(EditContext& context, int index, const ScoreFields& fields);
 // Event `index` goes; the selection moves to the event after it, or is cleared.
@@ -66,7 +65,6 @@ ScoreEditCommand* RemovedLastEventCommand(EditContext& context, const ScoreField
 // Records that the whole score was replaced (New, Open), already applied: the
 // events before were `before` in the file `pathBefore`.
 ScoreEditCommand* ReplacedScoreCommand(EditContext& context, const QString& text, const EventList& before,
-                                       int selectionBefore, const QString& pathBefore,
-                                       const QString& pathAfter);
+                                       int selectionBefore, const QString& pathBefore, const QString& pathAfter);
 
 }  // namespace pentara

@@ -72,8 +72,7 @@ std::vector<Measure> LayOutMeasures(const ScoreEventStore& store) {
       measures.emplace_back();
       position = 0;
     }
-    for (const NotePiece& piece : SplitAtBarline(e.EventDuration, position, !e.IsRest()))
-      add(e.EventKey, piece);
+    for (const NotePiece& piece : SplitAtBarline(e.EventDuration, position, !e.IsRest())) add(e.EventKey, piece);
   }
   // The last measure is filled with rests; an empty score is one measure of rest.
   std::vector<NotePiece> fill = FewestPieces(kSixteenthsPerMeasure - position);

@@ -15,7 +15,7 @@ constexpr int kSixteenthsPerMeasure = 16;
 // One written note or rest: a value (duration index 0..4, sixteenth..whole),
 // possibly dotted, and for notes whether it is tied to the piece before and after.
 struct NotePiece {
-  int duration = 0;       // duration index of the written value
+  int duration = 0;  // duration index of the written value
   bool dotted = false;
   bool tieStop = false;   // tied from the previous piece
   bool tieStart = false;  // tied to the next piece

@@ -59,9 +59,7 @@ class EventSink {
   }
 
  private:
-  bool Reserve(int64_t count) {
-    return static_cast<int64_t>(r_.events.size()) + count <= ScoreEventStore::kCapacity;
-  }
+  bool Reserve(int64_t count) { return static_cast<int64_t>(r_.events.size()) + count <= ScoreEventStore::kCapacity; }
   ReducedMelody& r_;
 };
 

@@ -39,5 +39,4 @@ Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQ
 // Key 1..36 for a MIDI note, moved by octaves into F3..E6 when outside.
 int KeyForMidiNote(int midiNote, bool* moved);
 
-
 }  // namespace pentara

@@ -127,8 +127,7 @@ Result<CheckedMidiFile> CheckMidiFile(const QByteArray& bytes) {
   result.format = ReadBig16(data + 8);
   const int declaredTracks = ReadBig16(data + 10);
   const uint16_t division = ReadBig16(data + 12);
-  if (result.format == 2)
-    return fail(QStringLiteral("il formato 2 (tracce indipendenti) non è supportato"));
+  if (result.format == 2) return fail(QStringLiteral("il formato 2 (tracce indipendenti) non è supportato"));
   if (result.format > 2) return fail(QStringLiteral("formato %1 sconosciuto").arg(result.format));
   if (declaredTracks == 0) return fail(QStringLiteral("il file non dichiara nessuna traccia"));
   if (division & 0x8000)

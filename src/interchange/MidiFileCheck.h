@@ -14,7 +14,7 @@
 namespace pentara {
 
 struct CheckedMidiFile {
-  int format = 0;    // 0 or 1
+  int format = 0;  // 0 or 1
   int ticksPerQuarter = 0;
   int trackCount = 0;
   // The header and the track chunks it announces (chunks of other kinds left

@@ -83,8 +83,7 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes) {
   const Result<CheckedMidiFile> check = CheckMidiFile(fileBytes);
   if (!check) return refuse(check.reason());
   const QByteArray& clean = check.value().cleanFile;
-  const std::unique_ptr<smf_t, SmfDeleter> smf(
-      smf_load_from_memory(clean.constData(), static_cast<int>(clean.size())));
+  const std::unique_ptr<smf_t, SmfDeleter> smf(smf_load_from_memory(clean.constData(), static_cast<int>(clean.size())));
   if (!smf) return refuse(QStringLiteral("il file MIDI non può essere letto"));
 
   // The track and channel with the most notes; of equal ones the first.
@@ -118,9 +117,10 @@ Result<ImportedMelody> ImportMidiFile(const QString& path) {
   // The same bounded read of regular files as for scores; the bound is the same.
   static_assert(kMaxMidiFileBytes == kMaxScoreFileBytes);
   const Result<QByteArray> bytes = ReadInputFile(path);
-  if (!bytes) return Fail(bytes.reason(), bytes.code() == kScoreCannotOpen ? kMidiCannotOpen
-                                          : bytes.code() == kScoreTooLarge ? kMidiRefused
-                                                                           : kMidiCannotRead);
+  if (!bytes)
+    return Fail(bytes.reason(), bytes.code() == kScoreCannotOpen ? kMidiCannotOpen
+                                : bytes.code() == kScoreTooLarge ? kMidiRefused
+                                                                 : kMidiCannotRead);
   return ImportMidi(bytes.value());
 }
 

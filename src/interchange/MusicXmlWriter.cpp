@@ -129,7 +129,11 @@ class NoteFragments {
     const NotePiece& p = item.piece;
     const size_t index =
         ((((static_cast<size_t>(item.key) * kDurationCount + static_cast<size_t>(p.duration)) * 2 + p.dotted) * 2 +
-          p.tieStop) * 2 + p.tieStart) * 3 + static_cast<size_t>(accidental);
+          p.tieStop) *
+             2 +
+         p.tieStart) *
+            3 +
+        static_cast<size_t>(accidental);
     QByteArray& fragment = fragments_[index];
     if (fragment.isEmpty()) {
       fragment = kNoteIndent;
@@ -167,9 +171,9 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
   xml.setAutoFormatting(true);
   xml.setAutoFormattingIndent(2);
   xml.writeStartDocument(QStringLiteral("1.0"), false);
-  xml.writeDTD(QStringLiteral(
-      "<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 Partwise//EN\" "
-      "\"http://www.musicxml.org/dtds/partwise.dtd\">"));
+  xml.writeDTD(
+      QStringLiteral("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 Partwise//EN\" "
+                     "\"http://www.musicxml.org/dtds/partwise.dtd\">"));
   xml.writeStartElement(QStringLiteral("score-partwise"));
   xml.writeAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
   if (!title.isEmpty()) {

@@ -15,13 +15,21 @@ constexpr int16_t MidiBaseNote = 52;
 
 // Stem-up glyphs for keys 1..24 (index = duration), stem-down for keys 25..36
 // (index = duration + 5). Index 10 exists and stays empty.
-inline constexpr std::array<const char*, 11> NoteGlyphFiles = {
-    "Nota-d-01.bmp", "Nota-d-02.bmp", "Nota-d-03.bmp", "Nota-d-04.bmp", "Nota-d-05.bmp",
-    "Nota-c-01.bmp", "Nota-c-02.bmp", "Nota-c-03.bmp", "Nota-c-04.bmp", "Nota-c-05.bmp", ""};
+inline constexpr std::array<const char*, 11> NoteGlyphFiles = {"Nota-d-01.bmp",
+                                                               "Nota-d-02.bmp",
+                                                               "Nota-d-03.bmp",
+                                                               "Nota-d-04.bmp",
+                                                               "Nota-d-05.bmp",
+                                                               "Nota-c-01.bmp",
+                                                               "Nota-c-02.bmp",
+                                                               "Nota-c-03.bmp",
+                                                               "Nota-c-04.bmp",
+                                                               "Nota-c-05.bmp",
+                                                               ""};
 
 // Rest glyphs by duration index; the files are numbered the other way round.
-inline constexpr std::array<const char*, 6> RestGlyphFiles = {
-    "Pausa-05.bmp", "Pausa-04.bmp", "Pausa-03.bmp", "Pausa-02.bmp", "Pausa-01.bmp", ""};
+inline constexpr std::array<const char*, 6> RestGlyphFiles = {"Pausa-05.bmp", "Pausa-04.bmp", "Pausa-03.bmp",
+                                                              "Pausa-02.bmp", "Pausa-01.bmp", ""};
 
 inline constexpr const char* StaffPictureFile = "Rigo-01.gif";
 inline constexpr const char* DataFolderName = "Disegno-Note";
@@ -34,40 +42,30 @@ inline constexpr std::array<int16_t, 6> RestOffset = {9, 6, 7, 5, 2, 0};
 
 // Per-key tables, indices 0..40; 0 and 37..40 stay 0.
 // 1 for the keys drawn as the white key below with a sharp.
-inline constexpr std::array<int16_t, 41> BlackKeyFlags = {
-    0,                                      // 0
-    0, 1, 0, 1, 0, 1, 0,                    // F3 F#3 G3 G#3 A3 A#3 B3
-    0, 1, 0, 1, 0,                          // C4 C#4 D4 D#4 E4
-    0, 1, 0, 1, 0, 1, 0,                    // F4 .. B4
-    0, 1, 0, 1, 0,                          // C5 .. E5
-    0, 1, 0, 1, 0, 1, 0,                    // F5 .. B5
-    0, 1, 0, 1, 0,                          // C6 .. E6
-    0, 0, 0, 0};
+inline constexpr std::array<int16_t, 41> BlackKeyFlags = {0,                    // 0
+                                                          0, 1, 0, 1, 0, 1, 0,  // F3 F#3 G3 G#3 A3 A#3 B3
+                                                          0, 1, 0, 1, 0,        // C4 C#4 D4 D#4 E4
+                                                          0, 1, 0, 1, 0, 1, 0,  // F4 .. B4
+                                                          0, 1, 0, 1, 0,        // C5 .. E5
+                                                          0, 1, 0, 1, 0, 1, 0,  // F5 .. B5
+                                                          0, 1, 0, 1, 0,        // C6 .. E6
+                                                          0, 0, 0, 0};
 
-inline constexpr std::array<int16_t, 41> KeyOffset = {
-    0,
-    24, 24, 21, 21, 18, 18, 15,
-    12, 12, 9, 9, 6,
-    3, 3, 0, 0, -3, -3, -6,
-    -9, -9, -12, -12, -15,
-    0, 0, -3, -3, -6, -6, -9,
-    -12, -12, -15, -15, -18,
-    0, 0, 0, 0};
+inline constexpr std::array<int16_t, 41> KeyOffset = {0,  24, 24, 21, 21,  18,  18,  15,  12,  12,  9,   9, 6, 3,
+                                                      3,  0,  0,  -3, -3,  -6,  -9,  -9,  -12, -12, -15, 0, 0, -3,
+                                                      -3, -6, -6, -9, -12, -12, -15, -15, -18, 0,   0,   0, 0};
 
-inline constexpr std::array<int16_t, 41> SharpOffset = {
-    0,
-    15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,
-    15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,
-    -3, -3, -3, -3, -3, -3, -3, -3, -3, -3, -3, -3,
-    0, 0, 0, 0};
+inline constexpr std::array<int16_t, 41> SharpOffset = {0,  15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,
+                                                        15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, -3, -3, -3,
+                                                        -3, -3, -3, -3, -3, -3, -3, -3, -3, 0,  0,  0,  0};
 
 // Tooltips of the note selectors, by duration index.
-inline constexpr std::array<const char*, 5> DurationNames = {
-    "Semicroma", "Croma", "Semiminima", "Minima", "Semibreve"};
+inline constexpr std::array<const char*, 5> DurationNames = {"Semicroma", "Croma", "Semiminima", "Minima", "Semibreve"};
 
 // Names of the white keys shown under the keyboard.
 inline constexpr const char* KeyboardLabelText =
-    " Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do   Re    Mi  ";
+    " Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do "
+    "  Re    Mi  ";
 
 constexpr bool IsValidKey(int key) { return key >= 1 && key <= kKeyCount; }
 // A key an event may hold: a piano key, or 0 for a rest.

@@ -3,8 +3,8 @@
 
 namespace pentara {
 
-bool ScoreEventStore::AppendEvent(int16_t key, int16_t duration, int16_t sharp,
-                                  int16_t offset, int16_t sharpOffset, int16_t glyph) {
+bool ScoreEventStore::AppendEvent(int16_t key, int16_t duration, int16_t sharp, int16_t offset, int16_t sharpOffset,
+                                  int16_t glyph) {
   if (IsFull()) return false;
   ++count_;
   ScoreEvent& e = events_[static_cast<std::size_t>(count_)];
@@ -18,8 +18,8 @@ bool ScoreEventStore::AppendEvent(int16_t key, int16_t duration, int16_t sharp,
 }
 
 bool ScoreEventStore::AppendNoteEvent(const EntryState& s) {
-  return AppendEvent(s.KeyNumber, s.SelectedDuration, s.CurrentSharp, s.CurrentNoteOffset,
-                     s.CurrentSharpOffset, s.CurrentGlyph);
+  return AppendEvent(s.KeyNumber, s.SelectedDuration, s.CurrentSharp, s.CurrentNoteOffset, s.CurrentSharpOffset,
+                     s.CurrentGlyph);
 }
 
 bool ScoreEventStore::AppendRestEvent(const EntryState& s) {

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/ScoreFile.h"
 
-#include <QFile>
-
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -45,13 +44,17 @@ bool InEditorRange(const ScoreFields& f) {
 
 ScoreFields NoteFields(int key, int duration) {
   const auto k = static_cast<size_t>(key);
-  return {static_cast<int16_t>(key), static_cast<int16_t>(duration), BlackKeyFlags[k], KeyOffset[k],
-          SharpOffset[k], static_cast<int16_t>(NoteGlyphIndex(key, duration))};
+  return {static_cast<int16_t>(key),
+          static_cast<int16_t>(duration),
+          BlackKeyFlags[k],
+          KeyOffset[k],
+          SharpOffset[k],
+          static_cast<int16_t>(NoteGlyphIndex(key, duration))};
 }
 
 ScoreFields RestFields(int duration) {
-  return {0, static_cast<int16_t>(duration), 0, RestOffset[static_cast<size_t>(duration)], 0,
-          static_cast<int16_t>(duration)};
+  return {0, static_cast<int16_t>(duration), 0, RestOffset[static_cast<size_t>(duration)],
+          0, static_cast<int16_t>(duration)};
 }
 
 QByteArray WriteScoreText(const ScoreEventStore& store) {
@@ -109,8 +112,7 @@ bool ParseScoreNumber(std::string_view field, int16_t* value) {
   }
   if (tooLarge) return false;
   const int32_t v = negative ? -magnitude : magnitude;
-  if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-    return false;
+  if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max()) return false;
   *value = static_cast<int16_t>(v);
   return true;
 }
@@ -130,8 +132,7 @@ ScoreReadResult ReadScoreText(std::string_view text) {
   auto stopAt = [&](ScoreReadStop why, bool lineEmpty) {
     result.stop = why;
     result.stopLine = lineNumber;
-    result.stopAtTrailingBlankLines =
-        lineEmpty && text.substr(pos).find_first_not_of("\r\n") == std::string_view::npos;
+    result.stopAtTrailingBlankLines = lineEmpty && text.substr(pos).find_first_not_of("\r\n") == std::string_view::npos;
   };
   // The shortest line that holds an event is "*****" and its CR LF.
   result.events.reserve(std::min<size_t>(size / 7 + 1, ScoreEventStore::kCapacity));

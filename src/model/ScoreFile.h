@@ -25,17 +25,17 @@ ScoreFields RestFields(int duration);
 QByteArray WriteScoreText(const ScoreEventStore& store);
 
 enum class ScoreReadStop {
-  EndOfFile,       // every line was read
-  TooFewFields,    // a line with fewer than five "*" (an empty line included)
-  NumberTooLarge,  // a value that does not fit a 16-bit signed integer
-  ValueOutOfRange, // a value the editor never writes (key, duration, sharp, glyph)
-  TooManyEvents,   // a line after the 5000th event
+  EndOfFile,        // every line was read
+  TooFewFields,     // a line with fewer than five "*" (an empty line included)
+  NumberTooLarge,   // a value that does not fit a 16-bit signed integer
+  ValueOutOfRange,  // a value the editor never writes (key, duration, sharp, glyph)
+  TooManyEvents,    // a line after the 5000th event
 };
 
 struct ScoreReadResult {
   std::vector<ScoreFields> events;
   ScoreReadStop stop = ScoreReadStop::EndOfFile;
-  int stopLine = 0;  // 1-based line at which reading ended early, 0 at the end of file
+  int stopLine = 0;                       // 1-based line at which reading ended early, 0 at the end of file
   bool stopAtTrailingBlankLines = false;  // only empty lines from the stop line on
   // True when reading ended early at a line that is not the last, empty one.
   bool EndedEarly() const;

@@ -17,9 +17,9 @@ namespace pentara {
 using Clock = std::chrono::steady_clock;
 
 struct FileDialogRequest {
-  QString filter;       // e.g. "Music File (*.tvm)|*.tvm"
-  QString initialDir;   // folder shown first (may not exist)
-  QString fileName;     // name offered in the dialog (the one chosen last)
+  QString filter;      // e.g. "Music File (*.tvm)|*.tvm"
+  QString initialDir;  // folder shown first (may not exist)
+  QString fileName;    // name offered in the dialog (the one chosen last)
 };
 
 class Platform {

@@ -30,9 +30,8 @@ BuiltinPictures LoadBuiltinPictures() {
 }
 
 bool BuiltinPicturesComplete(const BuiltinPictures& pictures) {
-  if (pictures.StaffPage.isNull() || pictures.Glyphs.NoteGlyph.isNull() ||
-      pictures.Glyphs.SharpGlyph.isNull() || pictures.Glyphs.RestGlyph.isNull() ||
-      pictures.WindowIcon.isNull()) {
+  if (pictures.StaffPage.isNull() || pictures.Glyphs.NoteGlyph.isNull() || pictures.Glyphs.SharpGlyph.isNull() ||
+      pictures.Glyphs.RestGlyph.isNull() || pictures.WindowIcon.isNull()) {
     return false;
   }
   for (size_t i = 0; i < pictures.NoteSelectors.size(); ++i) {

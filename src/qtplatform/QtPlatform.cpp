@@ -17,8 +17,8 @@
 #include <cstdlib>
 #include <thread>
 
-#include "render/ImagePrinter.h"
 #include "app/Editor.h"
+#include "render/ImagePrinter.h"
 
 namespace pentara {
 
@@ -29,8 +29,8 @@ Result<QImage> LoadPictureFile(const QString& path) {
   QImageReader reader(path);
   QImage image = reader.read();
   if (image.isNull()) {
-    return Fail(QStringLiteral("Immagine non leggibile: %1 (%2)")
-                    .arg(QDir::toNativeSeparators(path), reader.errorString()));
+    return Fail(
+        QStringLiteral("Immagine non leggibile: %1 (%2)").arg(QDir::toNativeSeparators(path), reader.errorString()));
   }
   return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -99,9 +99,7 @@ void QtPlatform::YieldToEvents() {
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void QtPlatform::WaitUntil(Clock::time_point deadline) {
-  std::this_thread::sleep_until(deadline);
-}
+void QtPlatform::WaitUntil(Clock::time_point deadline) { std::this_thread::sleep_until(deadline); }
 
 namespace {
 void PrintUnattended(const QString& text) {
@@ -116,8 +114,8 @@ bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questi
     PrintUnattended(text + QStringLiteral(" (no)"));
     return false;
   }
-  QMessageBox box(questionIcon ? QMessageBox::Question : QMessageBox::NoIcon, title,
-                  PlainLineBreaks(text), QMessageBox::Yes | QMessageBox::No, parent_.data());
+  QMessageBox box(questionIcon ? QMessageBox::Question : QMessageBox::NoIcon, title, PlainLineBreaks(text),
+                  QMessageBox::Yes | QMessageBox::No, parent_.data());
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }
@@ -131,8 +129,8 @@ void QtPlatform::ShowNoticeWithDetail(const QString& text, const QString& detail
     PrintUnattended(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
     return;
   }
-  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(Editor::kCaption), PlainLineBreaks(text),
-                  QMessageBox::Ok, parent_.data());
+  QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(Editor::kCaption), PlainLineBreaks(text), QMessageBox::Ok,
+                  parent_.data());
   if (!detail.isEmpty()) box.setInformativeText(PlainLineBreaks(detail));
   box.exec();
 }

@@ -17,8 +17,7 @@ Status PrintImagesOn(QPrinter& printer, const std::vector<QImage>& images) {
   if (!printer.isValid()) return Fail(QStringLiteral("nessuna stampante disponibile"));
 
   QPainter painter;
-  if (!painter.begin(&printer))
-    return Fail(QStringLiteral("la stampante non accetta il documento"));
+  if (!painter.begin(&printer)) return Fail(QStringLiteral("la stampante non accetta il documento"));
   // Without this the image would go into a PDF or PostScript stream as JPEG.
   painter.setRenderHint(QPainter::LosslessImageRendering, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

@@ -5,14 +5,13 @@ namespace pentara {
 
 namespace {
 
-constexpr int kSharpShift = 10;      // the note glyph stands this far right of its sharp
+constexpr int kSharpShift = 10;  // the note glyph stands this far right of its sharp
 constexpr int kAdvancePlain = 18;
 constexpr int kAdvanceSharp = 22;
 
 }  // namespace
 
-void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyphs,
-               const EntryState& entry) {
+void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyphs, const EntryState& entry) {
   PageState& s = page.state;
   s.PaperColor = page.Layer(0).Point(10, 10);
   s.GlyphHeight = glyphs.NoteGlyph.height();
@@ -47,8 +46,7 @@ void ClearStartArea(StaffPage& page, const GlyphBuffers& glyphs, const EntryStat
   s.CursorX = 36;
   s.GlyphHeight = glyphs.NoteGlyph.height();
   s.GlyphWidth = glyphs.NoteGlyph.width();
-  page.ErasePageArea(36, s.DrawTop + entry.CurrentNoteOffset, s.GlyphWidth + 3,
-                     s.GlyphHeight + 5);
+  page.ErasePageArea(36, s.DrawTop + entry.CurrentNoteOffset, s.GlyphWidth + 3, s.GlyphHeight + 5);
   s.CursorX = kBandStartX;
   s.Advance = 0;
   page.NotifyPixelsChanged();

@@ -10,8 +10,7 @@ namespace pentara {
 // Draws the note in glyphs.NoteGlyph at the cursor (with the sharp before it when
 // entry.CurrentSharp is 1), advances the cursor and writes placement's EventX,
 // EventLineTop and EventNoteOffset. A note that does not fit the page begins the next one.
-void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyphs,
-               const EntryState& entry);
+void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyphs, const EntryState& entry);
 
 // Wipes the area of the priming stamp and puts the cursor at x 40, Advance 0.
 void ClearStartArea(StaffPage& page, const GlyphBuffers& glyphs, const EntryState& entry);

@@ -15,8 +15,7 @@ void ResetPageToStart(StaffPage& page, const QImage& staffPicture) {
   page.PreparePageLayers(staffPicture);
 }
 
-void PrimeStartArea(StaffPage& page, ScoreEventStore& store, const GlyphBuffers& glyphs,
-                    EntryState& entry) {
+void PrimeStartArea(StaffPage& page, ScoreEventStore& store, const GlyphBuffers& glyphs, EntryState& entry) {
   entry.CurrentNoteOffset = kPrimingNoteOffset;
   // The wipe covers the stamp only when it has no sharp before it.
   entry.CurrentSharp = 0;
@@ -24,8 +23,8 @@ void PrimeStartArea(StaffPage& page, ScoreEventStore& store, const GlyphBuffers&
   ClearStartArea(page, glyphs, entry);
 }
 
-bool EnterNoteOnPage(ScoreEventStore& store, StaffPage& page, EntryState& entry,
-                     GlyphBuffers& glyphs, int key, QImage noteGlyph) {
+bool EnterNoteOnPage(ScoreEventStore& store, StaffPage& page, EntryState& entry, GlyphBuffers& glyphs, int key,
+                     QImage noteGlyph) {
   page.CheckPageAndScroll();
   if (store.IsFull()) return false;
   store.Modified = kFlagOn;

@@ -20,14 +20,13 @@ void ResetPageToStart(StaffPage& page, const QImage& staffPicture);
 
 // The priming stamp at the start of the first staff and its wipe: the cursor ends
 // at the band start with nothing drawn. The stamp has no sharp.
-void PrimeStartArea(StaffPage& page, ScoreEventStore& store, const GlyphBuffers& glyphs,
-                    EntryState& entry);
+void PrimeStartArea(StaffPage& page, ScoreEventStore& store, const GlyphBuffers& glyphs, EntryState& entry);
 
 // A key click's page work: the overflow test and scroll-follow, the entry state
 // taken from the key, the note appended and noteGlyph stamped at the cursor. The
 // caller has checked that the page and the store take the note; returns false,
 // changing nothing stored, when the store is full all the same.
-bool EnterNoteOnPage(ScoreEventStore& store, StaffPage& page, EntryState& entry,
-                     GlyphBuffers& glyphs, int key, QImage noteGlyph);
+bool EnterNoteOnPage(ScoreEventStore& store, StaffPage& page, EntryState& entry, GlyphBuffers& glyphs, int key,
+                     QImage noteGlyph);
 
 }  // namespace pentara

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "model/AtomicFileWriter.h"
-
 #include "platform/Platform.h"
 
 namespace pentara {

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include "model/Result.h"
-
 #include "render/StaffPage.h"
 
 namespace pentara {

@@ -29,8 +29,7 @@ void PixelLayer::Reset(int width, int height) {
   if (width <= 0 || height <= 0) {
     image_ = QImage();
   } else {
-    if (image_.width() != width || image_.height() != height ||
-        image_.format() != QImage::Format_RGB32) {
+    if (image_.width() != width || image_.height() != height || image_.format() != QImage::Format_RGB32) {
       image_ = QImage(width, height, QImage::Format_RGB32);
     }
     image_.fill(0xFFFFFFFFu);
@@ -41,9 +40,8 @@ void PixelLayer::Reset(int width, int height) {
 void PixelLayer::LoadPicture(const QImage& picture) {
   if (image_.isNull()) return;
   Detach();
-  const QImage source = picture.format() == QImage::Format_RGB32
-                            ? picture
-                            : picture.convertToFormat(QImage::Format_RGB32);
+  const QImage source =
+      picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
   const int rows = std::min(source.height(), height_);
   const int columns = std::min(source.width(), width_);
   for (int y = 0; y < rows; ++y) {

@@ -37,8 +37,7 @@ void ErasePlayMarker(StaffPage& page, const ScoreEvent& event) {
   const int xm = MarkerColumn(event);
   const PageLayer& clean = page.Layer(1);
   PageLayer& visible = page.Layer(3);
-  for (int y = t - kMarkerAbove; y <= t + kMarkerBelow; ++y)
-    visible.PSet(xm, y, clean.Point(xm, y));
+  for (int y = t - kMarkerAbove; y <= t + kMarkerBelow; ++y) visible.PSet(xm, y, clean.Point(xm, y));
   page.NotifyPixelsChanged();
 }
 

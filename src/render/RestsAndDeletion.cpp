@@ -12,8 +12,7 @@ constexpr int kAdvanceRest = 18;
 
 }  // namespace
 
-bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry,
-                const GlyphBuffers& glyphs) {
+bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry, const GlyphBuffers& glyphs) {
   if (!IsOn(entry.Loading)) {
     if (!store.AppendRestEvent(entry)) return false;
     // A rest is a change like a note: without this a score changed only by rests
@@ -41,8 +40,7 @@ bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry
   return true;
 }
 
-void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs,
-                     Platform& platform) {
+void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs, Platform& platform) {
   if (store.EventCount() == 0) return;
   store.Modified = kFlagOn;
 

@@ -5,13 +5,12 @@ namespace pentara {
 
 namespace {
 
-constexpr int kSharpShift = 10;  // the note glyph stands this far right of its sharp
-constexpr int kDarkLimit = 0x40; // each channel at most this: a black glyph pixel
+constexpr int kSharpShift = 10;   // the note glyph stands this far right of its sharp
+constexpr int kDarkLimit = 0x40;  // each channel at most this: a black glyph pixel
 
 bool IsBlack(int color) {
   if (color < 0) return false;
-  return ((color >> 16) & 0xFF) <= kDarkLimit && ((color >> 8) & 0xFF) <= kDarkLimit &&
-         (color & 0xFF) <= kDarkLimit;
+  return ((color >> 16) & 0xFF) <= kDarkLimit && ((color >> 8) & 0xFF) <= kDarkLimit && (color & 0xFF) <= kDarkLimit;
 }
 
 }  // namespace

@@ -10,13 +10,12 @@ namespace pentara {
 
 namespace {
 
-constexpr int kFollowSlack = 7;   // a band top this close to the frame's top edge stays put
-constexpr int kFollowMargin = 20; // ScrollToLine puts the row this far below the top edge
+constexpr int kFollowSlack = 7;    // a band top this close to the frame's top edge stays put
+constexpr int kFollowMargin = 20;  // ScrollToLine puts the row this far below the top edge
 
 // Glyph pictures are read through their scanlines; anything else is converted once.
 QImage AsRgb32(const QImage& picture) {
-  if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32)
-    return picture;
+  if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32) return picture;
   return picture.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -159,9 +158,7 @@ void StaffPage::CheckPageAndScroll(bool overflowTest) {
   if (s.LineTop < offset - kFollowSlack) ScrollToLine(s.LineTop);
 }
 
-void StaffPage::StampGlyph(const QImage& buffer, int x, int y) {
-  pages_.StampGlyph(AsRgb32(buffer), x, y);
-}
+void StaffPage::StampGlyph(const QImage& buffer, int x, int y) { pages_.StampGlyph(AsRgb32(buffer), x, y); }
 
 void StaffPage::RestoreStaffLines(int x, int y, int w, int h) {
   pages_.CopyFromCleanPage(x, y, w, h, /*keepPaper=*/true, state.PaperColor);

@@ -29,12 +29,12 @@ class StaffPage {
   static constexpr int kFrameWidth = 729;
   static constexpr int kFrameHeight = 257;
   static constexpr int kPageRows = PageLayers::kPageRows;
-  static constexpr int kScrollMin = 0;          // thumb at the top
-  static constexpr int kLastPageScroll = 830;   // the last page scrolls until its twelfth staff's top line
+  static constexpr int kScrollMin = 0;         // thumb at the top
+  static constexpr int kLastPageScroll = 830;  // the last page scrolls until its twelfth staff's top line
   static constexpr int kBandHeight = 72;
   static constexpr int kBandStartX = pentara::kBandStartX;
-  static constexpr int kWrapLimit = 700;  // the next glyph wraps when its x exceeds it
-  static constexpr int kLastBandTop = 830; // within a page, no band starts below the twelfth staff's top line
+  static constexpr int kWrapLimit = 700;    // the next glyph wraps when its x exceeds it
+  static constexpr int kLastBandTop = 830;  // within a page, no band starts below the twelfth staff's top line
 
   explicit StaffPage(const QImage& builtinStaffPicture);
   StaffPage(const StaffPage&) = delete;
@@ -99,7 +99,9 @@ class StaffPage {
   // after the scroll value changes.
   std::function<void()> onPixelsChanged;
   std::function<void(int)> onScrollChanged;
-  void NotifyPixelsChanged() const { if (onPixelsChanged) onPixelsChanged(); }
+  void NotifyPixelsChanged() const {
+    if (onPixelsChanged) onPixelsChanged();
+  }
 
  private:
   // Puts the cursor at the start of the next page's first band, with that page.

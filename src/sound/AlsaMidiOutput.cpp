@@ -39,9 +39,7 @@ class SilencedCerr {
   std::streambuf* saved_;
 };
 
-QString RtMidiText(const RtMidiError& e) {
-  return QString::fromStdString(e.getMessage()).simplified();
-}
+QString RtMidiText(const RtMidiError& e) { return QString::fromStdString(e.getMessage()).simplified(); }
 
 // A reason for a sequencer that cannot be reached, with the device's state.
 QString NoSequencerReason(const RtMidiError& e) {
@@ -100,15 +98,13 @@ MidiOpenResult AlsaMidiOutput::Open(const MidiOutputChoice& choice) {
   if (choice.kind == MidiOutputChoice::Kind::AlsaIndex) {
     if (choice.portIndex >= 0 && choice.portIndex < names.size()) index = choice.portIndex;
     if (index < 0) {
-      return Fail(QString("no ALSA output port %1; %2").arg(choice.portIndex).arg(PortList(names)),
-                  kMidiNoSuchPort);
+      return Fail(QString("no ALSA output port %1; %2").arg(choice.portIndex).arg(PortList(names)), kMidiNoSuchPort);
     }
   } else {
     for (int i = 0; i < names.size() && index < 0; ++i)
       if (names[i].contains(choice.name, Qt::CaseInsensitive)) index = i;
     if (index < 0) {
-      return Fail(QString("no ALSA output port named \"%1\"; %2").arg(choice.name, PortList(names)),
-                  kMidiNoSuchPort);
+      return Fail(QString("no ALSA output port named \"%1\"; %2").arg(choice.name, PortList(names)), kMidiNoSuchPort);
     }
   }
 

@@ -25,14 +25,12 @@ constexpr double kSynthGain = 0.5;
 class FluidLogCapture {
  public:
   FluidLogCapture() {
-    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN})
-      fluid_set_log_function(level, &Collect, this);
+    for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN}) fluid_set_log_function(level, &Collect, this);
     for (int level : {FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
   }
   ~FluidLogCapture() {
     for (int level : {FLUID_PANIC, FLUID_ERR}) fluid_set_log_function(level, &PrintError, nullptr);
-    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
-      fluid_set_log_function(level, nullptr, nullptr);
+    for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG}) fluid_set_log_function(level, nullptr, nullptr);
   }
   FluidLogCapture(const FluidLogCapture&) = delete;
   FluidLogCapture& operator=(const FluidLogCapture&) = delete;
@@ -56,12 +54,14 @@ class FluidLogCapture {
 };
 
 bool HasOption(fluid_settings_t* settings, const char* setting, const char* option) {
-  struct Search { const char* wanted; bool found; } search{option, false};
-  fluid_settings_foreach_option(
-      settings, setting, &search, [](void* data, const char*, const char* value) {
-        auto* s = static_cast<Search*>(data);
-        if (qstrcmp(value, s->wanted) == 0) s->found = true;
-      });
+  struct Search {
+    const char* wanted;
+    bool found;
+  } search{option, false};
+  fluid_settings_foreach_option(settings, setting, &search, [](void* data, const char*, const char* value) {
+    auto* s = static_cast<Search*>(data);
+    if (qstrcmp(value, s->wanted) == 0) s->found = true;
+  });
   return search.found;
 }
 
@@ -71,8 +71,7 @@ bool HasSoundfontSignature(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray head = file.read(12);
-  return head.size() == 12 && head.startsWith("RIFF") &&
-         (head.mid(8) == "sfbk" || head.mid(8) == "DLS ");
+  return head.size() == 12 && head.startsWith("RIFF") && (head.mid(8) == "sfbk" || head.mid(8) == "DLS ");
 }
 
 QString WithDetail(const QString& text, const QString& detail) {
@@ -123,8 +122,7 @@ Result<std::unique_ptr<FluidSynthEngine>> FluidSynthEngine::Create(const QString
   engine->soundfont_ = path;
   engine->settings_.reset(new_fluid_settings());
   fluid_settings_t* settings = engine->settings_.get();
-  if (!settings)
-    return fail(kMidiSynthFailed, WithDetail("cannot create the synthesizer settings", log.Take()));
+  if (!settings) return fail(kMidiSynthFailed, WithDetail("cannot create the synthesizer settings", log.Take()));
   fluid_settings_setnum(settings, "synth.sample-rate", kSampleRate);
   fluid_settings_setnum(settings, "synth.gain", kSynthGain);
   fluid_settings_setint(settings, "audio.period-size", kPeriodFrames);
@@ -132,8 +130,7 @@ Result<std::unique_ptr<FluidSynthEngine>> FluidSynthEngine::Create(const QString
   // A sound server buffers no more than the period asked for.
   fluid_settings_setint(settings, "audio.pulseaudio.adjust-latency", 1);
   engine->synth_.reset(new_fluid_synth(settings));
-  if (!engine->synth_)
-    return fail(kMidiSynthFailed, WithDetail("cannot create the synthesizer", log.Take()));
+  if (!engine->synth_) return fail(kMidiSynthFailed, WithDetail("cannot create the synthesizer", log.Take()));
   if (fluid_synth_sfload(engine->Synth(), localPath.constData(), 1) == FLUID_FAILED)
     return fail(kMidiNoSoundfont, WithDetail("cannot load soundfont " + path, log.Take()));
   return engine;
@@ -145,24 +142,38 @@ void FluidSynthEngine::Send(uint8_t status, uint8_t data1, uint8_t data2) {
   const int d1 = data1 & 0x7F;
   const int d2 = data2 & 0x7F;
   switch (status & 0xF0) {
-    case 0x80: fluid_synth_noteoff(synth, channel, d1); break;
-    case 0x90:
-      if (d2 == 0) fluid_synth_noteoff(synth, channel, d1);
-      else fluid_synth_noteon(synth, channel, d1, d2);
+    case 0x80:
+      fluid_synth_noteoff(synth, channel, d1);
       break;
-    case 0xA0: fluid_synth_key_pressure(synth, channel, d1, d2); break;
-    case 0xB0: fluid_synth_cc(synth, channel, d1, d2); break;
-    case 0xC0: fluid_synth_program_change(synth, channel, d1); break;
-    case 0xD0: fluid_synth_channel_pressure(synth, channel, d1); break;
-    case 0xE0: fluid_synth_pitch_bend(synth, channel, (d2 << 7) | d1); break;
-    default: break;  // not a channel message
+    case 0x90:
+      if (d2 == 0)
+        fluid_synth_noteoff(synth, channel, d1);
+      else
+        fluid_synth_noteon(synth, channel, d1, d2);
+      break;
+    case 0xA0:
+      fluid_synth_key_pressure(synth, channel, d1, d2);
+      break;
+    case 0xB0:
+      fluid_synth_cc(synth, channel, d1, d2);
+      break;
+    case 0xC0:
+      fluid_synth_program_change(synth, channel, d1);
+      break;
+    case 0xD0:
+      fluid_synth_channel_pressure(synth, channel, d1);
+      break;
+    case 0xE0:
+      fluid_synth_pitch_bend(synth, channel, (d2 << 7) | d1);
+      break;
+    default:
+      break;  // not a channel message
   }
 }
 
 std::vector<int16_t> FluidSynthEngine::Render(int frames) {
   std::vector<int16_t> samples(frames > 0 ? static_cast<size_t>(frames) * 2 : 0);
-  if (!samples.empty())
-    fluid_synth_write_s16(Synth(), frames, samples.data(), 0, 2, samples.data(), 1, 2);
+  if (!samples.empty()) fluid_synth_write_s16(Synth(), frames, samples.data(), 0, 2, samples.data(), 1, 2);
   return samples;
 }
 
@@ -253,8 +264,8 @@ bool FluidSynthOutput::AudioRunning() const {
 namespace {
 
 // Starts the first driver of the list that opens on this machine.
-FluidAudioDriverPtr StartAudio(FluidSynthEngine& engine, const QStringList& drivers,
-                               QString* started, QString* reason) {
+FluidAudioDriverPtr StartAudio(FluidSynthEngine& engine, const QStringList& drivers, QString* started,
+                               QString* reason) {
   QuietAlsaLibMessages();
   FluidLogCapture log;
   QStringList tried;

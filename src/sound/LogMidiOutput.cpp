@@ -2,7 +2,6 @@
 #include "sound/LogMidiOutput.h"
 
 #include <QFile>
-
 #include <cerrno>
 #include <cstring>
 
@@ -25,8 +24,8 @@ LogMidiOutput::~LogMidiOutput() { Close(); }
 
 void LogMidiOutput::Send(uint8_t status, uint8_t data1, uint8_t data2) {
   if (!file_) return;
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now() - opened_).count();
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - opened_).count();
   errno = 0;
   const bool written =
       std::fprintf(file_.get(), "%lld %02X %02X %02X\n", static_cast<long long>(ms), status, data1, data2) > 0 &&

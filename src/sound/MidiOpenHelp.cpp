@@ -8,23 +8,29 @@ namespace pentara {
 QString MidiOpenHint(int code) {
   switch (code) {
     case kMidiNoSoundfont:
-      return QStringLiteral("the soundfont is missing or unreadable: install the package timgm6mb-soundfont, "
-                            "or give a SoundFont 2 file with --soundfont FILE");
+      return QStringLiteral(
+          "the soundfont is missing or unreadable: install the package timgm6mb-soundfont, "
+          "or give a SoundFont 2 file with --soundfont FILE");
     case kMidiSynthFailed:
-      return QStringLiteral("no sound server is running: start PulseAudio or PipeWire, "
-                            "or choose an ALSA port with --midi-out");
+      return QStringLiteral(
+          "no sound server is running: start PulseAudio or PipeWire, "
+          "or choose an ALSA port with --midi-out");
     case kMidiNoSequencer:
-      return QStringLiteral("this machine has no ALSA sequencer: load the snd-seq kernel module "
-                            "(modprobe snd-seq), or use the built-in synthesizer with --midi-out synth");
+      return QStringLiteral(
+          "this machine has no ALSA sequencer: load the snd-seq kernel module "
+          "(modprobe snd-seq), or use the built-in synthesizer with --midi-out synth");
     case kMidiNoSuchPort:
-      return QStringLiteral("that ALSA port does not exist: list the ports with --list-midi-ports "
-                            "and choose one with --midi-out alsa:N or alsa:NAME");
+      return QStringLiteral(
+          "that ALSA port does not exist: list the ports with --list-midi-ports "
+          "and choose one with --midi-out alsa:N or alsa:NAME");
     case kMidiPortOpenFailed:
-      return QStringLiteral("the ALSA port refused the connection: check that the program or device "
-                            "behind it is running, or choose another port with --midi-out");
+      return QStringLiteral(
+          "the ALSA port refused the connection: check that the program or device "
+          "behind it is running, or choose another port with --midi-out");
     case kMidiLogFailed:
-      return QStringLiteral("the MIDI log cannot be written: choose a file in a folder you may write to "
-                            "with --midi-out log:FILE");
+      return QStringLiteral(
+          "the MIDI log cannot be written: choose a file in a folder you may write to "
+          "with --midi-out log:FILE");
     default:
       return QStringLiteral("choose another output with --midi-out synth, alsa:N, alsa:NAME or log:FILE");
   }

@@ -28,8 +28,7 @@ Result<MidiOutputChoice> ParseMidiOutChoice(const QString& text, const MidiOutpu
     parsed.kind = MidiOutputChoice::Kind::BuiltinSynth;
   } else if (text.startsWith("alsa:")) {
     const QString port = text.mid(5);
-    if (port.trimmed().isEmpty())
-      return fail("\"alsa:\" needs a port number or a part of a port name");
+    if (port.trimmed().isEmpty()) return fail("\"alsa:\" needs a port number or a part of a port name");
     if (AllDigits(port)) {
       bool ok = false;
       parsed.portIndex = port.toInt(&ok);

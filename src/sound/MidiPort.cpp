@@ -15,8 +15,7 @@ constexpr uint8_t kNoteOn = kNoteOnStatus + MidiPort::MidiChannel;
 constexpr uint8_t kNoteOff = kNoteOffStatus + MidiPort::MidiChannel;
 }  // namespace
 
-MidiPort::MidiPort(Platform& platform, Opener opener)
-    : platform_(platform), opener_(std::move(opener)) {}
+MidiPort::MidiPort(Platform& platform, Opener opener) : platform_(platform), opener_(std::move(opener)) {}
 
 void MidiPort::OpenMidiPort() {
   CloseMidiPort();
@@ -29,8 +28,7 @@ void MidiPort::OpenMidiPort() {
   }
   // The editor goes on without sound: output_ stays empty, so nothing is sent,
   // while PlayNote and WaitRest keep their waits.
-  const QString reason =
-      result.reason().isEmpty() ? QStringLiteral("no reason given") : result.reason();
+  const QString reason = result.reason().isEmpty() ? QStringLiteral("no reason given") : result.reason();
   std::fprintf(stderr, "pentara: couldn't open MIDI output (rc = %d): %s\n", result.code(),
                reason.simplified().toLocal8Bit().constData());
   std::fflush(stderr);

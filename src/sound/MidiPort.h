@@ -15,7 +15,7 @@ namespace pentara {
 
 class MidiPort {
  public:
-  static constexpr int16_t MidiChannel = 1;     // live messages go to channel index 1
+  static constexpr int16_t MidiChannel = 1;  // live messages go to channel index 1
   static constexpr int16_t MidiVelocity = 127;
 
   using Opener = std::function<MidiOpenResult()>;

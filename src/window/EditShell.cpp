@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/EditShell.h"
 
-#include "window/PageView.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -16,12 +14,13 @@
 #include <QUndoStack>
 #include <QWheelEvent>
 
+#include "app/Editor.h"
 #include "edit/KeyNames.h"
 #include "edit/KeyboardMap.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
-#include "app/Editor.h"
 #include "window/MainWindow.h"
+#include "window/PageView.h"
 #include "window/PianoLayout.h"
 #include "window/TypingShortcuts.h"
 
@@ -29,8 +28,8 @@ namespace pentara {
 
 namespace {
 
-constexpr int kWheelNotch = 120;   // angle delta of one wheel step
-constexpr int kWheelPixels = 30;   // three small steps of the scroll bar
+constexpr int kWheelNotch = 120;  // angle delta of one wheel step
+constexpr int kWheelPixels = 30;  // three small steps of the scroll bar
 
 // Shows a shortcut beside a menu item without making it one: the keyboard goes
 // through the window's key filter, which knows the editor's queue.
@@ -50,8 +49,10 @@ bool Repeats(KeyAction action) {
     case KeyAction::SelectPrevious:
     case KeyAction::SelectNext:
     case KeyAction::SemitoneUp:
-    case KeyAction::SemitoneDown: return true;
-    default: return false;
+    case KeyAction::SemitoneDown:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -174,7 +175,8 @@ bool EditShell::HandleKeyEvent(QObject* watched, QEvent* event) {
 bool EditShell::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
-    case QEvent::ShortcutOverride: return HandleKeyEvent(watched, event);
+    case QEvent::ShortcutOverride:
+      return HandleKeyEvent(watched, event);
     case QEvent::Wheel: {
       if (watched != pageFrame_) return false;
       auto* wheel = static_cast<QWheelEvent*>(event);
@@ -185,7 +187,8 @@ bool EditShell::eventFilter(QObject* watched, QEvent* event) {
       page.SetScrollValue(page.ScrollValue() + steps * kWheelPixels / kWheelNotch);
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

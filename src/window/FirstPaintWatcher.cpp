@@ -9,8 +9,7 @@
 
 namespace pentara {
 
-FirstPaintWatcher::FirstPaintWatcher(QWidget* page, QWidget* client,
-                                     std::chrono::steady_clock::time_point started)
+FirstPaintWatcher::FirstPaintWatcher(QWidget* page, QWidget* client, std::chrono::steady_clock::time_point started)
     : page_(page), client_(client), started_(started) {
   page_->installEventFilter(this);
 }

@@ -16,15 +16,15 @@
 #include <QSignalBlocker>
 
 #include "model/MusicTables.h"
+#include "platform/Platform.h"
 #include "render/StaffPage.h"
-#include "window/PageScrolling.h"
 #include "window/EditShell.h"
+#include "window/PageScrolling.h"
 #include "window/PageView.h"
 #include "window/PianoLayout.h"
 #include "window/ShortcutSheet.h"
 #include "window/ZoomScale.h"
 #include "window/ZoomedLayout.h"
-#include "platform/Platform.h"
 
 namespace pentara {
 
@@ -43,9 +43,7 @@ struct ButtonPlace {
 
 }  // namespace
 
-ClickBox::ClickBox(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+ClickBox::ClickBox(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void ClickBox::SetColor(const QColor& color) {
   if (color == color_) return;
@@ -129,8 +127,7 @@ Form1::~Form1() { editor_.SetView(nullptr); }
 void Form1::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("nFile"));
-  const auto addItem = [this](QMenu* menu, const char* name, const char* caption,
-                              void (Editor::*handler)()) {
+  const auto addItem = [this](QMenu* menu, const char* name, const char* caption, void (Editor::*handler)()) {
     QAction* action = menu->addAction(QString::fromLatin1(caption));
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, handler] { RunMenuCommand(handler); });
@@ -169,8 +166,7 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   InstallPageKeys(*this, editor_.Page());
   scroll_->setSingleStep(10);
   scroll_->setPageStep(100);
-  connect(scroll_, &QScrollBar::valueChanged, this,
-          [this](int q) { editor_.Page().SetScrollValue(-q); });
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int q) { editor_.Page().SetScrollValue(-q); });
 
   for (int i = 0; i < 5; ++i) {
     auto* box = new ClickBox(client);
@@ -205,12 +201,9 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   restBuffer_ = makeBuffer("Picture42", 176, 336);
 
   const ButtonPlace buttons[] = {
-      {"Command4", "Cancella nota", 392, 296, 89, 25, true},
-      {"Command3", "Ascolta", 512, 296, 65, 25, true},
-      {"Command5", "Stop", 584, 296, 65, 25, true},
-      {"Command2", "Stampa", 680, 296, 73, 25, true},
-      {"Command1", ".......", 664, 344, 89, 25, false},
-      {"Command6", "Inserisci Pausa", 32, 408, 89, 25, true},
+      {"Command4", "Cancella nota", 392, 296, 89, 25, true}, {"Command3", "Ascolta", 512, 296, 65, 25, true},
+      {"Command5", "Stop", 584, 296, 65, 25, true},          {"Command2", "Stampa", 680, 296, 73, 25, true},
+      {"Command1", ".......", 664, 344, 89, 25, false},      {"Command6", "Inserisci Pausa", 32, 408, 89, 25, true},
       {"Command7", "Crea midi file", 32, 480, 89, 25, true},
   };
   QFont smallFont = client->font();
@@ -241,10 +234,18 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
       box->setObjectName(QString::fromLatin1(key.name));
       box->setGeometry(key.x, kKeyTop, KeyWidth(key), KeyHeight(key));
       switch (key.color) {
-        case KeyColor::Yellow: box->SetColor(YellowKeyColor()); break;
-        case KeyColor::Window: box->SetColor(windowColor); break;
-        case KeyColor::White: box->SetColor(Qt::white); break;
-        case KeyColor::Frame: box->SetColor(frameColor); break;
+        case KeyColor::Yellow:
+          box->SetColor(YellowKeyColor());
+          break;
+        case KeyColor::Window:
+          box->SetColor(windowColor);
+          break;
+        case KeyColor::White:
+          box->SetColor(Qt::white);
+          break;
+        case KeyColor::Frame:
+          box->SetColor(frameColor);
+          break;
       }
       const int number = key.key;
       box->onClick = [this, number] { Forward([this, number] { editor_.PressKey(number); }); };
@@ -288,8 +289,8 @@ void Form1::Forward(const std::function<void()>& handler) {
 
 void Form1::RefreshGlyphBuffers() {
   const GlyphBuffers& glyphs = editor_.Glyphs();
-  const std::array<std::pair<QLabel*, const QImage*>, 3> buffers = {{
-      {noteBuffer_, &glyphs.NoteGlyph}, {sharpBuffer_, &glyphs.SharpGlyph}, {restBuffer_, &glyphs.RestGlyph}}};
+  const std::array<std::pair<QLabel*, const QImage*>, 3> buffers = {
+      {{noteBuffer_, &glyphs.NoteGlyph}, {sharpBuffer_, &glyphs.SharpGlyph}, {restBuffer_, &glyphs.RestGlyph}}};
   for (size_t i = 0; i < buffers.size(); ++i) {
     const QImage& image = *buffers[i].second;
     if (image.cacheKey() == shownGlyphKeys_[i]) continue;

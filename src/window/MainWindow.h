@@ -51,8 +51,7 @@ class Form1 : public QMainWindow, public EditorView {
   // Builds every control, registers itself as the editor's view and hands the
   // editor the selectors' built background colour. Run
   // Editor::StartEditor afterwards, then RefreshFromEditor.
-  Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins,
-        QWidget* parent = nullptr);
+  Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins, QWidget* parent = nullptr);
   ~Form1() override;
 
   // Brings scroll bar, selector colours, glyph buffers and page up to date.

@@ -2,6 +2,7 @@
 #include "window/ShortcutSheet.h"
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMenu>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QDialogButtonBox>
 #include <algorithm>
 
 namespace pentara {
@@ -68,8 +68,7 @@ std::vector<ShortcutRow> CollectShortcuts(const QMainWindow& window) {
   return rows;
 }
 
-ShortcutSheet::ShortcutSheet(QMainWindow& window)
-    : QDialog(&window), window_(window), table_(new QTableWidget(this)) {
+ShortcutSheet::ShortcutSheet(QMainWindow& window) : QDialog(&window), window_(window), table_(new QTableWidget(this)) {
   setObjectName(QStringLiteral("ShortcutSheet"));
   setWindowTitle(QStringLiteral("Scorciatoie da tastiera"));
   table_->setObjectName(QStringLiteral("shortcutTable"));

@@ -6,8 +6,8 @@
 #include <QMainWindow>
 #include <QString>
 #include <map>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "edit/KeyboardMap.h"
 #include "window/ShortcutSheet.h"
@@ -35,20 +35,34 @@ Described Describe(const KeyIntent& intent) {
                                       : QStringLiteral("Inserisci una nota prima della selezione")};
       return {entry, intent.black ? QStringLiteral("Nota diesis per nome (Do, Re, Fa, Sol, La)")
                                   : QStringLiteral("Nota per nome (Do ... Si, la più vicina)")};
-    case KeyAction::NoteValue: return {values, QStringLiteral("Valore della nota (semicroma ... semibreve)")};
-    case KeyAction::RestValue: return {values, QStringLiteral("Valore della pausa (semicroma ... semibreve)")};
-    case KeyAction::EnterRest: return {entry, QStringLiteral("Inserisci Pausa")};
-    case KeyAction::DeleteBackward: return {editing, QStringLiteral("Cancella nota")};
-    case KeyAction::DeleteForward: return {editing, QStringLiteral("Cancella la nota selezionata")};
-    case KeyAction::ClearSelection: return {editing, QStringLiteral("Togli la selezione")};
-    case KeyAction::SelectPrevious: return {editing, QStringLiteral("Seleziona la nota precedente")};
-    case KeyAction::SelectNext: return {editing, QStringLiteral("Seleziona la nota seguente")};
-    case KeyAction::SelectFirst: return {editing, QStringLiteral("Seleziona la prima nota")};
-    case KeyAction::SelectLast: return {editing, QStringLiteral("Seleziona l'ultima nota")};
-    case KeyAction::SemitoneUp: return {editing, QStringLiteral("Un semitono più su")};
-    case KeyAction::SemitoneDown: return {editing, QStringLiteral("Un semitono più giù")};
-    case KeyAction::PlayOrStop: return {playback, QStringLiteral("Ascolta / Stop")};
-    default: return {};
+    case KeyAction::NoteValue:
+      return {values, QStringLiteral("Valore della nota (semicroma ... semibreve)")};
+    case KeyAction::RestValue:
+      return {values, QStringLiteral("Valore della pausa (semicroma ... semibreve)")};
+    case KeyAction::EnterRest:
+      return {entry, QStringLiteral("Inserisci Pausa")};
+    case KeyAction::DeleteBackward:
+      return {editing, QStringLiteral("Cancella nota")};
+    case KeyAction::DeleteForward:
+      return {editing, QStringLiteral("Cancella la nota selezionata")};
+    case KeyAction::ClearSelection:
+      return {editing, QStringLiteral("Togli la selezione")};
+    case KeyAction::SelectPrevious:
+      return {editing, QStringLiteral("Seleziona la nota precedente")};
+    case KeyAction::SelectNext:
+      return {editing, QStringLiteral("Seleziona la nota seguente")};
+    case KeyAction::SelectFirst:
+      return {editing, QStringLiteral("Seleziona la prima nota")};
+    case KeyAction::SelectLast:
+      return {editing, QStringLiteral("Seleziona l'ultima nota")};
+    case KeyAction::SemitoneUp:
+      return {editing, QStringLiteral("Un semitono più su")};
+    case KeyAction::SemitoneDown:
+      return {editing, QStringLiteral("Un semitono più giù")};
+    case KeyAction::PlayOrStop:
+      return {playback, QStringLiteral("Ascolta / Stop")};
+    default:
+      return {};
   }
 }
 

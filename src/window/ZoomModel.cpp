@@ -62,8 +62,6 @@ int ZoomModel::Snap(int percent) {
   return std::clamp(nearest, kMinPercent, kMaxPercent);
 }
 
-bool ZoomModel::IsStep(int percent) {
-  return percent >= kMinPercent && percent <= kMaxPercent && percent % kStep == 0;
-}
+bool ZoomModel::IsStep(int percent) { return percent >= kMinPercent && percent <= kMaxPercent && percent % kStep == 0; }
 
 }  // namespace pentara

@@ -31,9 +31,7 @@ class ZoomScale {
     return {topLeft, QPoint(Zoomed(r.x() + r.width()) - 1, Zoomed(r.y() + r.height()) - 1)};
   }
   // The logical pixels the screen rect shows any part of.
-  constexpr QRect Logical(const QRect& r) const {
-    return {Logical(r.topLeft()), Logical(r.bottomRight())};
-  }
+  constexpr QRect Logical(const QRect& r) const { return {Logical(r.topLeft()), Logical(r.bottomRight())}; }
   constexpr QSize Zoomed(QSize s) const { return Zoomed(QRect(QPoint(0, 0), s)).size(); }
 
   friend constexpr bool operator==(ZoomScale a, ZoomScale b) { return a.percent_ == b.percent_; }

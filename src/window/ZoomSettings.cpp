@@ -8,8 +8,7 @@ namespace pentara {
 namespace {
 
 QSettings UserSettings() {
-  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("pentara"),
-                   QStringLiteral("pentara"));
+  return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("pentara"), QStringLiteral("pentara"));
 }
 
 constexpr const char* kZoomKey = "view/zoom";

@@ -76,18 +76,18 @@ TEST(KeyboardMap, LettersTakeTheNearestWhiteKeyWithinTheKeyboard) {
     int key;
   };
   const Case cases[] = {
-      {"first note C", C, false, 0, 8},          // C4
-      {"first note B", B, false, 0, 19},         // B4
-      {"a second down", B, false, 8, 7},         // C4 -> B3
-      {"a fourth up", C, false, 15, 20},         // G4 -> C5
+      {"first note C", C, false, 0, 8},                  // C4
+      {"first note B", B, false, 0, 19},                 // B4
+      {"a second down", B, false, 8, 7},                 // C4 -> B3
+      {"a fourth up", C, false, 15, 20},                 // G4 -> C5
       {"a fifth up is a fourth down", A, false, 10, 5},  // D4 -> A3
-      {"F to B is up", B, false, 13, 19},        // F4 -> B4
+      {"F to B is up", B, false, 13, 19},                // F4 -> B4
       {"unison", E, false, 12, 12},
-      {"from a black key", D, false, 9, 10},     // C#4 counts as C4 -> D4
+      {"from a black key", D, false, 9, 10},             // C#4 counts as C4 -> D4
       {"above E6: the octave below", F, false, 36, 25},  // E6 -> F5
       {"below F3: the octave above", E, false, 1, 12},   // F3 -> E4
-      {"sharp", F, true, 15, 14},                // G4 -> F4 -> F#4
-      {"sharp at the top", C, true, 34, 33},     // D6 -> C6 -> C#6
+      {"sharp", F, true, 15, 14},                        // G4 -> F4 -> F#4
+      {"sharp at the top", C, true, 34, 33},             // D6 -> C6 -> C#6
       {"no black key above E", E, true, 12, 0},
       {"no black key above B", B, true, 0, 0},
   };

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "interchange/MidiFileExport.h"
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
-#include "interchange/MidiFileExport.h"
 
 namespace {
 
@@ -40,15 +40,16 @@ std::vector<Case> Cases() {
   // Every duration in both key groups, with the lowest and highest keys of each,
   // and each single rest between notes.
   for (int d = 0; d < pentara::kDurationCount; ++d) {
-    mixed.events.push_back({1 + d * 5, d});    // keys 1..21, stem up
-    mixed.events.push_back({24 - d, d});       // up to 24
-    mixed.events.push_back({0, d});            // single rest
-    mixed.events.push_back({25 + d, d});       // keys 25..29, stem down
-    mixed.events.push_back({36 - d * 2, d});   // down to 36
+    mixed.events.push_back({1 + d * 5, d});   // keys 1..21, stem up
+    mixed.events.push_back({24 - d, d});      // up to 24
+    mixed.events.push_back({0, d});           // single rest
+    mixed.events.push_back({25 + d, d});      // keys 25..29, stem down
+    mixed.events.push_back({36 - d * 2, d});  // down to 36
   }
   // Repeated rests between notes, then rests at the end.
-  mixed.events.insert(mixed.events.end(), {{0, 0}, {0, 0}, {13, 2}, {0, 4}, {0, 2}, {0, 1}, {2, 3},
-                                           {0, 4}, {0, 4}, {0, 4}, {35, 0}, {0, 3}, {0, 0}});
+  mixed.events.insert(
+      mixed.events.end(),
+      {{0, 0}, {0, 0}, {13, 2}, {0, 4}, {0, 2}, {0, 1}, {2, 3}, {0, 4}, {0, 4}, {0, 4}, {35, 0}, {0, 3}, {0, 0}});
   cases.push_back(mixed);
   cases.push_back({"rests_first", {{0, 2}, {0, 0}, {10, 1}, {0, 1}, {30, 4}}});
   cases.push_back({"rests_only", {{0, 4}, {0, 4}, {0, 0}}});
@@ -108,11 +109,10 @@ int main(int argc, char** argv) {
     ScoreEventStore store;
     for (const Ev& e : c.events) {
       const int key = e.key;
-      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(e.duration),
-                        key ? pentara::BlackKeyFlags[key] : 0,
-                        key ? pentara::KeyOffset[key] : pentara::RestOffset[e.duration],
-                        key ? pentara::SharpOffset[key] : 0,
-                        static_cast<int16_t>(key ? pentara::NoteGlyphIndex(key, e.duration) : e.duration));
+      store.AppendEvent(
+          static_cast<int16_t>(key), static_cast<int16_t>(e.duration), key ? pentara::BlackKeyFlags[key] : 0,
+          key ? pentara::KeyOffset[key] : pentara::RestOffset[e.duration], key ? pentara::SharpOffset[key] : 0,
+          static_cast<int16_t>(key ? pentara::NoteGlyphIndex(key, e.duration) : e.duration));
     }
     const QString base = dir + QLatin1Char('/') + QLatin1String(c.name);
     if (!WriteFile(base + QLatin1String(".mid"), pentara::BuildMidiFile(store)) ||

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "interchange/ExportFileName.h"
-
 #include <gtest/gtest.h>
+
+#include "interchange/ExportFileName.h"
 
 namespace pentara {
 namespace {

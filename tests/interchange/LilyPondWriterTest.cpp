@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "interchange/LilyPondWriter.h"
-
 #include <gtest/gtest.h>
 
 #include "ScoreBuilder.h"
+#include "interchange/LilyPondWriter.h"
 
 namespace pentara {
 namespace {
 
 TEST(LilyPondWriter, AbsolutePitches) {
   const std::pair<int, const char*> cases[] = {
-      {1, "f"},     {2, "fis"},    {7, "b"},     {8, "c'"},    {9, "cis'"},  {12, "e'"},
-      {14, "fis'"}, {19, "b'"},    {20, "c''"},  {24, "e''"},  {25, "f''"},  {30, "ais''"},
-      {32, "c'''"}, {35, "dis'''"}, {36, "e'''"},
+      {1, "f"},    {2, "fis"},  {7, "b"},    {8, "c'"},     {9, "cis'"},  {12, "e'"},     {14, "fis'"}, {19, "b'"},
+      {20, "c''"}, {24, "e''"}, {25, "f''"}, {30, "ais''"}, {32, "c'''"}, {35, "dis'''"}, {36, "e'''"},
   };
   for (const auto& [key, pitch] : cases) EXPECT_EQ(LilyPondPitch(key), QLatin1String(pitch)) << key;
 }

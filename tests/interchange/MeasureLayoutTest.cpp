@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "interchange/MeasureLayout.h"
-
 #include <gtest/gtest.h>
 
 #include "ScoreBuilder.h"
+#include "interchange/MeasureLayout.h"
 
 namespace pentara {
 namespace {
@@ -23,17 +22,16 @@ std::vector<Piece> Simplify(const std::vector<NotePiece>& pieces) {
 }
 
 bool operator==(const Piece& a, const Piece& b) {
-  return a.sixteenths == b.sixteenths && a.dotted == b.dotted && a.tieStop == b.tieStop &&
-         a.tieStart == b.tieStart;
+  return a.sixteenths == b.sixteenths && a.dotted == b.dotted && a.tieStop == b.tieStop && a.tieStart == b.tieStart;
 }
 
 void PrintTo(const Piece& p, std::ostream* os) {
   *os << p.sixteenths << (p.dotted ? "." : "") << (p.tieStop ? " stop" : "") << (p.tieStart ? " start" : "");
 }
 
-constexpr bool D = true;   // dotted
-constexpr bool S = true;   // tie stop
-constexpr bool T = true;   // tie start
+constexpr bool D = true;  // dotted
+constexpr bool S = true;  // tie stop
+constexpr bool T = true;  // tie start
 
 struct SplitCase {
   int duration;

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "interchange/MelodyReduction.h"
-
 #include <gtest/gtest.h>
 
 #include "ScoreBuilder.h"
+#include "interchange/MelodyReduction.h"
 
 namespace pentara {
 namespace {
@@ -23,7 +22,8 @@ TEST(MelodyReduction, OverlapsKeepTheHighestSoundingNote) {
   };
   const Case cases[] = {
       {"a higher note over a held one, then the rest of the held one",
-       {{0, 8, 60}, {4, 6, 72}}, {{8, 2}, {20, 1}, {8, 1}}},
+       {{0, 8, 60}, {4, 6, 72}},
+       {{8, 2}, {20, 1}, {8, 1}}},
       {"a lower note under a held one is not heard", {{0, 8, 72}, {2, 4, 60}}, {{20, 3}}},
       {"a chord gives its top note", {{0, 4, 60}, {0, 4, 67}, {0, 4, 64}}, {{15, 2}}},
       {"the same pitch struck again while it sounds", {{0, 8, 60}, {4, 8, 60}}, {{8, 2}, {8, 2}}},
@@ -85,8 +85,8 @@ TEST(MelodyReduction, NotesOutsideTheKeyboardMoveByOctaves) {
 
 TEST(MelodyReduction, RoundsToTheNearestSixteenthAtTheFilesResolution) {
   // 480 ticks per quarter: 120 to the sixteenth, 60 is half of one and rounds up.
-  const Result<ReducedMelody> r = ReduceToMelody(
-      {{59, 475, 60}, {485, 600, 62}, {660, 700, 64}, {719, 721, 65}}, 480, 0);
+  const Result<ReducedMelody> r =
+      ReduceToMelody({{59, 475, 60}, {485, 600, 62}, {660, 700, 64}, {719, 721, 65}}, 480, 0);
   ASSERT_TRUE(r);
   // 0..4 a quarter; 4..5 a sixteenth; 6..6 shorter than half a sixteenth keeps
   // one; 6..6 again, struck at the same place, the higher wins and the first is gone.

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "interchange/MidiImport.h"
-
 #include <gtest/gtest.h>
 
 #include <QFile>
 
 #include "MidiBytes.h"
 #include "interchange/MidiFileExport.h"
+#include "interchange/MidiImport.h"
 
 namespace pentara {
 namespace {
@@ -30,8 +29,8 @@ std::vector<std::vector<KeyAndDuration>> RoundTripScores() {
   return {
       everyValue,
       {{0, 2}, {0, 0}, {10, 1}, {0, 4}, {0, 4}, {0, 3}, {0, 1}, {30, 4}},  // rests first, runs
-      {{8, 2}, {8, 2}, {9, 0}, {0, 3}, {0, 2}, {0, 1}, {0, 0}},          // ends with a run
-      {{35, 0}, {35, 0}, {35, 0}, {2, 4}},                              // repeated notes
+      {{8, 2}, {8, 2}, {9, 0}, {0, 3}, {0, 2}, {0, 1}, {0, 0}},            // ends with a run
+      {{35, 0}, {35, 0}, {35, 0}, {2, 4}},                                 // repeated notes
   };
 }
 
@@ -62,7 +61,8 @@ TEST(MidiImport, RoundTripThroughTheMidiExport) {
 }
 
 TEST(MidiImport, ARunOfRestsComesBackAsTheFewestRestsOfItsLength) {
-  const Result<ImportedMelody> r = ImportMidi(test_scores::ExportedScore({{8, 2}, {0, 1}, {0, 1}, {0, 0}, {0, 2}, {8, 2}}));
+  const Result<ImportedMelody> r =
+      ImportMidi(test_scores::ExportedScore({{8, 2}, {0, 1}, {0, 1}, {0, 0}, {0, 2}, {8, 2}}));
   ASSERT_TRUE(r);
   // 2 + 2 + 1 + 4 sixteenths of rest: a half and a sixteenth.
   EXPECT_EQ(r.value().events, Fields({{8, 2}, {0, 3}, {0, 0}, {8, 2}}));
@@ -111,15 +111,22 @@ TEST(MidiImport, FileFromAnotherWriterAt480TicksPerQuarter) {
   EXPECT_EQ(r.value().track, 2);
   EXPECT_EQ(r.value().channel, 0);
   EXPECT_EQ(r.value().events, Fields({
-                          {20, 2}, {12, 2},          // C5 over E4, then the rest of E4
-                          {15, 2}, {17, 1},          // off the grid, overlapping a little
-                          {12, 2}, {0, 1}, {0, 0},   // E2 moved up, seven sixteenths
-                          {0, 2}, {0, 0},            // a gap of five
-                          {36, 1},                   // E7 moved down
-                          {10, 1}, {10, 1},          // D4 struck again
-                          {22, 0}, {25, 0},          // a very short D5 keeps a sixteenth
-                          {0, 1},                    // up to the end of the track
-                      }));
+                                  {20, 2},
+                                  {12, 2},  // C5 over E4, then the rest of E4
+                                  {15, 2},
+                                  {17, 1},  // off the grid, overlapping a little
+                                  {12, 2},
+                                  {0, 1},
+                                  {0, 0},  // E2 moved up, seven sixteenths
+                                  {0, 2},
+                                  {0, 0},   // a gap of five
+                                  {36, 1},  // E7 moved down
+                                  {10, 1},
+                                  {10, 1},  // D4 struck again
+                                  {22, 0},
+                                  {25, 0},  // a very short D5 keeps a sixteenth
+                                  {0, 1},   // up to the end of the track
+                              }));
   EXPECT_EQ(r.value().shortenedNotes, 1);
   EXPECT_EQ(r.value().movedNotes, 2);
 }
@@ -130,11 +137,17 @@ TEST(MidiImport, FileFromAnotherWriterAt96TicksPerQuarterWithTempoChanges) {
   EXPECT_EQ(r.value().track, 1);
   EXPECT_EQ(r.value().channel, 0);
   EXPECT_EQ(r.value().events, Fields({
-                          {13, 2}, {14, 1}, {16, 2},
-                          {19, 3}, {0, 2}, {0, 1}, {0, 0},  // fifteen sixteenths
-                          {32, 4}, {0, 0},                  // seventeen
-                          {2, 0},                           // F#1 moved up, very short
-                      }));
+                                  {13, 2},
+                                  {14, 1},
+                                  {16, 2},
+                                  {19, 3},
+                                  {0, 2},
+                                  {0, 1},
+                                  {0, 0},  // fifteen sixteenths
+                                  {32, 4},
+                                  {0, 0},  // seventeen
+                                  {2, 0},  // F#1 moved up, very short
+                              }));
   EXPECT_EQ(r.value().shortenedNotes, 2);
   EXPECT_EQ(r.value().movedNotes, 1);
 }
@@ -218,7 +231,11 @@ TEST(MidiImport, HugeDeltaTimesAreRefused) {
   ExpectRefused(MidiFile(0, 240, {five}), "tempo delta non valido", "five-byte delta");
   // One huge gap between two notes: millions of rests.
   TrackBytes gap;
-  gap.Event(0, {0x90, 60, 64}).Event(60, {0x80, 60, 0}).Event(0x0FFFFF00, {0x90, 62, 64}).Event(60, {0x80, 62, 0}).End();
+  gap.Event(0, {0x90, 60, 64})
+      .Event(60, {0x80, 60, 0})
+      .Event(0x0FFFFF00, {0x90, 62, 64})
+      .Event(60, {0x80, 62, 0})
+      .End();
   ExpectRefused(MidiFile(0, 240, {gap}), "5000", "huge gap");
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "interchange/MusicXmlWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <QXmlStreamReader>
 
 #include "ScoreBuilder.h"
+#include "interchange/MusicXmlWriter.h"
 
 namespace pentara {
 namespace {
@@ -20,8 +19,8 @@ struct ReadNote {
   int duration = 0;
   QString type;
   bool dot = false;
-  QStringList ties;   // <tie type>
-  QStringList tied;   // <tied type> in <notations>
+  QStringList ties;  // <tie type>
+  QStringList tied;  // <tied type> in <notations>
   QString accidental;
 };
 
@@ -45,34 +44,54 @@ ReadScore Read(const QByteArray& xml) {
     if (!r.isStartElement()) continue;
     const QStringView name = r.name();
     auto text = [&r] { return r.readElementText(); };
-    if (name == u"score-partwise") s.version = r.attributes().value(QStringLiteral("version")).toString();
-    else if (name == u"work-title") s.title = text();
-    else if (name == u"part-name") s.partName = text();
-    else if (name == u"divisions") s.divisions = text();
-    else if (name == u"fifths") s.fifths = text();
-    else if (name == u"beats") s.beats = text();
-    else if (name == u"beat-type") s.beatType = text();
-    else if (name == u"sign") s.clefSign = text();
-    else if (name == u"line") s.clefLine = text();
-    else if (name == u"sound") s.tempo = r.attributes().value(QStringLiteral("tempo")).toString();
-    else if (name == u"measure") s.measureDurations.push_back(0);
+    if (name == u"score-partwise")
+      s.version = r.attributes().value(QStringLiteral("version")).toString();
+    else if (name == u"work-title")
+      s.title = text();
+    else if (name == u"part-name")
+      s.partName = text();
+    else if (name == u"divisions")
+      s.divisions = text();
+    else if (name == u"fifths")
+      s.fifths = text();
+    else if (name == u"beats")
+      s.beats = text();
+    else if (name == u"beat-type")
+      s.beatType = text();
+    else if (name == u"sign")
+      s.clefSign = text();
+    else if (name == u"line")
+      s.clefLine = text();
+    else if (name == u"sound")
+      s.tempo = r.attributes().value(QStringLiteral("tempo")).toString();
+    else if (name == u"measure")
+      s.measureDurations.push_back(0);
     else if (name == u"note") {
       s.notes.emplace_back();
       note = &s.notes.back();
       note->measure = static_cast<int>(s.measureDurations.size());
     } else if (note) {
-      if (name == u"rest") note->rest = true;
-      else if (name == u"step") note->step = text();
-      else if (name == u"alter") note->alter = text().toInt();
-      else if (name == u"octave") note->octave = text().toInt();
+      if (name == u"rest")
+        note->rest = true;
+      else if (name == u"step")
+        note->step = text();
+      else if (name == u"alter")
+        note->alter = text().toInt();
+      else if (name == u"octave")
+        note->octave = text().toInt();
       else if (name == u"duration") {
         note->duration = text().toInt();
         s.measureDurations.back() += note->duration;
-      } else if (name == u"type") note->type = text();
-      else if (name == u"dot") note->dot = true;
-      else if (name == u"tie") note->ties << r.attributes().value(QStringLiteral("type")).toString();
-      else if (name == u"tied") note->tied << r.attributes().value(QStringLiteral("type")).toString();
-      else if (name == u"accidental") note->accidental = text();
+      } else if (name == u"type")
+        note->type = text();
+      else if (name == u"dot")
+        note->dot = true;
+      else if (name == u"tie")
+        note->ties << r.attributes().value(QStringLiteral("type")).toString();
+      else if (name == u"tied")
+        note->tied << r.attributes().value(QStringLiteral("type")).toString();
+      else if (name == u"accidental")
+        note->accidental = text();
     }
   }
   EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
@@ -86,8 +105,9 @@ TEST(MusicXmlWriter, HeaderPartAndAttributes) {
   EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\""));
   const ReadScore s = Read(xml);
   EXPECT_EQ(s.doctype, QStringLiteral("score-partwise"));
-  EXPECT_TRUE(xml.contains("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 Partwise//EN\" "
-                           "\"http://www.musicxml.org/dtds/partwise.dtd\">"));
+  EXPECT_TRUE(
+      xml.contains("<!DOCTYPE score-partwise PUBLIC \"-//Recordare//DTD MusicXML 4.0 Partwise//EN\" "
+                   "\"http://www.musicxml.org/dtds/partwise.dtd\">"));
   EXPECT_EQ(s.version, QStringLiteral("4.0"));
   EXPECT_EQ(s.title, QStringLiteral("canzone.tvm"));
   EXPECT_EQ(s.partName, QStringLiteral("Melodia"));
@@ -122,8 +142,7 @@ TEST(MusicXmlWriter, NotesSharpsTiesAndRests) {
   // whole rest from the middle of bar 2 (split, not tied), F#4 sixteenth.
   test_scores::Fill(store, {{14, 2}, {13, 2}, {21, 1}, {0, 1}, {4, 4}, {0, 4}, {14, 0}});
   const ReadScore s = Read(WriteMusicXml(store, QStringLiteral("x")));
-  for (size_t m = 0; m < s.measureDurations.size(); ++m)
-    EXPECT_EQ(s.measureDurations[m], 16) << "measure " << m + 1;
+  for (size_t m = 0; m < s.measureDurations.size(); ++m) EXPECT_EQ(s.measureDurations[m], 16) << "measure " << m + 1;
   ASSERT_EQ(s.measureDurations.size(), 3u);
 
   ASSERT_GE(s.notes.size(), 9u);

@@ -16,8 +16,7 @@ using KeyAndDuration = std::pair<int, int>;
 
 inline std::vector<ScoreFields> Fields(const std::vector<KeyAndDuration>& events) {
   std::vector<ScoreFields> fields;
-  for (const auto& [key, duration] : events)
-    fields.push_back(key ? NoteFields(key, duration) : RestFields(duration));
+  for (const auto& [key, duration] : events) fields.push_back(key ? NoteFields(key, duration) : RestFields(duration));
   return fields;
 }
 

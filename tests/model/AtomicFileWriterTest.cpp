@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a file: through a temporary file renamed over the old one where the
 // folder allows it, in place where only the file itself may be written.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
-#include <functional>
-#include <grp.h>
 #include <cstring>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <functional>
 
 #include "model/AtomicFileWriter.h"
 
@@ -81,7 +81,10 @@ TEST(AtomicFileWriter, ReplacesTheOldFileWholeThroughATemporaryFile) {
 TEST(AtomicFileWriter, FailuresGiveTheSystemsReasonAndLeaveNothing) {
   QTemporaryDir dir;
   ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-  struct Case { QString path; int code; };
+  struct Case {
+    QString path;
+    int code;
+  };
   const Case cases[] = {
       {dir.filePath("missing/song.tvm"), ENOENT},
       {dir.filePath("folder"), EISDIR},

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string>
 #include <string_view>
 
@@ -66,16 +65,34 @@ TEST(ScoreFileRead, NumberRule) {
     int16_t value;
   };
   const Case cases[] = {
-      {" 7", true, 7},         {"   -7", true, -7},      {"7a", true, 7},
-      {"a7", true, 0},         {"", true, 0},            {"-", true, 0},
-      {"- 7", true, 0},        {"+5", true, 5},          {"007", true, 7},
-      {"2.5", true, 2},        {"3.5", true, 4},         {"-2.5", true, -2},
-      {"-3.5", true, -4},      {"2.51", true, 3},        {"2.4999", true, 2},
-      {"0.5", true, 0},        {".7", true, 1},          {"7.", true, 7},
-      {"1e3", true, 1},        {"1,5", true, 1},         {"1 2", true, 1},
-      {"32767", true, 32767},  {"-32768", true, -32768}, {"32767.4", true, 32767},
+      {" 7", true, 7},
+      {"   -7", true, -7},
+      {"7a", true, 7},
+      {"a7", true, 0},
+      {"", true, 0},
+      {"-", true, 0},
+      {"- 7", true, 0},
+      {"+5", true, 5},
+      {"007", true, 7},
+      {"2.5", true, 2},
+      {"3.5", true, 4},
+      {"-2.5", true, -2},
+      {"-3.5", true, -4},
+      {"2.51", true, 3},
+      {"2.4999", true, 2},
+      {"0.5", true, 0},
+      {".7", true, 1},
+      {"7.", true, 7},
+      {"1e3", true, 1},
+      {"1,5", true, 1},
+      {"1 2", true, 1},
+      {"32767", true, 32767},
+      {"-32768", true, -32768},
+      {"32767.4", true, 32767},
       {"-32768.5", true, -32768},
-      {"32768", false, 0},     {"-32769", false, 0},     {"32767.5", false, 0},
+      {"32768", false, 0},
+      {"-32769", false, 0},
+      {"32767.5", false, 0},
       {"99999999999999999999", false, 0},
   };
   for (const Case& c : cases) {
@@ -113,15 +130,19 @@ TEST(ScoreFileRead, LineEnds) {
       {"\r\n", 0, ScoreReadStop::TooFewFields, 1, false},
       {"0*2*0*7*0*2\r\n\r\n0*2*0*7*0*2\r\n", 1, ScoreReadStop::TooFewFields, 2, true},
       {"0*2*0*7*0*2\r\n\r\n\r\n", 1, ScoreReadStop::TooFewFields, 2, false},  // only blank lines left
-      {"0*2*0*7*0*2\r\n1*2*3", 1, ScoreReadStop::TooFewFields, 2, true},  // not empty
+      {"0*2*0*7*0*2\r\n1*2*3", 1, ScoreReadStop::TooFewFields, 2, true},      // not empty
       {"0*2*0*7*0*2\r\n \r\n", 1, ScoreReadStop::TooFewFields, 2, true},
-      {"0*2*0*7*0*2\r0*2*0*7*0*2\r\n", 2, ScoreReadStop::EndOfFile, 0, false},  // lone CR ends a line
+      {"0*2*0*7*0*2\r0*2*0*7*0*2\r\n", 2, ScoreReadStop::EndOfFile, 0, false},                 // lone CR ends a line
       {"25*2*0*0*-3*7\r0*2*0*7*0*2\r2*1*1*24*15*1\r", 3, ScoreReadStop::EndOfFile, 0, false},  // CR only
-      {"0*2*0*7*0*2\r\r0*2*0*7*0*2\r", 1, ScoreReadStop::TooFewFields, 2, true},  // CR CR: an empty line
-      {"0*2*0*7*0*2\n\r0*2*0*7*0*2", 1, ScoreReadStop::TooFewFields, 2, true},     // LF CR: two line ends
-      {"\xEF\xBB\xBF" "25*2*0*0*-3*7\r\n0*2*0*7*0*2\r\n", 2, ScoreReadStop::EndOfFile, 0, false},  // UTF-8 BOM
+      {"0*2*0*7*0*2\r\r0*2*0*7*0*2\r", 1, ScoreReadStop::TooFewFields, 2, true},               // CR CR: an empty line
+      {"0*2*0*7*0*2\n\r0*2*0*7*0*2", 1, ScoreReadStop::TooFewFields, 2, true},                 // LF CR: two line ends
+      {"\xEF\xBB\xBF"
+       "25*2*0*0*-3*7\r\n0*2*0*7*0*2\r\n",
+       2, ScoreReadStop::EndOfFile, 0, false},  // UTF-8 BOM
       {"\xEF\xBB\xBF", 0, ScoreReadStop::EndOfFile, 0, false},
-      {"0*2*0*7*0*2\r\n\xEF\xBB\xBF" "25*2*0*0*-3*7\r\n", 1, ScoreReadStop::ValueOutOfRange, 2, true},  // only at the start
+      {"0*2*0*7*0*2\r\n\xEF\xBB\xBF"
+       "25*2*0*0*-3*7\r\n",
+       1, ScoreReadStop::ValueOutOfRange, 2, true},  // only at the start
   };
   for (const Case& c : cases) {
     const ScoreReadResult r = ReadScoreText(c.text);
@@ -142,16 +163,16 @@ TEST(ScoreFileRead, EachFailureEndsAtItsLineAndKeepsNothingOfIt) {
       {"1*2*3*4", ScoreReadStop::TooFewFields},
       {"2*1*1*24*15*40000", ScoreReadStop::NumberTooLarge},
       {"32768*1*1*24*15*1", ScoreReadStop::NumberTooLarge},
-      {"37*2*0*0*-3*7", ScoreReadStop::ValueOutOfRange},   // key
+      {"37*2*0*0*-3*7", ScoreReadStop::ValueOutOfRange},  // key
       {"-1*2*0*7*0*2", ScoreReadStop::ValueOutOfRange},
-      {"2*5*1*24*15*1", ScoreReadStop::ValueOutOfRange},   // duration
+      {"2*5*1*24*15*1", ScoreReadStop::ValueOutOfRange},  // duration
       {"2*-1*1*24*15*1", ScoreReadStop::ValueOutOfRange},
-      {"2*1*2*24*15*1", ScoreReadStop::ValueOutOfRange},   // sharp
+      {"2*1*2*24*15*1", ScoreReadStop::ValueOutOfRange},  // sharp
       {"2*1*-1*24*15*1", ScoreReadStop::ValueOutOfRange},
       {"2*1*1*24*15*10", ScoreReadStop::ValueOutOfRange},  // note glyph
       {"2*1*1*24*15*-1", ScoreReadStop::ValueOutOfRange},
-      {"0*2*0*7*0*5", ScoreReadStop::ValueOutOfRange},     // rest glyph
-      {"0*2*1*7*0*2", ScoreReadStop::ValueOutOfRange},     // rest with a sharp
+      {"0*2*0*7*0*5", ScoreReadStop::ValueOutOfRange},  // rest glyph
+      {"0*2*1*7*0*2", ScoreReadStop::ValueOutOfRange},  // rest with a sharp
   };
   for (const Case& c : cases) {
     const std::string text = "25*2*0*0*-3*7\r\n0*2*0*7*0*2\r\n" + std::string(c.badLine) + "\r\n2*1*1*24*15*1\r\n";
@@ -186,9 +207,8 @@ TEST(ScoreFileRead, WriteThenReadGivesTheSameEvents) {
   std::vector<ScoreFields> events;
   for (int key = 1; key <= kKeyCount; ++key)
     for (int d = 0; d < kDurationCount; ++d)
-      events.push_back({static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key],
-                        KeyOffset[key], SharpOffset[key],
-                        static_cast<int16_t>(NoteGlyphIndex(key, d))});
+      events.push_back({static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key], KeyOffset[key],
+                        SharpOffset[key], static_cast<int16_t>(NoteGlyphIndex(key, d))});
   for (int d = 0; d < kDurationCount; ++d)
     events.push_back({0, static_cast<int16_t>(d), 0, RestOffset[d], 0, static_cast<int16_t>(d)});
 
@@ -217,8 +237,15 @@ TEST(ScoreFileRead, FilesThatAreNotScoresAreRefusedWithoutReadingThemWhole) {
   const QString fifo = dir.filePath(QStringLiteral("fifo.tvm"));
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
   const QByteArray threeEvents("25*2*0*0*-3*7\r\n0*2*0*7*0*2\r\n2*1*1*24*15*1\r\n");
-  const QByteArray utf16le = QByteArray("\xFF\xFE", 2) + QByteArray("0\0*\0""2\0", 6);
-  const QByteArray utf16be = QByteArray("\xFE\xFF", 2) + QByteArray("\0""0\0*\0""2", 6);
+  const QByteArray utf16le = QByteArray("\xFF\xFE", 2) + QByteArray(
+                                                             "0\0*\0"
+                                                             "2\0",
+                                                             6);
+  const QByteArray utf16be = QByteArray("\xFE\xFF", 2) + QByteArray(
+                                                             "\0"
+                                                             "0\0*\0"
+                                                             "2",
+                                                             6);
 
   struct Case {
     QString path;
@@ -235,7 +262,10 @@ TEST(ScoreFileRead, FilesThatAreNotScoresAreRefusedWithoutReadingThemWhole) {
       {sparse("bound.tvm", kMaxScoreFileBytes), kScoreNotText, 0},  // read: the bound itself is allowed
       {file("utf16le.tvm", utf16le), kScoreNotText, 0},
       {file("utf16be.tvm", utf16be), kScoreNotText, 0},
-      {file("utf16-no-bom.tvm", QByteArray("0\0*\0""2\0\r\0\n\0", 10)), kScoreNotText, 0},
+      {file("utf16-no-bom.tvm", QByteArray("0\0*\0"
+                                           "2\0\r\0\n\0",
+                                           10)),
+       kScoreNotText, 0},
       {file("nul.tvm", threeEvents + QByteArray(1, '\0')), kScoreNotText, 0},
       {file("bom.tvm", "\xEF\xBB\xBF" + threeEvents), 0, 3},
       {file("cr.tvm", QByteArray(threeEvents).replace("\r\n", "\r")), 0, 3},
@@ -258,13 +288,16 @@ TEST(ScoreFileRead, BytesThatCannotBeAScore) {
   const std::pair<std::string_view, bool> cases[] = {
       {"", false},
       {"0*2*0*7*0*2\r\n", false},
-      {"\xEF\xBB\xBF""0*2*0*7*0*2\r\n", false},
+      {"\xEF\xBB\xBF"
+       "0*2*0*7*0*2\r\n",
+       false},
       {"\xFF\xFE", true},
       {"\xFE\xFF", true},
       {"\xFF", false},
       {std::string_view("0*2*0*7*0*2\0", 12), true},
   };
-  for (const auto& [bytes, refused] : cases) EXPECT_EQ(IsNotScoreText(bytes), refused) << ::testing::PrintToString(std::string(bytes));
+  for (const auto& [bytes, refused] : cases)
+    EXPECT_EQ(IsNotScoreText(bytes), refused) << ::testing::PrintToString(std::string(bytes));
 }
 
 TEST(ScoreFileName, ExtensionAddedUnlessTheFileNameEndsInTvm) {

@@ -19,8 +19,10 @@ TEST(BuiltinSharp, StrokesAndBarsExactly) {
     for (int x = 0; x < 11; ++x) {
       const bool stroke = (x == 3 || x == 7) && y >= 1 && y <= 13;
       const bool bar = (y == 3 || y == 4 || y == 9 || y == 10) && x >= 1 && x <= 9;
-      if (stroke || bar) EXPECT_TRUE(IsBlack(sharp, x, y)) << "(" << x << "," << y << ")";
-      else EXPECT_TRUE(IsWhite(sharp, x, y)) << "(" << x << "," << y << ")";
+      if (stroke || bar)
+        EXPECT_TRUE(IsBlack(sharp, x, y)) << "(" << x << "," << y << ")";
+      else
+        EXPECT_TRUE(IsWhite(sharp, x, y)) << "(" << x << "," << y << ")";
     }
   }
 }
@@ -30,8 +32,10 @@ TEST(BuiltinNoteGlyph, QuarterWithStemInColumnSevenAndHeadBelow) {
   ASSERT_EQ(g.size(), QSize(10, 24));
   for (int y = 0; y <= 17; ++y) {
     for (int x = 0; x < 10; ++x) {
-      if (x == 7) EXPECT_TRUE(IsBlack(g, x, y)) << "stem row " << y;
-      else EXPECT_TRUE(IsWhite(g, x, y)) << "(" << x << "," << y << ")";
+      if (x == 7)
+        EXPECT_TRUE(IsBlack(g, x, y)) << "stem row " << y;
+      else
+        EXPECT_TRUE(IsWhite(g, x, y)) << "(" << x << "," << y << ")";
     }
   }
   for (int y = 18; y <= 23; ++y) {
@@ -46,8 +50,7 @@ TEST(BuiltinNoteGlyph, QuarterWithStemInColumnSevenAndHeadBelow) {
 // Each stem-up glyph file is its selector icon without the icon's blank right
 // columns; the quarter's 10 columns are the built-in note glyph.
 TEST(BuiltinNoteSelectors, IconsMatchTheStemUpGlyphFiles) {
-  const char* files[] = {"Nota-d-01.bmp", "Nota-d-02.bmp", "Nota-d-03.bmp", "Nota-d-04.bmp",
-                         "Nota-d-05.bmp"};
+  const char* files[] = {"Nota-d-01.bmp", "Nota-d-02.bmp", "Nota-d-03.bmp", "Nota-d-04.bmp", "Nota-d-05.bmp"};
   for (int d = 0; d < 5; ++d) {
     SCOPED_TRACE(d);
     const QImage icon = BuiltinFile(qPrintable(QStringLiteral("NoteSelector%1.png").arg(d)));

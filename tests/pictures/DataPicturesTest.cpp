@@ -3,13 +3,12 @@
 // offsets are measured against.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <ostream>
 #include <string>
 
 #include "PictureChecks.h"
@@ -60,9 +59,12 @@ TEST(StaffPicture, BlackLinesOnWhitePaperWithClefAndLabelInTheirBoxes) {
     for (int x = 0; x < page.width(); ++x) {
       const bool line = IsStaffLineRow(y) && x >= 4 && x <= 720;
       bool ok;
-      if (line) ok = IsBlack(page, x, y);
-      else if (clef.contains(x, y) || label.contains(x, y)) ok = true;
-      else ok = IsWhite(page, x, y);
+      if (line)
+        ok = IsBlack(page, x, y);
+      else if (clef.contains(x, y) || label.contains(x, y))
+        ok = true;
+      else
+        ok = IsWhite(page, x, y);
       if (!ok && ++wrongCount <= 5) {
         wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
       }
@@ -148,15 +150,11 @@ TEST_P(NoteGlyphFile, HeadOnThePitchRowStemAndFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllValues, NoteGlyphFile,
-    ::testing::Values(NoteCase{"Nota-d-01.bmp", true, 2, false, true},
-                      NoteCase{"Nota-d-02.bmp", true, 1, false, true},
-                      NoteCase{"Nota-d-03.bmp", true, 0, false, true},
-                      NoteCase{"Nota-d-04.bmp", true, 0, true, true},
-                      NoteCase{"Nota-d-05.bmp", true, 0, true, false},
-                      NoteCase{"Nota-c-01.bmp", false, 2, false, true},
+    ::testing::Values(NoteCase{"Nota-d-01.bmp", true, 2, false, true}, NoteCase{"Nota-d-02.bmp", true, 1, false, true},
+                      NoteCase{"Nota-d-03.bmp", true, 0, false, true}, NoteCase{"Nota-d-04.bmp", true, 0, true, true},
+                      NoteCase{"Nota-d-05.bmp", true, 0, true, false}, NoteCase{"Nota-c-01.bmp", false, 2, false, true},
                       NoteCase{"Nota-c-02.bmp", false, 1, false, true},
-                      NoteCase{"Nota-c-03.bmp", false, 0, false, true},
-                      NoteCase{"Nota-c-04.bmp", false, 0, true, true},
+                      NoteCase{"Nota-c-03.bmp", false, 0, false, true}, NoteCase{"Nota-c-04.bmp", false, 0, true, true},
                       NoteCase{"Nota-c-05.bmp", false, 0, true, false}),
     [](const ::testing::TestParamInfo<NoteCase>& c) {
       std::string name = c.param.file;
@@ -185,17 +183,16 @@ TEST_P(RestGlyphFile, SizeAndSameFigureAsItsSelector) {
   EXPECT_EQ(g, BuiltinFile(c.selectorIcon));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AllValues, RestGlyphFile,
-    ::testing::Values(RestCase{"Pausa-01.bmp", "RestSelector4.png", 10, 19},
-                      RestCase{"Pausa-02.bmp", "RestSelector3.png", 10, 20},
-                      RestCase{"Pausa-03.bmp", "RestSelector2.png", 10, 19},
-                      RestCase{"Pausa-04.bmp", "RestSelector1.png", 10, 19},
-                      RestCase{"Pausa-05.bmp", "RestSelector0.png", 10, 19}),
-    [](const ::testing::TestParamInfo<RestCase>& c) {
-      std::string name = c.param.file;
-      return name.substr(0, name.find('.')).erase(5, 1);
-    });
+INSTANTIATE_TEST_SUITE_P(AllValues, RestGlyphFile,
+                         ::testing::Values(RestCase{"Pausa-01.bmp", "RestSelector4.png", 10, 19},
+                                           RestCase{"Pausa-02.bmp", "RestSelector3.png", 10, 20},
+                                           RestCase{"Pausa-03.bmp", "RestSelector2.png", 10, 19},
+                                           RestCase{"Pausa-04.bmp", "RestSelector1.png", 10, 19},
+                                           RestCase{"Pausa-05.bmp", "RestSelector0.png", 10, 19}),
+                         [](const ::testing::TestParamInfo<RestCase>& c) {
+                           std::string name = c.param.file;
+                           return name.substr(0, name.find('.')).erase(5, 1);
+                         });
 
 // The half rest stands on the middle line and the whole rest hangs from the
 // second line only if their bar and block rows are exactly these.

@@ -14,9 +14,7 @@ inline QImage ReadPicture(const QString& path) {
   return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
 
-inline QImage DataPicture(const char* name) {
-  return ReadPicture(QStringLiteral(PENTARA_DATA_DIR "/") + name);
-}
+inline QImage DataPicture(const char* name) { return ReadPicture(QStringLiteral(PENTARA_DATA_DIR "/") + name); }
 
 inline QImage BuiltinFile(const char* name) {
   return ReadPicture(QStringLiteral(PENTARA_SOURCE_DIR "/data/builtin/") + name);
@@ -32,9 +30,7 @@ inline bool IsBlack(const QImage& image, int x, int y) {
 }
 
 // Black or a grey edge pixel dark enough to be part of the figure.
-inline bool IsDark(const QImage& image, int x, int y) {
-  return image.valid(x, y) && qGray(image.pixel(x, y)) <= 136;
-}
+inline bool IsDark(const QImage& image, int x, int y) { return image.valid(x, y) && qGray(image.pixel(x, y)) <= 136; }
 
 inline bool AnyDark(const QImage& image, int x0, int x1, int y0, int y1) {
   for (int y = y0; y <= y1; ++y) {

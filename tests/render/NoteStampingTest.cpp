@@ -41,19 +41,19 @@ TEST_P(FirstNote, LandsWhereTheCursorStandsAndAdvances) {
   EXPECT_EQ(rig.store[2].EventX, c.nextX);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedCases, FirstNote,
-    ::testing::Values(FirstNoteCase{8, -1, 0, 40, 47, 40, 18, 58},   // C4, no sharp
-                      FirstNoteCase{2, 40, 74, 50, 59, 50, 22, 72},  // F#3 with its sharp
-                      FirstNoteCase{25, -1, 0, 40, 35, 40, 18, 58},  // F5, stem-down set
-                      FirstNoteCase{26, 40, 32, 50, 35, 50, 22, 72}  // F#5: sharp above the note top
-                      ));
+INSTANTIATE_TEST_SUITE_P(WorkedCases, FirstNote,
+                         ::testing::Values(FirstNoteCase{8, -1, 0, 40, 47, 40, 18, 58},   // C4, no sharp
+                                           FirstNoteCase{2, 40, 74, 50, 59, 50, 22, 72},  // F#3 with its sharp
+                                           FirstNoteCase{25, -1, 0, 40, 35, 40, 18, 58},  // F5, stem-down set
+                                           FirstNoteCase{26, 40, 32, 50, 35, 50, 22, 72}
+                                           // F#5: sharp above the note top
+                                           ));
 
 TEST(StampNote, StaffLineShowsThroughTheGlyphAndGlyphWhiteCoversOtherInk) {
   PageRig rig;
   // Ink where the next glyph goes; the glyph's white must cover it, except on staff lines.
   rig.page.StampGlyph(BlackBlock(12, 26), 40, 46);
-  rig.EnterNote(8);  // glyph at (40, 47), staff lines at rows 50, 56 and 62
+  rig.EnterNote(8);                         // glyph at (40, 47), staff lines at rows 50, 56 and 62
   EXPECT_EQ(Px(rig.L(3), 40, 50), kBlack);  // glyph column 0 is white: the line shows
   EXPECT_EQ(Px(rig.L(3), 40, 49), kWhite);  // glyph white covers the block
   EXPECT_EQ(Px(rig.L(3), 47, 47), kBlack);  // stem

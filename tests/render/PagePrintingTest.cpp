@@ -70,9 +70,8 @@ QImage PrintThroughPdf(const QImage& image, const QString& dir, QString* error) 
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(dir + "/print.pdf");
-  printer.setPageLayout(QPageLayout(QPageSize(QSizeF(600, 840), QPageSize::Point),
-                                    QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                                    QPageLayout::Point));
+  printer.setPageLayout(QPageLayout(QPageSize(QSizeF(600, 840), QPageSize::Point), QPageLayout::Portrait,
+                                    QMarginsF(18, 18, 18, 18), QPageLayout::Point));
   const Status printed = PrintImagesOn(printer, {image});
   *error = printed.reason();
   if (!printed) return {};
@@ -107,7 +106,7 @@ TEST(PrintImagesOn, PdfShowsThePagePixelForPixelAtTheTopLeftOfThePrintableArea) 
   EXPECT_EQ(Px(sheet, 24 + 721, 24 + 38), kWhite);
   EXPECT_EQ(Px(sheet, 24 + 47, 24 + 48), kBlack);  // stem of the first note, off the lines
   EXPECT_EQ(Px(sheet, 24 + 61, 24 + 75), kBlack);  // left stroke of the sharp at x 58
-  EXPECT_EQ(Px(sheet, 23, 23), kWhite);           // margin
+  EXPECT_EQ(Px(sheet, 23, 23), kWhite);            // margin
   EXPECT_EQ(sheet.copy(24, 24, 729, 950), page);
 }
 

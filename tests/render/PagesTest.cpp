@@ -33,9 +33,9 @@ QImage ExpectedPage(PageRig& rig, int p) {
 
 struct PlacementCase {
   const char* name;
-  int notes;            // plain notes (key 8) entered
-  int page, x, bandTop; // where the last one lands; bandTop within its page
-  int scroll;           // the scroll value afterwards
+  int notes;             // plain notes (key 8) entered
+  int page, x, bandTop;  // where the last one lands; bandTop within its page
+  int scroll;            // the scroll value afterwards
   int pages;
 };
 
@@ -60,14 +60,13 @@ TEST_P(PagePlacement, NoteLandsOnItsPageAndEveryPageShowsExactlyItsGlyphs) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PagePlacement,
-    ::testing::Values(PlacementCase{"lastOfPage1", 444, 1, 688, 827, -807, 1},
-                      PlacementCase{"firstOfPage2", 445, 2, 40, 35, -(kPage + 15), 2},
-                      PlacementCase{"lastOfFirstBandOfPage2", 481, 2, 688, 35, -(kPage + 15), 2},
-                      PlacementCase{"wrapOnPage2", 482, 2, 40, 107, -(kPage + 15), 2},
-                      PlacementCase{"afterTheWrapOnPage2", 483, 2, 58, 107, -(kPage + 87), 2}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PagePlacement,
+                         ::testing::Values(PlacementCase{"lastOfPage1", 444, 1, 688, 827, -807, 1},
+                                           PlacementCase{"firstOfPage2", 445, 2, 40, 35, -(kPage + 15), 2},
+                                           PlacementCase{"lastOfFirstBandOfPage2", 481, 2, 688, 35, -(kPage + 15), 2},
+                                           PlacementCase{"wrapOnPage2", 482, 2, 40, 107, -(kPage + 15), 2},
+                                           PlacementCase{"afterTheWrapOnPage2", 483, 2, 58, 107, -(kPage + 87), 2}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(Pages, TheNoteThatBeginsPage2ScrollsTheViewThere) {
   PageRig rig;
@@ -116,7 +115,10 @@ TEST(Pages, DeletingBackOntoPage1LeavesItAsItWasAndRemovesPage2) {
 TEST(Pages, EachPageWritesItsNumberAfterTheLabel) {
   const std::array<const char*, 7> one = {"..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."};
   const std::array<const char*, 7> two = {".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"};
-  struct Case { int page; std::vector<std::array<const char*, 7>> digits; };
+  struct Case {
+    int page;
+    std::vector<std::array<const char*, 7>> digits;
+  };
   PageRig rig;
   rig.page.state.LineTop = static_cast<int16_t>(10 * kPage + 827);  // the last band of page 11
   rig.page.state.CursorX = 688;
@@ -196,7 +198,8 @@ TEST(Pages, OpeningTheLargestScoreDrawsEveryPageAsEnteringItDoes) {
   std::array<QImage, 10> notes;
   std::array<QImage, 5> rests;
   for (int i = 0; i < 10; ++i) notes[static_cast<size_t>(i)] = PageRig::NoteGlyph(i);
-  for (int i = 0; i < 5; ++i) rests[static_cast<size_t>(i)] = LoadTestPicture(DataPicture(RestGlyphFiles[static_cast<size_t>(i)]));
+  for (int i = 0; i < 5; ++i)
+    rests[static_cast<size_t>(i)] = LoadTestPicture(DataPicture(RestGlyphFiles[static_cast<size_t>(i)]));
 
   PageRig byHand;
   for (const ScoreFields& f : events) {

@@ -44,8 +44,7 @@ TEST_P(Marker, DrawnOnTheVisibleLayerOnlyAndWipedAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkedCases, Marker,
-                         ::testing::Values(MarkerCase{58, 35, 0, 2, 61, -15},
-                                           MarkerCase{40, 107, 1, 2, 54, -87},
+                         ::testing::Values(MarkerCase{58, 35, 0, 2, 61, -15}, MarkerCase{40, 107, 1, 2, 54, -87},
                                            MarkerCase{40, 107, 1, 7, 56, -87}));
 
 }  // namespace

@@ -31,9 +31,7 @@ inline QImage LoadTestPicture(const QString& path) {
   return Rgb32(image);
 }
 
-inline QString BuiltinPicture(const char* name) {
-  return QString(PENTARA_SOURCE_DIR "/data/builtin/") + name;
-}
+inline QString BuiltinPicture(const char* name) { return QString(PENTARA_SOURCE_DIR "/data/builtin/") + name; }
 
 inline QString DataPicture(const char* name) { return QString(PENTARA_DATA_DIR "/") + name; }
 
@@ -54,9 +52,7 @@ struct Pictures {
   QImage rest = LoadTestPicture(BuiltinPicture("RestGlyph.png"));  // quarter rest
 };
 
-inline int Px(const QImage& image, int x, int y) {
-  return static_cast<int>(image.pixel(x, y) & 0xFFFFFFu);
-}
+inline int Px(const QImage& image, int x, int y) { return static_cast<int>(image.pixel(x, y) & 0xFFFFFFu); }
 
 // The page after stamping glyph at (x, y) over it: the glyph's own pixels, with the
 // clean staff's non-paper pixels shown through them.

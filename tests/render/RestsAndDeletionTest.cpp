@@ -120,22 +120,20 @@ TEST_P(DeletionRectangle, CopiesExactlyItsRectangleFromTheCleanPage) {
     for (int x = inked.left(); x <= inked.right(); ++x)
       for (int y = inked.top(); y <= inked.bottom(); ++y) {
         const int want = c.wiped.contains(x, y) ? Px(rig.L(0), x, y) : kBlack;
-        ASSERT_EQ(Px(rig.L(layer), x, y), want)
-            << c.name << " layer " << layer << " at " << x << "," << y;
+        ASSERT_EQ(Px(rig.L(layer), x, y), want) << c.name << " layer " << layer << " at " << x << "," << y;
       }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedCases, DeletionRectangle,
-    ::testing::Values(
-        // Columns 54..72, rows 47..71.
-        EraseCase{"plain", 8, 0, 58, 35, 12, QRect(QPoint(54, 47), QPoint(72, 71))},
-        // Columns 36..64, rows 57..87.
-        EraseCase{"sharp", 2, 1, 40, 35, 24, QRect(QPoint(36, 57), QPoint(64, 87))},
-        // A rest: from its own top row, sized from the 10 x 24 note buffer.
-        EraseCase{"rest", 0, 0, 40, 35, 7, QRect(QPoint(36, 42), QPoint(54, 66))}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(WorkedCases, DeletionRectangle,
+                         ::testing::Values(
+                             // Columns 54..72, rows 47..71.
+                             EraseCase{"plain", 8, 0, 58, 35, 12, QRect(QPoint(54, 47), QPoint(72, 71))},
+                             // Columns 36..64, rows 57..87.
+                             EraseCase{"sharp", 2, 1, 40, 35, 24, QRect(QPoint(36, 57), QPoint(64, 87))},
+                             // A rest: from its own top row, sized from the 10 x 24 note buffer.
+                             EraseCase{"rest", 0, 0, 40, 35, 7, QRect(QPoint(36, 42), QPoint(54, 66))}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(DeleteLastEvent, EmptyScoreDoesNothing) {
   PageRig rig;
@@ -183,8 +181,7 @@ TEST(DeleteLastEvent, ASecondDeletionDuringTheYieldLeavesPageAndScoreAgreeing) {
   ASSERT_TRUE(rig.EnterNote(12));
   // "Cancella nota" clicked twice quickly: the second click runs inside the
   // first one's yield.
-  rig.platform.yieldActions.push_back(
-      [&] { DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform); });
+  rig.platform.yieldActions.push_back([&] { DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform); });
   DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
   EXPECT_EQ(rig.store.EventCount(), 1);
   EXPECT_EQ(rig.page.state.CursorX, 58);

@@ -70,7 +70,9 @@ TEST(StaffPageLayers, PreparePageLayersClearsEverythingDrawn) {
 }
 
 TEST(StaffPageScroll, ValuesAreClampedAndOnlyChangesAreReported) {
-  struct Case { int assigned, value; };
+  struct Case {
+    int assigned, value;
+  };
   PageRig rig;
   for (const Case c : {Case{-415, -415}, {5, 0}, {-900, -830}, {-830, -830}, {-12000, -830}}) {
     rig.page.SetScrollValue(c.assigned);
@@ -99,14 +101,18 @@ TEST(StaffPageScroll, ResetPageViewEndsAtTheTopWithTheBusyPointerAround) {
     EXPECT_EQ(rig.page.ScrollValue(), 0) << before;
     EXPECT_EQ(rig.page.StackTop(), 0);
     EXPECT_EQ(rig.platform.busyChanges, (std::vector<bool>{true, false}));
-    if (before != -750) EXPECT_EQ(rig.scrolls, (std::vector<int>{-750, 0})) << before;
-    else EXPECT_EQ(rig.scrolls, (std::vector<int>{0}));
+    if (before != -750)
+      EXPECT_EQ(rig.scrolls, (std::vector<int>{-750, 0})) << before;
+    else
+      EXPECT_EQ(rig.scrolls, (std::vector<int>{0}));
   }
 }
 
 // Scroll-follow without a wrap: a band top within 7 px of the frame's top edge keeps the view.
 TEST(CheckPageAndScroll, FollowKeepsAViewThatIsWithinSevenPixels) {
-  struct Case { int before, after; };
+  struct Case {
+    int before, after;
+  };
   for (const Case c : {Case{-100, -100}, {-114, -114}, {-99, -87}, {-115, -87}, {0, -87}}) {
     PageRig rig;
     rig.page.state.LineTop = 107;
@@ -147,7 +153,7 @@ TEST(CheckPageAndScroll, OverflowBeginsTheNextPageAndTheViewFollows) {
   EXPECT_EQ(s.Advance, 0);
   EXPECT_EQ(rig.page.ScrollMax(), -(950 + 830));
   EXPECT_EQ(rig.scrolls, (std::vector<int>{-965}));  // its first band 20 px below the frame's top
-  EXPECT_EQ(rig.pixelNotices, 1);                   // the window learns of the new page
+  EXPECT_EQ(rig.pixelNotices, 1);                    // the window learns of the new page
 }
 
 TEST(CheckPageAndScroll, FollowOnlyIgnoresAPendingOverflow) {

@@ -39,14 +39,16 @@ bool Parse(const QString& text, MidiOutputChoice* choice, QString* error) {
 }
 
 TEST(ParseMidiOutChoiceTest, AcceptsEachKindAndKeepsTheSoundfont) {
-  struct Case { QString text; Kind kind; int index; QString name; };
+  struct Case {
+    QString text;
+    Kind kind;
+    int index;
+    QString name;
+  };
   const std::vector<Case> cases = {
-      {"synth", Kind::BuiltinSynth, 0, ""},
-      {"alsa:2", Kind::AlsaIndex, 2, ""},
-      {"alsa:0", Kind::AlsaIndex, 0, ""},
-      {"alsa:Midi Through", Kind::AlsaName, 0, "Midi Through"},
-      {"alsa:-1", Kind::AlsaName, 0, "-1"},
-      {"log:/tmp/x.log", Kind::Log, 0, "/tmp/x.log"},
+      {"synth", Kind::BuiltinSynth, 0, ""}, {"alsa:2", Kind::AlsaIndex, 2, ""},
+      {"alsa:0", Kind::AlsaIndex, 0, ""},   {"alsa:Midi Through", Kind::AlsaName, 0, "Midi Through"},
+      {"alsa:-1", Kind::AlsaName, 0, "-1"}, {"log:/tmp/x.log", Kind::Log, 0, "/tmp/x.log"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.toStdString());
@@ -124,7 +126,8 @@ TEST(LogMidiOutputTest, FailedWriteIsReportedOnceOnStandardErrorAndInTheWindow) 
   port.CloseMidiPort();
   const std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_EQ(platform.notices.size(), 1);
-  EXPECT_TRUE(platform.notices[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC)))) << platform.notices[0].toStdString();
+  EXPECT_TRUE(platform.notices[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
+      << platform.notices[0].toStdString();
   EXPECT_TRUE(platform.notices[0].contains("/dev/full"));
   EXPECT_NE(err.find(std::strerror(ENOSPC)), std::string::npos) << err;
   EXPECT_EQ(err.find("MIDI output failed"), err.rfind("MIDI output failed"));  // once
@@ -263,8 +266,7 @@ TEST(FluidSynthOutputTest, LiveStartSucceedsOrExplainsItself) {
   } else {
     EXPECT_EQ(started.code, kMidiSynthFailed);
     EXPECT_TRUE(started.reason.contains("audio")) << started.reason.toStdString();
-    EXPECT_EQ(err, "pentara: couldn't open MIDI output (rc = 2): " +
-                       started.reason.simplified().toStdString() + "\n");
+    EXPECT_EQ(err, "pentara: couldn't open MIDI output (rc = 2): " + started.reason.simplified().toStdString() + "\n");
     EXPECT_FALSE(synth.AudioRunning());
     synth.Send(0x91, 0x48, 0x7F);  // silently ignored
   }

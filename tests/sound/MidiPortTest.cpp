@@ -61,7 +61,11 @@ class MidiPortTest : public ::testing::Test {
 };
 
 TEST_F(MidiPortTest, NoteSendsOnYieldsWaitsThenOff) {
-  struct Case { int key, duration; std::vector<Message> sent; int waitMs; };
+  struct Case {
+    int key, duration;
+    std::vector<Message> sent;
+    int waitMs;
+  };
   const std::vector<Case> cases = {
       {1, 0, {{0x91, 0x35, 0x7F, 0}, {0x81, 0x35, 0x00, 80}}, 80},
       {36, 4, {{0x91, 0x58, 0x7F, 0}, {0x81, 0x58, 0x00, 1280}}, 1280},
@@ -102,8 +106,7 @@ TEST_F(MidiPortTest, NestedNoteDuringYieldGetsItsOwnNoteOff) {
   platform_.yieldActions.push_back([&] { port_->PlayNote(5, 0); });
   port_->PlayNote(1, 3);
   const std::vector<Message> expected = {
-      {0x91, 0x35, 0x7F, 0}, {0x91, 0x39, 0x7F, 0},
-      {0x81, 0x39, 0x00, 80}, {0x81, 0x35, 0x00, 640}};
+      {0x91, 0x35, 0x7F, 0}, {0x91, 0x39, 0x7F, 0}, {0x81, 0x39, 0x00, 80}, {0x81, 0x35, 0x00, 640}};
   EXPECT_EQ(Sent(), expected);
   EXPECT_EQ(platform_.waits, (std::vector<int>{80, 560}));
 }
@@ -114,8 +117,7 @@ TEST_F(MidiPortTest, NestedSameKeyStillPairsEveryNoteOn) {
   port_->PlayNote(7, 1);
   port_->CloseMidiPort();  // nothing left sounding
   const std::vector<Message> expected = {
-      {0x91, 0x3B, 0x7F, 0}, {0x91, 0x3B, 0x7F, 0},
-      {0x81, 0x3B, 0x00, 160}, {0x81, 0x3B, 0x00, 160}};
+      {0x91, 0x3B, 0x7F, 0}, {0x91, 0x3B, 0x7F, 0}, {0x81, 0x3B, 0x00, 160}, {0x81, 0x3B, 0x00, 160}};
   EXPECT_EQ(Sent(), expected);
 }
 
@@ -165,7 +167,11 @@ TEST_F(MidiPortTest, FailedOpenNotifiesOnceThenSilentWithSameTiming) {
 }
 
 TEST_F(MidiPortTest, FailedOpenExplainsWhyAndWhatToDoBelowTheCode) {
-  struct Case { int code; const char* reason; const char* hint; };
+  struct Case {
+    int code;
+    const char* reason;
+    const char* hint;
+  };
   const Case cases[] = {
       {kMidiNoSoundfont, "soundfont /x/gm.sf2 does not exist", "--soundfont FILE"},
       {kMidiSynthFailed, "no audio driver could start (pulseaudio, alsa)",
@@ -202,7 +208,9 @@ TEST_F(MidiPortTest, FailedOpenExplainsWhyAndWhatToDoBelowTheCode) {
 
 TEST_F(MidiPortTest, OutOfRangeCallsAreIgnored) {
   Open();
-  struct Case { int key, duration; };
+  struct Case {
+    int key, duration;
+  };
   for (const Case c : {Case{0, 0}, Case{37, 0}, Case{-52, 0}, Case{76, 4}, Case{1, -1}, Case{1, 5}})
     port_->PlayNote(c.key, c.duration);
   port_->WaitRest(-1);

@@ -6,13 +6,13 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <memory>
 
+#include "app/Editor.h"
 #include "support/FakePlatform.h"
 #include "support/RecordingMidiOutput.h"
-#include "app/Editor.h"
 
 namespace pentara::testing {
 

@@ -17,8 +17,7 @@ void FakePlatform::YieldToEvents() {
 }
 
 void FakePlatform::WaitUntil(Clock::time_point deadline) {
-  const long long until =
-      std::chrono::duration_cast<std::chrono::milliseconds>(deadline.time_since_epoch()).count();
+  const long long until = std::chrono::duration_cast<std::chrono::milliseconds>(deadline.time_since_epoch()).count();
   const long long ms = until > nowMs ? until - nowMs : 0;
   waits.push_back(static_cast<int>(ms));
   nowMs += ms;

@@ -24,7 +24,11 @@ struct ProgramEnded : std::runtime_error {
 class FakePlatform : public Platform {
  public:
   // Record of everything the editor asked of the platform, in order.
-  struct Question { QString title, text; bool questionIcon; bool answer; };
+  struct Question {
+    QString title, text;
+    bool questionIcon;
+    bool answer;
+  };
 
   void YieldToEvents() override;
   Clock::time_point Now() override { return Clock::time_point{} + std::chrono::milliseconds(nowMs); }
@@ -40,7 +44,10 @@ class FakePlatform : public Platform {
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override { busyChanges.push_back(busy); }
   // Throws ProgramEnded, so an interrupted handler never resumes.
-  void EndProgram(int exitCode) override { ended = true; throw ProgramEnded(exitCode); }
+  void EndProgram(int exitCode) override {
+    ended = true;
+    throw ProgramEnded(exitCode);
+  }
 
   // Scripts. Each yield pops and runs the next action (nested); with none left it
   // runs onEveryYield when set.

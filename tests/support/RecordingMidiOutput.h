@@ -13,9 +13,7 @@ namespace pentara::testing {
 struct MidiMessage {
   long long atMs;
   uint8_t status, data1, data2;
-  bool operator==(const MidiMessage& o) const {
-    return status == o.status && data1 == o.data1 && data2 == o.data2;
-  }
+  bool operator==(const MidiMessage& o) const { return status == o.status && data1 == o.data1 && data2 == o.data2; }
 };
 
 struct MidiRecord {

@@ -8,9 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "app/Autosave.h"
 #include "model/ScoreFile.h"
 #include "support/EditorFixture.h"
-#include "app/Autosave.h"
 
 namespace pentara::testing {
 namespace {
@@ -56,15 +56,18 @@ TEST_F(AutosaveTest, CleanSaveNewAndExitRemoveIt) {
     std::function<void()> run;
   };
   const Case cases[] = {
-      {"save", [this] {
+      {"save",
+       [this] {
          platform.saveFiles = {dir.filePath("song.tvm")};
          editor->SaveCommand();
        }},
-      {"new", [this] {
+      {"new",
+       [this] {
          platform.answers = {false};  // "Vuoi Salvare?" No
          editor->NewScore();
        }},
-      {"exit", [this] {
+      {"exit",
+       [this] {
          platform.answers = {true, false};  // quit Yes, save No
          EXPECT_THROW(editor->ExitCommand(), ProgramEnded);
        }},

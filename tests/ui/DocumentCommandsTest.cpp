@@ -2,6 +2,9 @@
 // New, Open, Save, the close question and the MIDI export through the scripted
 // platform, with the real score files in a temporary folder.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +12,6 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
-#include <sys/mount.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "support/EditorFixture.h"
 
@@ -155,7 +155,9 @@ TEST_F(DocumentCommands, HostileFilesAreRefusedWithAMessageAndKeepTheScore) {
   QFile large(Path("large.tvm"));
   ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(5 * 1024 * 1024));
   large.close();
-  Write(Path("utf16.tvm"), QByteArray("\xFF\xFE" "8\0*\0", 6));
+  Write(Path("utf16.tvm"), QByteArray("\xFF\xFE"
+                                      "8\0*\0",
+                                      6));
   const std::pair<QString, const char*> cases[] = {
       {fifo, "non è un file ma una cartella, una pipe o un dispositivo"},
       {QStringLiteral("/dev/zero"), "non è un file ma una cartella, una pipe o un dispositivo"},

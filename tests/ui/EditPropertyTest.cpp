@@ -24,8 +24,7 @@ namespace {
 bool SameRows(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return false;
   for (int y = 0; y < a.height(); ++y) {
-    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<size_t>(a.bytesPerLine())) != 0)
-      return false;
+    if (std::memcmp(a.constScanLine(y), b.constScanLine(y), static_cast<size_t>(a.bytesPerLine())) != 0) return false;
   }
   return true;
 }
@@ -230,7 +229,7 @@ TEST_F(EditProperty, RandomEditsLeaveThePageOfTheirEventList) {
         expected = history[at];
       } else if (count > 280) {
         changes = false;  // entry at the end would soon find the page full
-      } else {  // entry at the end, nothing selected
+      } else {            // entry at the end, nothing selected
         editor->Edits().HandleKey({KeyAction::ClearSelection});
         // Every other time with the values the selectors hold since earlier steps.
         const bool keepValues = std::uniform_int_distribution<int>(0, 1)(rng) == 1;

@@ -94,8 +94,8 @@ TEST_F(EditWindow, KeysClicksAndTheWheel) {
   // The wheel scrolls the page within the scroll bar's range.
   auto* bar = Control<QScrollBar>("VScroll1");
   const auto wheel = [this](int delta) {
-    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
     QApplication::sendEvent(Control("Pic1"), &event);
   };
   editor->Page().SetScrollValue(0);

@@ -40,8 +40,10 @@ class Editing : public EditorTest {
   }
   void Select(int index) {
     const ScoreEvent& e = editor->Store()[index];
-    editor->Edits().ClickPage(e.EventX + (e.EventSharp == 1 ? 14 : 4),
-                              e.EventLineTop + e.EventNoteOffset + (e.IsRest() ? 8 : e.EventGlyph > 4 ? 2 : 20));
+    editor->Edits().ClickPage(e.EventX + (e.EventSharp == 1 ? 14 : 4), e.EventLineTop + e.EventNoteOffset +
+                                                                           (e.IsRest()         ? 8
+                                                                            : e.EventGlyph > 4 ? 2
+                                                                                               : 20));
   }
   QImage VisiblePage() const { return editor->Page().VisiblePage(1).copy(); }
   QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
@@ -58,30 +60,43 @@ TEST_F(Editing, TypedKeysEnterAndChangeTheEvents) {
     std::vector<std::pair<int, int>> events;  // key, duration
   };
   const Case cases[] = {
-      {"letters walk by the nearest step", {{Qt::Key_C}, {Qt::Key_E}, {Qt::Key_A}, {Qt::Key_D}},
+      {"letters walk by the nearest step",
+       {{Qt::Key_C}, {Qt::Key_E}, {Qt::Key_A}, {Qt::Key_D}},
        {{8, 2}, {12, 2}, {17, 2}, {22, 2}}},
       {"Shift takes the black key", {{Qt::Key_F, kShift}, {Qt::Key_G, kShift}}, {{14, 2}, {16, 2}}},
       {"no black key above E", {{Qt::Key_E, kShift}}, {}},
       {"digits choose the value", {{Qt::Key_4}, {Qt::Key_C}, {Qt::Key_1}, {Qt::Key_D}}, {{8, 3}, {10, 0}}},
       {"rests", {{Qt::Key_At, kShift}, {Qt::Key_0}, {Qt::Key_5, kShift}, {Qt::Key_R}}, {{0, 1}, {0, 4}}},
       {"Backspace deletes the last event", {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_Backspace}}, {{8, 2}}},
-      {"undo and both redos", {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_Z, kCtrl}, {Qt::Key_Z, kCtrl},
-        {Qt::Key_Z, kCtrl | kShift}, {Qt::Key_Y, kCtrl}}, {{8, 2}, {10, 2}}},
-      {"End, Up and Down at the selection", {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_End}, {Qt::Key_Up},
-        {Qt::Key_Up}, {Qt::Key_Down}}, {{8, 2}, {11, 2}}},
+      {"undo and both redos",
+       {{Qt::Key_C},
+        {Qt::Key_D},
+        {Qt::Key_Z, kCtrl},
+        {Qt::Key_Z, kCtrl},
+        {Qt::Key_Z, kCtrl | kShift},
+        {Qt::Key_Y, kCtrl}},
+       {{8, 2}, {10, 2}}},
+      {"End, Up and Down at the selection",
+       {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_End}, {Qt::Key_Up}, {Qt::Key_Up}, {Qt::Key_Down}},
+       {{8, 2}, {11, 2}}},
       {"a letter replaces the selected note, from the note before it",
-       {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_E}, {Qt::Key_Left}, {Qt::Key_B}}, {{8, 2}, {10, 2}, {7, 2}}},
-      {"Ctrl+letter inserts before the selection", {{Qt::Key_C}, {Qt::Key_G}, {Qt::Key_End},
-        {Qt::Key_E, kCtrl}, {Qt::Key_F, kCtrl | kShift}}, {{8, 2}, {12, 2}, {14, 2}, {3, 2}}},
+       {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_E}, {Qt::Key_Left}, {Qt::Key_B}},
+       {{8, 2}, {10, 2}, {7, 2}}},
+      {"Ctrl+letter inserts before the selection",
+       {{Qt::Key_C}, {Qt::Key_G}, {Qt::Key_End}, {Qt::Key_E, kCtrl}, {Qt::Key_F, kCtrl | kShift}},
+       {{8, 2}, {12, 2}, {14, 2}, {3, 2}}},
       {"Delete at the selection, Esc, then Delete takes the last",
-       {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_E}, {Qt::Key_Home}, {Qt::Key_Delete}, {Qt::Key_Escape},
-        {Qt::Key_Delete}}, {{10, 2}}},
-      {"a value key changes the selected note", {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_Home}, {Qt::Key_5}},
+       {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_E}, {Qt::Key_Home}, {Qt::Key_Delete}, {Qt::Key_Escape}, {Qt::Key_Delete}},
+       {{10, 2}}},
+      {"a value key changes the selected note",
+       {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_Home}, {Qt::Key_5}},
        {{8, 4}, {10, 2}}},
-      {"R inserts a rest before the selection", {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_End}, {Qt::Key_R}},
+      {"R inserts a rest before the selection",
+       {{Qt::Key_C}, {Qt::Key_D}, {Qt::Key_End}, {Qt::Key_R}},
        {{8, 2}, {0, 2}, {10, 2}}},
       {"a letter on a selected rest makes it a note of its value",
-       {{Qt::Key_C}, {Qt::Key_1, kShift}, {Qt::Key_0}, {Qt::Key_End}, {Qt::Key_D}}, {{8, 2}, {10, 0}}},
+       {{Qt::Key_C}, {Qt::Key_1, kShift}, {Qt::Key_0}, {Qt::Key_End}, {Qt::Key_D}},
+       {{8, 2}, {10, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -100,7 +115,7 @@ TEST_F(Editing, ChangesAtTheSelectionSoundOnceAndUndoRestoresPageAndSelection) {
   Select(3);
   ASSERT_EQ(editor->Edits().Selection().Index(), 3);
   const QImage selected = VisiblePage();
-  EXPECT_NE(selected, five);  // the blue mark
+  EXPECT_NE(selected, five);                       // the blue mark
   EXPECT_EQ(editor->Page().PageCopy(1, 1), five);  // only on the visible layer
   midi.messages.clear();
 

@@ -26,8 +26,7 @@ TEST(EditorStartup, MissingPicturesStopStartUpWithAMessageNamingThem) {
     SCOPED_TRACE(c.named);
     FakePlatform platform;
     platform.unloadablePictures << c.unloadable;
-    Editor editor(platform, SilentOpener(), QString::fromLatin1(c.dataFolder), QString(),
-                  BuiltinPicturesFromFiles());
+    Editor editor(platform, SilentOpener(), QString::fromLatin1(c.dataFolder), QString(), BuiltinPicturesFromFiles());
     EXPECT_FALSE(editor.StartEditor());
     ASSERT_EQ(platform.notices.size(), 1);
     EXPECT_TRUE(platform.notices[0].contains(c.named));
@@ -41,7 +40,9 @@ TEST_F(EditorFailures, AGlyphThatCannotBeLoadedStoresNothingAndChangesNothing) {
   editor->PressKey(8);
   const QImage page = editor->Page().VisiblePage(1).copy();
   editor->Store().Modified = 0;
-  platform.unloadablePictures << "Nota-c-03.bmp" << "Nota-d-05.bmp" << "Pausa-05.bmp";
+  platform.unloadablePictures << "Nota-c-03.bmp"
+                              << "Nota-d-05.bmp"
+                              << "Pausa-05.bmp";
 
   editor->PressKey(25);  // needs the stem-down quarter note
   EXPECT_EQ(editor->Store().EventCount(), 1);

@@ -33,8 +33,7 @@ class EntryOrderTest : public EditorTest {
   }
   std::vector<int> StoredDurations() const {
     std::vector<int> durations;
-    for (int i = 1; i <= editor->Store().EventCount(); ++i)
-      durations.push_back(editor->Store()[i].EventDuration);
+    for (int i = 1; i <= editor->Store().EventCount(); ++i) durations.push_back(editor->Store()[i].EventDuration);
     return durations;
   }
   // Note On and Note Off note numbers in the order they were sent.

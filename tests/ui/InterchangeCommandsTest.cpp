@@ -77,7 +77,8 @@ TEST_F(InterchangeCommands, ImportSaysHowManyNotesWereShortenedAndMoved) {
   const Case cases[] = {
       {"one shortened", test_scores::MidiFile(0, 240, {shortened}), {"1 nota è stata accorciata"}},
       {"two moved", test_scores::MidiFile(0, 240, {moved}), {"2 note", "sono state spostate di ottava"}},
-      {"both, in one notice", FixtureMidi("overlaps_480.mid"),
+      {"both, in one notice",
+       FixtureMidi("overlaps_480.mid"),
        {"1 nota è stata accorciata", "2 note", "spostate di ottava", "both.mid"}},
   };
   for (const Case& c : cases) {
@@ -87,7 +88,8 @@ TEST_F(InterchangeCommands, ImportSaysHowManyNotesWereShortenedAndMoved) {
     Write(path, c.file);
     ASSERT_TRUE(editor->OpenScoreFile(path));  // as the command line opens one
     ASSERT_EQ(platform.notices.size(), 1);
-    for (const QString& part : c.parts) EXPECT_TRUE(platform.notices[0].contains(part)) << platform.notices[0].toStdString();
+    for (const QString& part : c.parts)
+      EXPECT_TRUE(platform.notices[0].contains(part)) << platform.notices[0].toStdString();
     EXPECT_EQ(editor->Store().Modified, -1);
   }
   // The fixture's melody (see MidiImportTest): C5 over E4 first.
@@ -121,7 +123,8 @@ TEST_F(InterchangeCommands, ABrokenMidiFileLeavesTheScoreAsItWas) {
     platform.openFiles = {Path(c.name)};
     editor->OpenCommand();
     ASSERT_EQ(platform.notices.size(), 1);
-    EXPECT_TRUE(platform.notices[0].startsWith("Impossibile importare il file MIDI")) << platform.notices[0].toStdString();
+    EXPECT_TRUE(platform.notices[0].startsWith("Impossibile importare il file MIDI"))
+        << platform.notices[0].toStdString();
     EXPECT_TRUE(platform.notices[0].contains(QString::fromLatin1(c.name)));
     EXPECT_TRUE(platform.notices[0].contains(QString::fromUtf8(c.reasonPart))) << platform.notices[0].toStdString();
   }
@@ -197,7 +200,8 @@ TEST_F(InterchangeCommands, ExportsSuggestTheScoreNameAndTitleTheWork) {
   editor->ExportLilyPond();
   editor->ExportMusicXml();  // cancelled: nothing written, nothing said
   ASSERT_EQ(platform.notices.size(), 1);
-  EXPECT_TRUE(platform.notices[0].startsWith("Impossibile scrivere il file LilyPond")) << platform.notices[0].toStdString();
+  EXPECT_TRUE(platform.notices[0].startsWith("Impossibile scrivere il file LilyPond"))
+      << platform.notices[0].toStdString();
   EXPECT_TRUE(platform.notices[0].contains("x.ly"));
 }
 

@@ -68,15 +68,12 @@ struct Placement {
 TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
   EXPECT_EQ(window->windowTitle(), "Pentara");
   const Placement placements[] = {
-      {"Pic1", {24, 16, 729, 257}},          {"VScroll1", {760, 16, 17, 257}},
-      {"Picture46(0)", {32, 296, 17, 33}},   {"Picture46(4)", {128, 296, 17, 33}},
-      {"Picture37(0)", {32, 360, 12, 29}},   {"Picture37(3)", {104, 360, 12, 30}},
-      {"Command4", {392, 296, 89, 25}},      {"Command3", {512, 296, 65, 25}},
-      {"Command5", {584, 296, 65, 25}},      {"Command2", {680, 296, 73, 25}},
-      {"Command1", {664, 344, 89, 25}},      {"Command6", {32, 408, 89, 25}},
-      {"Command7", {32, 480, 89, 25}},       {"Label1", {160, 496, 505, 17}},
-      {"Picture6", {160, 392, 25, 97}},      {"Picture8", {176, 392, 17, 49}},
-      {"Picture4", {640, 392, 25, 97}},      {"Picture5", {632, 392, 17, 49}},
+      {"Pic1", {24, 16, 729, 257}},         {"VScroll1", {760, 16, 17, 257}},    {"Picture46(0)", {32, 296, 17, 33}},
+      {"Picture46(4)", {128, 296, 17, 33}}, {"Picture37(0)", {32, 360, 12, 29}}, {"Picture37(3)", {104, 360, 12, 30}},
+      {"Command4", {392, 296, 89, 25}},     {"Command3", {512, 296, 65, 25}},    {"Command5", {584, 296, 65, 25}},
+      {"Command2", {680, 296, 73, 25}},     {"Command1", {664, 344, 89, 25}},    {"Command6", {32, 408, 89, 25}},
+      {"Command7", {32, 480, 89, 25}},      {"Label1", {160, 496, 505, 17}},     {"Picture6", {160, 392, 25, 97}},
+      {"Picture8", {176, 392, 17, 49}},     {"Picture4", {640, 392, 25, 97}},    {"Picture5", {632, 392, 17, 49}},
   };
   for (const Placement& p : placements) {
     SCOPED_TRACE(p.name);
@@ -88,8 +85,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
 
   // Captions, and which controls the user sees.
   const std::pair<const char*, const char*> captions[] = {
-      {"Command4", "Cancella nota"}, {"Command3", "Ascolta"},        {"Command5", "Stop"},
-      {"Command2", "Stampa"},        {"Command1", "......."},        {"Command6", "Inserisci Pausa"},
+      {"Command4", "Cancella nota"}, {"Command3", "Ascolta"}, {"Command5", "Stop"},
+      {"Command2", "Stampa"},        {"Command1", "......."}, {"Command6", "Inserisci Pausa"},
       {"Command7", "Crea midi file"}};
   for (const auto& [name, caption] : captions) {
     auto* button = qobject_cast<QPushButton*>(Control(QString::fromLatin1(name)));
@@ -132,11 +129,25 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
     items << menu->text();
     for (QAction* item : menu->menu()->actions()) items << item->objectName() + "=" + item->text();
   }
-  EXPECT_EQ(items, (QStringList{"File", "nNew=New", "nOpen=Open", "nSave=Save",
-                                "nExportMusicXml=Esporta MusicXML...", "nExportLilyPond=Esporta LilyPond...", "nExportPdf=Esporta PDF...",
-                                "nExit=Exit", "Modifica", "nUndo=Annulla", "nRedo=Ripeti", "Visualizza",
-                                "nZoomIn=Ingrandisci", "nZoomOut=Riduci", "nActualSize=Dimensione reale", "=",
-                                "nFitWindow=Adatta alla finestra", "Info", "sAbout=Info",
+  EXPECT_EQ(items, (QStringList{"File",
+                                "nNew=New",
+                                "nOpen=Open",
+                                "nSave=Save",
+                                "nExportMusicXml=Esporta MusicXML...",
+                                "nExportLilyPond=Esporta LilyPond...",
+                                "nExportPdf=Esporta PDF...",
+                                "nExit=Exit",
+                                "Modifica",
+                                "nUndo=Annulla",
+                                "nRedo=Ripeti",
+                                "Visualizza",
+                                "nZoomIn=Ingrandisci",
+                                "nZoomOut=Riduci",
+                                "nActualSize=Dimensione reale",
+                                "=",
+                                "nFitWindow=Adatta alla finestra",
+                                "Info",
+                                "sAbout=Info",
                                 "nShortcuts=Scorciatoie da tastiera"}));
 
   // Scroll bar: the editor's 0..-830 shown as 0..830.
@@ -167,7 +178,7 @@ TEST_F(MainWindowTest, KeyClicksStoreDrawAndSoundTheirNotes) {
   EXPECT_EQ(Event(3).EventX, 58 + 10 + 22);  // the sharp shifted the cursor
   EXPECT_EQ(BufferPicture("Picture44"), DataPicture("Nota-c-03.bmp"));
 
-  const std::vector<MidiMessage> expected = {{0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 54, 127},
+  const std::vector<MidiMessage> expected = {{0, 0x91, 60, 127}, {0, 0x81, 60, 0},   {0, 0x91, 54, 127},
                                              {0, 0x81, 54, 0},   {0, 0x91, 77, 127}, {0, 0x81, 77, 0}};
   EXPECT_EQ(midi.messages, expected);
 
@@ -284,8 +295,14 @@ TEST_F(MainWindowTest, KeyClickedDuringAYieldEntersAfterTheRunningEntry) {
     std::vector<MidiMessage> midi;
   };
   const Case cases[] = {
-      {"before the entry's own yield", 0, {8, 15}, {{0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}}},
-      {"while the note sounds", 1, {8, 15}, {{0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}}},
+      {"before the entry's own yield",
+       0,
+       {8, 15},
+       {{0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}}},
+      {"while the note sounds",
+       1,
+       {8, 15},
+       {{0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -30,7 +30,8 @@ TEST_F(ModalSilence, EachDialogOpenedDuringANoteSilencesItFirst) {
     platform.waits.clear();
     std::vector<MidiMessage> atDialogEnd;
     // The first yield is the entry's, the second the sounding note's.
-    platform.yieldActions = {[] {}, [&] {
+    platform.yieldActions = {[] {},
+                             [&] {
                                c.open();
                                atDialogEnd = midi.messages;
                              }};

@@ -21,10 +21,10 @@ int GreenPixelsInColumn(const StaffPage& page, int layer, int x) {
 }
 
 TEST_F(Playback, SoundsNotesWaitsRestsAndWipesEachMarker) {
-  editor->PressKey(1);        // quarter note, x 40
-  editor->InsertRest();       // quarter rest, x 58
+  editor->PressKey(1);   // quarter note, x 40
+  editor->InsertRest();  // quarter rest, x 58
   editor->SelectNoteDuration(4);
-  editor->PressKey(36);       // whole note, x 76, stem-down glyph 9
+  editor->PressKey(36);  // whole note, x 76, stem-down glyph 9
   editor->SelectNoteDuration(2);
   midi.messages.clear();
   platform.waits.clear();
@@ -180,8 +180,7 @@ TEST_F(Playback, HeldUpPlaybackGoesOnWithoutRushingTheMissedNotes) {
   platform.onEveryYield = nullptr;
   ASSERT_EQ(platform.waits.size(), 4u);
   EXPECT_EQ(platform.waits[0], 0);  // the first note's time went by in the dialog
-  EXPECT_EQ(std::vector<int>(platform.waits.begin() + 1, platform.waits.end()),
-            (std::vector<int>{320, 320, 320}));
+  EXPECT_EQ(std::vector<int>(platform.waits.begin() + 1, platform.waits.end()), (std::vector<int>{320, 320, 320}));
   EXPECT_EQ(midi.messages.size(), 8u);
 }
 

@@ -2,6 +2,8 @@
 // The Qt platform: filters and texts as Qt wants them, pictures, the yield, and
 // the file dialogs as the user gets them.
 #include <gtest/gtest.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <QApplication>
 #include <QDir>
@@ -11,8 +13,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <pthread.h>
-#include <sched.h>
 
 #include "qtplatform/QtPlatform.h"
 
@@ -59,23 +59,31 @@ TEST(QtPlatform, YieldRunsWhatIsPendingAndTheWaitRunsNothing) {
   QtPlatform platform;
   QObject receiver;
   int runs = 0;
-  QMetaObject::invokeMethod(&receiver, [&] { ++runs; }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &receiver, [&] { ++runs; }, Qt::QueuedConnection);
   platform.WaitMs(5);
   EXPECT_EQ(runs, 0);
   platform.YieldToEvents();
   EXPECT_EQ(runs, 1);
   // A handler run by the yield may yield again, nested.
-  QMetaObject::invokeMethod(&receiver, [&] {
-    QMetaObject::invokeMethod(&receiver, [&] { runs += 10; }, Qt::QueuedConnection);
-    platform.YieldToEvents();
-  }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      &receiver,
+      [&] {
+        QMetaObject::invokeMethod(
+            &receiver, [&] { runs += 10; }, Qt::QueuedConnection);
+        platform.YieldToEvents();
+      },
+      Qt::QueuedConnection);
   platform.YieldToEvents();
   EXPECT_EQ(runs, 11);
 }
 
 TEST(QtPlatform, NoticeShowsItsDetailAsInformativeText) {
   QtPlatform platform;
-  struct Seen { QString text, informative; bool found = false; } seen;
+  struct Seen {
+    QString text, informative;
+    bool found = false;
+  } seen;
   QTimer::singleShot(0, [&seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!box) {
@@ -121,13 +129,15 @@ TEST(QtPlatform, SaveDialogKeepsTheNameAsTypedAndDoesNotAskBeforeReplacing) {
   QtPlatform platform;
   const FileDialogRequest request{"Music File (*.tvm)|*.tvm", dir.path(), QString()};
 
-  OnFileDialog([&](QFileDialog* d) {
-    EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
-    EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
-    EXPECT_TRUE(d->defaultSuffix().isEmpty());
-    EXPECT_EQ(d->nameFilters(), QStringList{"Music File (*.tvm)"});
-    EXPECT_EQ(QDir(d->directory()), QDir(dir.path()));
-  }, "song");
+  OnFileDialog(
+      [&](QFileDialog* d) {
+        EXPECT_TRUE(d->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_TRUE(d->testOption(QFileDialog::DontUseNativeDialog));
+        EXPECT_TRUE(d->defaultSuffix().isEmpty());
+        EXPECT_EQ(d->nameFilters(), QStringList{"Music File (*.tvm)"});
+        EXPECT_EQ(QDir(d->directory()), QDir(dir.path()));
+      },
+      "song");
   const std::optional<QString> chosen = platform.ChooseSaveFile(request);
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(QDir::cleanPath(*chosen), QDir::cleanPath(dir.filePath("song")));
@@ -144,12 +154,13 @@ TEST(QtPlatform, OpenDialogStartsAtTheNameChosenLast) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.close();
   QtPlatform platform;
-  OnFileDialog([&](QFileDialog* d) {
-    EXPECT_EQ(QDir(d->directory()), QDir(dir.filePath("scores")));
-    EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
-  }, "tune.tvm");
-  const std::optional<QString> chosen =
-      platform.ChooseOpenFile({"Music File (*.tvm)|*.tvm", dir.path(), last});
+  OnFileDialog(
+      [&](QFileDialog* d) {
+        EXPECT_EQ(QDir(d->directory()), QDir(dir.filePath("scores")));
+        EXPECT_EQ(d->fileMode(), QFileDialog::ExistingFile);
+      },
+      "tune.tvm");
+  const std::optional<QString> chosen = platform.ChooseOpenFile({"Music File (*.tvm)|*.tvm", dir.path(), last});
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(QDir::cleanPath(*chosen), QDir::cleanPath(last));
 }

@@ -23,8 +23,8 @@ TEST(QtTranslations, MessageBoxesAndFileDialogsSpeakItalian) {
   QMessageBox notice(QMessageBox::NoIcon, "Pentara", "Pagina completa", QMessageBox::Ok);
   EXPECT_EQ(notice.button(QMessageBox::Ok)->text(), QStringLiteral("OK"));
   // The warning the file dialog gives for a name that does not exist.
-  const QString missing = QCoreApplication::translate(
-      "QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.");
+  const QString missing =
+      QCoreApplication::translate("QFileDialog", "%1\nFile not found.\nPlease verify the correct file name was given.");
   EXPECT_FALSE(missing.contains("File not found")) << missing.toStdString();
 
   QCoreApplication::removeTranslator(&translator);

@@ -21,19 +21,18 @@ TEST(ZoomModelTest, FitsTheLargestStepIntoTheRoom) {
     int percent;
   };
   const Case cases[] = {
-      {{792, 527}, 100},    // the designed window less a menu bar
-      {{792, 520}, 75},     // one row short
-      {{791, 527}, 75},     // one column short
-      {{1920, 1061}, 200},  // a maximised window on 1920 x 1080
-      {{1920, 1041}, 175},  // the same with a taller menu bar: 200 % needs 1042 rows
-      {{1280, 781}, 125},   // 1280 x 800
-      {{1584, 1042}, 200},  // exactly the layout at 200 %
-      {{3168, 2084}, 400},  // exactly the layout at 400 %
-      {{3167, 2084}, 375},
-      {{9000, 9000}, 400},  // never above 400 %
-      {{640, 400}, 75},     // 594 x 391
-      {{640, 381}, 50},     // 640 x 400 less a menu bar: 75 % needs 391 rows
-      {{200, 100}, 50},     // not even 50 % fits: the smallest step
+      {{792, 527}, 100},                         // the designed window less a menu bar
+      {{792, 520}, 75},                          // one row short
+      {{791, 527}, 75},                          // one column short
+      {{1920, 1061}, 200},                       // a maximised window on 1920 x 1080
+      {{1920, 1041}, 175},                       // the same with a taller menu bar: 200 % needs 1042 rows
+      {{1280, 781}, 125},                        // 1280 x 800
+      {{1584, 1042}, 200},                       // exactly the layout at 200 %
+      {{3168, 2084}, 400},                       // exactly the layout at 400 %
+      {{3167, 2084}, 375}, {{9000, 9000}, 400},  // never above 400 %
+      {{640, 400}, 75},                          // 594 x 391
+      {{640, 381}, 50},                          // 640 x 400 less a menu bar: 75 % needs 391 rows
+      {{200, 100}, 50},                          // not even 50 % fits: the smallest step
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.room.width() << " x " << c.room.height());
@@ -62,13 +61,11 @@ TEST(ZoomModelTest, MapsClicksBackToLogicalPixels) {
   };
   // (268, 470) is the lower half of key 8; (184, 410) the black key 2.
   const Case cases[] = {
-      {100, {268, 470}, {268, 470}}, {100, {0, 0}, {0, 0}},
-      {150, {402, 705}, {268, 470}}, {150, {401, 704}, {267, 469}}, {150, {1, 2}, {0, 1}},
-      {150, {276, 615}, {184, 410}}, {150, {3, 4}, {2, 2}},
-      {200, {536, 940}, {268, 470}}, {200, {537, 941}, {268, 470}}, {200, {535, 939}, {267, 469}},
-      {200, {-1, -2}, {-1, -1}},
-      {300, {804, 1410}, {268, 470}}, {300, {806, 1412}, {268, 470}}, {300, {807, 1413}, {269, 471}},
-      {300, {803, 1409}, {267, 469}},
+      {100, {268, 470}, {268, 470}},  {100, {0, 0}, {0, 0}},          {150, {402, 705}, {268, 470}},
+      {150, {401, 704}, {267, 469}},  {150, {1, 2}, {0, 1}},          {150, {276, 615}, {184, 410}},
+      {150, {3, 4}, {2, 2}},          {200, {536, 940}, {268, 470}},  {200, {537, 941}, {268, 470}},
+      {200, {535, 939}, {267, 469}},  {200, {-1, -2}, {-1, -1}},      {300, {804, 1410}, {268, 470}},
+      {300, {806, 1412}, {268, 470}}, {300, {807, 1413}, {269, 471}}, {300, {803, 1409}, {267, 469}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.percent << "% at " << c.screen.x() << ", " << c.screen.y());
@@ -85,12 +82,13 @@ TEST(ZoomModelTest, MapsClicksBackToLogicalPixels) {
   }
   // Rects sharing an edge at 100 % share it zoomed: neighbouring keys stay joined.
   EXPECT_EQ(ZoomScale(150).Zoomed(QRect(160, 392, 25, 97)), QRect(240, 588, 38, 146));
-  EXPECT_EQ(ZoomScale(150).Zoomed(QRect(185, 392, 1, 1)).left(), ZoomScale(150).Zoomed(QRect(160, 392, 25, 97)).right() + 1);
+  EXPECT_EQ(ZoomScale(150).Zoomed(QRect(185, 392, 1, 1)).left(),
+            ZoomScale(150).Zoomed(QRect(160, 392, 25, 97)).right() + 1);
 }
 
 TEST(ZoomModelTest, StepsAndFittingFollowTheCommands) {
   EXPECT_EQ(ZoomModel::StepUp(100), 125);
-  EXPECT_EQ(ZoomModel::StepUp(75), 100);   // a fitted zoom below 100 % steps up to it
+  EXPECT_EQ(ZoomModel::StepUp(75), 100);  // a fitted zoom below 100 % steps up to it
   EXPECT_EQ(ZoomModel::StepUp(400), 400);
   EXPECT_EQ(ZoomModel::StepDown(400), 375);
   EXPECT_EQ(ZoomModel::StepDown(100), 100);

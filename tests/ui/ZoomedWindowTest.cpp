@@ -39,7 +39,6 @@ class ZoomedWindowTest : public WindowTest {
     ASSERT_NE(target, nullptr) << at.x() << ", " << at.y();
     QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(client, at));
   }
-
 };
 
 TEST_F(ZoomedWindowTest, ScalesEveryControlByOneFactor) {
@@ -175,8 +174,8 @@ TEST_F(ZoomedWindowTest, ViewMenuZoomsAndFollowsTheWindow) {
   fit->trigger();
   EXPECT_TRUE(fit->isChecked());
   EXPECT_EQ(window->Zoom().Percent(), 125);
-  const std::vector<ZoomChoice> expected = {{150, false}, {125, false}, {100, false}, {125, false},
-                                            {100, false}, {125, true}};
+  const std::vector<ZoomChoice> expected = {{150, false}, {125, false}, {100, false},
+                                            {125, false}, {100, false}, {125, true}};
   EXPECT_EQ(kept, expected);
 }
 
@@ -254,7 +253,8 @@ TEST_F(ZoomedWindowTest, ShortcutSheetListsTheActionsAsTheyAre) {
   item->trigger();
   EXPECT_TRUE(sheet->isVisible());
   bool found = false;
-  for (int r = 0; r < table.rowCount(); ++r) found |= table.item(r, 1)->text() == "Ascolta" && table.item(r, 2)->text() == "P";
+  for (int r = 0; r < table.rowCount(); ++r)
+    found |= table.item(r, 1)->text() == "Ascolta" && table.item(r, 2)->text() == "P";
   EXPECT_TRUE(found);
   EXPECT_EQ(window->findChildren<ShortcutSheet*>().size(), 1);
 }
