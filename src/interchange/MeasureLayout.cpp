@@ -3,82 +3,234 @@
 
 #include <algorithm>
 
-#include "model/MusicTables.h"
+#include "interchange/ExportedEvents.h"
+#include "model/NoteValue.h"
 
 namespace pentara {
 
 namespace {
 
-// Written values from the largest down: whole, dotted half, half, dotted
-// quarter, quarter, dotted eighth, eighth, sixteenth. A dotted whole does not
-// fit a measure of 4/4; a dotted sixteenth would need thirty-seconds.
+// Written values from the largest down. The dotted whole fits only bars longer
+// than a whole (12/8); the values below the sixteenth are needed only where a
+// barline cuts a dotted sixteenth or a triplet at an odd place.
 struct WrittenValue {
-  int sixteenths;
+  Fraction length;
   int duration;
   bool dotted;
 };
-constexpr WrittenValue kValues[] = {{16, 4, false}, {12, 3, true}, {8, 3, false}, {6, 2, true},
-                                    {4, 2, false},  {3, 1, true},  {2, 1, false}, {1, 0, false}};
+constexpr WrittenValue kValues[] = {
+    {Fraction(3, 2), 4, true},    {Fraction(1), 4, false},     {Fraction(3, 4), 3, true},
+    {Fraction(1, 2), 3, false},   {Fraction(3, 8), 2, true},   {Fraction(1, 4), 2, false},
+    {Fraction(3, 16), 1, true},   {Fraction(1, 8), 1, false},  {Fraction(3, 32), 0, true},
+    {Fraction(1, 16), 0, false},  {Fraction(3, 64), -1, true}, {Fraction(1, 32), -1, false},
+    {Fraction(1, 64), -2, false},
+};
+constexpr Fraction kTripletRatio(2, 3);
 
-void TieTogether(std::vector<NotePiece>& pieces) {
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    pieces[i].tieStop = i > 0;
-    pieces[i].tieStart = i + 1 < pieces.size();
+bool IsWholeNumberOf(Fraction length, int64_t unitsPerWhole) { return (length * Fraction(unitsPerWhole)).den() == 1; }
+
+std::vector<NotePiece> Greedy(Fraction written, bool triplet) {
+  std::vector<NotePiece> pieces;
+  for (const WrittenValue& v : kValues) {
+    while (written >= v.length) {
+      NotePiece p;
+      p.duration = v.duration;
+      p.dotted = v.dotted;
+      p.triplet = triplet;
+      pieces.push_back(p);
+      written -= v.length;
+    }
   }
+  return pieces;
+}
+
+// True when the nominal lengths of a triplet group make three of a value, or
+// one of a value split into three: 3/64 times a power of two.
+bool CompletesTriplet(Fraction nominal) {
+  const Fraction units = nominal * Fraction(64, 3);
+  if (units.den() != 1 || units.num() <= 0) return false;
+  return (units.num() & (units.num() - 1)) == 0;
+}
+
+// Brackets over the runs of triplet pieces of each measure, each run cut where
+// its values add up to a complete triplet. Grace notes neither join nor break one.
+void MarkTupletGroups(Measure& measure) {
+  MeasureItem* first = nullptr;
+  MeasureItem* last = nullptr;
+  Fraction nominal;
+  auto close = [&] {
+    if (first) {
+      first->piece.tupletStart = true;
+      last->piece.tupletStop = true;
+    }
+    first = last = nullptr;
+    nominal = Fraction(0);
+  };
+  for (MeasureItem& item : measure) {
+    if (item.piece.grace) continue;
+    if (!item.piece.triplet) {
+      close();
+      continue;
+    }
+    if (!first) first = &item;
+    last = &item;
+    nominal += item.piece.WrittenLength();
+    if (CompletesTriplet(nominal)) close();
+  }
+  close();
 }
 
 }  // namespace
 
-std::vector<NotePiece> FewestPieces(int sixteenths) {
-  // Taking the largest value that fits is optimal for this set: every length
-  // 1..16 needs at most two values, and the greedy choice finds them.
-  std::vector<NotePiece> pieces;
-  for (const WrittenValue& v : kValues) {
-    while (sixteenths >= v.sixteenths) {
-      pieces.push_back({v.duration, v.dotted, false, false});
-      sixteenths -= v.sixteenths;
-    }
-  }
-  return pieces;
+Metre WrittenMetre(const ScoreProperties& properties) {
+  return properties.metre.IsNone() ? Metre{4, 4} : properties.metre;
 }
 
-std::vector<NotePiece> SplitAtBarline(int duration, int position, bool tied) {
-  const int length = 1 << duration;
-  if (position + length <= kSixteenthsPerMeasure) return {{duration, false, false, false}};
-  // A value is at most a whole measure long, so it reaches at most one barline.
-  std::vector<NotePiece> pieces = FewestPieces(kSixteenthsPerMeasure - position);
-  std::reverse(pieces.begin(), pieces.end());
-  const std::vector<NotePiece> after = FewestPieces(position + length - kSixteenthsPerMeasure);
-  pieces.insert(pieces.end(), after.begin(), after.end());
-  if (tied) TieTogether(pieces);
-  return pieces;
+Fraction NotePiece::WrittenLength() const {
+  Fraction length(1, 16);
+  if (duration >= 0)
+    length = Fraction(int64_t{1} << duration, 16);
+  else
+    length = Fraction(1, int64_t{16} << -duration);
+  return dotted ? length * Fraction(3, 2) : length;
+}
+
+Fraction NotePiece::Length() const {
+  if (grace) return Fraction(0);
+  return triplet ? WrittenLength() * kTripletRatio : WrittenLength();
+}
+
+std::vector<NotePiece> FewestPieces(Fraction length, bool triplet) {
+  // Taking the largest value that fits is optimal for this set: every length
+  // of sixteenths up to a whole needs at most two values, and the greedy choice
+  // finds them. Triplet values are 2/3 of plain ones, so a triplet length is
+  // written as the plain values of 3/2 of it.
+  const bool asTriplet = triplet ? IsWholeNumberOf(length, 96) : !IsWholeNumberOf(length, 64);
+  return asTriplet ? Greedy(length / kTripletRatio, true) : Greedy(length, false);
+}
+
+std::vector<std::vector<NotePiece>> SplitAtBarlines(Fraction length, bool triplet, Fraction room, Fraction barLength) {
+  std::vector<std::vector<NotePiece>> parts;
+  if (room <= Fraction(0)) room = barLength;
+  while (length > Fraction(0)) {
+    const Fraction part = std::min(length, room);
+    std::vector<NotePiece> pieces = FewestPieces(part, triplet);
+    length -= part;
+    if (parts.empty() && length > Fraction(0)) std::reverse(pieces.begin(), pieces.end());
+    parts.push_back(std::move(pieces));
+    room = barLength;
+  }
+  return parts;
+}
+
+std::vector<Measure> LayOutMeasures(const EventSequence& events, const ScoreProperties& properties) {
+  const Fraction bar = WrittenMetre(properties).BarLength();
+  const bool hasPickup = !properties.metre.IsNone() && properties.pickup > Fraction(0) && properties.pickup < bar;
+  std::vector<Measure> measures;
+  Fraction position;  // into the current measure
+  Fraction now;       // from the start of the score
+  auto open = [&](Fraction length, bool implicit) {
+    Measure m;
+    m.number = measures.empty() ? (hasPickup ? 0 : 1) : measures.back().number + 1;
+    m.length = length;
+    m.implicit = implicit;
+    measures.push_back(std::move(m));
+    position = Fraction(0);
+  };
+  auto room = [&] { return measures.back().length - position; };
+  open(hasPickup ? properties.pickup : bar, hasPickup);
+
+  bool tiedIn = false;
+  for (size_t i = 0; i < events.size(); ++i) {
+    const EventRef& e = events[i];
+    const EventExtras& x = *e.extras;
+    const int index = static_cast<int>(i);
+    if (room() <= Fraction(0)) open(bar, false);
+    if (x.grace) {
+      NotePiece p;
+      p.duration = e.duration;
+      p.dotted = x.dots > 0;
+      p.grace = true;
+      measures.back().push_back({e.key, p, index, true, true});
+      continue;
+    }
+    const Fraction length = EventLength(e.duration, x);
+    const std::vector<std::vector<NotePiece>> parts = SplitAtBarlines(length, x.tuplet == 3, room(), bar);
+    const bool note = e.key != 0;
+    const bool tiedOut =
+        note && x.tieToNext && i + 1 < events.size() && events[i + 1].key == e.key && !events[i + 1].extras->grace;
+    size_t pieceCount = 0;
+    for (const auto& part : parts) pieceCount += part.size();
+    size_t n = 0;
+    for (size_t p = 0; p < parts.size(); ++p) {
+      if (p > 0) open(bar, false);
+      for (const NotePiece& piece : parts[p]) {
+        MeasureItem item{e.key, piece, index, n == 0, n + 1 == pieceCount};
+        if (note) {
+          item.piece.tieStop = n > 0 || tiedIn;
+          item.piece.tieStart = n + 1 < pieceCount || tiedOut;
+        }
+        measures.back().push_back(item);
+        position += piece.Length();
+        ++n;
+      }
+    }
+    now += length;
+    tiedIn = tiedOut;
+    // A repeat sign or the edge of an ending inside a bar ends the measure
+    // there; the rest of the bar is a measure of its own, not counted.
+    if (i + 1 < events.size()) {
+      const EventExtras& y = *events[i + 1].extras;
+      const bool formBreak = x.repeatEnd || y.repeatStart || x.ending != y.ending;
+      if (formBreak && position > Fraction(0) && room() > Fraction(0)) {
+        const Fraction left = room();
+        measures.back().length = position;
+        open(left, true);
+      }
+    }
+  }
+
+  // The last bar is filled with rests unless it is full, or short by exactly
+  // the pickup, which completes the pickup's bar.
+  Fraction intoBar = hasPickup ? now - properties.pickup : now;
+  if (intoBar >= Fraction(0)) intoBar = intoBar - Fraction((intoBar / bar).num() / (intoBar / bar).den()) * bar;
+  const bool complete = events.size() > 0 && room() > Fraction(0) && hasPickup && now >= properties.pickup &&
+                        intoBar == bar - properties.pickup;
+  if (complete) {
+    measures.back().length = position;
+  } else if (room() > Fraction(0)) {
+    std::vector<NotePiece> fill = FewestPieces(room(), false);
+    std::reverse(fill.begin(), fill.end());
+    for (const NotePiece& piece : fill) measures.back().push_back({0, piece, -1, true, true});
+  }
+
+  // The form marks of each measure, from the events that begin and end in it.
+  for (Measure& m : measures) {
+    bool endingSet = false;
+    for (const MeasureItem& item : m) {
+      if (item.event < 0) continue;
+      const EventExtras& x = *events[static_cast<size_t>(item.event)].extras;
+      if (item.eventStart && x.repeatStart) m.repeatStart = true;
+      if (item.eventEnd && x.repeatEnd) m.repeatEnd = true;
+      if (!endingSet) {
+        m.ending = x.ending;
+        endingSet = true;
+      }
+    }
+    MarkTupletGroups(m);
+  }
+  for (size_t k = 0; k < measures.size(); ++k) {
+    Measure& m = measures[k];
+    if (m.ending == 0) continue;
+    m.endingStart = k == 0 || measures[k - 1].ending != m.ending;
+    m.endingStop = k + 1 == measures.size() || measures[k + 1].ending != m.ending;
+  }
+  return measures;
 }
 
 std::vector<Measure> LayOutMeasures(const ScoreEventStore& store) {
-  std::vector<Measure> measures(1);
-  int position = 0;  // sixteenths into the current measure
-  auto add = [&](int key, const NotePiece& piece) {
-    if (position == kSixteenthsPerMeasure) {
-      measures.emplace_back();
-      position = 0;
-    }
-    measures.back().push_back({key, piece});
-    position += piece.Sixteenths();
-  };
-  for (int i = 1; i <= store.EventCount(); ++i) {
-    const ScoreEvent& e = store[i];
-    if (e.EventKey < 0 || e.EventKey > kKeyCount || !IsValidDuration(e.EventDuration)) continue;
-    if (position == kSixteenthsPerMeasure) {
-      measures.emplace_back();
-      position = 0;
-    }
-    for (const NotePiece& piece : SplitAtBarline(e.EventDuration, position, !e.IsRest())) add(e.EventKey, piece);
-  }
-  // The last measure is filled with rests; an empty score is one measure of rest.
-  std::vector<NotePiece> fill = FewestPieces(kSixteenthsPerMeasure - position);
-  std::reverse(fill.begin(), fill.end());
-  for (const NotePiece& piece : fill) add(0, piece);
-  return measures;
+  const std::vector<ScoreFields> events = ExportedEvents(store);
+  return LayOutMeasures(EventSequence(events), store.Properties);
 }
 
 }  // namespace pentara

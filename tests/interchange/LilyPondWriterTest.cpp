@@ -12,7 +12,8 @@ TEST(LilyPondWriter, AbsolutePitches) {
       {1, "f"},    {2, "fis"},  {7, "b"},    {8, "c'"},     {9, "cis'"},  {12, "e'"},     {14, "fis'"}, {19, "b'"},
       {20, "c''"}, {24, "e''"}, {25, "f''"}, {30, "ais''"}, {32, "c'''"}, {35, "dis'''"}, {36, "e'''"},
   };
-  for (const auto& [key, pitch] : cases) EXPECT_EQ(LilyPondPitch(key), QLatin1String(pitch)) << key;
+  for (const auto& [key, pitch] : cases)
+    EXPECT_EQ(LilyPondPitch(SpellKey(key, UnspelledAlter(key))), QLatin1String(pitch)) << key;
 }
 
 TEST(LilyPondWriter, FileLayout) {
