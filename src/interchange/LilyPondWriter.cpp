@@ -176,9 +176,15 @@ QByteArray WriteLilyPond(const ScoreEventStore& store, const QString& title) {
   MusicText music(out, events);
   const std::vector<RepeatSpan> repeats = FindRepeats(measures);
   size_t next = 0;  // the next span of `repeats`
+  const Fraction pickup = measures.front().number == 0 ? measures.front().length : Fraction(0);
+  Fraction now;
   bool endsInRepeat = false;
   for (size_t k = 0; k < measures.size(); ++k) {
-    const bool barGoesOn = k + 1 < measures.size() && measures[k + 1].implicit && measures[k + 1].number != 0;
+    // A bar check where a bar line falls: not inside a bar split by a repeat
+    // sign or an ending, nor after a last bar that is short by the pickup.
+    now += measures[k].length;
+    const Fraction intoBars = (now - pickup) / metre.BarLength();
+    const bool barGoesOn = intoBars.den() != 1;
     const RepeatSpan* span = next < repeats.size() ? &repeats[next] : nullptr;
     if (span && k == span->start) music.Open(QStringLiteral("\\repeat volta 2 {"));
     if (span && span->bodyEnd < span->firstEnd && k == span->bodyEnd) {
@@ -201,12 +207,17 @@ QByteArray WriteLilyPond(const ScoreEventStore& store, const QString& title) {
   // A repeat at the very end draws its own closing sign.
   if (!endsInRepeat) out += QLatin1String("  \\bar \"|.\"\n");
   out += QLatin1String("}\n\n");
+  const QString midi = QLatin1String("  \\midi { \\tempo ") + MidiTempo(properties.tempo) + QLatin1String(" }\n");
   out += QLatin1String(
-             "\\score {\n"
-             "  \\new Staff \\with { instrumentName = \"Melodia\" } \\melody\n"
-             "  \\layout { }\n"
-             "  \\midi { \\tempo ") +
-         MidiTempo(properties.tempo) + QLatin1String(" }\n}\n");
+      "\\score {\n"
+      "  \\new Staff \\with { instrumentName = \"Melodia\" } \\melody\n"
+      "  \\layout { }\n");
+  if (repeats.empty()) {
+    out += midi + QLatin1String("}\n");
+  } else {
+    // LilyPond plays a repeat once as written; a score of its own plays it out.
+    out += QLatin1String("}\n\n\\score {\n  \\unfoldRepeats \\new Staff \\melody\n") + midi + QLatin1String("}\n");
+  }
   return out.toUtf8();
 }
 

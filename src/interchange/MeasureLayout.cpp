@@ -83,7 +83,12 @@ void MarkTupletGroups(Measure& measure) {
 }  // namespace
 
 Metre WrittenMetre(const ScoreProperties& properties) {
-  return properties.metre.IsNone() ? Metre{4, 4} : properties.metre;
+  // A file may state a metre no notation writes (a beat of a seventh); it is
+  // written in 4/4 like a score without one.
+  const Metre& m = properties.metre;
+  const bool writable =
+      m.beats >= 1 && m.beats <= 32 && m.beatUnit >= 1 && m.beatUnit <= 32 && (m.beatUnit & (m.beatUnit - 1)) == 0;
+  return writable ? m : Metre{4, 4};
 }
 
 Fraction NotePiece::WrittenLength() const {

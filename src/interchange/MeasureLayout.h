@@ -15,7 +15,8 @@
 
 namespace pentara {
 
-// The metre the measures are written in: the score's, or 4/4 when it has none.
+// The metre the measures are written in: the score's, or 4/4 when it has none
+// (or one whose beat is not a power-of-two value).
 Metre WrittenMetre(const ScoreProperties& properties);
 
 // One written note or rest: a value (-2..4: sixteenth..whole as the editor's

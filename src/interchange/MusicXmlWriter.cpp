@@ -237,7 +237,8 @@ void WriteRightBarline(QXmlStreamWriter& xml, QIODevice& device, const Measure& 
   WriteRaw(xml, device, QByteArrayLiteral("\n      "));
   xml.writeStartElement(QStringLiteral("barline"));
   xml.writeAttribute(QStringLiteral("location"), QStringLiteral("right"));
-  if (m.repeatEnd || !next) xml.writeTextElement(QStringLiteral("bar-style"), QStringLiteral("light-heavy"));
+  xml.writeTextElement(QStringLiteral("bar-style"),
+                       m.repeatEnd || !next ? QStringLiteral("light-heavy") : QStringLiteral("regular"));
   if (m.endingStop) WriteEnding(xml, m.ending, next && next->endingStart ? "stop" : "discontinue", false);
   if (m.repeatEnd) {
     xml.writeEmptyElement(QStringLiteral("repeat"));
