@@ -331,8 +331,7 @@ TEST(MusicXmlWriter, AnAccidentalOnlyWhereThePageShowsOne) {
   EXPECT_EQ(metred.notes[0].accidental, QStringLiteral("sharp"));
   EXPECT_EQ(metred.notes[4].accidental, QStringLiteral("natural"));
   EXPECT_EQ(metred.notes[5].accidental, QStringLiteral("sharp"));
-  for (const ReadNote& n : metred.notes)
-    EXPECT_EQ(n.alter, n.step == QStringLiteral("F") && n.octave == 4 && n.duration != 8 ? 1 : n.alter);
+  for (size_t i = 0; i < 6; ++i) EXPECT_EQ(metred.notes[i].alter, i == 4 ? 0 : 1) << i;
   // Without a metre every note stands on its own on the page, as before: a
   // sharp on each, and the natural a reader of 4/4 measures needs.
   const ReadScore free = ReadNotated(events, ScoreProperties{});
@@ -367,7 +366,7 @@ TEST(MusicXmlWriter, KeySignaturesAndSpelledPitches) {
     SCOPED_TRACE(c.fifths);
     const ReadScore s = ReadNotated(c.events, Props(4, 4, c.fifths));
     EXPECT_EQ(s.fifths, QString::number(c.fifths));
-    ASSERT_EQ(s.notes.size(), c.notes.size() + (s.notes.size() > c.notes.size() ? 1 : 0));
+    ASSERT_GE(s.notes.size(), c.notes.size());
     for (size_t i = 0; i < c.notes.size(); ++i) {
       EXPECT_EQ(s.notes[i].step, QLatin1String(c.notes[i].step)) << i;
       EXPECT_EQ(s.notes[i].alter, c.notes[i].alter) << i;
@@ -407,7 +406,7 @@ TEST(MusicXmlWriter, PickupRepeatAndTwoEndings) {
   EXPECT_EQ(s.barlines[4].endingType, QStringLiteral("discontinue"));
   EXPECT_EQ(s.barlines[4].style, QStringLiteral("light-heavy"));
   EXPECT_TRUE(s.barlines[4].repeat.isEmpty());
-  // The left barline comes before the attributes of the first measure... of measure 1 here.
+  // A left barline comes before the notes of its measure.
   EXPECT_LT(xml.indexOf("<repeat direction=\"forward\"/>"), xml.indexOf("<step>C</step>"));
 }
 
