@@ -3,6 +3,7 @@
 // of that score's MIDI file.
 #include <benchmark/benchmark.h>
 
+#include "NotatedFullScore.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiFileExport.h"
@@ -66,6 +67,20 @@ void BM_WriteLilyPond5000(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(WriteLilyPond(store, QStringLiteral("score.tvm")));
 }
 BENCHMARK(BM_WriteLilyPond5000)->Unit(benchmark::kMillisecond);
+
+// The same with metre, pickup, key, dots, triplets, ties, spellings, repeats and endings.
+void BM_WriteMusicXmlNotated5000(benchmark::State& state) {
+  const ScoreEventStore store = bench::NotatedFullScore();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteMusicXml(store, QStringLiteral("score.tvm")));
+  state.counters["bytes"] = static_cast<double>(WriteMusicXml(store, QStringLiteral("score.tvm")).size());
+}
+BENCHMARK(BM_WriteMusicXmlNotated5000)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLilyPondNotated5000(benchmark::State& state) {
+  const ScoreEventStore store = bench::NotatedFullScore();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteLilyPond(store, QStringLiteral("score.tvm")));
+}
+BENCHMARK(BM_WriteLilyPondNotated5000)->Unit(benchmark::kMillisecond);
 
 void RunImport(benchmark::State& state, const QByteArray& file) {
   const Result<ImportedMelody> once = ImportMidi(file);

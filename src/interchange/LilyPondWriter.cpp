@@ -7,6 +7,7 @@
 
 #include "interchange/ExportedEvents.h"
 #include "interchange/MeasureLayout.h"
+#include "model/MusicTables.h"
 
 namespace pentara {
 
@@ -32,10 +33,9 @@ QString QuotedString(const QString& text) {
 
 QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-QString Duration(const NotePiece& piece) {
-  QString d = QLatin1String(kDurations[static_cast<size_t>(piece.duration + 2)]);
-  if (piece.dotted) d += QLatin1Char('.');
-  return d;
+QLatin1String Duration(const NotePiece& piece) {
+  static constexpr std::array<const char*, 7> kDotted = {"64.", "32.", "16.", "8.", "4.", "2.", "1."};
+  return QLatin1String((piece.dotted ? kDotted : kDurations)[static_cast<size_t>(piece.duration + 2)]);
 }
 
 // A length as a LilyPond duration: one value when it is one, else a whole
@@ -102,7 +102,9 @@ class MusicText {
   // One measure on a line; a bar check after it unless the bar goes on in
   // the next measure (a bar split by a repeat sign or an ending).
   void WriteMeasure(const Measure& measure, bool barGoesOn) {
-    QString line = Indent();
+    QString& line = line_;
+    line.clear();
+    line.append(QString(2 * depth_, QLatin1Char(' ')));
     for (const MeasureItem& item : measure) {
       const NotePiece& piece = item.piece;
       if (piece.tupletStart) line += QLatin1String("\\tuplet 3/2 { ");
@@ -110,7 +112,7 @@ class MusicText {
       if (item.key == 0)
         line += QLatin1Char('r');
       else
-        line += LilyPondPitch(SpelledPitch(item.key, *events_[static_cast<size_t>(item.event)].extras));
+        line += PitchName(item.key, *events_[static_cast<size_t>(item.event)].extras);
       line += Duration(piece);
       if (piece.tieStart) line += QLatin1Char('~');
       line += QLatin1Char(' ');
@@ -118,14 +120,25 @@ class MusicText {
     }
     if (!barGoesOn) line += QLatin1Char('|');
     while (line.endsWith(QLatin1Char(' '))) line.chop(1);
-    out_ += line + QLatin1Char('\n');
+    out_ += line;
+    out_ += QLatin1Char('\n');
   }
 
  private:
+  // Names are made once per key and spelling: a score has only a few dozen.
+  const QString& PitchName(int key, const EventExtras& extras) {
+    const int alter = WrittenAlter(key, extras);
+    QString& name = names_[static_cast<size_t>(key) * 5 + static_cast<size_t>(alter + 2)];
+    if (name.isEmpty()) name = LilyPondPitch(SpellKey(key, alter));
+    return name;
+  }
+
   QString Indent() const { return QString(2 * depth_, QLatin1Char(' ')); }
   QString& out_;
   const EventSequence& events_;
   int depth_ = 1;
+  QString line_;
+  std::array<QString, (kKeyCount + 1) * 5> names_;
 };
 
 // Quarters a minute for the MIDI block; LilyPond wants a whole number, so a

@@ -10,46 +10,53 @@ namespace pentara {
 
 namespace {
 
-// Written values from the largest down. The dotted whole fits only bars longer
-// than a whole (12/8); the values below the sixteenth are needed only where a
-// barline cuts a dotted sixteenth or a triplet at an odd place.
+// Written values from the largest down, in units. The dotted whole fits only
+// bars longer than a whole (12/8); the values below the sixteenth are needed
+// only where a barline cuts a dotted sixteenth or a triplet at an odd place.
 struct WrittenValue {
-  Fraction length;
+  int64_t units;
   int duration;
   bool dotted;
 };
 constexpr WrittenValue kValues[] = {
-    {Fraction(3, 2), 4, true},    {Fraction(1), 4, false},     {Fraction(3, 4), 3, true},
-    {Fraction(1, 2), 3, false},   {Fraction(3, 8), 2, true},   {Fraction(1, 4), 2, false},
-    {Fraction(3, 16), 1, true},   {Fraction(1, 8), 1, false},  {Fraction(3, 32), 0, true},
-    {Fraction(1, 16), 0, false},  {Fraction(3, 64), -1, true}, {Fraction(1, 32), -1, false},
-    {Fraction(1, 64), -2, false},
+    {288, 4, true}, {192, 4, false}, {144, 3, true}, {96, 3, false}, {72, 2, true},  {48, 2, false}, {36, 1, true},
+    {24, 1, false}, {18, 0, true},   {12, 0, false}, {9, -1, true},  {6, -1, false}, {3, -2, false},
 };
-constexpr Fraction kTripletRatio(2, 3);
 
-bool IsWholeNumberOf(Fraction length, int64_t unitsPerWhole) { return (length * Fraction(unitsPerWhole)).den() == 1; }
-
-std::vector<NotePiece> Greedy(Fraction written, bool triplet) {
-  std::vector<NotePiece> pieces;
+// Appends the pieces of `written` units, largest first.
+void AppendGreedy(std::vector<NotePiece>& pieces, int64_t written, bool triplet) {
   for (const WrittenValue& v : kValues) {
-    while (written >= v.length) {
+    while (written >= v.units) {
       NotePiece p;
       p.duration = v.duration;
       p.dotted = v.dotted;
       p.triplet = triplet;
       pieces.push_back(p);
-      written -= v.length;
+      written -= v.units;
     }
   }
-  return pieces;
 }
 
+// Plain values write a multiple of a sixty-fourth (3 units); triplet values
+// 2/3 of that, so any even length.
+void AppendPieces(std::vector<NotePiece>& pieces, int64_t units, bool triplet) {
+  const bool asTriplet = triplet ? units % 2 == 0 : units % 3 != 0;
+  if (asTriplet)
+    AppendGreedy(pieces, units * 3 / 2, true);
+  else
+    AppendGreedy(pieces, units, false);
+}
+
+int64_t UnitsOf(Fraction f) { return f.num() * (kUnitsPerWhole / f.den()); }
+bool IsWholeUnits(Fraction f) { return kUnitsPerWhole % f.den() == 0; }
+
 // True when the nominal lengths of a triplet group make three of a value, or
-// one of a value split into three: 3/64 times a power of two.
-bool CompletesTriplet(Fraction nominal) {
-  const Fraction units = nominal * Fraction(64, 3);
-  if (units.den() != 1 || units.num() <= 0) return false;
-  return (units.num() & (units.num() - 1)) == 0;
+// one of a value split into three: a sixty-fourth's three (9 units) times a
+// power of two.
+bool CompletesTriplet(int64_t nominal) {
+  if (nominal <= 0 || nominal % 9 != 0) return false;
+  const int64_t n = nominal / 9;
+  return (n & (n - 1)) == 0;
 }
 
 // Brackets over the runs of triplet pieces of each measure, each run cut where
@@ -57,14 +64,14 @@ bool CompletesTriplet(Fraction nominal) {
 void MarkTupletGroups(Measure& measure) {
   MeasureItem* first = nullptr;
   MeasureItem* last = nullptr;
-  Fraction nominal;
+  int64_t nominal = 0;
   auto close = [&] {
     if (first) {
       first->piece.tupletStart = true;
       last->piece.tupletStop = true;
     }
     first = last = nullptr;
-    nominal = Fraction(0);
+    nominal = 0;
   };
   for (MeasureItem& item : measure) {
     if (item.piece.grace) continue;
@@ -74,7 +81,7 @@ void MarkTupletGroups(Measure& measure) {
     }
     if (!first) first = &item;
     last = &item;
-    nominal += item.piece.WrittenLength();
+    nominal += item.piece.WrittenUnits();
     if (CompletesTriplet(nominal)) close();
   }
   close();
@@ -91,18 +98,14 @@ Metre WrittenMetre(const ScoreProperties& properties) {
   return writable ? m : Metre{4, 4};
 }
 
-Fraction NotePiece::WrittenLength() const {
-  Fraction length(1, 16);
-  if (duration >= 0)
-    length = Fraction(int64_t{1} << duration, 16);
-  else
-    length = Fraction(1, int64_t{16} << -duration);
-  return dotted ? length * Fraction(3, 2) : length;
+int64_t NotePiece::WrittenUnits() const {
+  const int64_t plain = duration >= -2 ? (int64_t{12} << (duration + 2)) / 4 : 3;
+  return dotted ? plain * 3 / 2 : plain;
 }
 
-Fraction NotePiece::Length() const {
-  if (grace) return Fraction(0);
-  return triplet ? WrittenLength() * kTripletRatio : WrittenLength();
+int64_t NotePiece::Units() const {
+  if (grace) return 0;
+  return triplet ? WrittenUnits() * 2 / 3 : WrittenUnits();
 }
 
 std::vector<NotePiece> FewestPieces(Fraction length, bool triplet) {
@@ -110,47 +113,40 @@ std::vector<NotePiece> FewestPieces(Fraction length, bool triplet) {
   // of sixteenths up to a whole needs at most two values, and the greedy choice
   // finds them. Triplet values are 2/3 of plain ones, so a triplet length is
   // written as the plain values of 3/2 of it.
-  const bool asTriplet = triplet ? IsWholeNumberOf(length, 96) : !IsWholeNumberOf(length, 64);
-  return asTriplet ? Greedy(length / kTripletRatio, true) : Greedy(length, false);
-}
-
-std::vector<std::vector<NotePiece>> SplitAtBarlines(Fraction length, bool triplet, Fraction room, Fraction barLength) {
-  std::vector<std::vector<NotePiece>> parts;
-  if (room <= Fraction(0)) room = barLength;
-  while (length > Fraction(0)) {
-    const Fraction part = std::min(length, room);
-    std::vector<NotePiece> pieces = FewestPieces(part, triplet);
-    length -= part;
-    if (parts.empty() && length > Fraction(0)) std::reverse(pieces.begin(), pieces.end());
-    parts.push_back(std::move(pieces));
-    room = barLength;
-  }
-  return parts;
+  std::vector<NotePiece> pieces;
+  if (IsWholeUnits(length)) AppendPieces(pieces, UnitsOf(length), triplet);
+  return pieces;
 }
 
 std::vector<Measure> LayOutMeasures(const EventSequence& events, const ScoreProperties& properties) {
-  const Fraction bar = WrittenMetre(properties).BarLength();
-  const bool hasPickup = !properties.metre.IsNone() && properties.pickup > Fraction(0) && properties.pickup < bar;
+  const int64_t bar = UnitsOf(WrittenMetre(properties).BarLength());
+  const Fraction pickupLength = properties.pickup;
+  const bool hasPickup = !properties.metre.IsNone() && pickupLength > Fraction(0) && IsWholeUnits(pickupLength) &&
+                         UnitsOf(pickupLength) < bar;
+  const int64_t pickup = hasPickup ? UnitsOf(pickupLength) : 0;
   std::vector<Measure> measures;
-  Fraction position;  // into the current measure
-  Fraction now;       // from the start of the score
-  auto open = [&](Fraction length, bool implicit) {
+  measures.reserve(events.size() / 2 + 2);
+  std::vector<int64_t> lengths;  // of the measures, in units
+  int64_t position = 0;          // into the current measure
+  int64_t now = 0;               // from the start of the score
+  auto open = [&](int64_t length, bool implicit) {
     Measure m;
     m.number = measures.empty() ? (hasPickup ? 0 : 1) : measures.back().number + 1;
-    m.length = length;
     m.implicit = implicit;
     measures.push_back(std::move(m));
-    position = Fraction(0);
+    lengths.push_back(length);
+    position = 0;
   };
-  auto room = [&] { return measures.back().length - position; };
-  open(hasPickup ? properties.pickup : bar, hasPickup);
+  auto room = [&] { return lengths.back() - position; };
+  open(hasPickup ? pickup : bar, hasPickup);
 
   bool tiedIn = false;
+  std::vector<NotePiece> pieces;
   for (size_t i = 0; i < events.size(); ++i) {
     const EventRef& e = events[i];
     const EventExtras& x = *e.extras;
     const int index = static_cast<int>(i);
-    if (room() <= Fraction(0)) open(bar, false);
+    if (room() <= 0) open(bar, false);
     if (x.grace) {
       NotePiece p;
       p.duration = e.duration;
@@ -159,58 +155,60 @@ std::vector<Measure> LayOutMeasures(const EventSequence& events, const ScoreProp
       measures.back().push_back({e.key, p, index, true, true});
       continue;
     }
-    const Fraction length = EventLength(e.duration, x);
-    const std::vector<std::vector<NotePiece>> parts = SplitAtBarlines(length, x.tuplet == 3, room(), bar);
+    int64_t left = UnitsOf(EventLength(e.duration, x));
     const bool note = e.key != 0;
     const bool tiedOut =
         note && x.tieToNext && i + 1 < events.size() && events[i + 1].key == e.key && !events[i + 1].extras->grace;
-    size_t pieceCount = 0;
-    for (const auto& part : parts) pieceCount += part.size();
-    size_t n = 0;
-    for (size_t p = 0; p < parts.size(); ++p) {
-      if (p > 0) open(bar, false);
-      for (const NotePiece& piece : parts[p]) {
-        MeasureItem item{e.key, piece, index, n == 0, n + 1 == pieceCount};
+    bool first = true;
+    while (left > 0) {
+      if (room() <= 0) open(bar, false);
+      const int64_t part = std::min(left, room());
+      pieces.clear();
+      AppendPieces(pieces, part, x.tuplet == 3);
+      left -= part;
+      if (first && left > 0) std::reverse(pieces.begin(), pieces.end());
+      for (size_t k = 0; k < pieces.size(); ++k) {
+        MeasureItem item{e.key, pieces[k], index, first && k == 0, left == 0 && k + 1 == pieces.size()};
         if (note) {
-          item.piece.tieStop = n > 0 || tiedIn;
-          item.piece.tieStart = n + 1 < pieceCount || tiedOut;
+          item.piece.tieStop = !item.eventStart || tiedIn;
+          item.piece.tieStart = !item.eventEnd || tiedOut;
         }
         measures.back().push_back(item);
-        position += piece.Length();
-        ++n;
       }
+      position += part;
+      first = false;
     }
-    now += length;
+    now += UnitsOf(EventLength(e.duration, x));
     tiedIn = tiedOut;
     // A repeat sign or the edge of an ending inside a bar ends the measure
     // there; the rest of the bar is a measure of its own, not counted.
     if (i + 1 < events.size()) {
       const EventExtras& y = *events[i + 1].extras;
       const bool formBreak = x.repeatEnd || y.repeatStart || x.ending != y.ending;
-      if (formBreak && position > Fraction(0) && room() > Fraction(0)) {
-        const Fraction left = room();
-        measures.back().length = position;
-        open(left, true);
+      if (formBreak && position > 0 && room() > 0) {
+        const int64_t rest = room();
+        lengths.back() = position;
+        open(rest, true);
       }
     }
   }
 
   // The last bar is filled with rests unless it is full, or short by exactly
   // the pickup, which completes the pickup's bar.
-  Fraction intoBar = hasPickup ? now - properties.pickup : now;
-  if (intoBar >= Fraction(0)) intoBar = intoBar - Fraction((intoBar / bar).num() / (intoBar / bar).den()) * bar;
-  const bool complete = events.size() > 0 && room() > Fraction(0) && hasPickup && now >= properties.pickup &&
-                        intoBar == bar - properties.pickup;
-  if (complete) {
-    measures.back().length = position;
-  } else if (room() > Fraction(0)) {
-    std::vector<NotePiece> fill = FewestPieces(room(), false);
-    std::reverse(fill.begin(), fill.end());
-    for (const NotePiece& piece : fill) measures.back().push_back({0, piece, -1, true, true});
+  const bool shortByPickup = hasPickup && events.size() > 0 && now >= pickup && (now - pickup) % bar == bar - pickup;
+  if (room() > 0 && shortByPickup) {
+    lengths.back() = position;
+  } else if (room() > 0) {
+    pieces.clear();
+    AppendPieces(pieces, room(), false);
+    std::reverse(pieces.begin(), pieces.end());
+    for (const NotePiece& piece : pieces) measures.back().push_back({0, piece, -1, true, true});
   }
 
   // The form marks of each measure, from the events that begin and end in it.
-  for (Measure& m : measures) {
+  for (size_t k = 0; k < measures.size(); ++k) {
+    Measure& m = measures[k];
+    m.length = Fraction(lengths[k], kUnitsPerWhole);
     bool endingSet = false;
     for (const MeasureItem& item : m) {
       if (item.event < 0) continue;

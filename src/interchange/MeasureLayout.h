@@ -6,6 +6,10 @@
 // crosses a barline is written as tied pieces (a rest as several rests); a
 // repeat sign or an ending that falls inside a bar splits it into two measures,
 // the second not counted; a last bar that is not complete is filled with rests.
+// Where a value crosses a barline, the part before it has its smaller pieces
+// first (so that the larger ones end on the barline), every later part its
+// larger ones first.
+#include <cstdint>
 #include <vector>
 
 #include "model/EventSequence.h"
@@ -14,6 +18,11 @@
 #include "model/ScoreProperties.h"
 
 namespace pentara {
+
+// Lengths inside the layout are counted in 192nds of a whole note: every
+// written value down to the sixty-fourth, plain, dotted or in a triplet, is a
+// whole number of them.
+constexpr int64_t kUnitsPerWhole = 192;
 
 // The metre the measures are written in: the score's, or 4/4 when it has none
 // (or one whose beat is not a power-of-two value).
@@ -33,25 +42,21 @@ struct NotePiece {
   bool tupletStop = false;   // last piece under it
   bool grace = false;        // a grace note: takes no time in the measure
 
-  // The written value in whole notes, dot included, before the triplet's 2/3.
-  Fraction WrittenLength() const;
-  // The time it takes in the measure.
-  Fraction Length() const;
+  // The written value in units, dot included, before the triplet's 2/3.
+  int64_t WrittenUnits() const;
+  // The time it takes in the measure, in units and in whole notes.
+  int64_t Units() const;
+  Fraction Length() const { return Fraction(Units(), kUnitsPerWhole); }
   // The length in sixteenths, for the values that are a whole number of them.
   int Sixteenths() const { return static_cast<int>(Length().Scaled(16)); }
   bool operator==(const NotePiece&) const = default;
 };
 
-// The pieces that write `length` (in whole notes) as the fewest values, largest
-// first: as triplet values when `triplet`, and as plain values otherwise. A
-// length that one kind cannot write exactly is written with the other. No ties.
+// The pieces that write `length` (in whole notes, a whole number of units) as
+// the fewest values, largest first: as triplet values when `triplet`, and as
+// plain values otherwise. A length that one kind cannot write exactly is
+// written with the other. No ties.
 std::vector<NotePiece> FewestPieces(Fraction length, bool triplet);
-
-// The pieces of a value of `length` that starts with `room` left in its
-// measure, in bars of `barLength` after it: one list per measure it reaches.
-// The part before the first barline has its smaller pieces first (so that the
-// larger ones end on the barline), every later part its larger ones first. No ties.
-std::vector<std::vector<NotePiece>> SplitAtBarlines(Fraction length, bool triplet, Fraction room, Fraction barLength);
 
 // One written note or rest of a measure.
 struct MeasureItem {

@@ -3,8 +3,8 @@
 
 #include <QIODevice>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <array>
-#include <map>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -57,12 +57,13 @@ class PieceAccidentals {
  public:
   PieceAccidentals(const EventSequence& events, const ScoreProperties& properties)
       : page_(ShownAccidentals(events, properties)), keyFifths_(properties.keyFifths) {}
-  void NewMeasure() { alters_.clear(); }
+  void NewMeasure() { ++measure_; }
   ShownAccidental Shown(const MeasureItem& item, const Pitch& pitch) {
-    const std::pair<int, int> place{pitch.step, pitch.octave};
-    const auto it = alters_.find(place);
-    const int prevailing = it != alters_.end() ? it->second : KeySignatureAlter(pitch.step, keyFifths_);
-    alters_[place] = pitch.alter;
+    // The alteration each letter and octave was last written with in this
+    // measure; octaves -1..10 cover every key a pitch of the keyboard can name.
+    Slot& slot = alters_[static_cast<size_t>(pitch.step)][static_cast<size_t>(std::clamp(pitch.octave + 1, 0, 11))];
+    const int prevailing = slot.measure == measure_ ? slot.alter : KeySignatureAlter(pitch.step, keyFifths_);
+    slot = {measure_, pitch.alter};
     if (item.piece.tieStop) return ShownAccidental::kNone;
     const ShownAccidental page = item.eventStart ? page_[static_cast<size_t>(item.event)] : ShownAccidental::kNone;
     if (page != ShownAccidental::kNone || pitch.alter == prevailing) return page;
@@ -70,9 +71,14 @@ class PieceAccidentals {
   }
 
  private:
+  struct Slot {
+    int measure = -1;
+    int alter = 0;
+  };
   std::vector<ShownAccidental> page_;
   int keyFifths_;
-  std::map<std::pair<int, int>, int> alters_;
+  int measure_ = 0;
+  std::array<std::array<Slot, 12>, 7> alters_{};
 };
 
 void WriteAttributes(QXmlStreamWriter& xml, int divisions, const ScoreProperties& properties) {
