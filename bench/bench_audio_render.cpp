@@ -19,7 +19,7 @@ std::vector<PlaybackItem> Score(int events) {
     const bool rest = i % 7 == 5 || i % 7 == 6 || i % 11 == 0;
     store.AppendEvent(rest ? 0 : static_cast<int16_t>(1 + i % kKeyCount), static_cast<int16_t>(d), 0, 0, 0, 0);
   }
-  return PlanPlayback(TimedEventsOf(store), {}).Unrolled();
+  return PlanPlayback(EventSequence(store), store.Properties).Unrolled();
 }
 
 void RenderScore(benchmark::State& state, int events, AudioFileFormat format) {
@@ -27,7 +27,7 @@ void RenderScore(benchmark::State& state, int events, AudioFileFormat format) {
   AudioRenderOptions options;
   options.soundfont = PENTARA_SOUNDFONT;
   double playingMs = 0;
-  for (const PlaybackItem& item : items) playingMs = std::max(playingMs, item.startMs + item.lengthMs);
+  for (const PlaybackItem& item : items) playingMs = std::max(playingMs, (item.startUs + item.slotUs) / 1000.0);
   for (auto _ : state) {
     Result<QByteArray> bytes = RenderAudio(items, format, options);
     if (!bytes) {

@@ -42,16 +42,17 @@ struct Change {
   int velocity;
 };
 
-int64_t FrameOf(double ms) { return std::llround(ms * kAudioSampleRate / 1000.0); }
+// The sample a time falls on, rounded to the nearest.
+int64_t FrameOf(int64_t us) { return (us * kAudioSampleRate + 500000) / 1000000; }
 
 std::vector<Change> ChangesOf(const std::vector<PlaybackItem>& items, int64_t* endFrame) {
   std::vector<Change> changes;
   *endFrame = 0;
   for (const PlaybackItem& item : items) {
-    const int64_t start = FrameOf(item.startMs);
-    const int64_t end = FrameOf(item.startMs + item.lengthMs);
-    *endFrame = std::max(*endFrame, end);
-    if (item.kind == PlaybackItem::Kind::kRest || item.velocity <= 0 || end <= start) continue;
+    const int64_t start = FrameOf(item.startUs);
+    const int64_t end = FrameOf(item.startUs + item.soundUs);
+    *endFrame = std::max({*endFrame, end, FrameOf(item.startUs + item.slotUs)});
+    if (item.kind == PlaybackItem::Kind::kSilent || item.velocity <= 0 || end <= start) continue;
     if (item.note < 0 || item.note > 127) continue;
     const int channel = item.kind == PlaybackItem::Kind::kClick ? kPercussionChannel : kNoteChannel;
     changes.push_back({start, true, channel, item.note, std::min(item.velocity, 127)});
@@ -148,6 +149,15 @@ Result<QByteArray> RenderAudio(const std::vector<PlaybackItem>& items, AudioFile
   }
   if (options.progress) options.progress(1.0);
   return encoder.Finish();
+}
+
+Status ExportScoreAudio(const QString& path, const ScoreEventStore& store, const QString& soundfont,
+                        std::function<bool(double)> progress) {
+  AudioRenderOptions options;
+  options.soundfont = soundfont;
+  options.program = store.Properties.program;
+  options.progress = std::move(progress);
+  return ExportAudioFile(path, PlanPlayback(EventSequence(store), store.Properties).Unrolled(), options);
 }
 
 Status ExportAudioFile(const QString& path, const std::vector<PlaybackItem>& items, const AudioRenderOptions& options) {

@@ -11,6 +11,7 @@
 #include "interchange/AudioEncoder.h"
 #include "model/PlaybackSchedule.h"
 #include "model/Result.h"
+#include "model/ScoreEventStore.h"
 
 namespace pentara {
 
@@ -35,10 +36,15 @@ struct AudioRenderOptions {
 
 // The file's bytes: notes on channel 1 with the program, clicks on the percussion
 // channel 10, each started and stopped on the sample of its time (48 kHz, stereo).
-// The file lasts until the last item ends, then the release tail, cut where it has
-// died away. The reason on failure: the soundfont, the synthesizer or the encoder.
+// The file lasts until the last item's slot ends (a closing rest included), then
+// the release tail, cut where it has died away. The reason on failure: the soundfont, the synthesizer or the encoder.
 Result<QByteArray> RenderAudio(const std::vector<PlaybackItem>& items, AudioFileFormat format,
                                const AudioRenderOptions& options);
+
+// The audio file of the whole score, as the editor plays it from its first event:
+// the store's properties give tempo, velocity and instrument.
+Status ExportScoreAudio(const QString& path, const ScoreEventStore& store, const QString& soundfont,
+                        std::function<bool(double)> progress = {});
 
 // RenderAudio in the format of path's extension, written atomically to path; the
 // system's reason on a failed write, and the old file, if any, stays whole.

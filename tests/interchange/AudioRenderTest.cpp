@@ -95,12 +95,11 @@ class AudioRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(dir.isValid());
-    ScoreEventStore store;
     test_scores::Fill(store, {{8, 2}, {17, 2}, {25, 2}, {0, 4}, {21, 3}, {0, 2}});
-    PlaybackRequest request;
-    request.quarterBpm = 150;
-    items = PlanPlayback(TimedEventsOf(store), request).Unrolled();
+    store.Properties.tempo = 150;
+    items = PlanPlayback(EventSequence(store), store.Properties).Unrolled();
   }
+  ScoreEventStore store;
   QTemporaryDir dir;
   std::vector<PlaybackItem> items;
   static constexpr double kScoreMs = 3 * 400 + 1600 + 800 + 400;
@@ -108,7 +107,7 @@ class AudioRenderTest : public ::testing::Test {
 
 TEST_F(AudioRenderTest, WavLastsTheScoreAndItsTailSoundsWhereNotesAreAndIsSilentInRests) {
   const QString path = dir.filePath("melody.wav");
-  ASSERT_TRUE(ExportAudioFile(path, items, Options()));
+  ASSERT_TRUE(ExportScoreAudio(path, store, PENTARA_SOUNDFONT));
   const Decoded wav = ReadAudio(path);
   ASSERT_TRUE(wav.ok);
   EXPECT_EQ(wav.rate, 48000);
@@ -168,17 +167,20 @@ TEST_F(AudioRenderTest, FlacAndOggHoldTheSameSound) {
 }
 
 TEST_F(AudioRenderTest, TheInstrumentAndTheCountInAreHeard) {
-  AudioRenderOptions strings = Options();
-  strings.program = 40;  // violin
-  const Result<QByteArray> piano = RenderAudio(items, AudioFileFormat::kWav, Options());
-  const Result<QByteArray> violin = RenderAudio(items, AudioFileFormat::kWav, strings);
-  ASSERT_TRUE(piano && violin);
-  EXPECT_NE(piano.value(), violin.value());
+  ASSERT_TRUE(ExportScoreAudio(dir.filePath("piano.wav"), store, PENTARA_SOUNDFONT));
+  store.Properties.program = 40;  // violin
+  ASSERT_TRUE(ExportScoreAudio(dir.filePath("violin.wav"), store, PENTARA_SOUNDFONT));
+  const Decoded piano = ReadAudio(dir.filePath("piano.wav"));
+  const Decoded violin = ReadAudio(dir.filePath("violin.wav"));
+  ASSERT_TRUE(piano.ok && violin.ok);
+  EXPECT_NE(piano.mono, violin.mono);
+  EXPECT_LT(std::fabs(Cents(PitchHz(Window(violin, 460, 780), violin.rate), 69)), 20.0);
 
-  PlaybackRequest request;
-  request.countInBars = 1;
+  PracticeOptions countIn;
+  countIn.countInBars = 1;
   const QString path = dir.filePath("clicks.wav");
-  ASSERT_TRUE(ExportAudioFile(path, PlanPlayback({}, request).Unrolled(), Options()));
+  ASSERT_TRUE(ExportAudioFile(
+      path, PlanPlayback(EventSequence(ScoreEventStore()), ScoreProperties{}, countIn).Unrolled(), Options()));
   const Decoded clicks = ReadAudio(path);
   ASSERT_TRUE(clicks.ok);
   for (int beat = 0; beat < 4; ++beat) EXPECT_GT(PeakOf(Window(clicks, 320 * beat, 320 * beat + 60)), 0.02f) << beat;

@@ -1,206 +1,226 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "model/PlaybackSchedule.h"
+#include "model/ScoreFile.h"
 
 namespace pentara {
 namespace {
 
 using Kind = PlaybackItem::Kind;
 
-constexpr int64_t kSixteenth = 60, kEighth = 120, kQuarter = 240, kHalf = 480, kWhole = 960;
-constexpr int kC4 = 8;  // key 8 is MIDI note 60
+constexpr int kC4 = 8, kD4 = 10;  // MIDI notes 60 and 62
+constexpr int kEighth = 1, kQuarter = 2, kHalf = 3, kWhole = 4;
 
-// start ms, length ms, note, velocity, event (0 for a click).
+ScoreFields Note(int key, int duration, bool tie = false) {
+  ScoreFields f = NoteFields(key, duration);
+  f.extras.tieToNext = tie;
+  return f;
+}
+ScoreFields Rest(int duration) { return RestFields(duration); }
+
+ScoreProperties Props(double tempo = kDefaultQuarterBpm, Metre metre = {}, int velocity = 0) {
+  ScoreProperties p;
+  p.tempo = tempo;
+  p.metre = metre;
+  p.velocity = velocity;
+  return p;
+}
+
+PracticeOptions Practice(int first, int last, int countIn = 0, double speed = 1.0, bool loop = false) {
+  return {first, last, loop, countIn, speed};
+}
+
+// start, slot and sound in microseconds, note, velocity, event (-1: a click).
 struct Expected {
-  double start;
-  double length;
-  int note;
-  int velocity;
-  int event;
+  int64_t start, slot, sound;
+  int note, velocity, event;
 };
 
 struct Case {
   std::string name;
-  std::vector<TimedEvent> events;
-  PlaybackRequest request;
+  std::vector<ScoreFields> score;
+  ScoreProperties properties;
+  PracticeOptions options;
   int passes;
   std::vector<Expected> items;
 };
 
-PlaybackRequest Request(double bpm, int speed, int first = 1, int last = 0, int countIn = 0, int beats = 0,
-                        int unit = 4) {
-  PlaybackRequest r;
-  r.quarterBpm = bpm;
-  r.speedPercent = speed;
-  r.first = first;
-  r.last = last;
-  r.countInBars = countIn;
-  r.metreBeats = beats;
-  r.metreBeatUnit = unit;
-  return r;
+std::vector<ScoreFields> WithRepeatAfter(std::vector<ScoreFields> score, size_t i) {
+  score[i].extras.repeatEnd = true;
+  return score;
 }
 
-PlaybackRequest Looping(PlaybackRequest r) {
-  r.loop = true;
-  return r;
-}
-
-TEST(PlaybackSchedule, TimesEveryItemFromTempoSpeedPassageAndCountIn) {
-  const std::vector<TimedEvent> fiveValues = {{1, kSixteenth}, {2, kEighth}, {0, kQuarter}, {36, kHalf}, {kC4, kWhole}};
+TEST(PlaybackSchedule, TimesPassagesSpeedsLoopsAndCountIns) {
+  const std::vector<ScoreFields> fourQuarters = {Note(kC4, kQuarter), Note(kD4, kQuarter), Note(kC4, kQuarter),
+                                                 Note(kD4, kQuarter)};
   const std::vector<Case> cases = {
-      {"each value at its nominal length, 320 ms per quarter; a rest is silent",
-       fiveValues,
-       Request(187.5, 100),
+      {"the whole score at 320 ms per quarter; a rest strikes nothing",
+       {Note(kC4, kQuarter), Rest(kEighth), Note(kD4, kHalf)},
+       Props(),
+       {},
        1,
-       {{0, 80, 53, 80, 1}, {80, 160, 54, 80, 2}, {240, 320, 0, 0, 3}, {560, 640, 88, 80, 4}, {1200, 1280, 60, 80, 5}}},
-      {"the score's tempo: 120 BPM",
-       {{kC4, kQuarter}, {kC4, kEighth}},
-       Request(120, 100),
+       {{0, 320000, 320000, 60, 80, 0}, {320000, 160000, 0, 0, 0, 1}, {480000, 640000, 640000, 62, 80, 2}}},
+      {"the score's tempo and the practice speed: 120 BPM at half speed",
+       {Note(kC4, kQuarter), Note(kC4, kEighth)},
+       Props(120),
+       Practice(0, -1, 0, 0.5),
        1,
-       {{0, 500, 60, 80, 1}, {500, 250, 60, 80, 2}}},
-      {"practice speed 50 % doubles every time",
-       {{kC4, kQuarter}, {0, kEighth}, {kC4, kEighth}},
-       Request(120, 50),
+       {{0, 1000000, 1000000, 60, 80, 0}, {1000000, 500000, 500000, 60, 80, 1}}},
+      {"to the end of the score its repeats are followed",
+       WithRepeatAfter(fourQuarters, 1),
+       Props(),
+       {},
        1,
-       {{0, 1000, 60, 80, 1}, {1000, 500, 0, 0, 2}, {1500, 500, 60, 80, 3}}},
-      {"a passage starts at time 0 with its own first event",
-       fiveValues,
-       Request(187.5, 100, 2, 3),
+       {{0, 320000, 320000, 60, 80, 0},
+        {320000, 320000, 320000, 62, 80, 1},
+        {640000, 320000, 320000, 60, 80, 0},
+        {960000, 320000, 320000, 62, 80, 1},
+        {1280000, 320000, 320000, 60, 80, 2},
+        {1600000, 320000, 320000, 62, 80, 3}}},
+      {"a passage starts at time 0 and is played as written",
+       WithRepeatAfter(fourQuarters, 1),
+       Props(),
+       Practice(1, 2),
        1,
-       {{0, 160, 54, 80, 2}, {160, 320, 0, 0, 3}}},
-      {"one bar of 3/4 counted in: accent, then the other beats, then the score",
-       {{kC4, kQuarter}},
-       Request(120, 100, 1, 0, 1, 3, 4),
+       {{0, 320000, 320000, 62, 80, 1}, {320000, 320000, 320000, 60, 80, 2}}},
+      {"one bar of 3/4 counted in at 120: accent, two beats, then the score",
+       {Note(kC4, kQuarter)},
+       Props(120, {3, 4}),
+       Practice(0, -1, 1),
        1,
-       {{0, 250, 76, 80, 0}, {500, 250, 77, 80, 0}, {1000, 250, 77, 80, 0}, {1500, 500, 60, 80, 1}}},
-      {"6/8 is counted in two dotted quarters, slowed down with the score",
-       {{kC4, kEighth}},
-       Request(120, 50, 1, 0, 1, 6, 8),
+       {{0, 500000, 250000, 76, 80, -1},
+        {500000, 500000, 250000, 77, 80, -1},
+        {1000000, 500000, 250000, 77, 80, -1},
+        {1500000, 500000, 500000, 60, 80, 0}}},
+      {"6/8 is counted in dotted quarters, slowed down with the score",
+       {Note(kC4, kEighth)},
+       Props(120, {6, 8}),
+       Practice(0, -1, 1, 0.5),
        1,
-       {{0, 750, 76, 80, 0}, {1500, 750, 77, 80, 0}, {3000, 500, 60, 80, 1}}},
-      {"no metre counts in four quarters; two bars accent each bar",
-       {{kC4, kQuarter}},
-       Request(240, 100, 1, 0, 2),
+       {{0, 1500000, 750000, 76, 80, -1},
+        {1500000, 1500000, 750000, 77, 80, -1},
+        {3000000, 500000, 500000, 60, 80, 0}}},
+      {"no metre counts four quarters; each bar starts with the accent",
+       {Note(kC4, kQuarter)},
+       Props(240),
+       Practice(0, -1, 2),
        1,
-       {{0, 125, 76, 80, 0},
-        {250, 125, 77, 80, 0},
-        {500, 125, 77, 80, 0},
-        {750, 125, 77, 80, 0},
-        {1000, 125, 76, 80, 0},
-        {1250, 125, 77, 80, 0},
-        {1500, 125, 77, 80, 0},
-        {1750, 125, 77, 80, 0},
-        {2000, 250, 60, 80, 1}}},
+       {{0, 250000, 125000, 76, 80, -1},
+        {250000, 250000, 125000, 77, 80, -1},
+        {500000, 250000, 125000, 77, 80, -1},
+        {750000, 250000, 125000, 77, 80, -1},
+        {1000000, 250000, 125000, 76, 80, -1},
+        {1250000, 250000, 125000, 77, 80, -1},
+        {1500000, 250000, 125000, 77, 80, -1},
+        {1750000, 250000, 125000, 77, 80, -1},
+        {2000000, 250000, 250000, 60, 80, 0}}},
       {"a loop plays the passage again right after its end, the count-in once",
-       fiveValues,
-       Looping(Request(187.5, 100, 4, 5, 1, 2, 2)),
+       {Note(kC4, kQuarter), Note(kD4, kHalf), Note(kC4, kWhole), Note(kD4, kQuarter)},
+       Props(kDefaultQuarterBpm, {2, 2}),
+       Practice(1, 2, 1, 1.0, true),
        3,
-       {{0, 320, 76, 80, 0},
-        {640, 320, 77, 80, 0},
-        {1280, 640, 88, 80, 4},
-        {1920, 1280, 60, 80, 5},
-        {3200, 640, 88, 80, 4},
-        {3840, 1280, 60, 80, 5},
-        {5120, 640, 88, 80, 4},
-        {5760, 1280, 60, 80, 5}}},
+       {{0, 640000, 320000, 76, 80, -1},
+        {640000, 640000, 320000, 77, 80, -1},
+        {1280000, 640000, 640000, 62, 80, 1},
+        {1920000, 1280000, 1280000, 60, 80, 2},
+        {3200000, 640000, 640000, 62, 80, 1},
+        {3840000, 1280000, 1280000, 60, 80, 2},
+        {5120000, 640000, 640000, 62, 80, 1},
+        {5760000, 1280000, 1280000, 60, 80, 2}}},
       {"a plan that does not loop plays once however many passes are asked",
-       {{kC4, kQuarter}},
-       Request(187.5, 100),
+       {Note(kC4, kQuarter)},
+       Props(),
+       {},
        3,
-       {{0, 320, 60, 80, 1}}},
-      {"tied notes of one key sound as one; a tie to another key or a rest does not hold",
-       {{kC4, kQuarter, true}, {kC4, kEighth, true}, {kC4, kEighth, true}, {9, kQuarter, true}, {0, kQuarter}},
-       Request(187.5, 100),
+       {{0, 320000, 320000, 60, 80, 0}}},
+      {"a tie sounds once and the held note strikes nothing",
+       {Note(kC4, kQuarter, true), Note(kC4, kQuarter)},
+       Props(),
+       {},
        1,
-       {{0, 640, 60, 80, 1}, {640, 320, 61, 80, 4}, {960, 320, 0, 0, 5}}},
-      {"events of no length take no time",
-       {{kC4, kQuarter}, {0, 0}, {kC4, kQuarter}},
-       Request(187.5, 100),
+       {{0, 320000, 640000, 60, 80, 0}, {320000, 320000, 0, 0, 0, 1}}},
+      {"a note tied past the end of the passage stops there",
+       {Note(kD4, kQuarter), Note(kC4, kQuarter, true), Note(kC4, kQuarter)},
+       Props(),
+       Practice(0, 1, 0, 1.0, true),
+       2,
+       {{0, 320000, 320000, 62, 80, 0},
+        {320000, 320000, 320000, 60, 80, 1},
+        {640000, 320000, 320000, 62, 80, 0},
+        {960000, 320000, 320000, 60, 80, 1}}},
+      {"speeds outside 0.25..1.5 are held at the nearest bound",
+       {Note(kC4, kQuarter), Note(kC4, kQuarter)},
+       Props(),
+       Practice(0, -1, 0, 0.1),
        1,
-       {{0, 320, 60, 80, 1}, {320, 320, 60, 80, 3}}},
-      {"tempo, speed and passage outside their ranges are held at the nearest bound",
-       {{kC4, kQuarter}, {kC4, kQuarter}},
-       Request(1000, 10, -3, 99),
+       {{0, 1280000, 1280000, 60, 80, 0}, {1280000, 1280000, 1280000, 60, 80, 1}}},
+      {"the score's velocity sounds the notes and the clicks",
+       {Note(kC4, kQuarter)},
+       Props(120, {1, 4}, 100),
+       Practice(0, -1, 1, 9.0),
        1,
-       {{0, 800, 60, 80, 1}, {800, 800, 60, 80, 2}}},
-      {"an empty passage plays nothing", fiveValues, Request(187.5, 100, 4, 3), 1, {}},
+       {{0, 333333, 166666, 76, 100, -1}, {333333, 333333, 333333, 60, 100, 0}}},
+      {"a passage past the end of the score ends with the score",
+       fourQuarters,
+       Props(),
+       Practice(3, 99),
+       1,
+       {{0, 320000, 320000, 62, 80, 3}}},
+      {"an empty passage plays nothing", fourQuarters, Props(), Practice(3, 2, 0, 1.0, true), 5, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const PlaybackPlan plan = PlanPlayback(c.events, c.request);
-    const std::vector<PlaybackItem> items = plan.Unrolled(c.passes);
+    const std::vector<PlaybackItem> items =
+        PlanPlayback(EventSequence(c.score), c.properties, c.options).Unrolled(c.passes);
     ASSERT_EQ(items.size(), c.items.size());
     for (size_t i = 0; i < items.size(); ++i) {
       SCOPED_TRACE("item " + std::to_string(i));
       const Expected& e = c.items[i];
-      EXPECT_NEAR(items[i].startMs, e.start, 1e-9);
-      EXPECT_NEAR(items[i].lengthMs, e.length, 1e-9);
+      EXPECT_EQ(items[i].startUs, e.start);
+      EXPECT_EQ(items[i].slotUs, e.slot);
+      EXPECT_EQ(items[i].soundUs, e.sound);
       EXPECT_EQ(items[i].note, e.note);
       EXPECT_EQ(items[i].velocity, e.velocity);
       EXPECT_EQ(items[i].event, e.event);
-      const Kind kind = e.event == 0 ? Kind::kClick : (e.note == 0 ? Kind::kRest : Kind::kNote);
+      const Kind kind = e.event < 0 ? Kind::kClick : (e.note == 0 ? Kind::kSilent : Kind::kNote);
       EXPECT_EQ(items[i].kind, kind);
     }
   }
 }
 
-TEST(PlaybackSchedule, VelocityIsTheScoresOrMezzoForte) {
-  PlaybackRequest r = Request(187.5, 100, 1, 0, 1);
-  for (const auto& [asked, played] :
-       std::vector<std::pair<int, int>>{{0, 80}, {-5, 80}, {30, 30}, {127, 127}, {200, 127}}) {
-    r.velocity = asked;
-    const std::vector<PlaybackItem> items = PlanPlayback({{kC4, kQuarter}}, r).Unrolled();
-    ASSERT_EQ(items.size(), 5u);
-    EXPECT_EQ(items.front().velocity, played) << asked;  // the click
-    EXPECT_EQ(items.back().velocity, played) << asked;   // the note
-  }
-}
-
-// Twenty passes of a passage whose values do not divide the millisecond (triplet
-// eighths at 84 BPM, 238.095... ms each): every start is where the ticks put it.
+// Twenty passes of a passage whose values do not divide the microsecond
+// (triplet eighths at 84 BPM, 238095.24 us each) stay within 1 ms of where the
+// exact lengths put them.
 TEST(PlaybackSchedule, LoopDoesNotDriftOverTwentyPasses) {
-  std::vector<TimedEvent> events;
-  for (int i = 0; i < 7; ++i) events.push_back({kC4 + i, 80});
-  PlaybackRequest r = Looping(Request(84, 100, 1, 0, 1, 3, 4));
-  const PlaybackPlan plan = PlanPlayback(events, r);
-  const double msPerTick = 60000.0 / (84 * 240);
-  EXPECT_NEAR(plan.PassMs(), 560 * msPerTick, 1e-9);
-  EXPECT_NEAR(plan.CountInMs(), 720 * msPerTick, 1e-9);
+  std::vector<ScoreFields> score;
+  for (int i = 0; i < 7; ++i) {
+    score.push_back(NoteFields(kC4 + i, kEighth));
+    score.back().extras.tuplet = 3;
+  }
+  const PlaybackPlan plan = PlanPlayback(EventSequence(score), Props(84, {3, 4}), Practice(0, -1, 1, 1.0, true));
+  const double usPerEighthTriplet = 60e6 / 84 / 3;
+  const double countIn = 9 * usPerEighthTriplet, pass = 7 * usPerEighthTriplet;
   const std::vector<PlaybackItem> items = plan.Unrolled(20);
   ASSERT_EQ(items.size(), 3u + 7u * 20u);
   for (size_t k = 0; k < 20; ++k) {
     for (size_t i = 0; i < 7; ++i) {
       const PlaybackItem& item = items[3 + 7 * k + i];
-      EXPECT_NEAR(item.startMs, (720 + 560 * k + 80 * i) * msPerTick, 1e-6);
+      EXPECT_NEAR(static_cast<double>(item.startUs), countIn + pass * k + usPerEighthTriplet * i, 1000);
       if (i + 1 < 7) {
-        EXPECT_DOUBLE_EQ(item.startMs + item.lengthMs, items[3 + 7 * k + i + 1].startMs);
+        EXPECT_EQ(item.startUs + item.slotUs, items[3 + 7 * k + i + 1].startUs);
       }
     }
+    // Each pass begins where the one before ended.
+    if (k > 0) {
+      EXPECT_EQ(items[3 + 7 * k].startUs, items[3 + 7 * k - 1].startUs + items[3 + 7 * k - 1].slotUs);
+    }
   }
-  EXPECT_NEAR(plan.TotalMs(20), (720 + 560 * 20) * msPerTick, 1e-6);
-}
-
-TEST(PlaybackSchedule, EventsOfTheStoreKeepTheirNumbers) {
-  ScoreEventStore store;
-  store.AppendEvent(1, 0, 0, 24, 15, 0);  // sixteenth
-  store.AppendEvent(0, 2, 0, 7, 0, 2);    // quarter rest
-  store.AppendEvent(40, 2, 0, 0, 0, 0);   // a key outside the tables
-  store.AppendEvent(36, 4, 0, 0, 0, 9);   // whole
-  const std::vector<TimedEvent> events = TimedEventsOf(store);
-  ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(events[0].ticks, kSixteenth);
-  EXPECT_EQ(events[1].key, 0);
-  EXPECT_EQ(events[1].ticks, kQuarter);
-  EXPECT_EQ(events[2].ticks, 0);
-  EXPECT_EQ(events[3].ticks, kWhole);
-  const std::vector<PlaybackItem> items = PlanPlayback(events, {}).Unrolled();
-  ASSERT_EQ(items.size(), 3u);
-  EXPECT_EQ(items[2].event, 4);
-  EXPECT_DOUBLE_EQ(items[2].startMs, 400);
+  EXPECT_NEAR(static_cast<double>(plan.TotalUs(20)), countIn + 20 * pass, 1000);
 }
 
 }  // namespace
