@@ -12,7 +12,8 @@ namespace pentara::tools {
 // 3..9 the capitals (row 9 is the baseline), rows 10..11 the descenders; a lower
 // case letter is rows 5..9, its accent rows 2..3. A glyph stands in the first 5
 // of the 6 columns, so that no two cells touch; the font reader spaces the glyphs
-// by their ink, not by the cells.
+// by their ink, not by the cells. The cell of 0x7F, a control code, holds the
+// quarter note of a tempo mark ("♩ = 120").
 constexpr int kFontCellWidth = 6;
 constexpr int kFontCellHeight = 12;
 constexpr int kFontColumns = 16;

@@ -9,6 +9,9 @@ namespace {
 
 constexpr QRgb kInk = 0xFF000000;
 
+constexpr char16_t kQuarterNoteSign = 0x2669;
+constexpr char16_t kQuarterNoteCode = 0x7F;
+
 bool IsSpace(char16_t c) { return c == u' ' || c == 0xA0; }
 
 // Characters outside Latin-1 that titles often hold, as the nearest Latin-1 text.
@@ -86,6 +89,10 @@ QString PictureFont::Writable(const QString& text) const {
     const char16_t c = ch.unicode();
     if (IsSpace(c)) {
       out += ch;
+      continue;
+    }
+    if (c == kQuarterNoteSign && cells_[static_cast<size_t>(CellOf(kQuarterNoteCode))].inkWidth > 0) {
+      out += QChar(kQuarterNoteCode);
       continue;
     }
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) continue;  // control characters

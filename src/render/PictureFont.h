@@ -7,7 +7,8 @@
 // the codes 0x20..0x7F, then 0xA0..0xFF (Latin-1). Dark pixels are ink. Row 9 of
 // a cell is the baseline; rows 0..2 hold the accents of capitals, rows 10..11 the
 // descenders. Glyphs are spaced by their ink, one pixel apart, so an "i" takes
-// less room than an "m".
+// less room than an "m". The cell of 0x7F holds the quarter note "♩" of a tempo
+// mark.
 #include <QImage>
 #include <QString>
 #include <array>
@@ -35,7 +36,8 @@ class PictureFont {
 
   // The text as the font writes it: composed accents joined to their letters,
   // typographic quotes and dashes as the plain ones, "…" as three dots, and any
-  // other character outside Latin-1 (or missing from the picture) as "?".
+  // other character outside Latin-1 (or missing from the picture) as "?". The
+  // quarter note "♩" (U+2669) becomes the code 0x7F of its cell.
   QString Writable(const QString& text) const;
   // Width in pixels of text written at scale (each font pixel a scale x scale square).
   int TextWidth(const QString& text, int scale) const;

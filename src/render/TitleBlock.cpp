@@ -44,4 +44,14 @@ int DrawTitleBlock(QImage& picture, const PictureFont& font, const QString& titl
   return top;
 }
 
+int TitleBlockHeight(const ScoreProperties& properties) {
+  return TitleBlockHeight(QString::fromStdString(properties.title), QString::fromStdString(properties.composer));
+}
+
+int DrawTitleBlock(QImage& picture, const PictureFont& font, const ScoreProperties& properties,
+                   const TitleBlockPlace& place) {
+  return DrawTitleBlock(picture, font, QString::fromStdString(properties.title),
+                        QString::fromStdString(properties.composer), place);
+}
+
 }  // namespace pentara

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include "model/ScoreProperties.h"
 #include "render/PictureFont.h"
 
 namespace pentara {
@@ -30,6 +31,11 @@ int TitleBlockHeight(const QString& title, const QString& composer);
 // Writes the block in black onto picture (an RGB32 page picture) and returns the
 // row just below it (place.top when there is nothing to write).
 int DrawTitleBlock(QImage& picture, const PictureFont& font, const QString& title, const QString& composer,
+                   const TitleBlockPlace& place);
+
+// The same for the title and composer of a score's properties (UTF-8).
+int TitleBlockHeight(const ScoreProperties& properties);
+int DrawTitleBlock(QImage& picture, const PictureFont& font, const ScoreProperties& properties,
                    const TitleBlockPlace& place);
 
 // The text as it is written in `width` columns at `scale`, cut short with "..."

@@ -32,6 +32,7 @@ TEST(BuiltinTitleFont, CoversTheLettersOfLatin1) {
     if (QChar(c).isLetter()) letters += QChar(c);
   }
   EXPECT_EQ(font.Writable(letters), letters);
+  EXPECT_EQ(font.Writable(QStringLiteral("♩ = 120")), QStringLiteral("\x7F = 120"));
   EXPECT_EQ(font.Writable(QStringLiteral("Là ci darem la mano — Perché? Così è")),
             QStringLiteral("Là ci darem la mano - Perché? Così è"));
 

@@ -27,7 +27,7 @@ void Ink(QImage& font, char16_t c, int x0, int x1, int y0, int y1) {
 
 // A: a block 3 wide from column 1, capital height (rows 3..9). i: a stem in
 // column 2 with its dot. à: a block 2 wide and an accent. ?: a 2 x 2 block on
-// the baseline. Also ' . and -.
+// the baseline. Also ' . - and the quarter note in the cell of 0x7F.
 QImage TestFontPicture() {
   QImage font(96, 144, QImage::Format_RGB32);
   font.fill(kWhite);
@@ -40,6 +40,7 @@ QImage TestFontPicture() {
   Ink(font, u'\'', 2, 2, 3, 4);
   Ink(font, u'.', 2, 2, 9, 9);
   Ink(font, u'-', 1, 3, 6, 6);
+  Ink(font, 0x7F, 0, 3, 3, 9);  // the quarter note
   return font;
 }
 
@@ -108,7 +109,8 @@ TEST(PictureFont, WritesWhatItHasAndTheNearestForTheRest) {
       {u"a\u0300", u"\u00E0"},     // a and a combining grave: the à of the font
       {u"\u2019A\u2014", u"'A-"},  // typographic apostrophe and dash
       {u"A\u2026", u"A..."},       // ellipsis
-      {u"\u2669 A", u"? A"},       // outside Latin-1: a note sign
+      {u"\u2669 A", u"\u007F A"},  // the quarter note of a tempo mark has its cell
+      {u"\u266A A", u"? A"},       // outside Latin-1: a note sign
       {u"\U0001D11E", u"?"},       // one "?" for a character beyond 16 bits
       {u"Ae", u"A?"},              // a Latin-1 letter the picture leaves blank
       {u"A\tA\n", u"AA"},          // control characters
@@ -150,6 +152,15 @@ TEST(TitleBlock, CentresTheTitleAndRightAlignsTheComposerBelowIt) {
   EXPECT_EQ(
       page,
       WithBlocks(200, 100, {QRect(95, 11, 6, 14), QRect(103, 15, 2, 10), QRect(103, 11, 2, 2), QRect(187, 32, 3, 7)}));
+
+  // The same from a score's properties, written in UTF-8.
+  ScoreProperties properties;
+  properties.title = QStringLiteral(" Ai ").toStdString();
+  properties.composer = QStringLiteral("A").toStdString();
+  QImage fromProperties = Paper(200, 100);
+  EXPECT_EQ(DrawTitleBlock(fromProperties, font, properties, place), 5 + 24 + 12);
+  EXPECT_EQ(fromProperties, page);
+  EXPECT_EQ(TitleBlockHeight(properties), 24 + 12);
 
   QImage composerOnly = Paper(200, 100);
   EXPECT_EQ(DrawTitleBlock(composerOnly, font, "  ", "A", place), 5 + 12);
