@@ -90,6 +90,7 @@ PlaybackPlan PlanPlayback(const EventSequence& events, const ScoreProperties& pr
     if (IsValidKey(s.key) && s.soundUs > 0) {
       item.kind = PlaybackItem::Kind::kNote;
       item.note = MidiNoteForKey(s.key);
+      item.key = s.key;
       item.soundUs = s.soundUs;
       item.velocity = s.velocity;
     } else {

@@ -52,6 +52,7 @@ struct PlaybackItem {
   int64_t slotUs = 0;   // until the next item of the score starts (a click: its beat)
   int64_t soundUs = 0;  // how long the note or click sounds; 0 when silent
   int note = 0;         // MIDI note of a note, percussion key of a click; 0 when silent
+  int key = 0;          // the piano key (1..36) of a note; 0 for a click or when silent
   int velocity = 0;     // 1..127; 0 when silent
   int event = -1;       // the event of the sequence (0 is the first); -1 for a click
 

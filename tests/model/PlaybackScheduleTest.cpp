@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/MusicTables.h"
 #include "model/PlaybackSchedule.h"
 #include "model/ScoreFile.h"
 
@@ -185,6 +186,7 @@ TEST(PlaybackSchedule, TimesPassagesSpeedsLoopsAndCountIns) {
       EXPECT_EQ(items[i].slotUs, e.slot);
       EXPECT_EQ(items[i].soundUs, e.sound);
       EXPECT_EQ(items[i].note, e.note);
+      EXPECT_EQ(items[i].key, e.event >= 0 && e.note > 0 ? e.note - MidiBaseNote : 0);
       EXPECT_EQ(items[i].velocity, e.velocity);
       EXPECT_EQ(items[i].event, e.event);
       const Kind kind = e.event < 0 ? Kind::kClick : (e.note == 0 ? Kind::kSilent : Kind::kNote);
