@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include "sound/MidiInput.h"
+#include "sound/MidiInputChoice.h"
+#include "sound/MidiThru.h"
+
+namespace pentara {
+namespace {
+
+using Kind = MidiInputChoice::Kind;
+
+TEST(MidiInputChoiceTest, ParsesEveryFormAndWritesItBack) {
+  struct {
+    const char* text;
+    MidiInputChoice choice;
+  } const cases[] = {
+      {"none", {Kind::None, 0, {}}},
+      {"alsa:0", {Kind::AlsaIndex, 0, {}}},
+      {"alsa:14", {Kind::AlsaIndex, 14, {}}},
+      {"alsa:Keystation", {Kind::AlsaName, 0, "Keystation"}},
+      {"alsa:Midi Through:Midi Through Port-0", {Kind::AlsaName, 0, "Midi Through:Midi Through Port-0"}},
+      {"jack:a2j:Keystation", {Kind::JackName, 0, "a2j:Keystation"}},
+  };
+  for (const auto& c : cases) {
+    auto parsed = ParseMidiInChoice(c.text);
+    ASSERT_TRUE(parsed) << c.text << ": " << parsed.reason().toStdString();
+    EXPECT_EQ(parsed.value(), c.choice) << c.text;
+    EXPECT_EQ(MidiInChoiceText(parsed.value()), c.text);
+  }
+}
+
+TEST(MidiInputChoiceTest, RefusesWhatIsNoChoiceWithTheReason) {
+  struct {
+    const char* text;
+    const char* reasonPart;
+  } const cases[] = {
+      {"", "use none, alsa:N, alsa:NAME or jack:NAME"},
+      {"synth", "unknown MIDI input \"synth\""},
+      {"Alsa:1", "unknown MIDI input"},
+      {"alsa:", "\"alsa:\" needs a port number"},
+      {"alsa:  ", "\"alsa:\" needs a port number"},
+      {"jack:", "\"jack:\" needs a part of a JACK port name"},
+      {"alsa:99999999999", "too large"},
+  };
+  for (const auto& c : cases) {
+    auto parsed = ParseMidiInChoice(c.text);
+    ASSERT_FALSE(parsed) << c.text;
+    EXPECT_TRUE(parsed.reason().contains(c.reasonPart)) << c.text << ": " << parsed.reason().toStdString();
+  }
+}
+
+TEST(MidiInputChoiceTest, StableAlsaNameDropsTheClientAndPortNumbers) {
+  EXPECT_EQ(StableAlsaPortName("Midi Through:Midi Through Port-0 14:0"), "Midi Through:Midi Through Port-0");
+  EXPECT_EQ(StableAlsaPortName("USB Keys:USB Keys MIDI 1 24:0"), "USB Keys:USB Keys MIDI 1");
+  EXPECT_EQ(StableAlsaPortName("system:midi_capture_1"), "system:midi_capture_1");
+}
+
+TEST(MidiInputChoiceTest, ThruMovesThreeByteChannelMessagesToTheLiveChannel) {
+  struct {
+    MidiInMessage in;
+    bool passed;
+    uint8_t status;
+  } const cases[] = {
+      {{0x90, 60, 37, 3, {}}, true, 0x91},  // the keyboard's velocity stays
+      {{0x93, 60, 0, 3, {}}, true, 0x91},   // velocity 0 is the synthesizer's Note Off too
+      {{0x80, 60, 0, 3, {}}, true, 0x81},
+      {{0xB0, 64, 127, 3, {}}, true, 0xB1},  // sustain pedal
+      {{0xEF, 0, 64, 3, {}}, true, 0xE1},    // pitch bend
+      {{0xC0, 5, 0, 2, {}}, false, 0},       // a program change would change the live instrument
+      {{0xD0, 5, 0, 2, {}}, false, 0},
+      {{0xF8, 0, 0, 1, {}}, false, 0},
+  };
+  for (const auto& c : cases) {
+    const auto out = ThruMessage(c.in, 1);
+    ASSERT_EQ(out.has_value(), c.passed) << int(c.in.status);
+    if (!out) continue;
+    EXPECT_EQ((*out)[0], c.status);
+    EXPECT_EQ((*out)[1], c.in.data1);
+    EXPECT_EQ((*out)[2], c.in.data2);
+  }
+}
+
+}  // namespace
+}  // namespace pentara
