@@ -64,12 +64,10 @@ TEST(MidiInputChoiceTest, ThruMovesThreeByteChannelMessagesToTheLiveChannel) {
   } const cases[] = {
       {{0x90, 60, 37, 3, {}}, true, 0x91},  // the keyboard's velocity stays
       {{0x93, 60, 0, 3, {}}, true, 0x91},   // velocity 0 is the synthesizer's Note Off too
-      {{0x80, 60, 0, 3, {}}, true, 0x81},
-      {{0xB0, 64, 127, 3, {}}, true, 0xB1},  // sustain pedal
-      {{0xEF, 0, 64, 3, {}}, true, 0xE1},    // pitch bend
-      {{0xC0, 5, 0, 2, {}}, false, 0},       // a program change would change the live instrument
-      {{0xD0, 5, 0, 2, {}}, false, 0},
-      {{0xF8, 0, 0, 1, {}}, false, 0},
+      {{0x80, 60, 0, 3, {}}, true, 0x81},  {{0xB0, 64, 127, 3, {}}, true, 0xB1},  // sustain pedal
+      {{0xEF, 0, 64, 3, {}}, true, 0xE1},                                         // pitch bend
+      {{0xC0, 5, 0, 2, {}}, false, 0},  // a program change would change the live instrument
+      {{0xD0, 5, 0, 2, {}}, false, 0},     {{0xF8, 0, 0, 1, {}}, false, 0},
   };
   for (const auto& c : cases) {
     const auto out = ThruMessage(c.in, 1);

@@ -83,8 +83,8 @@ TEST(MidiInputTest, KeyboardEntryEntersAChordsTopNoteAfterItsWindow) {
 
 TEST(MidiInputTest, AFailedConnectionIsANoticeWithReasonAndRemedy) {
   FakePlatform platform;
-  ReportMidiInOpen(platform, Fail("no JACK port named \"keys\"; there are no JACK ports that send MIDI",
-                                  kMidiInNoSuchJackPort));
+  ReportMidiInOpen(platform,
+                   Fail("no JACK port named \"keys\"; there are no JACK ports that send MIDI", kMidiInNoSuchJackPort));
   ASSERT_EQ(platform.notices.size(), 1);
   EXPECT_EQ(platform.notices[0], "Couldn't open midi in, rc = 8");
   EXPECT_TRUE(platform.noticeDetails[0].startsWith("Reason: no JACK port named \"keys\"; there are no JACK ports"));
