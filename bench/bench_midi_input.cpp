@@ -6,7 +6,8 @@
 //    call wakes it.
 //  - JACK: a sender of the benchmark's own sends a Note On through a JACK server
 //    with the dummy driver (no sound hardware) to "Pentara:ingresso"; measured from
-//    the send, and from the moment RtMidi's callback stamped it.
+//    the send to the thru (on JACK's thread, where the live output is fed), to
+//    the window's thread, and from RtMidi's callback to the window's thread.
 #include <rtmidi/RtMidi.h>
 #include <signal.h>
 
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -113,13 +115,18 @@ void MeasureJack(int count) {
   }
   {
     pentara::MidiInput input;
+    // What the thru sees: the moment the message reached it, on JACK's thread.
+    std::atomic<Clock::rep> thruAt{0};
+    input.SetThru([&thruAt](const pentara::MidiInMessage&) {
+      thruAt.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
+    });
     if (!input.Open(pentara::MidiInputChoice{}) || !input.HasJackPort()) {
       std::printf("JACK: skipped: %s\n", qPrintable(input.JackMissing()));
     } else {
       RtMidiOut keys(RtMidi::UNIX_JACK, "pentara-bench");
       for (unsigned i = 0; i < keys.getPortCount(); ++i)
         if (keys.getPortName(i) == "Pentara:ingresso") keys.openPort(i, "keys");
-      std::vector<double> total, handOver;
+      std::vector<double> total, handOver, thru;
       for (int i = 0; i < count; ++i) {
         // Sent at a random point of the period, as a player's key press would be.
         std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % 1300));
@@ -130,11 +137,13 @@ void MeasureJack(int count) {
         pentara::MidiInMessage message;
         if (!WaitForMessage(input, &handled, &message)) continue;
         total.push_back(Us(handled - sent));
+        thru.push_back(Us(Clock::time_point(Clock::duration(thruAt.load(std::memory_order_acquire))) - sent));
         handOver.push_back(Us(handled - message.arrived));
         const unsigned char off[3] = {0x80, on[1], 0};
         keys.sendMessage(off, 3);
         WaitForMessage(input, &handled, &message);
       }
+      Report("JACK (1.3 ms period): send -> thru", thru);
       Report("JACK (1.3 ms period): send -> window thread", total);
       Report("JACK: RtMidi callback -> window thread", handOver);
     }

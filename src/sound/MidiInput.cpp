@@ -249,6 +249,7 @@ void MidiInput::Close() {
 }
 
 void MidiInput::Deliver(const MidiInMessage& message) {
+  if (thru_) thru_(message);
   // The functor runs in this object's thread; Qt drops it if the object is
   // deleted before it runs.
   QMetaObject::invokeMethod(

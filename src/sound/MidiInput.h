@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "model/Result.h"
 #include "sound/MidiInMessage.h"
@@ -84,8 +86,16 @@ class MidiInput : public QObject {
   // The port connected by the last Open, as listed; "" when there is none.
   const QString& ConnectedPort() const { return connectedPort_; }
 
-  // Hands one message over to this object's thread, where messageReceived is
-  // emitted. Called on RtMidi's threads; safe from any thread.
+  // Called for every message on the thread it arrives on (RtMidi's), before it
+  // is handed over: the keyboard's notes sound on the live output from here,
+  // without waiting for the window's thread. It must be safe to call from that
+  // thread and must not block. Set it while the input is closed.
+  using Thru = std::function<void(const MidiInMessage& message)>;
+  void SetThru(Thru thru) { thru_ = std::move(thru); }
+
+  // Passes one message on: to the thru at once, then to this object's thread,
+  // where messageReceived is emitted. Called on RtMidi's threads; safe from any
+  // thread.
   void Deliver(const MidiInMessage& message);
 
  signals:
@@ -100,6 +110,7 @@ class MidiInput : public QObject {
   QString alsaMissing_;
   QString jackMissing_;
   QString connectedPort_;
+  Thru thru_;
 };
 
 }  // namespace pentara

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QThread>
 #include <memory>
+#include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "sound/MidiInOpenHelp.h"
@@ -162,6 +164,13 @@ QString MidiInputJackTest::why_;
 TEST_F(MidiInputJackTest, AProgramConnectedToTheOwnPortIsHeardOnTheWindowThread) {
   MidiInput input;
   Receiver receiver(input);
+  // The thru runs on JACK's thread, at once.
+  std::mutex mutex;
+  std::vector<std::pair<uint8_t, std::thread::id>> thru;
+  input.SetThru([&](const MidiInMessage& m) {
+    std::lock_guard lock(mutex);
+    thru.emplace_back(m.status, std::this_thread::get_id());
+  });
   ASSERT_TRUE(input.Open(MidiInputChoice{}));
   ASSERT_TRUE(input.HasJackPort()) << input.JackMissing().toStdString();
   auto keys = Sender(RtMidi::UNIX_JACK);
@@ -176,6 +185,10 @@ TEST_F(MidiInputJackTest, AProgramConnectedToTheOwnPortIsHeardOnTheWindowThread)
   EXPECT_EQ(receiver.messages[0].size, 3);
   EXPECT_TRUE(receiver.messages[1].IsNoteOff());
   EXPECT_EQ(receiver.threads[0], QThread::currentThread());
+  std::lock_guard lock(mutex);
+  ASSERT_EQ(thru.size(), 2u);
+  EXPECT_EQ(thru[0].first, 0x90);
+  EXPECT_NE(thru[0].second, std::this_thread::get_id());
 }
 
 TEST_F(MidiInputJackTest, TheChosenPortIsConnectedAndAMissingOneLeavesTheOwnPort) {
