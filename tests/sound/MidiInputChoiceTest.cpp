@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "sound/MidiInPortMenu.h"
 #include "sound/MidiInput.h"
 #include "sound/MidiInputChoice.h"
 #include "sound/MidiThru.h"
@@ -54,6 +55,31 @@ TEST(MidiInputChoiceTest, StableAlsaNameDropsTheClientAndPortNumbers) {
   EXPECT_EQ(StableAlsaPortName("Midi Through:Midi Through Port-0 14:0"), "Midi Through:Midi Through Port-0");
   EXPECT_EQ(StableAlsaPortName("USB Keys:USB Keys MIDI 1 24:0"), "USB Keys:USB Keys MIDI 1");
   EXPECT_EQ(StableAlsaPortName("system:midi_capture_1"), "system:midi_capture_1");
+}
+
+TEST(MidiInputChoiceTest, MenuEntriesAndTheEntryOfEachChoice) {
+  MidiInPorts ports;
+  ports.alsa = QStringList{"Midi Through:Midi Through Port-0 14:0", "USB Keys:USB Keys MIDI 1 24:0"};
+  ports.jack = QStringList{"system:midi_capture_1", "a2j:USB Keys [24] (capture): USB Keys MIDI 1"};
+  const auto entries = MidiInPortEntries(ports);
+  QStringList labels, texts;
+  for (const auto& e : entries) {
+    labels << e.label;
+    texts << MidiInChoiceText(e.choice);
+  }
+  EXPECT_EQ(labels, (QStringList{"Nessuno", "ALSA: Midi Through:Midi Through Port-0", "ALSA: USB Keys:USB Keys MIDI 1",
+                                 "JACK: system:midi_capture_1", "JACK: a2j:USB Keys [24] (capture): USB Keys MIDI 1"}));
+  // What the settings keep reads back as the same choice.
+  for (const auto& e : entries) EXPECT_EQ(ParseMidiInChoice(MidiInChoiceText(e.choice)).value(), e.choice);
+  EXPECT_EQ(texts[2], "alsa:USB Keys:USB Keys MIDI 1");
+
+  struct {
+    const char* choice;
+    int entry;
+  } const cases[] = {{"none", 0},     {"alsa:1", 2},  {"alsa:usb keys", 2}, {"alsa:Midi", 1},   {"jack:capture_1", 3},
+                     {"jack:USB", 4}, {"alsa:2", -1}, {"jack:nothing", -1}, {"alsa:system", -1}};
+  for (const auto& c : cases)
+    EXPECT_EQ(MidiInEntryFor(entries, ParseMidiInChoice(c.choice).value(), ports), c.entry) << c.choice;
 }
 
 TEST(MidiInputChoiceTest, ThruMovesThreeByteChannelMessagesToTheLiveChannel) {
