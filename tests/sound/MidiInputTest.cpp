@@ -3,6 +3,7 @@
 #include <rtmidi/RtMidi.h>
 #include <unistd.h>
 
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
@@ -208,6 +209,29 @@ TEST_F(MidiInputJackTest, TheChosenPortIsConnectedAndAMissingOneLeavesTheOwnPort
   SendNoteOn(*keys, 72);
   ASSERT_TRUE(receiver.WaitFor(1));
   EXPECT_EQ(receiver.messages[0].data1, 72);
+}
+
+TEST_F(MidiInputJackTest, NotesPlayedByAnotherProgramAreEnteredAsTheirTopNotes) {
+  MidiInput input;
+  MidiKeyboardEntry entry;
+  QObject::connect(&input, &MidiInput::messageReceived, &entry, &MidiKeyboardEntry::Receive);
+  QSignalSpy entered(&entry, &MidiKeyboardEntry::enterNote);
+  QSignalSpy status(&entry, &MidiKeyboardEntry::statusMessage);
+  ASSERT_TRUE(input.Open(MidiInputChoice{}));
+
+  // A note, a chord (its Note Ons in one message burst), the sustain pedal, a note
+  // above E6.
+  QProcess keys;
+  keys.setProcessChannelMode(QProcess::ForwardedChannels);
+  keys.start(PENTARA_JACK_KEYS, {"--hold", "20", "--gap", "60", "60", "64+67/30", "cc64=127", "100"});
+  ASSERT_TRUE(keys.waitForFinished(15000));
+  ASSERT_EQ(keys.exitCode(), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return entered.count() >= 3; }, 5000));
+  QTest::qWait(50);
+  QList<int> keysEntered;
+  for (const auto& args : entered) keysEntered << args.at(0).toInt();
+  EXPECT_EQ(keysEntered, (QList<int>{8, 15, 36}));
+  EXPECT_EQ(status.count(), 1);
 }
 
 TEST(MidiInputNoJackTest, WithoutAServerTheChosenJackPortFailsAndTheInputGoesOn) {
