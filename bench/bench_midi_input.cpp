@@ -126,6 +126,21 @@ void MeasureJack(int count) {
       RtMidiOut keys(RtMidi::UNIX_JACK, "pentara-bench");
       for (unsigned i = 0; i < keys.getPortCount(); ++i)
         if (keys.getPortName(i) == "Pentara:ingresso") keys.openPort(i, "keys");
+      // A JACK connection carries messages from a later cycle on: play until heard.
+      for (int tries = 0; tries < 100; ++tries) {
+        const unsigned char on[3] = {0x90, 61, 100};
+        keys.sendMessage(on, 3);
+        Clock::time_point handled;
+        pentara::MidiInMessage message;
+        QEventLoop drain;
+        QTimer::singleShot(20, &drain, &QEventLoop::quit);
+        bool heard = false;
+        const auto c = QObject::connect(&input, &pentara::MidiInput::messageReceived, &drain,
+                                        [&heard](const pentara::MidiInMessage&) { heard = true; });
+        drain.exec();
+        QObject::disconnect(c);
+        if (heard) break;
+      }
       std::vector<double> total, handOver, thru;
       for (int i = 0; i < count; ++i) {
         // Sent at a random point of the period, as a player's key press would be.

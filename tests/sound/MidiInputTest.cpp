@@ -17,27 +17,17 @@
 #include "sound/MidiInput.h"
 #include "sound/MidiKeyboardEntry.h"
 #include "support/FakePlatform.h"
-#include "support/JackServer.h"
+#include "support/MidiInputProbe.h"
 
 namespace pentara {
 namespace {
 
+using testing::ConnectTo;
 using testing::FakePlatform;
-
-// Records what the input handed over, and on which thread.
-struct Receiver {
-  explicit Receiver(MidiInput& input) {
-    QObject::connect(&input, &MidiInput::messageReceived, [this](const MidiInMessage& m) {
-      messages.push_back(m);
-      threads.push_back(QThread::currentThread());
-    });
-  }
-  bool WaitFor(size_t count) {
-    return QTest::qWaitFor([&] { return messages.size() >= count; }, 5000);
-  }
-  std::vector<MidiInMessage> messages;
-  std::vector<QThread*> threads;
-};
+using testing::PlayUntilHeard;
+using testing::Receiver;
+using testing::Sender;
+using testing::SendNoteOn;
 
 TEST(MidiInputTest, MessagesFromAnotherThreadArriveOnTheInputsThreadInOrder) {
   MidiInput input;
@@ -109,25 +99,6 @@ TEST(MidiInputAlsaTest, WithoutASequencerTheChosenPortFailsAndTheInputGoesOn) {
   EXPECT_FALSE(ListMidiInPorts().alsaMissing.isEmpty());
 }
 
-// A sender of the test's own on the ALSA sequencer or on JACK.
-std::unique_ptr<RtMidiOut> Sender(RtMidi::Api api) { return std::make_unique<RtMidiOut>(api, "pentara-test"); }
-
-// Connects the sender to the port whose name begins with `target`.
-bool ConnectTo(RtMidiOut& out, const std::string& target) {
-  for (unsigned i = 0; i < out.getPortCount(); ++i) {
-    if (out.getPortName(i).rfind(target, 0) == 0) {
-      out.openPort(i, "keys");
-      return true;
-    }
-  }
-  return false;
-}
-
-void SendNoteOn(RtMidiOut& out, unsigned char note) {
-  const unsigned char bytes[3] = {0x90, note, 100};
-  out.sendMessage(bytes, 3);
-}
-
 TEST(MidiInputAlsaTest, OwnPortAndChosenConnectionReceive) {
   if (!HasSequencer()) GTEST_SKIP() << "no ALSA sequencer here (/dev/snd/seq is missing)";
   MidiInput input;
@@ -138,6 +109,7 @@ TEST(MidiInputAlsaTest, OwnPortAndChosenConnectionReceive) {
   ASSERT_TRUE(input.HasAlsaPort());
   EXPECT_TRUE(input.ConnectedPort().startsWith("pentara-test:keys"));
   for (const QString& name : ListMidiInPorts().alsa) EXPECT_FALSE(name.startsWith("Pentara:")) << name.toStdString();
+  ASSERT_TRUE(PlayUntilHeard(*keys, receiver));
   SendNoteOn(*keys, 60);
   ASSERT_TRUE(receiver.WaitFor(1));
 
@@ -147,91 +119,6 @@ TEST(MidiInputAlsaTest, OwnPortAndChosenConnectionReceive) {
   SendNoteOn(*other, 64);
   ASSERT_TRUE(receiver.WaitFor(2));
   EXPECT_EQ(receiver.messages[1].data1, 64);
-}
-
-class MidiInputJackTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { server_ = testing::JackServer::Start(&why_); }
-  static void TearDownTestSuite() { server_.reset(); }
-  void SetUp() override {
-    if (!server_) GTEST_SKIP() << why_.toStdString();
-  }
-  static std::unique_ptr<testing::JackServer> server_;
-  static QString why_;
-};
-std::unique_ptr<testing::JackServer> MidiInputJackTest::server_;
-QString MidiInputJackTest::why_;
-
-TEST_F(MidiInputJackTest, AProgramConnectedToTheOwnPortIsHeardOnTheWindowThread) {
-  MidiInput input;
-  Receiver receiver(input);
-  // The thru runs on JACK's thread, at once.
-  std::mutex mutex;
-  std::vector<std::pair<uint8_t, std::thread::id>> thru;
-  input.SetThru([&](const MidiInMessage& m) {
-    std::lock_guard lock(mutex);
-    thru.emplace_back(m.status, std::this_thread::get_id());
-  });
-  ASSERT_TRUE(input.Open(MidiInputChoice{}));
-  ASSERT_TRUE(input.HasJackPort()) << input.JackMissing().toStdString();
-  auto keys = Sender(RtMidi::UNIX_JACK);
-  ASSERT_TRUE(ConnectTo(*keys, "Pentara:ingresso"));
-  SendNoteOn(*keys, 60);
-  const unsigned char off[3] = {0x80, 60, 0};
-  keys->sendMessage(off, 3);
-  ASSERT_TRUE(receiver.WaitFor(2));
-  EXPECT_EQ(receiver.messages[0].status, 0x90);
-  EXPECT_EQ(receiver.messages[0].data1, 60);
-  EXPECT_EQ(receiver.messages[0].data2, 100);
-  EXPECT_EQ(receiver.messages[0].size, 3);
-  EXPECT_TRUE(receiver.messages[1].IsNoteOff());
-  EXPECT_EQ(receiver.threads[0], QThread::currentThread());
-  std::lock_guard lock(mutex);
-  ASSERT_EQ(thru.size(), 2u);
-  EXPECT_EQ(thru[0].first, 0x90);
-  EXPECT_NE(thru[0].second, std::this_thread::get_id());
-}
-
-TEST_F(MidiInputJackTest, TheChosenPortIsConnectedAndAMissingOneLeavesTheOwnPort) {
-  auto keys = Sender(RtMidi::UNIX_JACK);
-  keys->openVirtualPort("keys");
-  EXPECT_TRUE(ListMidiInPorts().jack.contains("pentara-test:keys"));
-
-  MidiInput input;
-  Receiver receiver(input);
-  const Status missing = input.Open(MidiInputChoice{MidiInputChoice::Kind::JackName, 0, "no-such-keys"});
-  EXPECT_EQ(missing.code(), kMidiInNoSuchJackPort);
-  EXPECT_TRUE(missing.reason().contains("\"pentara-test:keys\"")) << missing.reason().toStdString();
-  EXPECT_TRUE(input.HasJackPort());
-
-  ASSERT_TRUE(input.Open(MidiInputChoice{MidiInputChoice::Kind::JackName, 0, "test:KEYS"}));
-  EXPECT_EQ(input.ConnectedPort(), "pentara-test:keys");
-  SendNoteOn(*keys, 72);
-  ASSERT_TRUE(receiver.WaitFor(1));
-  EXPECT_EQ(receiver.messages[0].data1, 72);
-}
-
-TEST_F(MidiInputJackTest, NotesPlayedByAnotherProgramAreEnteredAsTheirTopNotes) {
-  MidiInput input;
-  MidiKeyboardEntry entry;
-  QObject::connect(&input, &MidiInput::messageReceived, &entry, &MidiKeyboardEntry::Receive);
-  QSignalSpy entered(&entry, &MidiKeyboardEntry::enterNote);
-  QSignalSpy status(&entry, &MidiKeyboardEntry::statusMessage);
-  ASSERT_TRUE(input.Open(MidiInputChoice{}));
-
-  // A note, a chord (its Note Ons in one message burst), the sustain pedal, a note
-  // above E6.
-  QProcess keys;
-  keys.setProcessChannelMode(QProcess::ForwardedChannels);
-  keys.start(PENTARA_JACK_KEYS, {"--hold", "20", "--gap", "60", "60", "64+67/30", "cc64=127", "100"});
-  ASSERT_TRUE(keys.waitForFinished(15000));
-  ASSERT_EQ(keys.exitCode(), 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return entered.count() >= 3; }, 5000));
-  QTest::qWait(50);
-  QList<int> keysEntered;
-  for (const auto& args : entered) keysEntered << args.at(0).toInt();
-  EXPECT_EQ(keysEntered, (QList<int>{8, 15, 36}));
-  EXPECT_EQ(status.count(), 1);
 }
 
 TEST(MidiInputNoJackTest, WithoutAServerTheChosenJackPortFailsAndTheInputGoesOn) {

@@ -109,12 +109,18 @@ int main(int argc, char** argv) {
     }
     if (connected) break;
     if (std::chrono::steady_clock::now() > deadline) {
-      std::fprintf(stderr, "pentara_jack_keys: no port %s\n", target.c_str());
+      std::string ports;
+      for (unsigned i = 0; i < out->getPortCount(); ++i) ports += " \"" + out->getPortName(i) + "\"";
+      std::fprintf(stderr, "pentara_jack_keys: no port %s; the ports are%s\n", target.c_str(),
+                   ports.empty() ? " none" : ports.c_str());
       return 3;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
 
+  // JACK carries a new connection's messages from a later cycle on; nobody
+  // plays a keyboard within the first moment of plugging it in either.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   for (const Step& step : steps) {
     if (step.controller >= 0) {
       Send(*out, 0xB0, step.controller, step.value);

@@ -20,9 +20,12 @@ namespace pentara::testing {
 
 class JackServer {
  public:
-  // The started server, or null with why it could not be had (for GTEST_SKIP).
-  static std::unique_ptr<JackServer> Start(QString* why) {
+  // The started server, or null with why it could not be had; `installed` says
+  // whether jackd is there at all (a test skips without it, and fails when it
+  // is there and does not start).
+  static std::unique_ptr<JackServer> Start(QString* why, bool* installed) {
     const QString jackd = QStandardPaths::findExecutable(QStringLiteral("jackd"));
+    *installed = !jackd.isEmpty();
     if (jackd.isEmpty()) {
       *why = QStringLiteral("jackd is not installed (package jackd2)");
       return nullptr;
@@ -38,8 +41,9 @@ class JackServer {
       *why = "cannot start jackd: " + server->process_.errorString();
       return nullptr;
     }
-    // Ready once a client can reach it.
-    if (!QTest::qWaitFor([] { return ListMidiInPorts().jackMissing.isEmpty(); }, 10000)) {
+    // Ready once a client can reach it, while it still runs.
+    const auto running = [&] { return server->process_.state() == QProcess::Running; };
+    if (!QTest::qWaitFor([&] { return !running() || ListMidiInPorts().jackMissing.isEmpty(); }, 10000) || !running()) {
       *why = "jackd did not come up: " + QString::fromLocal8Bit(server->process_.readAll()).simplified();
       return nullptr;
     }
