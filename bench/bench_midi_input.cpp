@@ -6,13 +6,15 @@
 //    call wakes it.
 //  - JACK: a sender of the benchmark's own sends a Note On through a JACK server
 //    with the dummy driver (no sound hardware) to "Pentara:ingresso"; measured from
-//    the send to the thru (on JACK's thread, where the live output is fed), to
-//    the window's thread, and from RtMidi's callback to the window's thread.
+//    the send to the log output fed by the thru (on JACK's thread, as the live
+//    output is fed), from the arrival at the input to that log, to the window's
+//    thread, and from RtMidi's callback to the window's thread.
 #include <rtmidi/RtMidi.h>
 #include <signal.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -25,7 +27,10 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "sound/LogMidiOutput.h"
 #include "sound/MidiInput.h"
+#include "sound/MidiPort.h"
+#include "sound/MidiThru.h"
 
 namespace {
 
@@ -38,7 +43,7 @@ void Report(const char* what, std::vector<double> us) {
   auto at = [&](double q) {
     return us[std::min(us.size() - 1, static_cast<size_t>(q * static_cast<double>(us.size())))];
   };
-  std::printf("%-44s n=%4zu  p50 %8.1f us  p99 %8.1f us  max %8.1f us\n", what, us.size(), at(0.5), at(0.99),
+  std::printf("%-48s n=%4zu  p50 %8.1f us  p99 %8.1f us  max %8.1f us\n", what, us.size(), at(0.5), at(0.99),
               us.back());
 }
 
@@ -115,9 +120,21 @@ void MeasureJack(int count) {
   }
   {
     pentara::MidiInput input;
-    // What the thru sees: the moment the message reached it, on JACK's thread.
-    std::atomic<Clock::rep> thruAt{0};
-    input.SetThru([&thruAt](const pentara::MidiInMessage&) {
+    // The thru sends each message to a log output on JACK's thread, as the live
+    // output would get it, and stamps the moment the log has it.
+    QTemporaryDir dir;
+    auto log = pentara::LogMidiOutput::Open(dir.filePath("midi.log"));
+    if (!log) {
+      std::printf("JACK: skipped: %s\n", qPrintable(log.reason()));
+      server.Stop();
+      return;
+    }
+    std::unique_ptr<pentara::MidiOutput> output = log.take();
+    std::atomic<Clock::rep> thruAt{0}, arrivedAt{0};
+    input.SetThru([&](const pentara::MidiInMessage& m) {
+      if (const auto bytes = pentara::ThruMessage(m, pentara::MidiPort::MidiChannel))
+        output->Send((*bytes)[0], (*bytes)[1], (*bytes)[2]);
+      arrivedAt.store(m.arrived.time_since_epoch().count(), std::memory_order_relaxed);
       thruAt.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
     });
     if (!input.Open(pentara::MidiInputChoice{}) || !input.HasJackPort()) {
@@ -141,7 +158,7 @@ void MeasureJack(int count) {
         QObject::disconnect(c);
         if (heard) break;
       }
-      std::vector<double> total, handOver, thru;
+      std::vector<double> total, handOver, thru, inputToLog;
       for (int i = 0; i < count; ++i) {
         // Sent at a random point of the period, as a player's key press would be.
         std::this_thread::sleep_for(std::chrono::microseconds(std::rand() % 1300));
@@ -152,13 +169,17 @@ void MeasureJack(int count) {
         pentara::MidiInMessage message;
         if (!WaitForMessage(input, &handled, &message)) continue;
         total.push_back(Us(handled - sent));
-        thru.push_back(Us(Clock::time_point(Clock::duration(thruAt.load(std::memory_order_acquire))) - sent));
+        const Clock::time_point logged(Clock::duration(thruAt.load(std::memory_order_acquire)));
+        thru.push_back(Us(logged - sent));
+        inputToLog.push_back(
+            Us(logged - Clock::time_point(Clock::duration(arrivedAt.load(std::memory_order_relaxed)))));
         handOver.push_back(Us(handled - message.arrived));
         const unsigned char off[3] = {0x80, on[1], 0};
         keys.sendMessage(off, 3);
         WaitForMessage(input, &handled, &message);
       }
-      Report("JACK (1.3 ms period): send -> thru", thru);
+      Report("JACK (1.3 ms period): send -> log output (thru)", thru);
+      Report("JACK: arrival at the input -> log output (thru)", inputToLog);
       Report("JACK (1.3 ms period): send -> window thread", total);
       Report("JACK: RtMidi callback -> window thread", handOver);
     }
