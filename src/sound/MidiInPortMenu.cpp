@@ -51,4 +51,22 @@ int MidiInEntryFor(const std::vector<MidiInPortEntry>& entries, const MidiInputC
   return -1;
 }
 
+QStringList MidiInPortListing(const MidiInPorts& ports) {
+  QStringList lines;
+  lines << QStringLiteral("ALSA sequencer ports a keyboard can play from (--midi-in alsa:N or alsa:NAME):");
+  if (!ports.alsaMissing.isEmpty())
+    lines << "  none: " + ports.alsaMissing;
+  else if (ports.alsa.isEmpty())
+    lines << QStringLiteral("  none");
+  for (int i = 0; i < ports.alsa.size(); ++i) lines << QString("  %1  %2").arg(i).arg(ports.alsa[i]);
+  lines << QStringLiteral("JACK MIDI ports a keyboard can play from (--midi-in jack:NAME):");
+  if (!ports.jackMissing.isEmpty())
+    lines << "  none: " + ports.jackMissing;
+  else if (ports.jack.isEmpty())
+    lines << QStringLiteral("  none");
+  for (const QString& name : ports.jack) lines << "  " + name;
+  lines << QStringLiteral("Other programs can connect to \"Pentara:ingresso\" on either.");
+  return lines;
+}
+
 }  // namespace pentara

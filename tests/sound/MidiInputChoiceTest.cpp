@@ -82,6 +82,22 @@ TEST(MidiInputChoiceTest, MenuEntriesAndTheEntryOfEachChoice) {
     EXPECT_EQ(MidiInEntryFor(entries, ParseMidiInChoice(c.choice).value(), ports), c.entry) << c.choice;
 }
 
+TEST(MidiInputChoiceTest, ListingNamesThePortsOrWhyThereAreNone) {
+  MidiInPorts ports;
+  ports.alsaMissing = "no ALSA sequencer: /dev/snd/seq: No such file or directory";
+  ports.jack = QStringList{"system:midi_capture_1"};
+  EXPECT_EQ(MidiInPortListing(ports),
+            (QStringList{"ALSA sequencer ports a keyboard can play from (--midi-in alsa:N or alsa:NAME):",
+                         "  none: no ALSA sequencer: /dev/snd/seq: No such file or directory",
+                         "JACK MIDI ports a keyboard can play from (--midi-in jack:NAME):", "  system:midi_capture_1",
+                         "Other programs can connect to \"Pentara:ingresso\" on either."}));
+  ports = MidiInPorts{};
+  ports.alsa = QStringList{"Midi Through:Midi Through Port-0 14:0"};
+  const QStringList lines = MidiInPortListing(ports);
+  EXPECT_EQ(lines[1], "  0  Midi Through:Midi Through Port-0 14:0");
+  EXPECT_EQ(lines[3], "  none");
+}
+
 TEST(MidiInputChoiceTest, ThruMovesThreeByteChannelMessagesToTheLiveChannel) {
   struct {
     MidiInMessage in;
