@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/MidiFileExport.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
 #include "interchange/ExportedEvents.h"
 #include "interchange/MeasureLayout.h"
-#include "interchange/SoundingOrder.h"
 #include "interchange/VariableLength.h"
 #include "model/MidiMessages.h"
 #include "model/MusicTables.h"
 #include "model/NoteValue.h"
+#include "model/Performance.h"
 
 namespace pentara {
 
@@ -74,8 +75,7 @@ QByteArray ConductorTrack(const ScoreProperties& properties) {
   AppendByte(track, Log2(metre.beatUnit));
   AppendByte(track, clocks);
   AppendByte(track, 8);
-  const double tempo = properties.tempo > 0 ? properties.tempo : kDefaultQuarterBpm;
-  const auto micros = static_cast<uint32_t>(std::lround(60'000'000.0 / tempo));
+  const auto micros = static_cast<uint32_t>(std::lround(60'000'000.0 / properties.tempo));
   AppendBytes(track, reinterpret_cast<const unsigned char*>("\x00\xFF\x51\x03"), 4);
   AppendByte(track, static_cast<int>(micros >> 16));
   AppendByte(track, static_cast<int>(micros >> 8));
@@ -90,49 +90,48 @@ QByteArray ConductorTrack(const ScoreProperties& properties) {
   return track;
 }
 
-// The notes as they sound: the events in the order of the form, a run of
-// rests as one delta time before the next Note On (or the end of track), a
-// note tied on to notes of its pitch as one note of their summed length.
+// The notes as the editor plays them (see model/Performance.h): the events in
+// the order of the form, tied notes as one note, grace notes taken from the
+// note they lead to, staccato and fermatas, the velocity of the marks. A run of
+// rests is one delta time before the next Note On (or the end of track).
 QByteArray NoteTrack(const EventSequence& events, const ScoreProperties& properties) {
-  const std::vector<size_t> order = SoundingOrder(events);
-  const int velocity = properties.velocity >= 1 && properties.velocity <= 127 ? properties.velocity : kDefaultVelocity;
+  PerformanceOptions options;
+  options.defaultVelocity = kDefaultVelocity;
+  const std::vector<SoundingEvent> performance = Perform(events, properties, options);
+  // Ticks from microseconds at the tempo the conductor track states; every
+  // start is rounded once, so exact values (a triplet's eighth is 80 ticks at
+  // any tempo) come out exact.
+  const double usPerTick = properties.MsPerQuarter() * 1000.0 / kTicksPerQuarter;
+  auto ticks = [usPerTick](int64_t us) {
+    return static_cast<int64_t>(std::llround(static_cast<double>(us) / usPerTick));
+  };
   QByteArray track;
-  track.reserve(static_cast<qsizetype>(order.size()) * 9 + 32);
+  track.reserve(static_cast<qsizetype>(performance.size()) * 9 + 32);
   AppendBytes(track, kPrelude, sizeof(kPrelude));
   if (properties.program > 0 && properties.program <= 127) {
     track.append('\0');
     AppendByte(track, kProgramChange);
     AppendByte(track, properties.program);
   }
-  int64_t pendingRest = 0;
-  for (size_t k = 0; k < order.size(); ++k) {
-    const EventRef& e = events[order[k]];
-    if (e.extras->grace) continue;
-    int64_t ticks = LengthTicks(EventLength(e.duration, *e.extras));
-    if (e.key == 0) {
-      pendingRest += ticks;
-      continue;
-    }
-    const EventRef* last = &e;
-    while (last->extras->tieToNext && k + 1 < order.size()) {
-      const EventRef& next = events[order[k + 1]];
-      if (next.key != e.key || next.extras->grace) break;
-      ticks += LengthTicks(EventLength(next.duration, *next.extras));
-      last = &next;
-      ++k;
-    }
-    const int note = MidiNoteForKey(e.key);
-    AppendVarLength(track, static_cast<uint32_t>(pendingRest));
+  int64_t written = 0;  // tick of the last event written
+  for (const SoundingEvent& s : performance) {
+    if (s.key == 0 || !IsValidKey(s.key)) continue;
+    const int64_t start = ticks(s.startUs);
+    const int64_t end = ticks(s.startUs + s.soundUs);
+    if (end <= start) continue;
+    const int note = MidiNoteForKey(s.key);
+    AppendVarLength(track, static_cast<uint32_t>(std::max<int64_t>(0, start - written)));
     AppendByte(track, kNoteOn);
     AppendByte(track, note);
-    AppendByte(track, velocity);
-    AppendVarLength(track, static_cast<uint32_t>(ticks));
+    AppendByte(track, std::clamp(s.velocity, 1, 127));
+    AppendVarLength(track, static_cast<uint32_t>(end - start));
     AppendByte(track, kNoteOn);
     AppendByte(track, note);
     track.append('\0');
-    pendingRest = 0;
+    written = end;
   }
-  AppendVarLength(track, static_cast<uint32_t>(pendingRest));
+  const int64_t total = performance.empty() ? 0 : ticks(performance.back().startUs + performance.back().slotUs);
+  AppendVarLength(track, static_cast<uint32_t>(std::max<int64_t>(0, total - written)));
   AppendBytes(track, kEndOfTrack, sizeof(kEndOfTrack));
   return track;
 }
@@ -142,11 +141,13 @@ QByteArray NoteTrack(const EventSequence& events, const ScoreProperties& propert
 QByteArray BuildMidiFile(const ScoreEventStore& store) {
   const std::vector<ScoreFields> fields = ExportedEvents(store);
   const EventSequence events(fields);
-  const QByteArray notes = NoteTrack(events, store.Properties);
+  ScoreProperties properties = store.Properties;
+  if (!(properties.tempo > 0)) properties.tempo = kDefaultQuarterBpm;
+  const QByteArray notes = NoteTrack(events, properties);
   QByteArray file;
   file.reserve(notes.size() + 128);
   AppendBytes(file, kFileHeader, sizeof(kFileHeader));
-  AppendChunk(file, ConductorTrack(store.Properties));
+  AppendChunk(file, ConductorTrack(properties));
   AppendChunk(file, notes);
   AppendBytes(file, kThirdTrack, sizeof(kThirdTrack));
   return file;

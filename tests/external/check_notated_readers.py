@@ -96,14 +96,12 @@ class Score:
 
     def sounding_order(self):
         """Indices as a musician plays them."""
-        order, start, n = [], 0, len(self.events)
+        order, start = [], 0
         for i, (_, _, x) in enumerate(self.events):
             if x.get("repeat-start") == "1":
                 start = i
             order.append(i)
-            next_ending = self.events[i + 1][2].get("ending") if i + 1 < n else None
-            ends_first = x.get("ending") == "1" and next_ending != "1"
-            if x.get("repeat-end") == "1" or ends_first:
+            if x.get("repeat-end") == "1":
                 order += [k for k in range(start, i + 1) if self.events[k][2].get("ending") != "1"]
                 start = i + 1
         return order

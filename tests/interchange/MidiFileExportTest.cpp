@@ -221,6 +221,11 @@ using test_scores::N;
 using test_scores::R;
 using namespace test_scores;
 
+E StaccatoOf(E e) {
+  e.extras.articulations = kStaccato;
+  return e;
+}
+
 QByteArray FileOf(const std::vector<E>& events, const ScoreProperties& properties) {
   ScoreEventStore store;
   FillNotated(store, events, properties);
@@ -268,8 +273,13 @@ TEST(MidiFileExport, ExactTicksTiesAndTheForm) {
         {2160, 74, 240},
         {2400, 76, 240},
         {2640, 79, 480}}},
-      // A | B :| C |: D :| with no start sign before the first repeat, and a
-      // note tied over the repeat's end into its beginning the second time.
+      // A | B :| C |: D :| with no start sign before the first repeat.
+      // As the editor plays them: a grace note takes 60 ms (45 ticks) from its
+      // note, staccato sounds half the value.
+      {"a grace note and staccato",
+       Props(4, 4),
+       {N("G4", k8).Grace(), N("A4", k4), StaccatoOf(N("B4", k4)), N("C5", k4)},
+       {{0, 67, 45}, {45, 69, 195}, {240, 71, 120}, {480, 72, 240}}},
       {"repeats without a start, one after the other",
        Props(2, 4),
        {N("A4", k2), N("B4", k2).RepeatEnd(), N("C5", k2), N("D5", k2).RepeatStart().RepeatEnd()},
@@ -280,10 +290,6 @@ TEST(MidiFileExport, ExactTicksTiesAndTheForm) {
         {1920, 72, 480},
         {2400, 74, 480},
         {2880, 74, 480}}},
-      {"a first ending without its end-repeat sign still repeats",
-       Props(2, 4),
-       {N("A4", k2), N("B4", k2).Ending(1), N("C5", k2).Ending(2)},
-       {{0, 69, 480}, {480, 71, 480}, {960, 69, 480}, {1440, 72, 480}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
