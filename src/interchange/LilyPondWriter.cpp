@@ -165,8 +165,8 @@ QString LilyPondPitch(const Pitch& pitch) {
 
 QByteArray WriteLilyPond(const ScoreEventStore& store, const QString& title) {
   const ScoreProperties& properties = store.Properties;
-  const std::vector<ScoreFields> fields = ExportedEvents(store);
-  const EventSequence events(fields);
+  const ExportedEvents exported(store);
+  const EventSequence& events = exported.Sequence();
   const std::vector<Measure> measures = LayOutMeasures(events, properties);
   const Metre metre = WrittenMetre(properties);
   const QString workTitle = properties.title.empty() ? title : Utf8(properties.title);

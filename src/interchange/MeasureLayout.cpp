@@ -232,8 +232,8 @@ std::vector<Measure> LayOutMeasures(const EventSequence& events, const ScoreProp
 }
 
 std::vector<Measure> LayOutMeasures(const ScoreEventStore& store) {
-  const std::vector<ScoreFields> events = ExportedEvents(store);
-  return LayOutMeasures(EventSequence(events), store.Properties);
+  const ExportedEvents exported(store);
+  return LayOutMeasures(exported.Sequence(), store.Properties);
 }
 
 }  // namespace pentara

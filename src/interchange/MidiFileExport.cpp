@@ -139,8 +139,8 @@ QByteArray NoteTrack(const EventSequence& events, const ScoreProperties& propert
 }  // namespace
 
 QByteArray BuildMidiFile(const ScoreEventStore& store) {
-  const std::vector<ScoreFields> fields = ExportedEvents(store);
-  const EventSequence events(fields);
+  const ExportedEvents exported(store);
+  const EventSequence& events = exported.Sequence();
   ScoreProperties properties = store.Properties;
   if (!(properties.tempo > 0)) properties.tempo = kDefaultQuarterBpm;
   const QByteArray notes = NoteTrack(events, properties);

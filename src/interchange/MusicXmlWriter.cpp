@@ -166,7 +166,7 @@ void WriteNote(QXmlStreamWriter& xml, const WrittenNote& note, int divisions) {
 // ones, and a writer takes microseconds per note. Each starts on a line of its own.
 class NoteFragments {
  public:
-  explicit NoteFragments(int divisions) : divisions_(divisions) {}
+  explicit NoteFragments(int divisions) : divisions_(divisions) { fragments_.reserve(1024); }
   const QByteArray& Get(const WrittenNote& note) {
     const MeasureItem& item = *note.item;
     const NotePiece& p = item.piece;
@@ -259,8 +259,8 @@ QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), st
 
 QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
   const ScoreProperties& properties = store.Properties;
-  const std::vector<ScoreFields> fields = ExportedEvents(store);
-  const EventSequence events(fields);
+  const ExportedEvents exported(store);
+  const EventSequence& events = exported.Sequence();
   const std::vector<Measure> measures = LayOutMeasures(events, properties);
   const int divisions = Divisions(measures);
   const QString workTitle = properties.title.empty() ? title : Utf8(properties.title);
