@@ -68,7 +68,7 @@ TEST(MidiImport, ARunOfRestsComesBackAsTheFewestRestsOfItsLength) {
   EXPECT_EQ(r.value().events, Fields({{8, 2}, {0, 3}, {0, 0}, {8, 2}}));
 }
 
-TEST(MidiImport, TakesTheTrackAndChannelWithTheMostNotes) {
+TEST(MidiImport, OfEqualMelodiesTakesTheFirst) {
   auto notes = [](int channel, int count) {
     TrackBytes t;
     for (int i = 0; i < count; ++i) t.Event(0, {0x90 | channel, 60 + i, 90}).Event(24, {0x80 | channel, 60 + i, 0});
@@ -160,14 +160,83 @@ void ExpectRefused(const QByteArray& bytes, const char* reasonPart, const char* 
   EXPECT_TRUE(r.reason().contains(QString::fromUtf8(reasonPart))) << what << ": " << r.reason().toStdString();
 }
 
-TEST(MidiImport, EveryTruncationOfAFileIsRefusedWithAReason) {
+TEST(MidiImport, AFileCutOffAnywhereGivesTheNotesBeforeTheCutOrAReason) {
   const QByteArray file = test_scores::ExportedScore({{8, 2}, {0, 1}, {20, 4}});
+  const qsizetype firstNoteOff = file.indexOf(QByteArray("\x90\x3C\x00", 3)) + 3;
+  ASSERT_GT(firstNoteOff, 3);
   for (qsizetype n = 0; n < file.size(); ++n) {
     const Result<ImportedMelody> r = ImportMidi(file.left(n));
-    EXPECT_FALSE(r) << n;
-    EXPECT_FALSE(r.reason().isEmpty()) << n;
+    if (!r) {
+      EXPECT_FALSE(r.reason().isEmpty()) << n;
+      EXPECT_LT(n, firstNoteOff) << "refused though the first note is whole: " << r.reason().toStdString();
+      continue;
+    }
+    EXPECT_TRUE(r.value().report.truncated) << n;
+    ASSERT_FALSE(r.value().events.empty()) << n;
+    EXPECT_EQ(r.value().events.front()[0], 8) << n;
+    if (n >= firstNoteOff) {
+      EXPECT_EQ(r.value().events.front()[1], 2) << n;
+    }
   }
-  EXPECT_TRUE(ImportMidi(file));
+  const Result<ImportedMelody> whole = ImportMidi(file);
+  ASSERT_TRUE(whole);
+  EXPECT_FALSE(whole.value().report.truncated);
+}
+
+// Files players read though the format does not allow them.
+TEST(MidiImport, DamagedFilesAreReadAsPlayersReadThem) {
+  const QByteArray good = test_scores::ExportedScore({{8, 2}, {20, 4}});
+  const std::vector<ScoreFields> notes = Fields({{8, 2}, {20, 4}});
+  const auto expectRead = [&notes](const QByteArray& bytes, bool truncated, const char* what) {
+    const Result<ImportedMelody> r = ImportMidi(bytes);
+    ASSERT_TRUE(r) << what << ": " << r.reason().toStdString();
+    EXPECT_EQ(r.value().events, notes) << what;
+    EXPECT_EQ(r.value().report.truncated, truncated) << what;
+  };
+  QByteArray tooLong = good;
+  tooLong[18 + 2] = 1;  // the conductor track claims 275 bytes: the next track follows its end
+  expectRead(tooLong, false, "chunk longer than the file");
+  QByteArray hugeLength = good;
+  hugeLength[18] = static_cast<char>(0xFF);  // 4 GB
+  expectRead(hugeLength, false, "chunk of 4 GB");
+  QByteArray moreTracks = good;
+  moreTracks[11] = 5;
+  expectRead(moreTracks, true, "more tracks declared than the file holds");
+  QByteArray lastTooLong = good;
+  const qsizetype lastTrack = good.lastIndexOf("MTrk");
+  lastTooLong[lastTrack + 6] = 0x40;  // the last track runs past the end of the file
+  expectRead(lastTooLong, false, "last chunk longer than the file");
+
+  // Stray status bytes of the wire protocol, each with its data bytes; running
+  // status across a meta event and a system exclusive message.
+  TrackBytes stray;
+  stray.Event(0, {0xF1, 0x7F})
+      .Event(0, {0xF2, 0x7F, 0x7F})
+      .Event(0, {0xF3, 0x01})
+      .Event(0, {0xF4})
+      .Event(0, {0xF6})
+      .Event(0, {0xF8})
+      .Event(0, {0xFE})
+      .Event(0, {0x90, 60, 100})
+      .Event(96, {0xFF, 0x01, 0x01, 'x'})
+      .Event(0, {60, 0})
+      .Event(0, {0xF0, 0x02, 0x7E, 0xF7})
+      .Event(0, {62, 100})
+      .Event(96, {62, 0})
+      .End();
+  const Result<ImportedMelody> r = ImportMidi(MidiFile(0, 96, {stray}));
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  EXPECT_EQ(r.value().events, Fields({{8, 2}, {10, 2}}));
+  EXPECT_EQ(r.value().report.skippedStatusBytes, 7);
+  const QString notice = ImportNotice(r.value().report, QStringLiteral("a.mid"));
+  EXPECT_TRUE(notice.contains(QStringLiteral("7 byte di stato non ammessi"))) << notice.toStdString();
+
+  TrackBytes noEnd;
+  noEnd.Event(0, {0x90, 60, 64}).Event(96, {0x80, 60, 0});
+  const Result<ImportedMelody> unended = ImportMidi(MidiFile(0, 96, {noEnd}));
+  ASSERT_TRUE(unended);
+  EXPECT_TRUE(unended.value().report.truncated);
+  EXPECT_EQ(unended.value().events, Fields({{8, 2}}));
 }
 
 TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
@@ -180,22 +249,6 @@ TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
   longHeader[7] = 7;
   ExpectRefused(longHeader, "intestazione", "header length 7");
 
-  QByteArray tooLong = good;
-  tooLong[18 + 2] = 1;  // the first track claims 275 bytes, more than the file has
-  ExpectRefused(tooLong, "lunghezza del blocco 2 errata", "chunk longer than the file");
-
-  QByteArray hugeLength = good;
-  hugeLength[18] = static_cast<char>(0xFF);  // 4 GB
-  ExpectRefused(hugeLength, "lunghezza del blocco 2 errata", "chunk of 4 GB");
-
-  QByteArray tooShort = good;
-  tooShort[18 + 3] = 8;  // the first track ends in the middle of its events
-  ExpectRefused(tooShort, "traccia 1", "chunk shorter than its events");
-
-  QByteArray moreTracks = good;
-  moreTracks[11] = 5;
-  ExpectRefused(moreTracks, "dichiara 5 tracce e ne contiene 3", "more tracks declared");
-
   QByteArray format2 = good;
   format2[9] = 2;
   ExpectRefused(format2, "formato 2", "format 2");
@@ -203,9 +256,6 @@ TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
   smpte[12] = static_cast<char>(0xE7);
   ExpectRefused(smpte, "SMPTE", "SMPTE time");
 
-  TrackBytes noEnd;
-  noEnd.Event(0, {0x90, 60, 64}).Event(60, {0x80, 60, 0});
-  ExpectRefused(MidiFile(0, 240, {noEnd}), "manca la fine traccia", "no end of track");
   TrackBytes shortTempo;  // a tempo event too short to hold a tempo
   shortTempo.Event(0, {0xFF, 0x51, 0x01, 0x07}).Event(0, {0x90, 60, 64}).Event(60, {0x80, 60, 0}).End();
   EXPECT_TRUE(ImportMidi(MidiFile(0, 240, {shortTempo})));  // tempo is not read
@@ -215,6 +265,9 @@ TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
   TrackBytes noNotes;
   noNotes.Event(0, {0xC0, 5}).End(100);
   ExpectRefused(MidiFile(0, 240, {noNotes}), "non contiene note", "no notes");
+  TrackBytes drums;
+  drums.Event(0, {0x99, 42, 64}).Event(60, {0x89, 42, 0}).End();
+  ExpectRefused(MidiFile(0, 240, {drums}), "percussione", "drums only");
 }
 
 TEST(MidiImport, HugeDeltaTimesAreRefused) {
