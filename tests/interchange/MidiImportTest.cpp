@@ -152,6 +152,53 @@ TEST(MidiImport, FileFromAnotherWriterAt96TicksPerQuarterWithTempoChanges) {
   EXPECT_EQ(r.value().movedNotes, 1);
 }
 
+// real_world_480.mid: a melody with drums, chords above it, a second voice
+// below it and a legato line (see make_fixtures.py).
+TEST(MidiImport, TakesTheMelodyNotTheDrumsTheChordsOrTheSecondVoice) {
+  const QByteArray file = ReadFixture("real_world_480.mid");
+  const Result<ImportedMelody> r = ImportMidi(file);
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  EXPECT_EQ(r.value().track, 2);
+  EXPECT_EQ(r.value().channel, 0);
+  EXPECT_EQ(r.value().events, Fields({{20, 2}, {22, 2}, {24, 2}, {25, 2}, {27, 2}, {29, 2}, {31, 2}, {32, 2}}));
+  ASSERT_EQ(r.value().candidates.size(), 4u);  // channel 10 is no candidate
+  for (const MelodyCandidate& c : r.value().candidates) EXPECT_NE(c.channel, kPercussionChannel);
+  EXPECT_EQ(r.value().timeNumerator, 3);
+  EXPECT_EQ(r.value().timeDenominator, 4);
+  EXPECT_TRUE(r.value().hasKey);
+  EXPECT_EQ(r.value().keyFifths, 1);
+  EXPECT_EQ(r.value().microsecondsPerQuarter, 600000);
+  const QString notice = ImportNotice(r.value().report, QStringLiteral("brano.mid"));
+  EXPECT_TRUE(notice.startsWith(
+      QStringLiteral("Il file MIDI \"brano.mid\" è stato importato: la traccia 2 \"Melody\", canale 1, Trumpet.")))
+      << notice.toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("4 tracce e canali"))) << notice.toStdString();
+}
+
+TEST(MidiImport, ChosenTrackChordsAndLegato) {
+  const QByteArray file = ReadFixture("real_world_480.mid");
+  // The chords: their top notes, the others counted.
+  const Result<ImportedMelody> chords = ImportMidi(file, {4, -1});
+  ASSERT_TRUE(chords) << chords.reason().toStdString();
+  EXPECT_EQ(chords.value().events, Fields({{31, 3}, {32, 3}, {34, 3}, {31, 3}}));
+  EXPECT_EQ(chords.value().report.droppedChordNotes, 8);
+  const QString notice = ImportNotice(chords.value().report, QStringLiteral("brano.mid"));
+  EXPECT_TRUE(notice.contains(QStringLiteral("8 note di accordi sono state tralasciate"))) << notice.toStdString();
+  // The trombone, by track; then the legato line, whose notes last into the next.
+  const Result<ImportedMelody> trombone = ImportMidi(file, {5, -1});
+  ASSERT_TRUE(trombone);
+  EXPECT_EQ(trombone.value().report.program, 57);
+  EXPECT_EQ(trombone.value().report.trackName, QStringLiteral("Trombone"));
+  const Result<ImportedMelody> legato = ImportMidi(file, {6, 3});
+  ASSERT_TRUE(legato);
+  EXPECT_EQ(legato.value().events, Fields({{20, 2}, {19, 2}, {17, 2}, {15, 2}, {13, 2}, {12, 2}, {10, 2}, {8, 2}}));
+  EXPECT_EQ(legato.value().report.shortenedNotes, 0);
+  // The drums cannot be chosen; the reason lists the tracks that can.
+  const Result<ImportedMelody> drums = ImportMidi(file, {3, -1});
+  ASSERT_FALSE(drums);
+  EXPECT_TRUE(drums.reason().contains(QStringLiteral("2, 4, 5, 6"))) << drums.reason().toStdString();
+}
+
 // Hostile and broken files: never a crash, always a reason, never events.
 void ExpectRefused(const QByteArray& bytes, const char* reasonPart, const char* what) {
   const Result<ImportedMelody> r = ImportMidi(bytes);
