@@ -59,8 +59,10 @@ class MelodyReader {
         break;
       }
     }
-    if (xml_.hasError()) return refuse(XmlError());
-    if (xml_.atEnd()) return refuse(QStringLiteral("non è un file MusicXML (non contiene elementi)"));
+    if (xml_.hasError() || xml_.atEnd())
+      return refuse(
+          QStringLiteral("non è un file MusicXML (non contiene un elemento <score-partwise> o "
+                         "<score-timewise>)"));
 
     while (xml_.readNextStartElement()) {
       const QStringView name = xml_.name();
@@ -420,7 +422,8 @@ class MelodyReader {
 
     // The melody's voice is the voice of the first note on the first staff.
     if (melodyVoice_.isNull() && staff <= 1 && !grace && !cue) melodyVoice_ = voice;
-    const bool inVoice = staff <= 1 && voice == melodyVoice_;
+    // A grace note before the first note belongs to it.
+    const bool inVoice = staff <= 1 && (melodyVoice_.isNull() || voice == melodyVoice_);
 
     if (chord) {
       // A chord's note sounds with the previous one and does not move on.
