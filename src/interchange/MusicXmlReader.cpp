@@ -232,6 +232,7 @@ class MelodyReader {
   }
 
   void ReadAttributes() {
+    const bool hadKey = melody_.hasKey;
     while (xml_.readNextStartElement()) {
       const QStringView name = xml_.name();
       if (name == QLatin1String("divisions")) {
@@ -243,6 +244,8 @@ class MelodyReader {
           return;
         }
         divisions_ = d;
+      } else if (name == QLatin1String("transpose")) {
+        ReadTranspose();
       } else if (name == QLatin1String("key") && !melody_.hasKey) {
         while (xml_.readNextStartElement()) {
           if (xml_.name() == QLatin1String("fifths")) {
@@ -277,6 +280,50 @@ class MelodyReader {
         xml_.skipCurrentElement();
       }
     }
+    // The first key as it sounds, like the notes.
+    if (!hadKey && melody_.hasKey && transposeChromatic_ != 0) {
+      int fifths = melody_.keyFifths + (((transposeChromatic_ * 7) % 12) + 12) % 12;
+      while (fifths > 7) fifths -= 12;
+      melody_.keyFifths = fifths;
+    }
+  }
+
+  // A transposing instrument's part is written away from its sounding pitch;
+  // the melody is kept as it sounds, spelled by the diatonic steps.
+  void ReadTranspose() {
+    int diatonic = 0;
+    int chromatic = 0;
+    int octaves = 0;
+    while (xml_.readNextStartElement()) {
+      const QStringView name = xml_.name();
+      if (name == QLatin1String("diatonic"))
+        diatonic = xml_.readElementText().trimmed().toInt();
+      else if (name == QLatin1String("chromatic"))
+        chromatic = static_cast<int>(std::lround(xml_.readElementText().trimmed().toDouble()));
+      else if (name == QLatin1String("octave-change"))
+        octaves = xml_.readElementText().trimmed().toInt();
+      else
+        xml_.skipCurrentElement();
+    }
+    if (std::abs(chromatic) > 24 || std::abs(diatonic) > 14 || std::abs(octaves) > 3) return;
+    transposeDiatonic_ = diatonic + 7 * octaves;
+    transposeChromatic_ = chromatic + 12 * octaves;
+  }
+
+  void Transpose(MelodyNote& note) const {
+    if (transposeDiatonic_ == 0 && transposeChromatic_ == 0) return;
+    static const char kSteps[] = "CDEFGAB";
+    const int sounding = note.MidiNote() + transposeChromatic_;
+    const int index = static_cast<int>(std::strchr(kSteps, note.step) - kSteps) + transposeDiatonic_;
+    const int octave = note.octave + (index >= 0 ? index / 7 : -((6 - index) / 7));
+    const char step = kSteps[((index % 7) + 7) % 7];
+    MelodyNote spelled = note;
+    spelled.step = step;
+    spelled.octave = octave;
+    spelled.alter = 0;
+    note.step = step;
+    note.octave = octave;
+    note.alter = sounding - spelled.MidiNote() + (note.alter - std::round(note.alter));
   }
 
   void ReadDirection() {
@@ -418,6 +465,7 @@ class MelodyReader {
       }
     }
     if (!note.rest && !pitched) note.rest = true;  // neither pitch nor rest: silence
+    if (!note.rest) Transpose(note);
     if (voice.isEmpty()) voice = QStringLiteral("1");
 
     // The melody's voice is the voice of the first note on the first staff.
@@ -520,6 +568,8 @@ class MelodyReader {
   bool sawPart_ = false;
   QString melodyVoice_;  // null until the first note of the first staff
   double soundTempo_ = 0;
+  int transposeDiatonic_ = 0;  // from the written to the sounding pitch
+  int transposeChromatic_ = 0;
 };
 
 bool StartsWithAfterSpace(const QByteArray& bytes, const char* prefix) {
