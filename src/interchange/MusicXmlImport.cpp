@@ -32,17 +32,19 @@ struct Item {
   int midiNote = -1;  // -1 for a rest
 };
 
+// Rests that would go beyond the score's capacity are silence at its end (the
+// rests that fill the last measure of a full score) as long as no note follows.
 class ScoreSink {
  public:
   explicit ScoreSink(ImportedScore& s) : s_(s) {}
   bool Rest(int64_t sixteenths) {
-    for (; sixteenths >= 16; sixteenths -= 16)
-      if (!Push(RestFields(kDurationCount - 1))) return false;
+    for (; sixteenths >= 16; sixteenths -= 16) PushRest(kDurationCount - 1);
     for (int d = kDurationCount - 1; d >= 0; --d)
-      if (sixteenths & (int64_t{1} << d) && !Push(RestFields(d))) return false;
+      if (sixteenths & (int64_t{1} << d)) PushRest(d);
     return true;
   }
   bool Note(int midiNote, int64_t sixteenths) {
+    if (restsBeyond_) return false;
     bool moved = false;
     const int key = KeyForMidiNote(midiNote, &moved);
     if (moved) ++s_.report.movedNotes;
@@ -55,12 +57,16 @@ class ScoreSink {
   }
 
  private:
+  void PushRest(int duration) {
+    if (!Push(RestFields(duration))) restsBeyond_ = true;
+  }
   bool Push(const ScoreFields& f) {
     if (static_cast<int>(s_.events.size()) >= ScoreEventStore::kCapacity) return false;
     s_.events.push_back(f);
     return true;
   }
   ImportedScore& s_;
+  bool restsBeyond_ = false;
 };
 
 // The notes and rests of the melody on the grid, tied notes joined, one after
@@ -96,31 +102,40 @@ std::vector<Item> GridItems(const MusicXmlMelody& melody, int* approximated) {
 // smaller ones last before it and the larger ones first after it. Runs of
 // rests around each barline that add up to one of the five values are joined
 // into that value again: of the fewest rests on both sides, the first that do.
-std::vector<Item> JoinRestsAcrossBarlines(std::vector<Item> items, const std::vector<int64_t>& barlines) {
-  for (const int64_t bar : barlines) {
-    const auto after = std::find_if(items.begin(), items.end(), [bar](const Item& i) { return i.start == bar; });
-    if (after == items.begin() || after == items.end() || after->midiNote >= 0 || (after - 1)->midiNote >= 0) continue;
-    const size_t first = static_cast<size_t>(after - items.begin());  // first rest after the barline
-    size_t before = 0;                                                // rests right before it
-    while (before < first && items[first - 1 - before].midiNote < 0) ++before;
-    size_t behind = 0;  // rests from it on
-    while (first + behind < items.size() && items[first + behind].midiNote < 0) ++behind;
-    bool joined = false;
-    for (size_t total = 2; total <= before + behind && !joined; ++total) {
-      for (size_t s = std::min(before, total - 1); s >= 1 && !joined; --s) {
-        const size_t p = total - s;
-        if (p > behind) break;
-        const int64_t start = items[first - s].start;
-        const int64_t stop = items[first + p - 1].end;
-        if (!IsOneValue(stop - start)) continue;
-        items[first - s].end = stop;
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(first - s + 1),
-                    items.begin() + static_cast<std::ptrdiff_t>(first + p));
-        joined = true;
+std::vector<Item> JoinRestsAcrossBarlines(const std::vector<Item>& items, const std::vector<int64_t>& barlines) {
+  // A value is split into at most a few rests on each side.
+  constexpr size_t kMostPieces = 6;
+  std::vector<Item> out;
+  out.reserve(items.size());
+  size_t bar = 0;
+  for (size_t i = 0; i < items.size();) {
+    while (bar < barlines.size() && barlines[bar] < items[i].start) ++bar;
+    const bool atBarline = bar < barlines.size() && barlines[bar] == items[i].start;
+    if (atBarline && items[i].midiNote < 0 && !out.empty() && out.back().midiNote < 0) {
+      size_t before = 0;  // rests right before the barline
+      while (before < std::min(out.size(), kMostPieces) && out[out.size() - 1 - before].midiNote < 0) ++before;
+      size_t behind = 0;  // rests from it on
+      while (behind < kMostPieces && i + behind < items.size() && items[i + behind].midiNote < 0) ++behind;
+      bool joined = false;
+      for (size_t total = 2; total <= before + behind && !joined; ++total) {
+        for (size_t s = std::min(before, total - 1); s >= 1 && !joined; --s) {
+          const size_t p = total - s;
+          if (p > behind) break;
+          const int64_t start = out[out.size() - s].start;
+          const int64_t stop = items[i + p - 1].end;
+          if (!IsOneValue(stop - start)) continue;
+          out.resize(out.size() - s);
+          out.push_back({start, stop, -1});
+          i += p;
+          joined = true;
+        }
       }
+      if (joined) continue;
     }
+    out.push_back(items[i]);
+    ++i;
   }
-  return items;
+  return out;
 }
 
 }  // namespace
@@ -142,7 +157,7 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
   std::vector<int64_t> barlines;
   for (const WholeFraction& start : melody.measureStarts)
     if (start.num > 0) barlines.push_back(Sixteenths(start));
-  items = JoinRestsAcrossBarlines(std::move(items), barlines);
+  items = JoinRestsAcrossBarlines(items, barlines);
 
   ScoreSink sink(result);
   for (const Item& i : items) {
