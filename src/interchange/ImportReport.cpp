@@ -61,9 +61,10 @@ QString ImportNotice(const ImportReport& r, const QString& fileName) {
   } else {
     Count(lines, r.graceNotes, "1 abbellimento è stato tralasciato.", "%1 abbellimenti sono stati tralasciati.");
     Count(lines, r.approximatedNotes,
-          "1 valore che la partitura non può mostrare (gruppo irregolare, punto, legatura) è stato approssimato.",
-          "%1 valori che la partitura non può mostrare (gruppi irregolari, punti, legature) sono stati "
-          "approssimati.");
+          "1 durata che la partitura non può mostrare (gruppo irregolare diverso dalla terzina, doppio punto, "
+          "valore più breve della semicroma) è stata approssimata alla semicroma.",
+          "%1 durate che la partitura non può mostrare (gruppi irregolari diversi dalla terzina, doppi punti, "
+          "valori più brevi della semicroma) sono state approssimate alla semicroma.");
   }
   Count(lines, r.shortenedNotes,
         "1 nota è stata accorciata al valore più lungo che rientra nella sua durata; il resto è diventato pausa.",
@@ -75,6 +76,9 @@ QString ImportNotice(const ImportReport& r, const QString& fileName) {
         "%1 sillabe del testo non sono state importate.");
   Count(lines, r.droppedHarmonies, "1 sigla di accordo non è stata importata.",
         "%1 sigle di accordi non sono state importate.");
+  if (!r.unshownMetre.isEmpty())
+    lines << QStringLiteral("L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.")
+                 .arg(r.unshownMetre);
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -94,11 +98,13 @@ QStringList ImportSummaryLines(const ImportReport& r) {
   count(r.droppedChordNotes, "%1 chord note(s) left out (the top note kept)");
   count(r.graceNotes, midi ? "%1 grace note(s) merged into the next note" : "%1 grace note(s) left out");
   count(r.movedOnsets, "%1 onset(s) moved onto the sixteenth grid");
-  count(r.approximatedNotes, "%1 value(s) the score cannot show rounded");
+  count(r.approximatedNotes, "%1 length(s) no values show rounded to the sixteenth");
   count(r.shortenedNotes, "%1 note(s) shortened to the longest value that fits, with rests after");
   count(r.movedNotes, "%1 note(s) moved by octaves into F3..E6");
   count(r.droppedLyrics, "%1 lyric syllable(s) not imported");
   count(r.droppedHarmonies, "%1 chord symbol(s) not imported");
+  if (!r.unshownMetre.isEmpty())
+    lines << QStringLiteral("the metre %1 is not one the score offers: none is kept").arg(r.unshownMetre);
   return lines;
 }
 

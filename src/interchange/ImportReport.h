@@ -27,11 +27,12 @@ struct ImportReport {
   int droppedChordNotes = 0;  // chords reduced to their top note
   int graceNotes = 0;         // MIDI: merged into the next note; MusicXML: left out
   int movedOnsets = 0;        // MIDI: onsets moved onto the sixteenth grid
-  int approximatedNotes = 0;  // MusicXML: values the score cannot show (tuplets, dots, ties), rounded
+  int approximatedNotes = 0;  // MusicXML: lengths no values show (tuplets other than triplets, double dots), rounded
   int droppedVoiceNotes = 0;  // MusicXML: notes of other voices and staves of the part
   int droppedParts = 0;       // MusicXML: other parts
   int droppedLyrics = 0;      // MusicXML: syllables, not kept
   int droppedHarmonies = 0;   // MusicXML: chord symbols, not kept
+  QString unshownMetre;       // a metre the editor does not offer ("5/8"): the score has none
 
   // How the file was read.
   int skippedStatusBytes = 0;  // MIDI: stray status bytes skipped

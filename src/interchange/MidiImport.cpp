@@ -11,6 +11,7 @@
 
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiFileCheck.h"
+#include "model/Spelling.h"
 
 namespace pentara {
 
@@ -157,6 +158,17 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   if (!melody) return refuse(melody.reason());
   const ReducedMelody& reduced = melody.value();
   result.events = std::move(melody.value().events);
+  // In a key with flats the black keys are written as flats, as the editor
+  // enters them in that key.
+  if (file.hasKey && file.keyFifths < 0) {
+    for (ScoreFields& f : result.events) {
+      if (f[0] == 0) continue;
+      const int alter = AlterForKey(f[0], file.keyFifths);
+      if (alter == UnspelledAlter(f[0])) continue;
+      f.extras.spelled = true;
+      f.extras.alter = static_cast<int8_t>(alter);
+    }
+  }
   result.shortenedNotes = reduced.shortenedNotes;
   result.movedNotes = reduced.movedNotes;
   result.track = taken.track;

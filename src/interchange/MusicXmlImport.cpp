@@ -2,64 +2,200 @@
 #include "interchange/MusicXmlImport.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "interchange/MelodyReduction.h"
 #include "interchange/MusicXmlArchive.h"
 #include "interchange/MusicXmlReader.h"
 #include "model/MusicTables.h"
+#include "model/NoteValue.h"
 #include "model/ScoreEventStore.h"
+#include "model/Spelling.h"
 
 namespace pentara {
 
 namespace {
 
-// Sixteenth nearest to a time, halves up.
-int64_t Sixteenths(const WholeFraction& f) {
-  const __int128 twice = static_cast<__int128>(f.num) * 32 + f.den;
-  return static_cast<int64_t>(twice / (2 * static_cast<__int128>(f.den)));
-}
+Fraction ToFraction(const WholeFraction& f) { return Fraction(f.num, f.den); }
 
-bool OnGrid(const WholeFraction& f) { return (static_cast<__int128>(f.num) * 16) % f.den == 0; }
-
-bool IsOneValue(int64_t sixteenths) {
-  return sixteenths > 0 && sixteenths <= 16 && (sixteenths & (sixteenths - 1)) == 0;
-}
-
-// One note or rest on the sixteenth grid.
-struct Item {
-  int64_t start = 0;
-  int64_t end = 0;
-  int midiNote = -1;  // -1 for a rest
+// A value the score writes as one event.
+struct Value {
+  int duration = 0;
+  EventExtras extras;  // dots and tuplet only
+  Fraction length;
 };
 
-// Rests that would go beyond the score's capacity are silence at its end (the
-// rests that fill the last measure of a full score) as long as no note follows.
+// Every value of one event, longest first: plain, dotted, and triplet members.
+const std::vector<Value>& AllValues() {
+  static const std::vector<Value> values = [] {
+    std::vector<Value> v;
+    for (int d = kDurationCount - 1; d >= 0; --d)
+      for (int dots = 1; dots >= 0; --dots)
+        for (int tuplet : {0, 3}) {
+          if (dots > 0 && tuplet > 0) continue;  // a dotted triplet member is the plain value
+          EventExtras e;
+          e.dots = static_cast<int8_t>(dots);
+          e.tuplet = static_cast<int8_t>(tuplet);
+          v.push_back({d, e, EventLength(d, e)});
+        }
+    std::stable_sort(v.begin(), v.end(), [](const Value& a, const Value& b) { return b.length < a.length; });
+    return v;
+  }();
+  return values;
+}
+
+std::optional<Value> OneValue(Fraction length) {
+  for (const Value& v : AllValues())
+    if (v.length == length) return v;
+  return std::nullopt;
+}
+
+// Values that add up to `length` exactly, longest first, plain and dotted ones
+// before triplets; none when they cannot.
+std::vector<Value> ValuesFor(Fraction length) {
+  std::vector<Value> out;
+  if (const std::optional<Value> one = OneValue(length)) return {*one};
+  for (bool triplets : {false, true}) {
+    out.clear();
+    Fraction left = length;
+    for (const Value& v : AllValues()) {
+      if (!triplets && v.extras.tuplet) continue;
+      while (!(left < v.length) && out.size() < 64) {
+        out.push_back(v);
+        left -= v.length;
+      }
+    }
+    if (left.IsZero()) return out;
+  }
+  return {};
+}
+
+// A stretch of the melody: a note (tied pieces joined) or a rest.
+struct Span {
+  Fraction start;
+  Fraction length;
+  int midiNote = -1;  // -1 for a rest
+  const MelodyNote* note = nullptr;
+  std::vector<Fraction> pieces;  // the tied notes it joins
+};
+
+std::vector<Span> Spans(const MusicXmlMelody& melody) {
+  std::vector<Span> spans;
+  Fraction cursor;
+  bool tiedOn = false;
+  for (const MelodyNote& n : melody.notes) {
+    const Fraction onset = ToFraction(n.onset);
+    Fraction length = ToFraction(n.duration);
+    if (onset < cursor) length = onset + length - cursor;  // what a backup made overlap
+    if (!(Fraction(0) < length)) continue;
+    const Fraction start = std::max(onset, cursor);
+    if (cursor < start) spans.push_back({cursor, start - cursor, -1, nullptr, {}});
+    const int midi = n.rest ? -1 : n.MidiNote();
+    if (tiedOn && midi >= 0 && !spans.empty() && spans.back().midiNote == midi &&
+        spans.back().start + spans.back().length == start) {
+      spans.back().length += length;
+      spans.back().pieces.push_back(length);
+    } else {
+      spans.push_back({start, length, midi, n.rest ? nullptr : &n, {length}});
+    }
+    tiedOn = midi >= 0 && n.tieStart;
+    cursor = start + length;
+  }
+  const Fraction end = ToFraction(melody.end);
+  if (cursor < end) spans.push_back({cursor, end - cursor, -1, nullptr, {}});
+  return spans;
+}
+
+// One of the five plain values.
+bool IsPlainValue(Fraction length) {
+  for (int d = 0; d < kDurationCount; ++d)
+    if (length == PlainLength(d)) return true;
+  return false;
+}
+
+// A value that crosses a barline is written as rests on both sides of it, the
+// smaller ones last before it and the larger ones first after it. Rests around
+// each barline that add up to one plain value are joined into it again: of the
+// fewest rests on both sides, the first that do.
+std::vector<Span> JoinRestsAcrossBarlines(const std::vector<Span>& spans, const std::vector<Fraction>& barlines) {
+  constexpr size_t kMostPieces = 6;
+  std::vector<Span> out;
+  out.reserve(spans.size());
+  size_t bar = 0;
+  for (size_t i = 0; i < spans.size();) {
+    while (bar < barlines.size() && barlines[bar] < spans[i].start) ++bar;
+    const bool atBarline = bar < barlines.size() && barlines[bar] == spans[i].start;
+    if (atBarline && spans[i].midiNote < 0 && !out.empty() && out.back().midiNote < 0) {
+      size_t before = 0;
+      while (before < std::min(out.size(), kMostPieces) && out[out.size() - 1 - before].midiNote < 0) ++before;
+      size_t behind = 0;
+      while (behind < kMostPieces && i + behind < spans.size() && spans[i + behind].midiNote < 0) ++behind;
+      bool joined = false;
+      for (size_t total = 2; total <= before + behind && !joined; ++total) {
+        for (size_t s = std::min(before, total - 1); s >= 1 && !joined; --s) {
+          const size_t p = total - s;
+          if (p > behind) break;
+          const Fraction start = out[out.size() - s].start;
+          const Fraction stop = spans[i + p - 1].start + spans[i + p - 1].length;
+          if (!IsPlainValue(stop - start)) continue;
+          out.resize(out.size() - s);
+          out.push_back({start, stop - start, -1, nullptr, {}});
+          i += p;
+          joined = true;
+        }
+      }
+      if (joined) continue;
+    }
+    out.push_back(spans[i]);
+    ++i;
+  }
+  return out;
+}
+
+// The sixteenth nearest to a time, halves up.
+Fraction OnSixteenths(Fraction f) { return Fraction(f.Scaled(16), 16); }
+
 class ScoreSink {
  public:
   explicit ScoreSink(ImportedScore& s) : s_(s) {}
-  bool Rest(int64_t sixteenths) {
-    for (; sixteenths >= 16; sixteenths -= 16) PushRest(kDurationCount - 1);
-    for (int d = kDurationCount - 1; d >= 0; --d)
-      if (sixteenths & (int64_t{1} << d)) PushRest(d);
-    return true;
-  }
-  bool Note(int midiNote, int64_t sixteenths) {
+
+  // A note of `values` tied together; false when the score is full.
+  bool Note(int midiNote, const MelodyNote* spelledAs, const std::vector<Value>& values) {
     if (restsBeyond_) return false;
     bool moved = false;
     const int key = KeyForMidiNote(midiNote, &moved);
     if (moved) ++s_.report.movedNotes;
-    int d = kDurationCount - 1;
-    while (d > 0 && (int64_t{1} << d) > sixteenths) --d;
-    if (!Push(NoteFields(key, d))) return false;
-    const int64_t remainder = sixteenths - (int64_t{1} << d);
-    if (remainder > 0) ++s_.report.shortenedNotes;
-    return Rest(remainder);
+    EventExtras spelling;
+    if (spelledAs) {
+      const int alter = static_cast<int>(std::lround(spelledAs->alter));
+      if (alter >= -1 && alter <= 1 && CanSpell(key, alter) && alter != UnspelledAlter(key)) {
+        spelling.spelled = true;
+        spelling.alter = static_cast<int8_t>(alter);
+      }
+    }
+    for (size_t i = 0; i < values.size(); ++i) {
+      ScoreFields f = NoteFields(key, values[i].duration);
+      f.extras = spelling;
+      f.extras.dots = values[i].extras.dots;
+      f.extras.tuplet = values[i].extras.tuplet;
+      f.extras.tieToNext = i + 1 < values.size();
+      if (!Push(f)) return false;
+    }
+    return true;
+  }
+  // Rests beyond the score's capacity are silence at its end (those that fill
+  // the last bar of a full score) as long as no note follows.
+  void Rests(const std::vector<Value>& values) {
+    for (const Value& v : values) {
+      ScoreFields f = RestFields(v.duration);
+      f.extras.dots = v.extras.dots;
+      f.extras.tuplet = v.extras.tuplet;
+      if (!Push(f)) restsBeyond_ = true;
+    }
   }
 
  private:
-  void PushRest(int duration) {
-    if (!Push(RestFields(duration))) restsBeyond_ = true;
-  }
   bool Push(const ScoreFields& f) {
     if (static_cast<int>(s_.events.size()) >= ScoreEventStore::kCapacity) return false;
     s_.events.push_back(f);
@@ -69,73 +205,10 @@ class ScoreSink {
   bool restsBeyond_ = false;
 };
 
-// The notes and rests of the melody on the grid, tied notes joined, one after
-// the other from 0 without gaps (a gap is a rest).
-std::vector<Item> GridItems(const MusicXmlMelody& melody, int* approximated) {
-  std::vector<Item> items;
-  bool tiedOn = false;
-  for (const MelodyNote& n : melody.notes) {
-    WholeFraction end = n.onset;
-    end.Add(n.duration);
-    if (!OnGrid(n.onset) || !OnGrid(end)) ++*approximated;
-    Item item{Sixteenths(n.onset), Sixteenths(end), n.rest ? -1 : n.MidiNote()};
-    const bool continues =
-        tiedOn && !n.rest && !items.empty() && items.back().midiNote == item.midiNote && items.back().end == item.start;
-    tiedOn = !n.rest && n.tieStart;
-    if (continues) {
-      items.back().end = item.end;
-      continue;
-    }
-    const int64_t previousEnd = items.empty() ? 0 : items.back().end;
-    item.start = std::max(item.start, previousEnd);  // rounding never makes two overlap
-    if (item.end <= item.start) continue;            // nothing left of it on the grid
-    if (item.start > previousEnd) items.push_back({previousEnd, item.start, -1});
-    items.push_back(item);
-  }
-  const int64_t end = Sixteenths(melody.end);
-  const int64_t last = items.empty() ? 0 : items.back().end;
-  if (end > last) items.push_back({last, end, -1});
-  return items;
-}
-
-// A value that crosses a barline is written as rests on both sides of it, the
-// smaller ones last before it and the larger ones first after it. Runs of
-// rests around each barline that add up to one of the five values are joined
-// into that value again: of the fewest rests on both sides, the first that do.
-std::vector<Item> JoinRestsAcrossBarlines(const std::vector<Item>& items, const std::vector<int64_t>& barlines) {
-  // A value is split into at most a few rests on each side.
-  constexpr size_t kMostPieces = 6;
-  std::vector<Item> out;
-  out.reserve(items.size());
-  size_t bar = 0;
-  for (size_t i = 0; i < items.size();) {
-    while (bar < barlines.size() && barlines[bar] < items[i].start) ++bar;
-    const bool atBarline = bar < barlines.size() && barlines[bar] == items[i].start;
-    if (atBarline && items[i].midiNote < 0 && !out.empty() && out.back().midiNote < 0) {
-      size_t before = 0;  // rests right before the barline
-      while (before < std::min(out.size(), kMostPieces) && out[out.size() - 1 - before].midiNote < 0) ++before;
-      size_t behind = 0;  // rests from it on
-      while (behind < kMostPieces && i + behind < items.size() && items[i + behind].midiNote < 0) ++behind;
-      bool joined = false;
-      for (size_t total = 2; total <= before + behind && !joined; ++total) {
-        for (size_t s = std::min(before, total - 1); s >= 1 && !joined; --s) {
-          const size_t p = total - s;
-          if (p > behind) break;
-          const int64_t start = out[out.size() - s].start;
-          const int64_t stop = items[i + p - 1].end;
-          if (!IsOneValue(stop - start)) continue;
-          out.resize(out.size() - s);
-          out.push_back({start, stop, -1});
-          i += p;
-          joined = true;
-        }
-      }
-      if (joined) continue;
-    }
-    out.push_back(items[i]);
-    ++i;
-  }
-  return out;
+Metre MetreOf(const MusicXmlMelody& melody) {
+  for (const Metre& m : kOfferedMetres)
+    if (m.beats == melody.timeBeats && m.beatUnit == melody.timeBeatType) return m;
+  return {};
 }
 
 }  // namespace
@@ -152,33 +225,64 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
   report.droppedLyrics = melody.lyrics;
   report.droppedHarmonies = melody.harmonies;
 
-  std::vector<Item> items = GridItems(melody, &report.approximatedNotes);
-  if (items.empty()) return Fail(QStringLiteral("il file MusicXML non contiene note"));
-  std::vector<int64_t> barlines;
+  std::vector<Span> spans = Spans(melody);
+  if (spans.empty()) return Fail(QStringLiteral("il file MusicXML non contiene note"));
+  std::vector<Fraction> barlines;
   for (const WholeFraction& start : melody.measureStarts)
-    if (start.num > 0) barlines.push_back(Sixteenths(start));
-  items = JoinRestsAcrossBarlines(items, barlines);
+    if (start.num > 0) barlines.push_back(ToFraction(start));
+  spans = JoinRestsAcrossBarlines(spans, barlines);
 
   ScoreSink sink(result);
-  for (const Item& i : items) {
-    const bool fits = i.midiNote < 0 ? sink.Rest(i.end - i.start) : sink.Note(i.midiNote, i.end - i.start);
-    if (!fits) {
+  Fraction written;  // where the events written so far end
+  for (const Span& s : spans) {
+    const Fraction end = s.start + s.length;
+    std::vector<Value> values;
+    if (written == s.start) {
+      values = ValuesFor(s.length);
+      // Tied notes that no one value joins keep the values they were written with.
+      if (values.size() > 1 && s.pieces.size() > 1) {
+        std::vector<Value> pieces;
+        for (const Fraction& p : s.pieces) {
+          const std::vector<Value> v = ValuesFor(p);
+          pieces.insert(pieces.end(), v.begin(), v.end());
+          if (v.empty()) pieces.clear();
+          if (v.empty()) break;
+        }
+        if (!pieces.empty() && pieces.size() <= values.size()) values = pieces;
+      }
+    }
+    if (values.empty()) {
+      // Onto the sixteenth grid: the end rounded. What is left of nothing (a
+      // note of a quintuplet that rounds into its neighbours) is left out.
+      const Fraction to = OnSixteenths(end);
+      if (s.midiNote >= 0) ++report.approximatedNotes;
+      if (!(written < to)) continue;
+      values = ValuesFor(to - written);
+      if (values.empty()) values = ValuesFor(to - OnSixteenths(written));
+      if (values.empty()) continue;
+    }
+    for (const Value& v : values) written += v.length;
+    if (s.midiNote < 0) {
+      sink.Rests(values);
+    } else if (!sink.Note(s.midiNote, s.note, values)) {
       return Fail(QStringLiteral("la melodia del file MusicXML richiede più di %1 eventi, "
                                  "più di quanti una partitura ne possa contenere")
                       .arg(ScoreEventStore::kCapacity));
     }
   }
 
-  ImportedProperties& p = result.properties;
-  p.title = melody.title;
-  p.composer = melody.composer;
-  p.instrument = melody.partName;
-  p.timeNumerator = melody.timeBeats;
-  p.timeDenominator = melody.timeBeatType;
-  p.pickupSixteenths = static_cast<int>(Sixteenths(melody.pickup));
-  p.keyFifths = melody.keyFifths;
-  p.hasKey = melody.hasKey;
-  p.quartersPerMinute = melody.quartersPerMinute;
+  ScoreProperties& p = result.properties;
+  p.metre = MetreOf(melody);
+  if (!p.metre.IsNone() && melody.pickup.num > 0) {
+    const Fraction pickup = ToFraction(melody.pickup);
+    if (pickup < p.metre.BarLength()) p.pickup = pickup;
+  }
+  if (melody.hasKey) p.keyFifths = melody.keyFifths;
+  p.title = melody.title.toStdString();
+  p.composer = melody.composer.toStdString();
+  if (melody.quartersPerMinute > 0) p.tempo = std::clamp(melody.quartersPerMinute, 30.0, 300.0);
+  if (melody.timeBeats > 0 && p.metre.IsNone())
+    report.unshownMetre = QStringLiteral("%1/%2").arg(melody.timeBeats).arg(melody.timeBeatType);
   return result;
 }
 

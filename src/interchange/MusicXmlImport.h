@@ -1,24 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Maps the melody read from a MusicXML file (MusicXmlMelody.h) onto Pentara's
-// events, as the MIDI import does (MelodyReduction.h): one voice of the five
-// values on the keyboard's keys, tied notes joined, values off the sixteenth
-// grid (tuplets) rounded to it and counted.
+// events and score properties: each note and rest as its value, dotted or a
+// triplet member where the file writes one; a length that no single value
+// shows as tied notes (or several rests); tied notes that one value shows as
+// that value; the spelling of every note; the first key, metre, pickup and
+// tempo, the title and composer. A length that no values show exactly
+// (tuplets other than triplets, double dots, notes shorter than a sixteenth)
+// is rounded to the sixteenth grid and counted.
 #include <QByteArray>
 #include <vector>
 
 #include "interchange/ImportReport.h"
-#include "interchange/ImportedProperties.h"
 #include "interchange/MusicXmlMelody.h"
 #include "model/Result.h"
 #include "model/ScoreFile.h"
+#include "model/ScoreProperties.h"
 
 namespace pentara {
 
 struct ImportedScore {
   std::vector<ScoreFields> events;  // at most ScoreEventStore::kCapacity
+  ScoreProperties properties;
   ImportReport report;
-  ImportedProperties properties;
 };
 
 Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody);

@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/ScoreOrMidiFile.h"
 
+#include <algorithm>
+
 #include "interchange/MidiImport.h"
 #include "interchange/MusicXmlImport.h"
 #include "interchange/MusicXmlReader.h"
 
 namespace pentara {
+
+namespace {
+
+// The metre (one the editor offers), key, tempo and program of a MIDI file.
+ScoreProperties MidiScoreProperties(const ImportedMelody& m) {
+  ScoreProperties p;
+  for (const Metre& metre : kOfferedMetres)
+    if (metre.beats == m.timeNumerator && metre.beatUnit == m.timeDenominator) p.metre = metre;
+  if (m.hasKey) p.keyFifths = m.keyFifths;
+  if (m.microsecondsPerQuarter > 0) p.tempo = std::clamp(6e7 / m.microsecondsPerQuarter, 30.0, 300.0);
+  if (m.report.program >= 0) p.program = m.report.program;
+  return p;
+}
+
+}  // namespace
 
 bool HasMidiFileExtension(const QString& path) {
   const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -38,12 +55,7 @@ Result<OpenedScore> ReadScoreOrMidiFile(const QString& path, const MidiImportCho
     opened.shortenedNotes = m.shortenedNotes;
     opened.movedNotes = m.movedNotes;
     opened.report = m.report;
-    opened.properties.instrument = m.report.trackName;
-    opened.properties.timeNumerator = m.timeNumerator;
-    opened.properties.timeDenominator = m.timeDenominator;
-    opened.properties.keyFifths = m.keyFifths;
-    opened.properties.hasKey = m.hasKey;
-    if (m.microsecondsPerQuarter > 0) opened.properties.quartersPerMinute = 6e7 / m.microsecondsPerQuarter;
+    opened.read.properties = MidiScoreProperties(m);
     opened.midiCandidates = std::move(m.candidates);
     opened.midiChosen = m.chosen;
     return opened;
@@ -58,7 +70,7 @@ Result<OpenedScore> ReadScoreOrMidiFile(const QString& path, const MidiImportCho
     opened.shortenedNotes = s.report.shortenedNotes;
     opened.movedNotes = s.report.movedNotes;
     opened.report = s.report;
-    opened.properties = s.properties;
+    opened.read.properties = s.properties;
     return opened;
   }
   Result<ScoreReadResult> read = ParseScoreFile(bytes.value());

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "interchange/ImportReport.h"
-#include "interchange/ImportedProperties.h"
 #include "interchange/MidiImport.h"
 #include "model/Result.h"
 #include "model/ScoreFile.h"
@@ -15,17 +14,16 @@
 namespace pentara {
 
 struct OpenedScore {
-  // The events; those of an imported file as if read whole from a score file.
+  // The events and score properties; those of an imported file as if read
+  // whole from a score file (metre, key, tempo, title, composer, instrument).
   ScoreReadResult read;
   // True for every imported file, MIDI or MusicXML (report.format says which):
   // it is no score file, so the score is shown unnamed and modified.
   bool fromMidi = false;
   int shortenedNotes = 0;  // of an imported file: notes cut to a value with rests after them
   int movedNotes = 0;      // of an imported file: notes moved by octaves into F3..E6
-  // Of an imported file: what was taken and what changed (ImportNotice), and
-  // what the file says of the score besides the notes.
+  // Of an imported file: what was taken and what changed (ImportNotice).
   ImportReport report;
-  ImportedProperties properties;
   // Of a MIDI file: the tracks and channels the melody could be taken from, and
   // the index of the one taken (for a choice among them).
   std::vector<MelodyCandidate> midiCandidates;

@@ -12,6 +12,7 @@
 #include "interchange/MelodyReduction.h"
 #include "interchange/MusicXmlImport.h"
 #include "model/MusicTables.h"
+#include "model/NoteValue.h"
 
 namespace pentara {
 namespace {
@@ -28,7 +29,8 @@ struct Melody {
   std::vector<int> notes;   // MIDI notes of the notes, moved into F3..E6
   std::vector<int> values;  // duration index of every event
   int rests = 0;
-  int sixteenths = 0;  // of all events
+  Fraction length;  // of all events
+  int ties = 0;
 };
 
 Melody MelodyOf(const ImportedScore& s) {
@@ -40,7 +42,8 @@ Melody MelodyOf(const ImportedScore& s) {
       m.notes.push_back(e[0] + MidiBaseNote);
     }
     m.values.push_back(e[1]);
-    m.sixteenths += 1 << e[1];
+    m.length += EventLength(e[1], e.extras);
+    if (e.extras.tieToNext) ++m.ties;
   }
   return m;
 }
@@ -99,26 +102,25 @@ TEST_F(MusicXmlSuite, ValuesRestsAndMeasuresAsDescribed) {
   ASSERT_TRUE(rests);
   const Melody restMelody = MelodyOf(rests.value());
   EXPECT_TRUE(restMelody.notes.empty());
-  EXPECT_GT(rests.value().report.approximatedNotes, 0);  // down to 1024ths
+  EXPECT_GE(restMelody.rests, 10);
 
   // 03c: divisions change twice within two measures of 4/4: nothing is lost.
   const Result<ImportedScore> divisions = ImportSuiteFile("03c-Rhythm-DivisionChange.xml");
   ASSERT_TRUE(divisions);
-  EXPECT_EQ(MelodyOf(divisions.value()).sixteenths, 32);
+  EXPECT_EQ(MelodyOf(divisions.value()).length, Fraction(2));
   EXPECT_EQ(divisions.value().report.approximatedNotes, 0);
 
-  // 33b: "Two simple tied whole notes": one note two wholes long, which the
-  // score shows as a whole and a whole rest.
+  // 33b: "Two simple tied whole notes".
   const Result<ImportedScore> tie = ImportSuiteFile("33b-Spanners-Tie.xml");
   ASSERT_TRUE(tie);
   EXPECT_EQ(MelodyOf(tie.value()).values, (std::vector<int>{4, 4}));
-  EXPECT_EQ(MelodyOf(tie.value()).rests, 1);
-  EXPECT_EQ(tie.value().report.shortenedNotes, 1);
+  EXPECT_EQ(MelodyOf(tie.value()).rests, 0);
+  EXPECT_EQ(MelodyOf(tie.value()).ties, 1);
 
   // 46d: "A 3/8 pickup measure".
   const Result<ImportedScore> pickup = ImportSuiteFile("46d-PickupMeasure-ImplicitMeasures.xml");
   ASSERT_TRUE(pickup);
-  EXPECT_EQ(pickup.value().properties.pickupSixteenths, 6);
+  EXPECT_EQ(pickup.value().properties.pickup, Fraction(3, 8));
   // 46f: "the first and third measures contain only two quarters".
   const Result<ImportedScore> incomplete = ImportSuiteFile("46f-IncompleteMeasures.xml");
   ASSERT_TRUE(incomplete);
@@ -129,10 +131,8 @@ TEST_F(MusicXmlSuite, ValuesRestsAndMeasuresAsDescribed) {
   // 13a: "from 7 flats to 7 sharps": the first key is 7 flats.
   const Result<ImportedScore> keys = ImportSuiteFile("13a-KeySignatures.xml");
   ASSERT_TRUE(keys);
-  EXPECT_TRUE(keys.value().properties.hasKey);
   EXPECT_EQ(keys.value().properties.keyFifths, -7);
-  EXPECT_EQ(keys.value().properties.timeNumerator, 2);
-  EXPECT_EQ(keys.value().properties.timeDenominator, 4);
+  EXPECT_EQ(keys.value().properties.metre, (Metre{2, 4}));
 }
 
 TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
@@ -143,7 +143,7 @@ TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
     const char* notice;
   } cases[] = {
       {"21b-Chords-TwoNotes.xml", &ImportReport::droppedChordNotes, 8, "note di accordi"},
-      {"23a-Tuplets.xml", &ImportReport::approximatedNotes, 10, "approssimati"},
+      {"23a-Tuplets.xml", &ImportReport::approximatedNotes, 5, "approssimate alla semicroma"},
       {"24a-GraceNotes.xml", &ImportReport::graceNotes, 14, "abbellimenti"},
       {"41a-MultiParts-Partorder.xml", &ImportReport::droppedParts, 3, "altre parti"},
       {"43a-PianoStaff.xml", &ImportReport::droppedVoiceNotes, 1, "un'altra voce"},
@@ -162,22 +162,22 @@ TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
   // 24a: the grace notes take no time: the melody is whole measures.
   const Result<ImportedScore> grace = ImportSuiteFile("24a-GraceNotes.xml");
   ASSERT_TRUE(grace);
-  EXPECT_EQ(MelodyOf(grace.value()).sixteenths % 16, 0);
+  EXPECT_EQ(MelodyOf(grace.value()).length.den(), 1);
 }
 
 TEST_F(MusicXmlSuite, HeaderAndCompressedFile) {
   const Result<ImportedScore> quotes = ImportSuiteFile("51b-Header-Quotes.xml");
   ASSERT_TRUE(quotes);
-  EXPECT_EQ(quotes.value().properties.title, QStringLiteral("\"Quotes\" in header fields"));
-  EXPECT_EQ(quotes.value().properties.composer, QStringLiteral("Some \"Tester\" Name"));
+  EXPECT_EQ(quotes.value().properties.title, "\"Quotes\" in header fields");
+  EXPECT_EQ(quotes.value().properties.composer, "Some \"Tester\" Name");
   EXPECT_EQ(quotes.value().report.partName, QStringLiteral("Staff \"Test\""));
   const Result<ImportedScore> mxl = ImportSuiteFile("90a-Compressed-MusicXML.mxl");
   ASSERT_TRUE(mxl) << mxl.reason().toStdString();
-  EXPECT_EQ(mxl.value().properties.title, QStringLiteral("Compressed MusicXML file"));
+  EXPECT_EQ(mxl.value().properties.title, "Compressed MusicXML file");
   EXPECT_FALSE(MelodyOf(mxl.value()).notes.empty());
   const Result<ImportedScore> tempo = ImportSuiteFile("31c-MetronomeMarks.xml");
   ASSERT_TRUE(tempo);
-  EXPECT_GT(tempo.value().properties.quartersPerMinute, 0);
+  EXPECT_NE(tempo.value().properties.tempo, kDefaultQuarterBpm);
 }
 
 TEST_F(MusicXmlSuite, EveryFileImportsOrGivesAReason) {

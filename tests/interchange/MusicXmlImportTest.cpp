@@ -45,6 +45,32 @@ QString Rest(int duration) { return QStringLiteral("<note><rest/><duration>%1</d
 
 Result<ImportedScore> Import(const QByteArray& xml) { return ImportMusicXml(xml); }
 
+// A note or rest with a dot, as a triplet member, tied to the next, or spelled
+// with `alter`.
+struct Ev {
+  int key;
+  int duration;
+  int dots = 0;
+  int tuplet = 0;
+  bool tie = false;
+  int spelled = 0;  // 0: as the key is; -1 or +1: that alteration
+};
+std::vector<ScoreFields> Events(const std::vector<Ev>& events) {
+  std::vector<ScoreFields> out;
+  for (const Ev& e : events) {
+    ScoreFields f = e.key ? NoteFields(e.key, e.duration) : RestFields(e.duration);
+    f.extras.dots = static_cast<int8_t>(e.dots);
+    f.extras.tuplet = static_cast<int8_t>(e.tuplet);
+    f.extras.tieToNext = e.tie;
+    if (e.spelled != 0) {
+      f.extras.spelled = true;
+      f.extras.alter = static_cast<int8_t>(e.spelled);
+    }
+    out.push_back(f);
+  }
+  return out;
+}
+
 // Scores exported by Pentara come back as they were: every value, sharps,
 // notes and rests across barlines, a last measure that is not full.
 TEST(MusicXmlImport, RoundTripOfExportedScores) {
@@ -74,13 +100,22 @@ TEST(MusicXmlImport, RoundTripOfExportedScores) {
     std::vector<ScoreFields> events = r.value().events;
     const std::vector<ScoreFields> expected = Fields(score);
     ASSERT_GE(events.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+      if (events[i] == expected[i]) continue;
+      ADD_FAILURE() << "event " << i << ": key " << events[i][0] << " duration " << events[i][1] << " dots "
+                    << int(events[i].extras.dots) << " tuplet " << int(events[i].extras.tuplet) << " tie "
+                    << events[i].extras.tieToNext << " spelled " << events[i].extras.spelled << " alter "
+                    << int(events[i].extras.alter) << "; expected key " << expected[i][0] << " duration "
+                    << expected[i][1];
+      break;
+    }
     EXPECT_EQ(std::vector<ScoreFields>(events.begin(), events.begin() + static_cast<std::ptrdiff_t>(expected.size())),
               expected);
     for (size_t i = expected.size(); i < events.size(); ++i) EXPECT_EQ(events[i][0], 0) << "filler rest";
     EXPECT_EQ(r.value().report.shortenedNotes, 0);
     EXPECT_EQ(r.value().report.approximatedNotes, 0);
-    EXPECT_EQ(r.value().properties.title, QStringLiteral("Titolo"));
-    EXPECT_EQ(r.value().properties.timeNumerator, 4);
+    EXPECT_EQ(r.value().properties.title, "Titolo");
+    EXPECT_EQ(r.value().properties.metre, (Metre{4, 4}));
   }
 }
 
@@ -88,24 +123,41 @@ TEST(MusicXmlImport, ValuesTiesChordsGraceNotesAndVoices) {
   struct Case {
     const char* what;
     QStringList measures;
-    std::vector<KeyAndDuration> events;
-    int shortened, approximated, chord, grace, otherVoice;
+    std::vector<Ev> events;
+    int approximated, chord, grace, otherVoice;
   };
   const QString chord = QStringLiteral("<chord/>");
+  const QString triplet = QStringLiteral(
+      "<time-modification><actual-notes>3</actual-notes><normal-notes>2</normal-notes></time-modification>");
+  const QString quintuplet = QStringLiteral(
+      "<time-modification><actual-notes>5</actual-notes><normal-notes>4</normal-notes></time-modification>");
   const Case cases[] = {
-      {"a dotted quarter is a quarter and an eighth rest",
+      {"a dotted quarter, an eighth, a half",
        {Note("C", 4, 6, QStringLiteral("<type>quarter</type><dot/>")) + Note("D", 4, 2) + Note("E", 4, 8)},
-       {{8, 2}, {0, 1}, {10, 1}, {12, 3}},
-       1,
+       {{8, 2, 1}, {10, 1}, {12, 3}},
        0,
        0,
        0,
        0},
-      {"a tie across the barline joins the notes",
+      {"a tie across the barline that one value shows is that value",
        {Rest(8) + Note("G", 4, 8, QStringLiteral("<tie type=\"start\"/>")),
         Note("G", 4, 8, QStringLiteral("<tie type=\"stop\"/>")) + Rest(8)},
        {{0, 3}, {15, 4}, {0, 3}},
        0,
+       0,
+       0,
+       0},
+      {"a tie no one value shows keeps its notes, tied",
+       {Rest(12) + Note("G", 4, 4, QStringLiteral("<tie type=\"start\"/>")),
+        Note("G", 4, 16, QStringLiteral("<tie type=\"stop\"/>"))},
+       {{0, 3, 1}, {15, 2, 0, 0, true}, {15, 4}},
+       0,
+       0,
+       0,
+       0},
+      {"a length of no one value: tied notes",
+       {Note("A", 4, 10) + Note("B", 4, 6)},
+       {{17, 3, 0, 0, true}, {17, 1}, {19, 2, 1}},
        0,
        0,
        0,
@@ -114,14 +166,12 @@ TEST(MusicXmlImport, ValuesTiesChordsGraceNotesAndVoices) {
        {Note("C", 4, 16) + Note("G", 4, 16, chord) + Note("E", 4, 16, chord)},
        {{15, 4}},
        0,
-       0,
        2,
        0,
        0},
       {"grace notes take no time and are counted",
        {QStringLiteral("<note><grace/><pitch><step>B</step><octave>4</octave></pitch></note>") + Note("C", 5, 16)},
        {{20, 4}},
-       0,
        0,
        0,
        1,
@@ -134,24 +184,27 @@ TEST(MusicXmlImport, ValuesTiesChordsGraceNotesAndVoices) {
        0,
        0,
        0,
-       0,
        2},
-      {"triplet eighths are rounded to the grid",
-       {QStringLiteral("<attributes><divisions>3</divisions></attributes>") +
-        Note("C", 5, 1,
-             QStringLiteral("<time-modification><actual-notes>3</actual-notes>"
-                            "<normal-notes>2</normal-notes></time-modification>")) +
-        Note("D", 5, 1) + Note("E", 5, 1) + Note("F", 5, 9)},
-       {{20, 0}, {22, 1}, {24, 0}, {25, 3}, {0, 2}},
-       1,
-       3,
+      {"triplet eighths, then a dotted half",
+       {QStringLiteral("<attributes><divisions>3</divisions></attributes>") + Note("C", 5, 1, triplet) +
+        Note("D", 5, 1, triplet) + Note("E", 5, 1, triplet) + Note("F", 5, 9)},
+       {{20, 1, 0, 3}, {22, 1, 0, 3}, {24, 1, 0, 3}, {25, 3, 1}},
+       0,
        0,
        0,
        0},
-      {"an A#3 and a B-flat: the same key; octaves move into F3..E6",
-       {Note("A", 3, 4, {}, 1) + Note("B", 3, 4, {}, -1) + Note("C", 2, 4) + Note("C", 7, 4)},
-       {{6, 2}, {6, 2}, {8, 2}, {32, 2}},
+      {"quintuplet sixteenths are rounded to the grid and counted",
+       {QStringLiteral("<attributes><divisions>5</divisions></attributes>") + Note("C", 5, 1, quintuplet) +
+        Note("D", 5, 1, quintuplet) + Note("E", 5, 1, quintuplet) + Note("F", 5, 1, quintuplet) +
+        Note("G", 5, 1, quintuplet) + Note("A", 5, 15)},
+       {{20, 0}, {22, 0}, {25, 0}, {27, 0}, {29, 3, 1}},
+       5,
        0,
+       0,
+       0},
+      {"an A#3 and a B-flat3 on one key, the flat spelled; octaves move into F3..E6",
+       {Note("A", 3, 4, {}, 1) + Note("B", 3, 4, {}, -1) + Note("C", 2, 4) + Note("C", 7, 4)},
+       {{6, 2}, {6, 2, 0, 0, false, -1}, {8, 2}, {32, 2}},
        0,
        0,
        0,
@@ -160,9 +213,9 @@ TEST(MusicXmlImport, ValuesTiesChordsGraceNotesAndVoices) {
   for (const Case& c : cases) {
     const Result<ImportedScore> r = Import(Partwise(c.measures));
     ASSERT_TRUE(r) << c.what << ": " << r.reason().toStdString();
-    EXPECT_EQ(r.value().events, Fields(c.events)) << c.what;
+    EXPECT_EQ(r.value().events, Events(c.events)) << c.what;
     const ImportReport& report = r.value().report;
-    EXPECT_EQ(report.shortenedNotes, c.shortened) << c.what;
+    EXPECT_EQ(report.shortenedNotes, 0) << c.what;
     EXPECT_EQ(report.approximatedNotes, c.approximated) << c.what;
     EXPECT_EQ(report.droppedChordNotes, c.chord) << c.what;
     EXPECT_EQ(report.graceNotes, c.grace) << c.what;
@@ -191,22 +244,19 @@ TEST(MusicXmlImport, HeaderKeyMetreTempoAndPickup) {
       "</score-partwise>");
   const Result<ImportedScore> r = Import(xml);
   ASSERT_TRUE(r) << r.reason().toStdString();
-  EXPECT_EQ(r.value().events, Fields({{17, 1}, {20, 3}, {0, 2}}));  // 6/8: a half and a quarter rest
-  const ImportedProperties& p = r.value().properties;
-  EXPECT_EQ(p.title, QStringLiteral("Greensleeves"));
-  EXPECT_EQ(p.composer, QStringLiteral("Anonimo"));
-  EXPECT_EQ(p.instrument, QStringLiteral("Voce"));
-  EXPECT_TRUE(p.hasKey);
+  EXPECT_EQ(r.value().events, Events({{17, 1}, {20, 3, 1}}));
+  const ScoreProperties& p = r.value().properties;
+  EXPECT_EQ(p.title, "Greensleeves");
+  EXPECT_EQ(p.composer, "Anonimo");
   EXPECT_EQ(p.keyFifths, -1);
-  EXPECT_EQ(p.timeNumerator, 6);
-  EXPECT_EQ(p.timeDenominator, 8);
-  EXPECT_EQ(p.pickupSixteenths, 2);
-  EXPECT_DOUBLE_EQ(p.quartersPerMinute, 90);
+  EXPECT_EQ(p.metre, (Metre{6, 8}));
+  EXPECT_EQ(p.pickup, Fraction(1, 8));
+  EXPECT_DOUBLE_EQ(p.tempo, 90);
   const ImportReport& report = r.value().report;
   EXPECT_EQ(report.droppedParts, 1);
   EXPECT_EQ(report.droppedLyrics, 1);
   EXPECT_EQ(report.droppedHarmonies, 1);
-  EXPECT_EQ(report.shortenedNotes, 1);
+  EXPECT_EQ(report.partName, QStringLiteral("Voce"));
   const QString notice = ImportNotice(report, QStringLiteral("brano.musicxml"));
   EXPECT_TRUE(notice.startsWith(
       QStringLiteral("Il file MusicXML \"brano.musicxml\" è stato importato: la prima parte, \"Voce\".")))
