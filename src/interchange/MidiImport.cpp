@@ -122,6 +122,7 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
     }
   }
   if (result.candidates.empty()) {
+    if (file.truncated) return refuse(QStringLiteral("il file MIDI è troncato prima della sua prima nota"));
     if (percussionNotes > 0)
       return refuse(QStringLiteral("il file MIDI contiene solo note di percussione (canale 10)"));
     return refuse(QStringLiteral("il file MIDI non contiene note"));
