@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "MidiBytes.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
+#include "interchange/ScoreOrMidiFile.h"
 
 namespace pentara {
 namespace {
@@ -197,6 +199,34 @@ TEST(MidiImport, ChosenTrackChordsAndLegato) {
   const Result<ImportedMelody> drums = ImportMidi(file, {3, -1});
   ASSERT_FALSE(drums);
   EXPECT_TRUE(drums.reason().contains(QStringLiteral("2, 4, 5, 6"))) << drums.reason().toStdString();
+}
+
+TEST(MidiImport, TheFilesMetreKeyTempoAndProgramBecomeTheScoresProperties) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("brano.mid"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(ReadFixture("real_world_480.mid"));
+  f.close();
+  const Result<OpenedScore> r = ReadScoreOrMidiFile(path);
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  const ScoreProperties& p = r.value().read.properties;
+  EXPECT_EQ(p.metre, (Metre{3, 4}));
+  EXPECT_EQ(p.keyFifths, 1);
+  EXPECT_DOUBLE_EQ(p.tempo, 100);
+  EXPECT_EQ(p.program, 56);
+  EXPECT_EQ(r.value().midiCandidates.size(), 4u);
+  EXPECT_EQ(r.value().report.trackName, QStringLiteral("Melody"));
+
+  // In F major the black keys are flats: B flat, not A sharp.
+  TrackBytes t;
+  t.Event(0, {0xFF, 0x59, 0x02, 0xFF, 0x00}).Event(0, {0x90, 70, 90}).Event(96, {0x80, 70, 0}).End();
+  const Result<ImportedMelody> flat = ImportMidi(MidiFile(0, 96, {t}));
+  ASSERT_TRUE(flat);
+  ASSERT_EQ(flat.value().events.size(), 1u);
+  EXPECT_TRUE(flat.value().events[0].extras.spelled);
+  EXPECT_EQ(flat.value().events[0].extras.alter, -1);
 }
 
 // Hostile and broken files: never a crash, always a reason, never events.
