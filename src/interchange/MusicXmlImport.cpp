@@ -59,9 +59,14 @@ std::vector<Value> ValuesFor(Fraction length) {
   for (bool triplets : {false, true}) {
     out.clear();
     Fraction left = length;
+    // Whole notes first, as many as fit (one more than a score holds at most).
+    const int64_t wholes = std::min<int64_t>(left.num() / left.den(), ScoreEventStore::kCapacity + 1);
+    for (int64_t i = 0; i < wholes; ++i) out.push_back(*OneValue(Fraction(1)));
+    if (wholes > ScoreEventStore::kCapacity) return out;  // more than the score takes anyway
+    left -= Fraction(std::max<int64_t>(wholes, 0));
     for (const Value& v : AllValues()) {
       if (!triplets && v.extras.tuplet) continue;
-      while (!(left < v.length) && out.size() < 64) {
+      while (Fraction(0) < left && !(left < v.length)) {
         out.push_back(v);
         left -= v.length;
       }

@@ -330,6 +330,22 @@ TEST(MusicXmlImport, RefusesWhatIsNotMusicXmlOrReachesOutside) {
   EXPECT_TRUE(fine.reason().contains(QStringLiteral("durate"))) << fine.reason().toStdString();
 }
 
+TEST(MusicXmlImport, LengthsBeyondWhatAScoreHolds) {
+  // Silence at the end beyond the score's capacity is left out; a note after it is refused.
+  const Result<ImportedScore> end = Import(Partwise({Note("C", 5, 4) + Rest(1 << 29)}));
+  ASSERT_TRUE(end) << end.reason().toStdString();
+  EXPECT_EQ(end.value().events.size(), static_cast<size_t>(ScoreEventStore::kCapacity));
+  const Result<ImportedScore> after = Import(Partwise({Rest(1 << 29) + Note("C", 5, 4)}));
+  ASSERT_FALSE(after);
+  EXPECT_TRUE(after.reason().contains(QStringLiteral("5000"))) << after.reason().toStdString();
+  // A long note is tied wholes.
+  const Result<ImportedScore> tied = Import(Partwise({Note("C", 5, 16 * 40 + 4)}));
+  ASSERT_TRUE(tied);
+  ASSERT_EQ(tied.value().events.size(), 41u);
+  for (size_t i = 0; i < 40; ++i) EXPECT_TRUE(tied.value().events[i].extras.tieToNext) << i;
+  EXPECT_EQ(tied.value().events[40][1], 2);
+}
+
 TEST(MusicXmlImport, TheReaderOfScoreFilesOpensMusicXml) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
