@@ -72,8 +72,8 @@ QString ImportNotice(const ImportReport& r, const QString& fileName) {
         "pausa.");
   Count(lines, r.movedNotes, "1 nota fuori dall'estensione della tastiera è stata spostata di ottava.",
         "%1 note fuori dall'estensione della tastiera sono state spostate di ottava.");
-  Count(lines, r.droppedLyrics, "1 sillaba del testo non è stata importata.",
-        "%1 sillabe del testo non sono state importate.");
+  Count(lines, r.droppedLyrics, "1 sillaba di un'altra strofa non è stata importata.",
+        "%1 sillabe di altre strofe non sono state importate.");
   Count(lines, r.droppedHarmonies, "1 sigla di accordo non è stata importata.",
         "%1 sigle di accordi non sono state importate.");
   if (!r.unshownMetre.isEmpty())
@@ -101,7 +101,7 @@ QStringList ImportSummaryLines(const ImportReport& r) {
   count(r.approximatedNotes, "%1 length(s) no values show rounded to the sixteenth");
   count(r.shortenedNotes, "%1 note(s) shortened to the longest value that fits, with rests after");
   count(r.movedNotes, "%1 note(s) moved by octaves into F3..E6");
-  count(r.droppedLyrics, "%1 lyric syllable(s) not imported");
+  count(r.droppedLyrics, "%1 lyric syllable(s) of other verses not imported");
   count(r.droppedHarmonies, "%1 chord symbol(s) not imported");
   if (!r.unshownMetre.isEmpty())
     lines << QStringLiteral("the metre %1 is not one the score offers: none is kept").arg(r.unshownMetre);

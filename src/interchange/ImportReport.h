@@ -30,7 +30,7 @@ struct ImportReport {
   int approximatedNotes = 0;  // MusicXML: lengths no values show (tuplets other than triplets, double dots), rounded
   int droppedVoiceNotes = 0;  // MusicXML: notes of other voices and staves of the part
   int droppedParts = 0;       // MusicXML: other parts
-  int droppedLyrics = 0;      // MusicXML: syllables, not kept
+  int droppedLyrics = 0;      // MusicXML: syllables of other verses (the first verse is kept)
   int droppedHarmonies = 0;   // MusicXML: chord symbols, not kept
   QString unshownMetre;       // a metre the editor does not offer ("5/8"): the score has none
 

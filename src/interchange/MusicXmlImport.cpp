@@ -179,9 +179,19 @@ class ScoreSink {
         spelling.alter = static_cast<int8_t>(alter);
       }
     }
+    EventExtras first = spelling;  // the lyric goes under the first of tied notes
+    if (spelledAs && !spelledAs->lyric.isEmpty()) {
+      first.lyric = spelledAs->lyric.toStdString();
+      first.lyricExtend = spelledAs->lyricExtend;
+      const QString& s = spelledAs->syllabic;
+      first.syllabic = s == QLatin1String("begin")    ? Syllabic::kBegin
+                       : s == QLatin1String("middle") ? Syllabic::kMiddle
+                       : s == QLatin1String("end")    ? Syllabic::kEnd
+                                                      : Syllabic::kSingle;
+    }
     for (size_t i = 0; i < values.size(); ++i) {
       ScoreFields f = NoteFields(key, values[i].duration);
-      f.extras = spelling;
+      f.extras = i == 0 ? first : spelling;
       f.extras.dots = values[i].extras.dots;
       f.extras.tuplet = values[i].extras.tuplet;
       f.extras.tieToNext = i + 1 < values.size();

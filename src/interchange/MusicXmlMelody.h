@@ -41,6 +41,11 @@ struct MelodyNote {
   bool tieStart = false;  // tied to the next note
   bool tieStop = false;   // tied from the previous note
   int measure = 0;        // 0-based measure index
+  // The first lyric syllable under the note: its text, where it stands in its
+  // word ("single", "begin", "middle", "end"), an extender line after it.
+  QString lyric;
+  QString syllabic;
+  bool lyricExtend = false;
 
   int MidiNote() const;  // rounded to the nearest semitone
 };
@@ -65,7 +70,7 @@ struct MusicXmlMelody {
   int graceNotes = 0;       // grace notes of the voice
   int otherVoiceNotes = 0;  // notes of other voices and staves of the part
   int otherParts = 0;
-  int lyrics = 0;     // syllables on the voice's notes
+  int lyrics = 0;     // syllables on the voice's notes beyond the first of each
   int harmonies = 0;  // chord symbols of the part
 };
 

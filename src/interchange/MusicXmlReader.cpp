@@ -456,8 +456,11 @@ class MelodyReader {
       } else if (name == QLatin1String("staff")) {
         staff = xml_.readElementText().trimmed().toInt();
       } else if (name == QLatin1String("lyric")) {
-        ++lyrics;
-        xml_.skipCurrentElement();
+        if (++lyrics == 1) {
+          ReadLyric(note);
+        } else {
+          xml_.skipCurrentElement();
+        }
       } else if (name == QLatin1String("notations")) {
         ReadNotations(note);
       } else {
@@ -508,7 +511,7 @@ class MelodyReader {
       return;
     }
     if (cue || duration.num == 0) return;  // cue notes are not played
-    melody_.lyrics += lyrics;
+    melody_.lyrics += std::max(lyrics - 1, 0);
     note.onset = onset;
     note.duration = duration;
     note.measure = measureIndex_;
@@ -537,6 +540,23 @@ class MelodyReader {
         bool ok = false;
         const int octave = xml_.readElementText().trimmed().toInt(&ok);
         if (ok && octave >= 0 && octave <= 9) note.octave = octave;
+      } else {
+        xml_.skipCurrentElement();
+      }
+    }
+  }
+
+  void ReadLyric(MelodyNote& note) {
+    while (xml_.readNextStartElement()) {
+      const QStringView name = xml_.name();
+      if (name == QLatin1String("text")) {
+        note.lyric += xml_.readElementText();  // several <text> of an elision are joined
+      } else if (name == QLatin1String("syllabic") && note.syllabic.isEmpty()) {
+        note.syllabic = xml_.readElementText().trimmed();
+      } else if (name == QLatin1String("extend")) {
+        const QStringView type = xml_.attributes().value(QLatin1String("type"));
+        note.lyricExtend = type.isEmpty() || type == QLatin1String("start");
+        xml_.skipCurrentElement();
       } else {
         xml_.skipCurrentElement();
       }

@@ -148,7 +148,7 @@ TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
       {"41a-MultiParts-Partorder.xml", &ImportReport::droppedParts, 3, "altre parti"},
       {"43a-PianoStaff.xml", &ImportReport::droppedVoiceNotes, 1, "un'altra voce"},
       {"42a-MultiVoice-TwoVoicesOnStaff-Lyrics.xml", &ImportReport::droppedVoiceNotes, 6, "altre voci"},
-      {"61a-Lyrics.xml", &ImportReport::droppedLyrics, 7, "sillabe"},
+      {"61b-MultipleLyrics.xml", &ImportReport::droppedLyrics, 10, "sillabe di altre strofe"},
       {"71a-Chordnames.xml", &ImportReport::droppedHarmonies, 8, "sigle di accordi"},
       {"12ad-Clefs-Extreme-Octave.xml", &ImportReport::movedNotes, 4, "spostate di ottava"},
   };
@@ -159,6 +159,19 @@ TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
     const QString notice = ImportNotice(r.value().report, QString::fromLatin1(c.file));
     EXPECT_TRUE(notice.contains(QString::fromUtf8(c.notice))) << c.file << ": " << notice.toStdString();
   }
+  // 61a: "Some notes with simple lyrics: syllables, notes without a syllable".
+  const Result<ImportedScore> lyrics = ImportSuiteFile("61a-Lyrics.xml");
+  ASSERT_TRUE(lyrics);
+  int syllables = 0;
+  bool begins = false;
+  for (const ScoreFields& f : lyrics.value().events) {
+    if (!f.extras.lyric.empty()) ++syllables;
+    if (f.extras.syllabic == Syllabic::kBegin) begins = true;
+  }
+  EXPECT_EQ(syllables, 7);
+  EXPECT_TRUE(begins);
+  EXPECT_EQ(lyrics.value().report.droppedLyrics, 0);
+
   // 24a: the grace notes take no time: the melody is whole measures.
   const Result<ImportedScore> grace = ImportSuiteFile("24a-GraceNotes.xml");
   ASSERT_TRUE(grace);

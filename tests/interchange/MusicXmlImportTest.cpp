@@ -244,7 +244,9 @@ TEST(MusicXmlImport, HeaderKeyMetreTempoAndPickup) {
       "</score-partwise>");
   const Result<ImportedScore> r = Import(xml);
   ASSERT_TRUE(r) << r.reason().toStdString();
-  EXPECT_EQ(r.value().events, Events({{17, 1}, {20, 3, 1}}));
+  std::vector<ScoreFields> expected = Events({{17, 1}, {20, 3, 1}});
+  expected[0].extras.lyric = "A";
+  EXPECT_EQ(r.value().events, expected);
   const ScoreProperties& p = r.value().properties;
   EXPECT_EQ(p.title, "Greensleeves");
   EXPECT_EQ(p.composer, "Anonimo");
@@ -254,7 +256,7 @@ TEST(MusicXmlImport, HeaderKeyMetreTempoAndPickup) {
   EXPECT_DOUBLE_EQ(p.tempo, 90);
   const ImportReport& report = r.value().report;
   EXPECT_EQ(report.droppedParts, 1);
-  EXPECT_EQ(report.droppedLyrics, 1);
+  EXPECT_EQ(report.droppedLyrics, 0);
   EXPECT_EQ(report.droppedHarmonies, 1);
   EXPECT_EQ(report.partName, QStringLiteral("Voce"));
   const QString notice = ImportNotice(report, QStringLiteral("brano.musicxml"));
