@@ -82,33 +82,43 @@ struct Span {
   Fraction length;
   int midiNote = -1;  // -1 for a rest
   const MelodyNote* note = nullptr;
-  std::vector<Fraction> pieces;  // the tied notes it joins
+  std::vector<Fraction> pieces;           // the tied notes it joins
+  std::vector<const MelodyNote*> graces;  // grace notes before the note
 };
 
-std::vector<Span> Spans(const MusicXmlMelody& melody) {
+std::vector<Span> Spans(const MusicXmlMelody& melody, int* lostGraceNotes) {
   std::vector<Span> spans;
   Fraction cursor;
   bool tiedOn = false;
+  std::vector<const MelodyNote*> graces;  // waiting for the note they come before
   for (const MelodyNote& n : melody.notes) {
+    if (n.grace) {
+      graces.push_back(&n);
+      continue;
+    }
     const Fraction onset = ToFraction(n.onset);
     Fraction length = ToFraction(n.duration);
     if (onset < cursor) length = onset + length - cursor;  // what a backup made overlap
     if (!(Fraction(0) < length)) continue;
     const Fraction start = std::max(onset, cursor);
-    if (cursor < start) spans.push_back({cursor, start - cursor, -1, nullptr, {}});
+    if (cursor < start) spans.push_back({cursor, start - cursor, -1, nullptr, {}, {}});
     const int midi = n.rest ? -1 : n.MidiNote();
-    if (tiedOn && midi >= 0 && !spans.empty() && spans.back().midiNote == midi &&
+    if (tiedOn && midi >= 0 && graces.empty() && !spans.empty() && spans.back().midiNote == midi &&
         spans.back().start + spans.back().length == start) {
       spans.back().length += length;
       spans.back().pieces.push_back(length);
     } else {
-      spans.push_back({start, length, midi, n.rest ? nullptr : &n, {length}});
+      spans.push_back({start, length, midi, n.rest ? nullptr : &n, {length}, {}});
+      if (midi >= 0) spans.back().graces = std::move(graces);
     }
+    *lostGraceNotes += static_cast<int>(graces.size());  // before a rest
+    graces.clear();
     tiedOn = midi >= 0 && n.tieStart;
     cursor = start + length;
   }
+  *lostGraceNotes += static_cast<int>(graces.size());  // at the end
   const Fraction end = ToFraction(melody.end);
-  if (cursor < end) spans.push_back({cursor, end - cursor, -1, nullptr, {}});
+  if (cursor < end) spans.push_back({cursor, end - cursor, -1, nullptr, {}, {}});
   return spans;
 }
 
@@ -145,7 +155,7 @@ std::vector<Span> JoinRestsAcrossBarlines(const std::vector<Span>& spans, const 
           const Fraction stop = spans[i + p - 1].start + spans[i + p - 1].length;
           if (!IsPlainValue(stop - start)) continue;
           out.resize(out.size() - s);
-          out.push_back({start, stop - start, -1, nullptr, {}});
+          out.push_back({start, stop - start, -1, nullptr, {}, {}});
           i += p;
           joined = true;
         }
@@ -165,21 +175,37 @@ class ScoreSink {
  public:
   explicit ScoreSink(ImportedScore& s) : s_(s) {}
 
+  // A grace note before the next note, of the value its type names (an eighth
+  // when it names none).
+  bool Grace(const MelodyNote& n) {
+    if (restsBeyond_) return false;
+    int key = 0;
+    EventExtras extras = Spelling(n, &key);
+    extras.grace = true;
+    int duration = 1;
+    static const char* const kTypes[] = {"16th", "eighth", "quarter", "half", "whole"};
+    for (int d = 0; d < kDurationCount; ++d)
+      if (n.type == QLatin1String(kTypes[d])) duration = d;
+    if (n.type == QLatin1String("32nd") || n.type == QLatin1String("64th")) duration = 0;
+    ScoreFields f = NoteFields(key, duration);
+    f.extras = extras;
+    return Push(f);
+  }
+
   // A note of `values` tied together; false when the score is full.
   bool Note(int midiNote, const MelodyNote* spelledAs, const std::vector<Value>& values) {
     if (restsBeyond_) return false;
-    bool moved = false;
-    const int key = KeyForMidiNote(midiNote, &moved);
-    if (moved) ++s_.report.movedNotes;
+    int key = 0;
     EventExtras spelling;
     if (spelledAs) {
-      const int alter = static_cast<int>(std::lround(spelledAs->alter));
-      if (alter >= -1 && alter <= 1 && CanSpell(key, alter) && alter != UnspelledAlter(key)) {
-        spelling.spelled = true;
-        spelling.alter = static_cast<int8_t>(alter);
-      }
+      spelling = Spelling(*spelledAs, &key);
+    } else {
+      bool moved = false;
+      key = KeyForMidiNote(midiNote, &moved);
+      if (moved) ++s_.report.movedNotes;
     }
     EventExtras first = spelling;  // the lyric goes under the first of tied notes
+    first.lyric.clear();
     if (spelledAs && !spelledAs->lyric.isEmpty()) {
       first.lyric = spelledAs->lyric.toStdString();
       first.lyricExtend = spelledAs->lyricExtend;
@@ -211,6 +237,21 @@ class ScoreSink {
   }
 
  private:
+  // The key of a note, moved by octaves into F3..E6 (and counted), and its
+  // spelling where it is not the key's own.
+  EventExtras Spelling(const MelodyNote& n, int* key) {
+    bool moved = false;
+    *key = KeyForMidiNote(n.MidiNote(), &moved);
+    if (moved) ++s_.report.movedNotes;
+    EventExtras spelling;
+    const int alter = static_cast<int>(std::lround(n.alter));
+    if (alter >= -1 && alter <= 1 && CanSpell(*key, alter) && alter != UnspelledAlter(*key)) {
+      spelling.spelled = true;
+      spelling.alter = static_cast<int8_t>(alter);
+    }
+    return spelling;
+  }
+
   bool Push(const ScoreFields& f) {
     if (static_cast<int>(s_.events.size()) >= ScoreEventStore::kCapacity) return false;
     s_.events.push_back(f);
@@ -234,13 +275,12 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
   report.format = ImportReport::Format::MusicXml;
   report.partName = melody.partName;
   report.droppedChordNotes = melody.chordNotes;
-  report.graceNotes = melody.graceNotes;
   report.droppedVoiceNotes = melody.otherVoiceNotes;
   report.droppedParts = melody.otherParts;
   report.droppedLyrics = melody.lyrics;
   report.droppedHarmonies = melody.harmonies;
 
-  std::vector<Span> spans = Spans(melody);
+  std::vector<Span> spans = Spans(melody, &report.graceNotes);
   if (spans.empty()) return Fail(QStringLiteral("il file MusicXML non contiene note"));
   std::vector<Fraction> barlines;
   for (const WholeFraction& start : melody.measureStarts)
@@ -271,15 +311,19 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
       // note of a quintuplet that rounds into its neighbours) is left out.
       const Fraction to = OnSixteenths(end);
       if (s.midiNote >= 0) ++report.approximatedNotes;
-      if (!(written < to)) continue;
-      values = ValuesFor(to - written);
-      if (values.empty()) values = ValuesFor(to - OnSixteenths(written));
-      if (values.empty()) continue;
+      if (written < to) values = ValuesFor(to - written);
+      if (values.empty() && written < to) values = ValuesFor(to - OnSixteenths(written));
+      if (values.empty()) {
+        report.graceNotes += static_cast<int>(s.graces.size());
+        continue;
+      }
     }
     for (const Value& v : values) written += v.length;
+    bool fits = true;
+    for (const MelodyNote* g : s.graces) fits = fits && sink.Grace(*g);
     if (s.midiNote < 0) {
       sink.Rests(values);
-    } else if (!sink.Note(s.midiNote, s.note, values)) {
+    } else if (!fits || !sink.Note(s.midiNote, s.note, values)) {
       return Fail(QStringLiteral("la melodia del file MusicXML richiede più di %1 eventi, "
                                  "più di quanti una partitura ne possa contenere")
                       .arg(ScoreEventStore::kCapacity));

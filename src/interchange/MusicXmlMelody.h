@@ -40,6 +40,7 @@ struct MelodyNote {
   int tupletNormal = 1;
   bool tieStart = false;  // tied to the next note
   bool tieStop = false;   // tied from the previous note
+  bool grace = false;     // a grace note before the next note: no duration, takes no time
   int measure = 0;        // 0-based measure index
   // The first lyric syllable under the note: its text, where it stands in its
   // word ("single", "begin", "middle", "end"), an extender line after it.

@@ -482,7 +482,7 @@ class MelodyReader {
         if (!note.rest && !grace && !lastInVoice) ++melody_.otherVoiceNotes;
         return;
       }
-      if (grace) return;  // a chord of grace notes was counted once
+      if (grace) return;  // a chord of grace notes: its first note stands for it
       ++melody_.chordNotes;
       if (chordBase < 0) return;
       // The top note is kept, with its ties.
@@ -497,10 +497,15 @@ class MelodyReader {
       return;
     }
     if (grace) {
-      if (inVoice && !note.rest) ++melody_.graceNotes;
+      // A grace note takes no time; of a chord of them the first is kept.
       lastInVoice = inVoice;
       chordBase = -1;
-      return;  // a grace note takes no time
+      if (!inVoice || note.rest) return;
+      note.grace = true;
+      note.onset = Onset(position);
+      note.measure = measureIndex_;
+      melody_.notes.push_back(note);
+      return;
     }
     const WholeFraction onset = Onset(position);
     Advance(position, duration);

@@ -144,7 +144,6 @@ TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
   } cases[] = {
       {"21b-Chords-TwoNotes.xml", &ImportReport::droppedChordNotes, 8, "note di accordi"},
       {"23a-Tuplets.xml", &ImportReport::approximatedNotes, 5, "approssimate alla semicroma"},
-      {"24a-GraceNotes.xml", &ImportReport::graceNotes, 14, "abbellimenti"},
       {"41a-MultiParts-Partorder.xml", &ImportReport::droppedParts, 3, "altre parti"},
       {"43a-PianoStaff.xml", &ImportReport::droppedVoiceNotes, 1, "un'altra voce"},
       {"42a-MultiVoice-TwoVoicesOnStaff-Lyrics.xml", &ImportReport::droppedVoiceNotes, 6, "altre voci"},
@@ -172,10 +171,22 @@ TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
   EXPECT_TRUE(begins);
   EXPECT_EQ(lyrics.value().report.droppedLyrics, 0);
 
-  // 24a: the grace notes take no time: the melody is whole measures.
+  // 24a: "Different kinds of grace notes": kept before their notes, taking no
+  // time (the melody is whole measures).
   const Result<ImportedScore> grace = ImportSuiteFile("24a-GraceNotes.xml");
   ASSERT_TRUE(grace);
-  EXPECT_EQ(MelodyOf(grace.value()).length.den(), 1);
+  int graces = 0;
+  Fraction length;
+  for (const ScoreFields& f : grace.value().events) {
+    if (f.extras.grace) {
+      ++graces;
+    } else {
+      length += EventLength(f[1], f.extras);
+    }
+  }
+  EXPECT_EQ(graces, 15);  // every one of the file
+  EXPECT_EQ(length.den(), 1);
+  EXPECT_EQ(grace.value().report.graceNotes, 0);
 }
 
 TEST_F(MusicXmlSuite, HeaderAndCompressedFile) {

@@ -169,9 +169,11 @@ TEST(MusicXmlImport, ValuesTiesChordsGraceNotesAndVoices) {
        2,
        0,
        0},
-      {"grace notes take no time and are counted",
-       {QStringLiteral("<note><grace/><pitch><step>B</step><octave>4</octave></pitch></note>") + Note("C", 5, 16)},
-       {{20, 4}},
+      {"a grace note takes no time and comes before its note; one before a rest is counted",
+       {QStringLiteral("<note><grace/><pitch><step>B</step><octave>4</octave></pitch><type>16th</type></note>") +
+        Note("C", 5, 12) + QStringLiteral("<note><grace/><pitch><step>D</step><octave>5</octave></pitch></note>") +
+        Rest(4)},
+       {{19, 0}, {20, 3, 1}, {0, 2}},
        0,
        0,
        1,
@@ -213,7 +215,9 @@ TEST(MusicXmlImport, ValuesTiesChordsGraceNotesAndVoices) {
   for (const Case& c : cases) {
     const Result<ImportedScore> r = Import(Partwise(c.measures));
     ASSERT_TRUE(r) << c.what << ": " << r.reason().toStdString();
-    EXPECT_EQ(r.value().events, Events(c.events)) << c.what;
+    std::vector<ScoreFields> expected = Events(c.events);
+    if (c.grace > 0) expected[0].extras.grace = true;
+    EXPECT_EQ(r.value().events, expected) << c.what;
     const ImportReport& report = r.value().report;
     EXPECT_EQ(report.shortenedNotes, 0) << c.what;
     EXPECT_EQ(report.approximatedNotes, c.approximated) << c.what;
