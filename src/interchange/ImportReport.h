@@ -25,7 +25,7 @@ struct ImportReport {
   int shortenedNotes = 0;     // cut to the longest value that fits, rests after
   int movedNotes = 0;         // moved by octaves into F3..E6
   int droppedChordNotes = 0;  // chords reduced to their top note
-  int graceNotes = 0;         // MIDI: merged into the next note; MusicXML: left out
+  int graceNotes = 0;         // MIDI: merged into the next note; MusicXML: before no note, left out
   int movedOnsets = 0;        // MIDI: onsets moved onto the sixteenth grid
   int approximatedNotes = 0;  // MusicXML: lengths no values show (tuplets other than triplets, double dots), rounded
   int droppedVoiceNotes = 0;  // MusicXML: notes of other voices and staves of the part
