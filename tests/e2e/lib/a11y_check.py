@@ -245,9 +245,10 @@ def main():
         print(f"FAIL: process {pid} never appeared on the accessibility bus "
               "(is QT_LINUX_ACCESSIBILITY_ALWAYS_ON set, is at-spi2-core installed?)")
         return 1
-    frames = [child for child, depth in walk(app) if depth == 1 and safe_role(child) == "frame"]
+    # The main window: the top-level object whose title ends with the program's name.
+    frames = [child for child, depth in walk(app) if depth == 1 and safe_name(child).endswith("Pentara")]
     if not frames:
-        print("FAIL: the program has no frame on the accessibility bus")
+        print("FAIL: the program has no window titled Pentara on the accessibility bus")
         return 1
     frame = frames[0]
     dump(app, os.path.join(args.work, "a11y-tree.txt"))
@@ -257,9 +258,21 @@ def main():
     checker.report("focusable-named", [describe(obj) for obj in objects
                                        if has_state(obj, pyatspi.STATE_FOCUSABLE) and not safe_name(obj).strip()])
 
-    by_name = {}
+    # A name can also be a menu item's ("Semiminima" in a menu of values): the
+    # control is the object of that name with the control's role, else any
+    # object of that name outside the menus.
+    menu_roles = (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_POPUP_MENU, pyatspi.ROLE_CHECK_MENU_ITEM,
+                  pyatspi.ROLE_RADIO_MENU_ITEM)
+    named = {}
     for obj in objects:
-        by_name.setdefault(safe_name(obj), obj)
+        named.setdefault(safe_name(obj), []).append(obj)
+
+    def find_named(names, role):
+        for name in names:
+            candidates = [o for o in named.get(name, []) if o.getRole() not in menu_roles]
+            if candidates:
+                return next((o for o in candidates if o.getRole() == role), candidates[0])
+        return None
 
     def tooltip_hint(pattern):
         for obj in objects:
@@ -275,7 +288,7 @@ def main():
     keys, missing = [], []
     for key in range(1, 37):
         names = piano_key_names(key)
-        found = next((by_name[name] for name in names if name in by_name), None)
+        found = find_named(names, pyatspi.ROLE_PUSH_BUTTON)
         if found is None:
             english = names[0][names[0].index("("):]
             missing.append(f"no object named {names[0]!r}{tooltip_hint(re.escape(english))}")
@@ -289,8 +302,9 @@ def main():
     # The note selectors are radio buttons named "Semiminima" etc.
     selectors, missing = {}, []
     for name in SELECTORS:
-        if name in by_name:
-            selectors[name] = by_name[name]
+        found = find_named([name], pyatspi.ROLE_RADIO_BUTTON)
+        if found is not None:
+            selectors[name] = found
         else:
             missing.append(f"no object named {name!r}{tooltip_hint('^' + re.escape(name) + ' ')}")
     checker.report("selector-names", missing, "10 selectors")
