@@ -26,6 +26,7 @@ from gi.repository import GLib
 # What the window does not do yet. Delete an entry when the window passes it.
 KNOWN_GAPS = {
     "focusable-named": "the central widget is focusable and has no name",
+    "controls-named": "the page's scroll bar has no name",
     "piano-key-names": "the keys are unnamed fillers; their tooltips name them with octaves one lower ('Do3 (C4)')",
     "piano-key-roles": "the keys are not buttons",
     "selector-names": "the selectors are unnamed fillers; their tooltips add the shortcut ('Semiminima (3)')",
@@ -257,6 +258,14 @@ def main():
     # No focusable object without a name.
     checker.report("focusable-named", [describe(obj) for obj in objects
                                        if has_state(obj, pyatspi.STATE_FOCUSABLE) and not safe_name(obj).strip()])
+
+    # Every control shown has a name, focusable or not (the scroll bar takes no focus).
+    control_roles = (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_RADIO_BUTTON,
+                     pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_SCROLL_BAR, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU,
+                     pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_SLIDER, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_LIST)
+    checker.report("controls-named", [describe(obj) for obj in objects
+                                      if obj.getRole() in control_roles and has_state(obj, pyatspi.STATE_SHOWING)
+                                      and not safe_name(obj).strip()])
 
     # A name can also be a menu item's ("Semiminima" in a menu of values): the
     # control is the object of that name with the control's role, else any
