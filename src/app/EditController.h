@@ -13,6 +13,7 @@
 #include <QString>
 #include <QUndoStack>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "edit/EditContext.h"
@@ -25,18 +26,19 @@ namespace pentara {
 
 class Editor;
 class Platform;
+class ScoreDocument;
 class ScoreEditCommand;
 
 class EditController {
  public:
-  EditController(Editor& editor, Platform& platform);
+  EditController(Editor& editor, ScoreDocument& document, Platform& platform);
   EditController(const EditController&) = delete;
   EditController& operator=(const EditController&) = delete;
 
-  QUndoStack& UndoStack() { return stack_; }
-  const EventSelection& Selection() const { return selection_; }
+  QUndoStack& UndoStack();
+  const EventSelection& Selection() const;
   // The file the score was opened from or saved to; empty for a new score.
-  const QString& DocumentPath() const { return context_.documentPath; }
+  const QString& DocumentPath() const;
   // Told when the document path or the unsaved-changes state changes (window title).
   std::function<void()> onDocumentChanged;
 
@@ -79,11 +81,10 @@ class EditController {
   void WithoutSelectionMark(const std::function<void()>& work);
 
  private:
-  // Checks that the store takes the score the command leads to, then pushes it;
-  // false, after "Partitura completa", when it does not.
-  bool PushChecked(ScoreEditCommand* command);
+  // Pushes the command on the document; false, after "Partitura completa", when
+  // the store cannot take the score it leads to.
+  bool PushChecked(std::unique_ptr<ScoreEditCommand> command);
   void Redraw(int first);
-  void SyncModified();
   void ChangeSelection(const std::function<void()>& change);
   void ScrollToSelection();
   void SoundEvent(int index);
@@ -95,10 +96,8 @@ class EditController {
   bool SelectedIsNote() const;
 
   Editor& editor_;
+  ScoreDocument& document_;
   Platform& platform_;
-  EventSelection selection_;
-  EditContext context_;
-  QUndoStack stack_;
   GlyphCache glyphCache_;
   std::vector<QRect> marked_;  // where the mark is drawn on the visible layer
 };

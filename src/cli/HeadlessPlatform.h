@@ -10,9 +10,6 @@ namespace pentara {
 
 class HeadlessPlatform : public Platform {
  public:
-  void YieldToEvents() override {}
-  Clock::time_point Now() override { return Clock::now(); }
-  void WaitUntil(Clock::time_point) override {}
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
   using Platform::ShowNotice;
