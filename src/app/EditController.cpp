@@ -175,7 +175,7 @@ void EditController::DeleteEventNow() {
   const int n = store.EventCount();
   if (n == 0) return;
   const ScoreFields removed = FieldsOf(store[n]);
-  editor_.StopPlayback();  // what sounds is what the page shows
+  editor_.StopPlaybackForEdit();
   DeleteLastEvent(store, editor_.Page(), editor_.Glyphs());
   if (store.EventCount() == n - 1) document_.Record(RemovedLastEventCommand(document_.Context(), removed));
 }

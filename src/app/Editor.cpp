@@ -33,7 +33,7 @@ Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFold
       documents_(*this, platform, std::move(programFolder)),
       edits_(*this, document_, platform) {
   // An edit during a playback stops it first: what sounds is what the page shows.
-  QObject::connect(&document_, &ScoreDocument::AboutToChange, &document_, [this] { StopPlayback(); });
+  QObject::connect(&document_, &ScoreDocument::AboutToChange, &document_, [this] { StopPlaybackForEdit(); });
   page_.onPixelsChanged = [this] {
     if (view_) view_->PageChanged();
   };
@@ -206,7 +206,7 @@ void Editor::EnterNote(int key) {
   QImage noteGlyph;
   const int glyph = NoteGlyphIndex(key, entry_.NoteSelectorIndex);
   if (!LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(glyph)], &noteGlyph)) return;
-  StopPlayback();  // what sounds is what the page shows
+  StopPlaybackForEdit();
   if (!EnterNoteOnPage(store_, page_, entry_, glyphs_, key, std::move(noteGlyph))) return;
   edits_.EventAppended();
   player_.Preview(key, entry_.SelectedDuration);
@@ -266,7 +266,7 @@ void Editor::ResetSelections() {
 
 void Editor::InsertRest() {
   if (edits_.InsertRestAtSelection()) return;
-  StopPlayback();
+  StopPlaybackForEdit();
   if (!pentara::InsertRest(store_, page_, entry_, glyphs_)) {
     platform_.ShowNotice(ScoreFullText());
     return;
@@ -292,6 +292,10 @@ void Editor::PlayScore() {
 void Editor::StopPlayback() {
   player_.Stop();
   ClearPlayMarker();
+}
+
+void Editor::StopPlaybackForEdit() {
+  if (player_.IsPlaying()) StopPlayback();
 }
 
 // ---------------------------------------------------------------- document page work

@@ -93,6 +93,9 @@ class Editor {
   // marker is cleared. Also ends a sounding preview.
   void StopPlayback();
   bool IsPlaying() const { return player_.IsPlaying(); }
+  // An edit is about to be applied: a running playback stops first, so that what
+  // sounds is always what the page shows. A note's preview goes on.
+  void StopPlaybackForEdit();
 
   // File menu and closing.
   void NewScore() { documents_.NewScore(); }

@@ -219,10 +219,10 @@ TEST(AlsaMidiOutputTest, UnopenablePortGivesNoticeAndSilence) {
   EXPECT_EQ(platform.notices, QStringList{"Couldn't open midi out, rc = " + QString::number(code)});
   EXPECT_EQ(err.rfind("pentara: ", 0), 0u) << err;
   EXPECT_FALSE(port.IsOpen());
-  port.PlayNote(1, 0);
-  port.WaitRest(0);
+  port.NoteOn(1);
+  port.NoteOff(1);
   port.CloseMidiPort();
-  EXPECT_EQ(platform.waits, (std::vector<int>{80, 80}));
+  port.ShowPendingFailure();
   EXPECT_EQ(platform.notices.size(), 1);
 }
 

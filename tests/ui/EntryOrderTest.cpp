@@ -85,7 +85,7 @@ TEST_F(EntryOrderTest, DeletionClickedWhileASharpWholeNoteSoundsRemovesThatNote)
   // A note before it, so that the page shows which note the deletion took.
   editor->PressKey(1);
   editor->SelectNoteDuration(kWhole);
-  Settle();
+  Advance(1000);
   midi.messages.clear();
   // Key 2 (F#3, drawn with a sharp) sounds; "Cancella nota" and then key 5 are
   // clicked meanwhile.
