@@ -77,9 +77,10 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
   return read.take().read;
 }
 
-std::unique_ptr<ScoreEventStore> StoreOf(const std::vector<ScoreFields>& events) {
+std::unique_ptr<ScoreEventStore> StoreOf(const ScoreReadResult& read) {
   auto store = std::make_unique<ScoreEventStore>();
-  for (const ScoreFields& f : events) store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  for (const ScoreFields& f : read.events) store->AppendFields(f);
+  store->Properties = read.properties;
   return store;
 }
 
@@ -138,7 +139,7 @@ int ExportMidiFile(const Options& options) {
     PrintError(read.reason());
     return kExitFailure;
   }
-  return WriteOutput(options.output, BuildMidiFile(*StoreOf(read.value().events)));
+  return WriteOutput(options.output, BuildMidiFile(*StoreOf(read.value())));
 }
 
 int ExportNotationFile(const Options& options) {
@@ -148,7 +149,7 @@ int ExportNotationFile(const Options& options) {
     PrintError(read.reason());
     return kExitFailure;
   }
-  const std::unique_ptr<ScoreEventStore> store = StoreOf(read.value().events);
+  const std::unique_ptr<ScoreEventStore> store = StoreOf(read.value());
   // The work title is the score's (or the MIDI file's) name without its extension.
   const QString title = QFileInfo(options.score).completeBaseName();
   const QByteArray bytes =

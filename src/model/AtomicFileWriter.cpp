@@ -52,10 +52,12 @@ QString ResolvedTarget(const QString& path) {
   return path;
 }
 
-Status WriteInPlace(const QByteArray& nativePath, const QByteArray& bytes) {
-  const int fd = ::open(nativePath.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-  if (fd < 0) return Fail(SystemReason(errno), errno);
-  return WriteAndClose(fd, bytes);
+// Makes the rename itself durable: the folder's entry is flushed too.
+void SyncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 }  // namespace
@@ -79,19 +81,19 @@ Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     fd = ::open(nativeTemp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }
-  if (fd < 0) {
-    const int error = errno;
-    // A folder the user may not write to can still hold a file the user may write.
-    if ((error == EACCES || error == EPERM || error == EROFS) && info.exists() && info.isWritable())
-      return WriteInPlace(nativeTarget, bytes);
-    return Fail(SystemReason(error), error);
-  }
+  // A folder that takes no new file gets nothing: rewriting the target in place
+  // could leave it cut short, so the old file stays as it is.
+  if (fd < 0) return Fail(SystemReason(errno), errno);
   struct stat old {};
   if (::stat(nativeTarget.constData(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
   Status written = WriteAndClose(fd, bytes);
   if (written && ::rename(nativeTemp.constData(), nativeTarget.constData()) != 0)
     written = Fail(SystemReason(errno), errno);
-  if (!written) ::unlink(nativeTemp.constData());
+  if (!written) {
+    ::unlink(nativeTemp.constData());
+    return written;
+  }
+  SyncFolder(folder);
   return written;
 }
 

@@ -10,10 +10,11 @@
 namespace pentara {
 
 // Writes bytes to path so that the old file stays whole until the new one is
-// complete: through a temporary file in the same folder, renamed over the target.
-// Where the folder does not let a new file be created but the target itself may be
-// written, the file is written in place instead. On failure the reason is the
-// system's ("No space left on device") and no temporary file is left behind.
+// complete: through a temporary file in the same folder, written, flushed to disk
+// and renamed over the target. The target is never opened for writing: where the
+// folder does not let a new file be created, nothing is written and the old file
+// stays as it was. On failure the reason is the system's ("No space left on
+// device", "Permission denied") and no temporary file is left behind.
 Status WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 }  // namespace pentara
