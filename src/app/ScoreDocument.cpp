@@ -7,6 +7,23 @@
 
 namespace pentara {
 
+// The score-wide properties before and after one change.
+class SetPropertiesCommand : public QUndoCommand {
+ public:
+  SetPropertiesCommand(ScoreDocument& document, ScoreProperties before, ScoreProperties after)
+      : QUndoCommand(QStringLiteral("proprietà")),
+        document_(document),
+        before_(std::move(before)),
+        after_(std::move(after)) {}
+  void undo() override { document_.ApplyProperties(before_); }
+  void redo() override { document_.ApplyProperties(after_); }
+
+ private:
+  ScoreDocument& document_;
+  ScoreProperties before_;
+  ScoreProperties after_;
+};
+
 QString ScoreFullText() {
   return QStringLiteral("Partitura completa: una partitura contiene al massimo %1 eventi.")
       .arg(ScoreEventStore::kCapacity);
@@ -19,6 +36,9 @@ ScoreDocument::ScoreDocument() : context_(store_, selection_) {
   QObject::connect(&stack_, &QUndoStack::indexChanged, this, [this](int) { SyncModified(); });
   QObject::connect(&stack_, &QUndoStack::cleanChanged, this, [this](bool) { SyncModified(); });
 }
+
+// The undo stack clears itself as it goes, which is no change of the score.
+ScoreDocument::~ScoreDocument() { stack_.disconnect(this); }
 
 bool ScoreDocument::IsModified() const { return IsOn(store_.Modified); }
 
@@ -47,6 +67,17 @@ void ScoreDocument::Undo() {
 
 void ScoreDocument::Redo() {
   if (stack_.canRedo()) stack_.redo();
+}
+
+void ScoreDocument::SetProperties(const ScoreProperties& properties) {
+  if (properties == store_.Properties) return;
+  stack_.push(std::make_unique<SetPropertiesCommand>(*this, store_.Properties, properties).release());
+}
+
+void ScoreDocument::ApplyProperties(const ScoreProperties& properties) {
+  emit AboutToChange();
+  store_.Properties = properties;
+  emit PropertiesChanged();
 }
 
 void ScoreDocument::MarkSaved(const QString& path) {

@@ -13,6 +13,7 @@
 #include "edit/EditContext.h"
 #include "edit/EventSelection.h"
 #include "model/Result.h"
+#include "model/ScoreProperties.h"
 #include "model/ScoreEventStore.h"
 
 namespace pentara {
@@ -24,6 +25,7 @@ class ScoreDocument : public QObject {
 
  public:
   ScoreDocument();
+  ~ScoreDocument() override;
   ScoreDocument(const ScoreDocument&) = delete;
   ScoreDocument& operator=(const ScoreDocument&) = delete;
 
@@ -37,6 +39,12 @@ class ScoreDocument : public QObject {
   // What the commands work on.
   EditContext& Context() { return context_; }
   QUndoStack& UndoStack() { return stack_; }
+
+  // Metre, key, title, tempo and the rest of what holds for the whole score.
+  const ScoreProperties& Properties() const { return store_.Properties; }
+  // An undoable change of them ("proprietà"); nothing is recorded when they are
+  // the same already.
+  void SetProperties(const ScoreProperties& properties);
 
   // The file the score was opened from or saved to; empty for a new score.
   const QString& Path() const { return context_.documentPath; }
@@ -68,6 +76,8 @@ class ScoreDocument : public QObject {
 
  private:
   void SyncModified();
+  friend class SetPropertiesCommand;
+  void ApplyProperties(const ScoreProperties& properties);
 
   ScoreEventStore store_;
   EventSelection selection_;
