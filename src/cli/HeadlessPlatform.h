@@ -20,12 +20,6 @@ class HeadlessPlatform : public Platform {
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool) override {}
   void EndProgram(int exitCode) override;
-
-  // Number of notices shown so far.
-  int NoticeCount() const { return notices_; }
-
- private:
-  int notices_ = 0;
 };
 
 // An output that drops every message: the headless commands sound nothing.
