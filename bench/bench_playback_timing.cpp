@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playback timing: plays a 200-event score (notes of every value and rests) with
-// the real editor and its window to the log output, then reads the log back. Reports how far the last event's end drifts from the sum of the
-// values, and how each note's length, each rest's length (the silence between
-// the messages around it) and each gap between two notes differ from their
-// values. Runs once idle and once with every core kept busy by processes of its
-// own. While it plays, a timer on the window's thread measures how late the
-// window gets to it (its response time), with the marker drawn and the window
-// repainted as in use.
+// the real editor and its window to the log output, then reads the log back. Reports how far the last event's end
+// drifts from the sum of the values, and how each note's length, each rest's length (the silence between the messages
+// around it) and each gap between two notes differ from their values. Runs once idle and once with every core kept busy
+// by processes of its own. While it plays, a timer on the window's thread measures how late the window gets to it (its
+// response time), with the marker drawn and the window repainted as in use.
 //
 // The log has whole milliseconds; the same messages are also stamped on the
 // steady clock in microseconds as they reach the log, and both are reported.
@@ -24,9 +22,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>

@@ -147,12 +147,11 @@ void EditController::InsertKeyNow(int key) {
     editor_.EnterKey(key);  // nothing selected: the note goes at the end
     return;
   }
-  if (PushChecked(InsertEventCommand(document_.Context(), i, NoteFields(key, editor_.Entry().SelectedDuration)))) SoundEvent(i);
+  if (PushChecked(InsertEventCommand(document_.Context(), i, NoteFields(key, editor_.Entry().SelectedDuration))))
+    SoundEvent(i);
 }
 
-void EditController::InsertKey(int key) {
-  InsertKeyNow(key);
-}
+void EditController::InsertKey(int key) { InsertKeyNow(key); }
 
 void EditController::StepSemitoneNow(int step) {
   if (!SelectedIsNote()) return;
@@ -160,8 +159,8 @@ void EditController::StepSemitoneNow(int step) {
   const ScoreEvent& event = document_.Store()[i];
   const int key = event.EventKey + step;
   if (!IsValidKey(key)) return;  // F3 and E6 are the ends
-  if (PushChecked(
-          ChangeEventCommand(document_.Context(), i, NoteFields(key, event.EventDuration), QStringLiteral("modifica nota"))))
+  if (PushChecked(ChangeEventCommand(document_.Context(), i, NoteFields(key, event.EventDuration),
+                                     QStringLiteral("modifica nota"))))
     SoundEvent(i);
 }
 

@@ -56,10 +56,12 @@ Editor::~Editor() {
 void Editor::ConnectPlayer() {
   // The reports come from the player's thread; they are handled here, in order,
   // when the window's thread gets to them.
-  QObject::connect(&player_, &ScorePlayer::EventStarted, &player_,
-                   [this](int run, int index) { EventStarted(run, index); }, Qt::QueuedConnection);
-  QObject::connect(&player_, &ScorePlayer::EventEnded, &player_,
-                   [this](int run, int index) { EventEnded(run, index); }, Qt::QueuedConnection);
+  QObject::connect(
+      &player_, &ScorePlayer::EventStarted, &player_, [this](int run, int index) { EventStarted(run, index); },
+      Qt::QueuedConnection);
+  QObject::connect(
+      &player_, &ScorePlayer::EventEnded, &player_, [this](int run, int index) { EventEnded(run, index); },
+      Qt::QueuedConnection);
   QObject::connect(
       &player_, &ScorePlayer::PlaybackEnded, &player_,
       [this](int run) {

@@ -13,8 +13,8 @@
 #include "edit/EditContext.h"
 #include "edit/EventSelection.h"
 #include "model/Result.h"
-#include "model/ScoreProperties.h"
 #include "model/ScoreEventStore.h"
+#include "model/ScoreProperties.h"
 
 namespace pentara {
 

@@ -54,7 +54,8 @@ void ScoreEditCommand::redo() {
   Apply(splice_.removed, splice_.inserted, selectionAfter_, pathAfter_);
 }
 
-std::unique_ptr<ScoreEditCommand> ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields, const QString& text) {
+std::unique_ptr<ScoreEditCommand> ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields,
+                                                     const QString& text) {
   EventSplice splice{index, {FieldsOf(context.store[index])}, {fields}};
   return std::make_unique<ScoreEditCommand>(context, text, std::move(splice), index, index);
 }
@@ -83,15 +84,17 @@ std::unique_ptr<ScoreEditCommand> AppendedEventCommand(EditContext& context) {
 
 std::unique_ptr<ScoreEditCommand> RemovedLastEventCommand(EditContext& context, const ScoreFields& removed) {
   const int n = context.store.EventCount() + 1;
-  auto command = std::make_unique<ScoreEditCommand>(context, QStringLiteral("cancellazione"), EventSplice{n, {removed}, {}}, 0, 0);
+  auto command =
+      std::make_unique<ScoreEditCommand>(context, QStringLiteral("cancellazione"), EventSplice{n, {removed}, {}}, 0, 0);
   command->SetAlreadyApplied();
   return command;
 }
 
-std::unique_ptr<ScoreEditCommand> ReplacedScoreCommand(EditContext& context, const QString& text, const EventList& before,
-                                       int selectionBefore, const QString& pathBefore, const QString& pathAfter) {
-  auto command =
-      std::make_unique<ScoreEditCommand>(context, text, EventSplice{1, before, EventsOf(context.store)}, selectionBefore, 0);
+std::unique_ptr<ScoreEditCommand> ReplacedScoreCommand(EditContext& context, const QString& text,
+                                                       const EventList& before, int selectionBefore,
+                                                       const QString& pathBefore, const QString& pathAfter) {
+  auto command = std::make_unique<ScoreEditCommand>(context, text, EventSplice{1, before, EventsOf(context.store)},
+                                                    selectionBefore, 0);
   command->SetDocumentPaths(pathBefore, pathAfter);
   command->SetAlreadyApplied();
   return command;

@@ -54,7 +54,8 @@ class ScoreEditCommand : public QUndoCommand {
 
 // The commands of the editor, by what the user did.
 // Event `index` becomes `fields` (a new pitch or value); the selection stays on it.
-std::unique_ptr<ScoreEditCommand> ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields, const QString& text);
+std::unique_ptr<ScoreEditCommand> ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields,
+                                                     const QString& text);
 // `fields` goes in before event `index`; the selection stays on that event.
 std::unique_ptr<ScoreEditCommand> InsertEventCommand(EditContext& context, int index, const ScoreFields& fields);
 // Event `index` goes; the selection moves to the event after it, or is cleared.
@@ -65,7 +66,8 @@ std::unique_ptr<ScoreEditCommand> AppendedEventCommand(EditContext& context);
 std::unique_ptr<ScoreEditCommand> RemovedLastEventCommand(EditContext& context, const ScoreFields& removed);
 // Records that the whole score was replaced (New, Open), already applied: the
 // events before were `before` in the file `pathBefore`.
-std::unique_ptr<ScoreEditCommand> ReplacedScoreCommand(EditContext& context, const QString& text, const EventList& before,
-                                       int selectionBefore, const QString& pathBefore, const QString& pathAfter);
+std::unique_ptr<ScoreEditCommand> ReplacedScoreCommand(EditContext& context, const QString& text,
+                                                       const EventList& before, int selectionBefore,
+                                                       const QString& pathBefore, const QString& pathAfter);
 
 }  // namespace pentara

@@ -58,7 +58,6 @@ QString PlainLineBreaks(QString text) {
   return text;
 }
 
-
 namespace {
 void PrintUnattended(const QString& text) {
   std::fprintf(stderr, "pentara: %s\n", PlainLineBreaks(text).toLocal8Bit().constData());

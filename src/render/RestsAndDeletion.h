@@ -7,7 +7,6 @@
 
 namespace pentara {
 
-
 // "Inserisci Pausa": appends a rest of the selected value (unless a file is being
 // read, entry.Loading -1) and stamps glyphs.RestGlyph at the cursor at
 // entry.CurrentRestOffset. Returns false, changing nothing, when the score is full.

@@ -36,8 +36,7 @@ std::vector<PlayedEvent> PlaybackSnapshot(const ScoreEventStore& store, int firs
   return events;
 }
 
-ScorePlayer::ScorePlayer(MidiPort& port, PlayerClock& clock)
-    : port_(port), clock_(clock), thread_([this] { Run(); }) {}
+ScorePlayer::ScorePlayer(MidiPort& port, PlayerClock& clock) : port_(port), clock_(clock), thread_([this] { Run(); }) {}
 
 ScorePlayer::~ScorePlayer() {
   {

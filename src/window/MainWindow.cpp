@@ -2,7 +2,6 @@
 #include "window/MainWindow.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QCloseEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -15,14 +14,15 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "model/MusicTables.h"
 #include "platform/Platform.h"
+#include "render/SelectionMark.h"
 #include "render/StaffPage.h"
 #include "window/EditShell.h"
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
-#include "render/SelectionMark.h"
 #include "window/PianoLayout.h"
 #include "window/ShortcutSheet.h"
 #include "window/ZoomScale.h"

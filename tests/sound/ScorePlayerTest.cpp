@@ -68,9 +68,10 @@ class ScorePlayerTest : public ::testing::Test {
   FakePlatform platform;
   FakePlayerClock clock;
   MidiRecord midi;
-  MidiPort port{platform, [this] {
-                  return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<RecordingMidiOutput>(midi, clock.ms)));
-                }};
+  MidiPort port{
+      platform, [this] {
+        return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<RecordingMidiOutput>(midi, clock.ms)));
+      }};
   std::mutex reportsMutex;
   QStringList reports;
   ScorePlayer player{port, clock};  // last: its thread ends before the rest goes
@@ -97,9 +98,9 @@ TEST_F(ScorePlayerTest, EachEventStartsAtTheStartPlusTheValuesBeforeIt) {
   EXPECT_EQ(Sent(), (Sends{{53, 0}, {-53, 320}, {88, 480}, {-88, 1760}}));
   EXPECT_FALSE(player.IsPlaying());
   const QString r = QString::number(run);
-  EXPECT_EQ(Reports(), QStringList({"on 1", "start " + r + "/1", "off 1", "end " + r + "/1", "start " + r + "/2",
-                                    "end " + r + "/2", "on 36", "start " + r + "/3", "off 36", "end " + r + "/3",
-                                    "ended " + r}));
+  EXPECT_EQ(Reports(),
+            QStringList({"on 1", "start " + r + "/1", "off 1", "end " + r + "/1", "start " + r + "/2",
+                         "end " + r + "/2", "on 36", "start " + r + "/3", "off 36", "end " + r + "/3", "ended " + r}));
 }
 
 TEST_F(ScorePlayerTest, AClockFoundLateSendsWhatIsDueInOrder) {
@@ -186,7 +187,8 @@ TEST(ScorePlayerSteadyClock, QueuedReportsArriveInOrder) {
   QObject::connect(
       &player, &ScorePlayer::EventEnded, &loop, [&](int, int index) { reports << QStringLiteral("e%1").arg(index); },
       Qt::QueuedConnection);
-  QObject::connect(&player, &ScorePlayer::PlaybackEnded, &loop, [&] { loop.quit(); }, Qt::QueuedConnection);
+  QObject::connect(
+      &player, &ScorePlayer::PlaybackEnded, &loop, [&] { loop.quit(); }, Qt::QueuedConnection);
   std::vector<PlayedEvent> events;
   for (int i = 1; i <= 6; ++i) events.push_back({i, i % 2 ? 10 + i : 0, 0});  // sixteenths: notes and rests
   player.Play(events);

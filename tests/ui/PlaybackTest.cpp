@@ -45,7 +45,7 @@ TEST_F(Playback, SoundsNotesKeepsRestsSilentAndMarksEachNoteWhileItSounds) {
   Advance(320);  // the rest
   EXPECT_EQ(midi.messages.size(), 2u);
   EXPECT_EQ(Marker(40), 0);
-  Advance(320);  // the whole note
+  Advance(320);               // the whole note
   EXPECT_EQ(Marker(76), 76);  // rows LineTop - 15 .. LineTop + 60
   Advance(1280);
   const std::vector<MidiMessage> expected = {
