@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Editing anywhere in the score: the selection, the changes made at it, undo and
-// redo, and the computer keyboard. The changes are commands over the event store
-// (src/edit); after each one, and after each undo and redo, the page is redrawn
-// from the store. Entry at the end of the score stays with the editor's own
-// incremental path; this controller only records it on the undo stack.
-//
-// The handlers named ...Now and the hooks run inside an entry of the editor's
-// queue; the others submit an entry of their own, so that they take their turn
-// behind clicks made while a note sounds.
+// redo, and the computer keyboard. The changes are commands pushed on the score
+// document (src/app/ScoreDocument); the controller redraws the page from the
+// first event the document says has changed. Entry at the end of the score stays
+// with the editor's own incremental path; this controller records it on the
+// document's undo stack. Every handler runs to its end when it is called.
 #include <QRect>
 #include <QString>
 #include <QUndoStack>

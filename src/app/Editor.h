@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The editor: the score, the page, the selections, the MIDI port and every
-// handler the main window's controls run. It has no window of its own: the Qt
+// The editor: the score document, the page, the selectors, the MIDI port and the
+// player, and every handler the main window's controls run. It has no window of its own: the Qt
 // main window forwards clicks here and paints what EditorView is told about, and
 // tests drive it directly with a scripted Platform. The work itself is done in the
 // rooms below it (render, sound, the document commands); the editor dispatches.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Qt platform: filters and texts as Qt wants them, pictures, the yield, and
+// The Qt platform: filters and texts as Qt wants them, pictures, and
 // the file dialogs as the user gets them.
 #include <gtest/gtest.h>
 
