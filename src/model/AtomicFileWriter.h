@@ -4,6 +4,8 @@
 // every other export.
 #include <QByteArray>
 #include <QString>
+#include <utility>
+#include <vector>
 
 #include "model/Result.h"
 
@@ -15,6 +17,13 @@ namespace pentara {
 // folder does not let a new file be created, nothing is written and the old file
 // stays as it was. On failure the reason is the system's ("No space left on
 // device", "Permission denied") and no temporary file is left behind.
+// Termination signals (SIGTERM, SIGINT, SIGHUP, SIGQUIT) wait until the write is
+// over, so that no temporary file is left by them either.
 Status WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Writes a set of files that belong together (the pages of one export): every
+// file is written to its temporary first, and only when all are complete are
+// they renamed into place. If any fails, none is replaced.
+Status WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& files);
 
 }  // namespace pentara

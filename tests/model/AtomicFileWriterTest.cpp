@@ -203,5 +203,23 @@ TEST(AtomicFileWriter, AFileSizeLimitLeavesTheOldFileWhole) {
   EXPECT_EQ(Entries(dir.path()), QStringList{"song.tvm"}) << "no temporary file left";
 }
 
+TEST(AtomicFileWriter, AFileSetIsReplacedWholeOrNotAtAll) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString a = dir.filePath("out.png"), b = dir.filePath("out-2.png");
+  WriteBytes(a, "old 1");
+  WriteBytes(b, "old 2");
+  // The last file cannot be made (its folder is missing): neither old file changes.
+  const Status failed = WriteFilesAtomically({{a, "new 1"}, {b, "new 2"}, {dir.filePath("missing/out-3.png"), "3"}});
+  EXPECT_FALSE(failed.ok());
+  EXPECT_EQ(failed.code(), ENOENT);
+  EXPECT_EQ(ReadAll(a), "old 1");
+  EXPECT_EQ(ReadAll(b), "old 2");
+  EXPECT_EQ(Entries(dir.path()), (QStringList{"out-2.png", "out.png"})) << "no temporary file left";
+  ASSERT_TRUE(WriteFilesAtomically({{a, "new 1"}, {b, "new 2"}}).ok());
+  EXPECT_EQ(ReadAll(a), "new 1");
+  EXPECT_EQ(ReadAll(b), "new 2");
+}
+
 }  // namespace
 }  // namespace pentara
