@@ -50,6 +50,9 @@ struct Pictures {
   QImage note = LoadTestPicture(BuiltinPicture("NoteGlyph.png"));  // quarter, stem up
   QImage sharp = LoadTestPicture(BuiltinPicture("Sharp.png"));
   QImage rest = LoadTestPicture(BuiltinPicture("RestGlyph.png"));  // quarter rest
+  QImage flat = LoadTestPicture(BuiltinPicture("Flat.png"));
+  QImage natural = LoadTestPicture(BuiltinPicture("Natural.png"));
+  QImage digits = LoadTestPicture(BuiltinPicture("TimeDigits.png"));
 };
 
 inline int Px(const QImage& image, int x, int y) { return static_cast<int>(image.pixel(x, y) & 0xFFFFFFu); }
@@ -106,6 +109,9 @@ class PageRig {
     glyphs.NoteGlyph = pics.note;
     glyphs.SharpGlyph = pics.sharp;
     glyphs.RestGlyph = pics.rest;
+    glyphs.FlatGlyph = pics.flat;
+    glyphs.NaturalGlyph = pics.natural;
+    glyphs.TimeDigits = pics.digits;
     StartUp();
     page.onScrollChanged = [this](int v) { scrolls.push_back(v); };
     page.onPixelsChanged = [this] { ++pixelNotices; };
