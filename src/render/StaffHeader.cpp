@@ -64,7 +64,9 @@ StaffHeader HeaderOf(const ScoreProperties& properties) {
 int FirstStaffTop(const StaffHeader& header) { return kFirstLineTop + (header.titled ? kBandHeight : 0); }
 
 int TimeSignatureX(const StaffHeader& header) {
-  return kKeySignatureX + kKeySignatureStep * std::abs(header.keyFifths) + 2;
+  // Clear of the last accidental's ink (its columns 1..9), or a little after the clef.
+  const int accidentals = std::abs(header.keyFifths);
+  return accidentals == 0 ? kKeySignatureX + 2 : kKeySignatureX + kKeySignatureStep * accidentals + 4;
 }
 
 int StaffStartX(const StaffHeader& header, int lineTop) {

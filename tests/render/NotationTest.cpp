@@ -337,7 +337,7 @@ TEST(NotationSignatures, ATitledScoreLeavesTheFirstStaffOfPage1ForTheTitle) {
   Open(rig, p, {Note(15, 2)});
   EXPECT_EQ(rig.store[1].EventLineTop, 107);
   EXPECT_FALSE(AnyBlack(rig.L(3), 0, 728, 0, 100));
-  EXPECT_TRUE(AnyBlack(rig.L(3), 40, 47, 107 + 3, 107 + 14));  // the time signature moved down with it
+  EXPECT_TRUE(AnyBlack(rig.L(3), 24, 31, 107 + 3, 107 + 14));  // the time signature moved down with it
 }
 
 struct AccidentalCase {
