@@ -55,9 +55,9 @@ inline constexpr std::array<int16_t, 41> BlackKeyFlags = {0,                    
 // 18..23, a stem-down glyph in rows 0..5, and the head's middle row sits on the
 // line or space of its pitch (band top + 27 - 3 x steps above E4): stem up
 // 6 - 3 x steps (F3 .. A#4), stem down 24 - 3 x steps (B4 .. E6).
-inline constexpr std::array<int16_t, 41> KeyOffset = {0,  24, 24, 21, 21, 18, 18, 15,  12,  12,  9,   9,   6, 3,
-                                                      3,  0,  0,  -3, -3, 12, 9,  9,   6,   6,   3,   0,   0, -3,
-                                                      -3, -6, -6, -9, -12, -12, -15, -15, -18, 0, 0, 0, 0};
+inline constexpr std::array<int16_t, 41> KeyOffset = {0,  24, 24, 21, 21,  18,  18,  15,  12,  12, 9, 9, 6, 3,
+                                                      3,  0,  0,  -3, -3,  12,  9,   9,   6,   6,  3, 0, 0, -3,
+                                                      -3, -6, -6, -9, -12, -12, -15, -15, -18, 0,  0, 0, 0};
 
 // Top of the sharp below the note glyph top: six rows above the head's middle row.
 inline constexpr std::array<int16_t, 41> SharpOffset = {0,  15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,

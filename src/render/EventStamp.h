@@ -20,19 +20,19 @@ struct EventStamp {
   bool drawn = false;
   bool rest = false;
   int lineTop = 0;
-  int eventX = 0;          // where the event's stamp begins (its accidental, or its glyph)
-  int noteX = 0;           // left column of the note or rest glyph
-  int noteTop = 0;         // its top row
-  int headRow = 0;         // middle row of the head, page rows
-  bool stemDown = false;   // notes: drawn from the stem-down glyphs
-  QRect glyph;             // the note or rest glyph
-  QRect accidental;        // empty when none is drawn
-  std::vector<QRect> own;  // ledger lines and the dot, solid black
-  std::vector<InkMark> inks;       // tie arcs, triplet bracket and number
-  std::vector<QRect> barLines;     // the bar line after the event (final: thin and thick)
+  int eventX = 0;               // where the event's stamp begins (its accidental, or its glyph)
+  int noteX = 0;                // left column of the note or rest glyph
+  int noteTop = 0;              // its top row
+  int headRow = 0;              // middle row of the head, page rows
+  bool stemDown = false;        // notes: drawn from the stem-down glyphs
+  QRect glyph;                  // the note or rest glyph
+  QRect accidental;             // empty when none is drawn
+  std::vector<QRect> own;       // ledger lines and the dot, solid black
+  std::vector<InkMark> inks;    // tie arcs, triplet bracket and number
+  std::vector<QRect> barLines;  // the bar line after the event (final: thin and thick)
   bool finalBarLine = false;
-  int barLineX = 0;        // column of the thin bar line after the event
-  int barLineTop = 0;      // band top of the staff it stands on
+  int barLineX = 0;    // column of the thin bar line after the event
+  int barLineTop = 0;  // band top of the staff it stands on
 };
 
 }  // namespace pentara

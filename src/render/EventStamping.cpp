@@ -16,14 +16,14 @@ constexpr int kAccidentalShift = 10;  // the note glyph stands this far right of
 constexpr int kAdvancePlain = 18;
 constexpr int kAdvanceAccidental = 22;
 constexpr int kAdvanceRest = 18;
-constexpr int kLedgerReach = 2;      // a ledger line reaches this far beyond the head on each side
-constexpr int kDotGap = 2;           // between the head (or rest) and its dot
+constexpr int kLedgerReach = 2;  // a ledger line reaches this far beyond the head on each side
+constexpr int kDotGap = 2;       // between the head (or rest) and its dot
 constexpr int kDotSize = 2;
-constexpr int kRestRight = 9;        // last column of a rest glyph's ink
-constexpr int kRestDotRow = 12;      // the staff space of a rest's dot (B4..D5), below the band top
-constexpr int kTieDepth = 3;         // rows an arc bows out
+constexpr int kRestRight = 9;    // last column of a rest glyph's ink
+constexpr int kRestDotRow = 12;  // the staff space of a rest's dot (B4..D5), below the band top
+constexpr int kTieDepth = 3;     // rows an arc bows out
 constexpr int kTieHeight = 4;
-constexpr int kStaffTopRow = 3, kStaffBottomRow = 27;  // staff lines, below the band top
+constexpr int kStaffTopRow = 3, kStaffBottomRow = 27;           // staff lines, below the band top
 constexpr int kFinalBarLast = kStaffEndX - kThickBarWidth - 2;  // a final bar line ends at the staff's end at most
 
 QRect BarRect(int x, int top, int width) {
@@ -256,8 +256,7 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
     if (event.Extras.dots > 0) {
       // In the staff space of the head: a head on a line puts it in the space above.
       const int spaceRow = (place.steps % 2 == 0) ? place.headRow - 3 : place.headRow;
-      stamp.own.push_back(
-          QRect(s.CursorX + kHeadRight + 1 + kDotGap, s.DrawTop + spaceRow - 1, kDotSize, kDotSize));
+      stamp.own.push_back(QRect(s.CursorX + kHeadRight + 1 + kDotGap, s.DrawTop + spaceRow - 1, kDotSize, kDotSize));
     }
   }
   FillAll(page, stamp.own);

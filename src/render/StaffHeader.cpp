@@ -16,9 +16,9 @@ namespace {
 constexpr int kStaffCount = 12;
 constexpr int kBandHeight = 72;
 constexpr int kPageRows = 950;
-constexpr int kClefRight = 21;                   // the clef lies in columns 0..21
-constexpr int kClefTop = 25, kClefBottom = 75;   // and rows 25..75 of the first staff
-constexpr int kDigitWidth = 8, kDigitStep = 9;   // in the digits picture
+constexpr int kClefRight = 21;                  // the clef lies in columns 0..21
+constexpr int kClefTop = 25, kClefBottom = 75;  // and rows 25..75 of the first staff
+constexpr int kDigitWidth = 8, kDigitStep = 9;  // in the digits picture
 constexpr int kDigitHeight = 12;
 constexpr int kTimeSignatureGap = 4;  // after the wider number
 
@@ -106,8 +106,8 @@ void DecorateStaffPicture(QImage& picture, bool firstPage, const StaffHeader& he
     const int width = TimeSignatureWidth(header.metre);
     const int x = TimeSignatureX(header);
     DrawNumber(picture, glyphs.TimeDigits, header.metre.beats, x + (width - NumberWidth(header.metre.beats)) / 2, top);
-    DrawNumber(picture, glyphs.TimeDigits, header.metre.beatUnit,
-               x + (width - NumberWidth(header.metre.beatUnit)) / 2, top + kDigitHeight + 1);
+    DrawNumber(picture, glyphs.TimeDigits, header.metre.beatUnit, x + (width - NumberWidth(header.metre.beatUnit)) / 2,
+               top + kDigitHeight + 1);
   }
 }
 

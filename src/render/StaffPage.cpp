@@ -33,9 +33,8 @@ StaffPage::StaffPage(const QImage& builtinStaffPicture)
 
 void StaffPage::SetHeader(const StaffHeader& header, const GlyphBuffers& glyphs) {
   header_ = header;
-  pages_.SetDecoration([header, glyphs](QImage& picture, bool firstPage) {
-    DecorateStaffPicture(picture, firstPage, header, glyphs);
-  });
+  pages_.SetDecoration(
+      [header, glyphs](QImage& picture, bool firstPage) { DecorateStaffPicture(picture, firstPage, header, glyphs); });
 }
 
 void StaffPage::ClearPages() {

@@ -77,7 +77,8 @@ void Open(PageRig& rig, const ScoreProperties& properties, const std::vector<Sco
 bool StemDown(int steps) { return steps >= 4; }
 int GlyphTop(int band, int steps) { return band + StaffRowOf(steps) - (StemDown(steps) ? 3 : 21); }
 QImage NoteGlyphFile(int steps, int duration) {
-  const std::string name = std::string(StemDown(steps) ? "Nota-c-0" : "Nota-d-0") + std::to_string(duration + 1) + ".bmp";
+  const std::string name =
+      std::string(StemDown(steps) ? "Nota-c-0" : "Nota-d-0") + std::to_string(duration + 1) + ".bmp";
   return LoadTestPicture(DataPicture(name.c_str()));
 }
 
@@ -279,7 +280,8 @@ TEST(NotationBars, WithoutAMetreNoBarLineAndNoTimeSignature) {
   PageRig rig;
   Open(rig, ScoreProperties{}, std::vector<ScoreFields>(8, Note(15, 2)));
   QImage expected = rig.CleanPage();
-  for (int n = 0; n < 8; ++n) expected = WithGlyph(expected, rig.L(0), NoteGlyphFile(2, 2), 40 + 18 * n, GlyphTop(kBand, 2));
+  for (int n = 0; n < 8; ++n)
+    expected = WithGlyph(expected, rig.L(0), NoteGlyphFile(2, 2), 40 + 18 * n, GlyphTop(kBand, 2));
   EXPECT_EQ(rig.L(3), expected);
   // The clean page is the staff picture with a clef at the start of every staff.
   const QImage staff = rig.pics.staffFile;
@@ -371,30 +373,29 @@ TEST_P(NotationAccidentals, EachKeyAndSpellingShowsItsSignOrNone) {
   EXPECT_EQ(rig.L(3), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KeysAndSpellings, NotationAccidentals,
-    ::testing::Values(AccidentalCase{"cSharpF", 0, 14, {}, "sharp", 1},
-                      AccidentalCase{"cFlatB", 0, 18, Spelled(-1), "flat", 4},
-                      AccidentalCase{"cNaturalB", 0, 19, {}, "", 4},
-                      AccidentalCase{"fMajorBFlat", -1, 18, Spelled(-1), "", 4},
-                      AccidentalCase{"fMajorBNatural", -1, 19, {}, "natural", 4},
-                      AccidentalCase{"gMajorFSharp", 1, 14, {}, "", 1},
-                      AccidentalCase{"gMajorFNatural", 1, 13, {}, "natural", 1},
-                      AccidentalCase{"eFlatMajorAFlat", -3, 16, Spelled(-1), "", 3},
-                      AccidentalCase{"eFlatMajorANatural", -3, 17, {}, "natural", 3},
-                      AccidentalCase{"eFlatMajorEFlatLow", -3, 11, Spelled(-1), "", 0},
-                      AccidentalCase{"dMajorCSharpHigh", 2, 21, {}, "", 5},
-                      AccidentalCase{"cFlatD6", 0, 33, Spelled(-1), "flat", 13}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(KeysAndSpellings, NotationAccidentals,
+                         ::testing::Values(AccidentalCase{"cSharpF", 0, 14, {}, "sharp", 1},
+                                           AccidentalCase{"cFlatB", 0, 18, Spelled(-1), "flat", 4},
+                                           AccidentalCase{"cNaturalB", 0, 19, {}, "", 4},
+                                           AccidentalCase{"fMajorBFlat", -1, 18, Spelled(-1), "", 4},
+                                           AccidentalCase{"fMajorBNatural", -1, 19, {}, "natural", 4},
+                                           AccidentalCase{"gMajorFSharp", 1, 14, {}, "", 1},
+                                           AccidentalCase{"gMajorFNatural", 1, 13, {}, "natural", 1},
+                                           AccidentalCase{"eFlatMajorAFlat", -3, 16, Spelled(-1), "", 3},
+                                           AccidentalCase{"eFlatMajorANatural", -3, 17, {}, "natural", 3},
+                                           AccidentalCase{"eFlatMajorEFlatLow", -3, 11, Spelled(-1), "", 0},
+                                           AccidentalCase{"dMajorCSharpHigh", 2, 21, {}, "", 5},
+                                           AccidentalCase{"cFlatD6", 0, 33, Spelled(-1), "flat", 13}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST(NotationAccidentals, AnAccidentalHoldsToTheEndOfItsBar) {
   PageRig rig;
   // 2/4: F#4 F#4 | F#4 F4
   Open(rig, Metred(2, 4), {Note(14, 2), Note(14, 2), Note(14, 2), Note(13, 2)});
   EXPECT_FALSE(EventGlyphAreas(rig.page, 1).size() < 2);  // the sharp
-  EXPECT_EQ(EventGlyphAreas(rig.page, 2).size(), 1u);      // held
-  EXPECT_EQ(EventGlyphAreas(rig.page, 3).size(), 2u);      // a new bar: the sharp again
-  EXPECT_EQ(EventGlyphAreas(rig.page, 4).size(), 2u);      // the natural
+  EXPECT_EQ(EventGlyphAreas(rig.page, 2).size(), 1u);     // held
+  EXPECT_EQ(EventGlyphAreas(rig.page, 3).size(), 2u);     // a new bar: the sharp again
+  EXPECT_EQ(EventGlyphAreas(rig.page, 4).size(), 2u);     // the natural
 }
 
 // ------------------------------------------------------------ triplets
