@@ -25,8 +25,13 @@ PageLayers::PageLayers(const QImage& builtinStaffPicture) {
 }
 
 void PageLayers::Reset(const QImage& staffPicture) {
-  plain_ = PagePicture(staffPicture);
-  Rebuild();
+  // The same picture again (every redraw) keeps the decorated pages already made from it.
+  if (staffPicture.isNull() || staffPicture.cacheKey() != plainKey_) {
+    plainKey_ = staffPicture.cacheKey();
+    plain_ = PagePicture(staffPicture);
+    plainIsBuiltin_ = plain_ == builtin_;
+    RebuildStaff();
+  }
   pages_.clear();
   pages_.resize(1);
 }
@@ -41,17 +46,29 @@ void PageLayers::SetDecoration(Decoration decoration) {
   Rebuild();
 }
 
+QImage PageLayers::Decorated(const QImage& picture, bool firstPage) const {
+  if (picture.isNull() || !decoration_) return picture;
+  QImage copy = picture.copy();
+  decoration_(copy, firstPage);
+  return copy;
+}
+
 void PageLayers::Rebuild() {
-  auto decorated = [this](const QImage& picture, bool firstPage) {
-    if (picture.isNull() || !decoration_) return picture;
-    QImage copy = picture.copy();
-    decoration_(copy, firstPage);
-    return copy;
-  };
-  clean_.Adopt(decorated(builtin_, false));
-  cleanFirst_.Adopt(decorated(builtin_, true));
-  staff_ = decorated(plain_, false);
-  staffFirst_ = decorated(plain_, true);
+  clean_.Adopt(Decorated(builtin_, false));
+  cleanFirst_.Adopt(Decorated(builtin_, true));
+  RebuildStaff();
+}
+
+void PageLayers::RebuildStaff() {
+  auto decorated = [this](const QImage& picture, bool firstPage) { return Decorated(picture, firstPage); };
+  if (plainIsBuiltin_) {
+    // The data folder's staff picture is the built-in one (as shipped): one decoration serves both.
+    staff_ = clean_.Image();
+    staffFirst_ = cleanFirst_.Image();
+  } else {
+    staff_ = decorated(plain_, false);
+    staffFirst_ = decorated(plain_, true);
+  }
 }
 
 void PageLayers::EnsurePages(int count) {

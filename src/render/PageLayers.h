@@ -100,11 +100,16 @@ class PageLayers {
   std::array<PixelLayer, 2>& Made(int page) const;
   static size_t Slot(int layer) { return layer == 1 ? 0 : 1; }
 
+  // The decorated clean pages and staff pictures; the staff pictures alone.
   void Rebuild();
+  void RebuildStaff();
+  QImage Decorated(const QImage& picture, bool firstPage) const;
   const PixelLayer& Clean(int page) const { return page == 1 ? cleanFirst_ : clean_; }
 
-  QImage builtin_;  // the built-in staff picture at kWidth x kPageRows, RGB32
-  QImage plain_;    // the staff picture of the drawing layers, undecorated
+  QImage builtin_;       // the built-in staff picture at kWidth x kPageRows, RGB32
+  QImage plain_;         // the staff picture of the drawing layers, undecorated
+  qint64 plainKey_ = 0;  // the cache key of the picture plain_ was made from
+  bool plainIsBuiltin_ = false;
   Decoration decoration_;
   PixelLayer clean_;       // layer 0 of pages 2 on
   PixelLayer cleanFirst_;  // layer 0 of page 1

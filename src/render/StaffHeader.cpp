@@ -31,13 +31,17 @@ int TimeSignatureWidth(const Metre& metre) {
   return metre.IsNone() ? 0 : std::max(NumberWidth(metre.beats), NumberWidth(metre.beatUnit));
 }
 
+// The non-white pixels of ink's w x h area at (sx, sy) onto picture at (x, y);
+// both are RGB32.
 void InkOnto(QImage& picture, const QImage& ink, int sx, int sy, int w, int h, int x, int y) {
-  for (int i = 0; i < w; ++i) {
-    for (int j = 0; j < h; ++j) {
-      const QRgb c = ink.pixel(sx + i, sy + j);
-      if ((c & 0xFFFFFFu) == 0xFFFFFFu) continue;
-      if (x + i < 0 || y + j < 0 || x + i >= picture.width() || y + j >= picture.height()) continue;
-      picture.setPixel(x + i, y + j, c | 0xFF000000u);
+  for (int j = 0; j < h; ++j) {
+    if (y + j < 0 || y + j >= picture.height() || sy + j >= ink.height()) continue;
+    const QRgb* from = reinterpret_cast<const QRgb*>(ink.constScanLine(sy + j));
+    QRgb* to = reinterpret_cast<QRgb*>(picture.scanLine(y + j));
+    for (int i = 0; i < w; ++i) {
+      if (x + i < 0 || x + i >= picture.width() || sx + i >= ink.width()) continue;
+      const QRgb c = from[sx + i];
+      if ((c & 0xFFFFFFu) != 0xFFFFFFu) to[x + i] = c | 0xFF000000u;
     }
   }
 }
@@ -77,15 +81,25 @@ int StaffStartX(const StaffHeader& header, int lineTop) {
   return x;
 }
 
-void DecorateStaffPicture(QImage& picture, bool firstPage, const StaffHeader& header, const GlyphBuffers& glyphs) {
+void DecorateStaffPicture(QImage& picture, bool firstPage, const StaffHeader& header, const GlyphBuffers& given) {
   if (picture.isNull()) return;
+  if (picture.format() != QImage::Format_RGB32) picture = picture.convertToFormat(QImage::Format_RGB32);
+  GlyphBuffers glyphs;
+  auto rgb = [](const QImage& image) {
+    return image.isNull() || image.format() == QImage::Format_RGB32 ? image
+                                                                    : image.convertToFormat(QImage::Format_RGB32);
+  };
+  glyphs.SharpGlyph = rgb(given.SharpGlyph);
+  glyphs.FlatGlyph = rgb(given.FlatGlyph);
+  glyphs.TimeDigits = rgb(given.TimeDigits);
   const QImage clef = picture.copy(0, kClefTop, kClefRight + 1, kClefBottom - kClefTop + 1);
   for (int k = 1; k < kStaffCount; ++k) {
     InkOnto(picture, clef, 0, 0, clef.width(), clef.height(), 0, kClefTop + kBandHeight * k);
   }
   if (firstPage && header.titled) {
     for (int y = 0; y <= kTitleRoomBottom && y < picture.height(); ++y) {
-      for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, 0xFFFFFFFFu);
+      QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      std::fill(row, row + picture.width(), 0xFFFFFFFFu);
     }
   }
   const std::vector<int> places = KeySignaturePlaces(header.keyFifths);
