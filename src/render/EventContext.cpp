@@ -28,6 +28,13 @@ std::vector<EventContext> EventContexts(const EventSequence& events, const Score
       tripletRun = 0;
     }
     if (bars.events[i].barLineAfter) c.barLine = BarLineKind::kThin;
+    c.barLineBefore = i > 0 && bars.events[i - 1].barLineAfter;
+    c.repeatStart = e.extras->repeatStart;
+    c.repeatEnd = e.extras->repeatEnd;
+    c.ending = e.extras->ending;
+    const int endingBefore = i > 0 ? events[i - 1].extras->ending : 0;
+    c.endingBegins = c.ending > 0 && c.ending != endingBefore;
+    c.firstEndingCloses = endingBefore == 1 && c.ending != 1;
   }
   if (bars.lastBarComplete) contexts.back().barLine = BarLineKind::kFinal;
   return contexts;

@@ -25,6 +25,12 @@ constexpr int kTieDepth = 3;     // rows an arc bows out
 constexpr int kTieHeight = 4;
 constexpr int kStaffTopRow = 3, kStaffBottomRow = 27;           // staff lines, below the band top
 constexpr int kFinalBarLast = kStaffEndX - kThickBarWidth - 2;  // a final bar line ends at the staff's end at most
+constexpr int kRepeatStartRoom = 12;                            // a start-repeat sign moves its glyph on by this
+constexpr int kRepeatEndRoom = 6;            // an end-repeat sign moves the next glyph on by this more than a bar line
+constexpr int kRepeatSignWidth = 10;         // thick 3, gap 2, thin 1, gap 2, dots 2
+constexpr int kRepeatDotRows[2] = {11, 17};  // the dots in the third and second spaces, below the band top
+constexpr int kEndingRow = -12;              // the ending bracket's line, above the band top
+constexpr int kEndingHook = 7;               // rows of its hooks below the line
 
 QRect BarRect(int x, int top, int width) {
   return QRect(x, top + kStaffTopRow, width, kStaffBottomRow - kStaffTopRow + 1);
@@ -34,6 +40,24 @@ QRect BarRect(int x, int top, int width) {
 std::vector<QRect> BarLineRects(int x, int top, bool final) {
   if (!final) return {BarRect(x, top, 1)};
   return {BarRect(x, top, 1), BarRect(x + 3, top, kThickBarWidth)};
+}
+
+// The bar line rectangles of a stamp, with the stretch of its ending bracket
+// over the bar line's gap (it goes and comes with the bar line).
+std::vector<QRect> BarLineRectsOf(const EventStamp& stamp, bool final) {
+  std::vector<QRect> rects =
+      BarLineRects(final ? std::min(stamp.barLineX, kFinalBarLast) : stamp.barLineX, stamp.barLineTop, final);
+  if (stamp.endingPlainRight > 0 && stamp.barLineX > stamp.endingPlainRight) {
+    rects.push_back(QRect(stamp.endingPlainRight, stamp.lineTop + kEndingRow,
+                          std::min(stamp.barLineX, kStaffEndX) - stamp.endingPlainRight, 1));
+  }
+  return rects;
+}
+
+// Where the ending bracket over the stamp ends: at its bar line, if one follows.
+int EndingRight(const EventStamp& stamp) {
+  if (stamp.endingPlainRight == 0) return 0;
+  return stamp.barLines.empty() ? stamp.endingPlainRight : std::min(stamp.barLineX, kStaffEndX);
 }
 
 void FillAll(StaffPage& page, const std::vector<QRect>& rects) {
@@ -160,6 +184,77 @@ void DrawBarLineAfter(StaffPage& page, EventStamp& stamp, int nextX, int plainBa
   FillAll(page, stamp.barLines);
 }
 
+// A repeat sign whose leftmost column is x: the thick line outside (left for a
+// start, right for an end), the thin one, and the two dots inside.
+std::vector<QRect> RepeatSignRects(int x, int top, bool start) {
+  const int thick = start ? x : x + kRepeatSignWidth - kThickBarWidth;
+  const int thin = start ? x + 5 : x + 4;
+  const int dots = start ? x + 7 : x;
+  std::vector<QRect> rects = {BarRect(thick, top, kThickBarWidth), BarRect(thin, top, 1)};
+  for (const int row : kRepeatDotRows) rects.push_back(QRect(dots, top + row, kDotSize, kDotSize));
+  return rects;
+}
+
+// The start-repeat sign before the glyph at the cursor: in place of the bar line
+// the event before left there, or just before the glyph.
+void DrawStartRepeat(StaffPage& page, int n, EventStamp& stamp) {
+  int x = stamp.eventX - kRepeatStartRoom;
+  if (n > 1) {
+    EventStamp& before = page.StampFor(n - 1, /*keep=*/true);
+    if (before.drawn && !before.barLines.empty() && !before.repeatEndSign && before.barLineTop == stamp.lineTop &&
+        before.barLineX < stamp.eventX) {
+      EraseAll(page, before.barLines);
+      before.barLines.clear();
+      before.barLineReplaced = true;
+      x = before.barLineX;
+    }
+  }
+  const std::vector<QRect> sign = RepeatSignRects(x, stamp.lineTop, true);
+  FillAll(page, sign);
+  stamp.formRects.insert(stamp.formRects.end(), sign.begin(), sign.end());
+}
+
+void DrawEnding(StaffPage& page, int n, EventStamp& stamp, const EventContext& context) {
+  const int line = stamp.lineTop + kEndingRow;
+  if (context.firstEndingCloses && n > 1) {
+    const EventStamp& before = page.Stamp(n - 1);
+    if (before.drawn && EndingRight(before) > 0) {
+      const QRect hook(EndingRight(before), before.lineTop + kEndingRow, 1, kEndingHook + 1);
+      page.FillRect(hook.x(), hook.y(), hook.width(), hook.height(), kBlackInk);
+      stamp.formRects.push_back(hook);
+    }
+  }
+  if (context.ending <= 0) return;
+  const int left = stamp.eventX - 4;
+  // Columns left .. right - 1: the next event's piece, or the hook that closes
+  // the ending, begins at right. Over a bar line's gap it reaches the bar line
+  // with the bar line's own rectangles.
+  const int right = std::min(stamp.noteX + stamp.advance - 4, kStaffEndX);
+  stamp.endingPlainRight = right;
+  std::vector<QRect> rects = {QRect(left, line, std::max(right - left, 1), 1)};
+  if (!stamp.barLines.empty() && stamp.barLineX > right) {
+    const QRect stretch(right, line, std::min(stamp.barLineX, kStaffEndX) - right, 1);
+    page.FillRect(stretch.x(), stretch.y(), stretch.width(), stretch.height(), kBlackInk);
+    stamp.barLines.push_back(stretch);
+  }
+  if (context.endingBegins) {
+    rects.push_back(QRect(left, line + 1, 1, kEndingHook));
+    rects.push_back(QRect(left + 9, line + 8, 1, 1));  // the dot after the number
+  }
+  FillAll(page, rects);
+  stamp.formRects.insert(stamp.formRects.end(), rects.begin(), rects.end());
+  if (context.endingBegins) Ink(page, stamp, SmallDigitPicture(context.ending), left + 3, line + 2);
+}
+
+void DrawEndRepeat(StaffPage& page, EventStamp& stamp, int nextX, int plainBarX) {
+  const bool wraps = nextX > StaffPage::kWrapLimit;
+  stamp.barLineTop = stamp.lineTop;
+  stamp.barLineX = wraps ? kStaffEndX + 1 - kRepeatSignWidth : plainBarX - 3;
+  stamp.repeatEndSign = true;
+  stamp.barLines = RepeatSignRects(stamp.barLineX, stamp.barLineTop, false);
+  FillAll(page, stamp.barLines);
+}
+
 }  // namespace
 
 void PrepareStaffHeader(StaffPage& page, const ScoreEventStore& store, const GlyphBuffers& glyphs) {
@@ -181,12 +276,23 @@ void PrepareStaffHeader(StaffPage& page, const ScoreEventStore& store, const Gly
 }
 
 void SetBarLineKind(StaffPage& page, int n, bool final) {
-  EventStamp& stamp = const_cast<EventStamp&>(page.Stamp(n));
-  if (!stamp.drawn || stamp.barLines.empty() || stamp.finalBarLine == final) return;
+  if (n < 1 || !page.Stamp(n).drawn) return;
+  EventStamp& stamp = page.StampFor(n, /*keep=*/true);
+  if (stamp.repeatEndSign || stamp.barLineReplaced) return;
+  if (stamp.barLines.empty()) {
+    // A last event whose bar is completed by the pickup has no bar line of its own yet.
+    if (final) {
+      DrawBarLineAfter(page, stamp, stamp.noteX + stamp.advance + kBarLineGap, stamp.noteX + kAdvancePlain, true);
+      EraseAll(page, stamp.barLines);
+      stamp.barLines = BarLineRectsOf(stamp, true);
+      FillAll(page, stamp.barLines);
+    }
+    return;
+  }
+  if (stamp.finalBarLine == final) return;
   EraseAll(page, stamp.barLines);
   stamp.finalBarLine = final;
-  const int x = final ? std::min(stamp.barLineX, kFinalBarLast) : stamp.barLineX;
-  stamp.barLines = BarLineRects(x, stamp.barLineTop, final);
+  stamp.barLines = BarLineRectsOf(stamp, final);
   FillAll(page, stamp.barLines);
 }
 
@@ -200,10 +306,28 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
   s.GlyphHeight = glyph.height();
   s.GlyphWidth = glyph.width();
 
-  // The score goes on after a final bar line: it becomes a thin one.
-  if (n > 1) SetBarLineKind(page, n - 1, false);
+  // The score goes on after a final bar line: it becomes a thin one, or goes
+  // when no bar line falls there any more; the glyph then takes the bar line's gap.
+  if (n > 1) {
+    const EventStamp& before = page.Stamp(n - 1);
+    if (!context.barLineBefore && before.drawn && !before.barLines.empty() && !before.repeatEndSign) {
+      EventStamp& kept = page.StampFor(n - 1, /*keep=*/true);
+      EraseAll(page, kept.barLines);
+      kept.barLines.clear();
+      kept.finalBarLine = false;
+      if (s.Advance >= kBarLineGap) s.Advance = static_cast<int16_t>(s.Advance - kBarLineGap);
+    } else {
+      SetBarLineKind(page, n - 1, false);
+    }
+  }
 
+  // A start-repeat sign needs room before the glyph; it begins the next staff
+  // rather than pass the wrap.
+  if (context.repeatStart && s.Advance > 0 && s.CursorX + s.Advance + kRepeatStartRoom > StaffPage::kWrapLimit) {
+    s.Advance = static_cast<int16_t>(StaffPage::kWrapLimit + 1 - s.CursorX);
+  }
   page.AdvanceCursor();
+  if (context.repeatStart) s.CursorX = static_cast<int16_t>(s.CursorX + kRepeatStartRoom);
 
   EventStamp& stamp = page.StampFor(n);
   stamp.drawn = true;
@@ -212,6 +336,7 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
   stamp.eventX = s.CursorX;
   event.EventX = s.CursorX;
   event.EventLineTop = s.DrawTop;
+  if (context.repeatStart) DrawStartRepeat(page, n, stamp);
 
   int advance = rest ? kAdvanceRest : kAdvancePlain;
   if (rest) {
@@ -261,18 +386,26 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
   }
   FillAll(page, stamp.own);
   s.Advance = static_cast<int16_t>(advance);
+  stamp.advance = advance;
 
   if (context.tiedFromPrevious && !rest) {
     const EventStamp& before = page.Stamp(n - 1);
     if (before.drawn && !before.rest) DrawTie(page, before, stamp);
   }
   if (context.tripletFirst > 0 && n > 2) DrawTripletBracket(page, n, stamp);
-  if (context.barLine != BarLineKind::kNone) {
+  if (context.repeatEnd) {
+    // In place of the bar line, wider by the dots and the thick line.
+    DrawEndRepeat(page, stamp, s.CursorX + advance + kBarLineGap + kRepeatEndRoom, stamp.noteX + kAdvancePlain);
+    s.Advance = static_cast<int16_t>(advance + kBarLineGap + kRepeatEndRoom);
+  } else if (context.barLine != BarLineKind::kNone) {
     // Where the next glyph would stand; the bar line takes that place and the
     // glyph moves on by the gap.
     DrawBarLineAfter(page, stamp, s.CursorX + advance + kBarLineGap, stamp.noteX + kAdvancePlain,
                      context.barLine == BarLineKind::kFinal);
     s.Advance = static_cast<int16_t>(advance + kBarLineGap);
+  }
+  if (context.ending > 0 || context.firstEndingCloses) {
+    DrawEnding(page, n, stamp, context);
   }
   page.NotifyPixelsChanged();
 }
@@ -282,8 +415,17 @@ void EraseEventStamp(StaffPage& page, int n) {
   if (!stamp.drawn) return;
   for (const InkMark& ink : stamp.inks) page.WipePicture(ink.picture, ink.at.x(), ink.at.y());
   EraseAll(page, stamp.barLines);
+  EraseAll(page, stamp.formRects);
   EraseAll(page, stamp.own);
   if (!stamp.accidental.isEmpty()) EraseAll(page, {stamp.accidental});
+  // The bar line that the event's start-repeat sign stood in for comes back.
+  if (n > 1 && page.Stamp(n - 1).barLineReplaced) {
+    EventStamp& before = page.StampFor(n - 1, /*keep=*/true);
+    before.barLineReplaced = false;
+    before.finalBarLine = false;
+    before.barLines = BarLineRectsOf(before, false);
+    FillAll(page, before.barLines);
+  }
 }
 
 }  // namespace pentara

@@ -50,10 +50,10 @@ const EventStamp& StaffPage::Stamp(int n) const {
   return stamps_[static_cast<size_t>(n - 1)];
 }
 
-EventStamp& StaffPage::StampFor(int n) {
+EventStamp& StaffPage::StampFor(int n, bool keep) {
   if (n > static_cast<int>(stamps_.size())) stamps_.resize(static_cast<size_t>(n));
   EventStamp& stamp = stamps_[static_cast<size_t>(n - 1)];
-  stamp = EventStamp{};
+  if (!keep) stamp = EventStamp{};
   return stamp;
 }
 

@@ -117,7 +117,8 @@ class StaffPage {
 
   // What event n (from 1) put on the page; a blank record for one not drawn.
   const EventStamp& Stamp(int n) const;
-  EventStamp& StampFor(int n);
+  // The record of event n to fill in: a blank one, or with keep the one there is.
+  EventStamp& StampFor(int n, bool keep = false);
   void DropStampsFrom(int n);
   // The event whose stamp has its note or rest glyph at x on band lineTop; 0 for none.
   int EventAt(int lineTop, int x) const;

@@ -418,3 +418,88 @@ TEST(NotationTriplets, AThreeAndABracketAboveTheGroupWhenItIsComplete) {
 
 }  // namespace
 }  // namespace pentara::testing
+
+// ------------------------------------------------------------ repeats and endings
+
+namespace pentara::testing {
+namespace {
+
+EventExtras Form(bool start, bool end, int ending) {
+  EventExtras e;
+  e.repeatStart = start;
+  e.repeatEnd = end;
+  e.ending = static_cast<int8_t>(ending);
+  return e;
+}
+
+// |: a pickup quarter, a bar, the first ending closing with :|, the second ending, a last bar.
+std::vector<ScoreFields> FormTune() {
+  std::vector<ScoreFields> events = {Note(12, 2)};
+  for (int i = 0; i < 4; ++i) events.push_back(Note(15, 2, Form(i == 0, false, 0)));
+  for (int i = 0; i < 4; ++i) events.push_back(Note(17, 2, Form(false, i == 3, 1)));
+  for (int i = 0; i < 4; ++i) events.push_back(Note(19, 2, Form(false, false, 2)));
+  events.push_back(Note(15, 4));
+  return events;
+}
+
+ScoreProperties WithPickup() {
+  ScoreProperties p = Metred(4, 4);
+  p.pickup = Fraction(1, 4);
+  return p;
+}
+
+TEST(NotationForm, RepeatSignsStandInPlaceOfTheBarLinesTheirGlyphsClearOfThem) {
+  PageRig rig;
+  Open(rig, WithPickup(), FormTune());
+  // The pickup at 52 (after the time signature); its bar line would stand at 70:
+  // the start-repeat sign takes its place, thick 70..72, thin 75, dots at 77..78.
+  auto column = [&](int x, int y0, int y1) {
+    for (int y = y0; y <= y1; ++y)
+      if (Px(rig.L(3), x, y) != kBlack) return false;
+    return true;
+  };
+  for (int x : {70, 71, 72, 75}) EXPECT_TRUE(column(x, kBand + 3, kBand + 27)) << x;
+  EXPECT_FALSE(column(73, kBand + 3, kBand + 27));
+  for (int row : {11, 12, 17, 18}) EXPECT_EQ(Px(rig.L(3), 77, kBand + row), kBlack) << row;
+  EXPECT_NE(Px(rig.L(3), 77, kBand + 14), kBlack);
+  EXPECT_EQ(rig.store[2].EventX, 52 + 18 + 8 + 12);
+  // The end-repeat after the first ending: dots, thin, thick; the second ending's
+  // first glyph after it.
+  const int endX = rig.store[9].EventX + 18 - 3;
+  for (int row : {11, 17}) EXPECT_EQ(Px(rig.L(3), endX, kBand + row), kBlack);
+  EXPECT_TRUE(column(endX + 4, kBand + 3, kBand + 27));
+  for (int x = endX + 7; x <= endX + 9; ++x) EXPECT_TRUE(column(x, kBand + 3, kBand + 27)) << x;
+  EXPECT_EQ(rig.store[10].EventX, rig.store[9].EventX + 18 + 8 + 6);
+  // Both endings: a bracket line above the staff from the first glyph of each;
+  // the first closed at the repeat sign, the second open at its right end.
+  const int line = kBand - 12;
+  EXPECT_TRUE(AnyBlack(rig.L(3), rig.store[6].EventX - 4, rig.store[6].EventX - 4, line, line + 7));
+  EXPECT_EQ(Px(rig.L(3), endX, line + 3), kBlack);
+  EXPECT_EQ(Px(rig.L(3), rig.store[10].EventX - 4, line + 3), kBlack);
+  const int secondEnd = rig.store[13].EventX + 18 - 1;
+  EXPECT_EQ(Px(rig.L(3), secondEnd, line), kBlack);
+  EXPECT_NE(Px(rig.L(3), secondEnd, line + 3), kBlack);
+}
+
+TEST(NotationForm, EnteringAndDeletingGiveThePagesOfOpening) {
+  const std::vector<ScoreFields> tune = FormTune();
+  PageRig opened;
+  Open(opened, WithPickup(), tune);
+  PageRig entered;
+  entered.store.Properties = WithPickup();
+  GlyphCache cache = DataGlyphs();
+  for (const ScoreFields& f : tune) {
+    ASSERT_EQ(DrawScoreEvents(entered.page, entered.store, entered.entry, entered.glyphs, {f}, cache), 1);
+  }
+  EXPECT_EQ(entered.L(3), opened.L(3));
+  // Back to the pickup alone: every sign and bracket goes, the pickup's bar line comes back.
+  while (entered.store.EventCount() > 1) {
+    DeleteLastEvent(entered.store, entered.page, entered.glyphs, entered.platform);
+    PageRig prefix;
+    Open(prefix, WithPickup(), std::vector<ScoreFields>(tune.begin(), tune.begin() + entered.store.EventCount()));
+    ASSERT_EQ(entered.L(3), prefix.L(3)) << entered.store.EventCount() << " events";
+  }
+}
+
+}  // namespace
+}  // namespace pentara::testing
