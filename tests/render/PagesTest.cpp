@@ -20,13 +20,15 @@ namespace {
 constexpr int kPage = StaffPage::kPageRows;
 
 // The page p as it must look: the fresh page with the glyph of every note of key
-// 8 (no sharp) whose event lies on p, the staff showing through.
+// 8 (C4, no sharp, its ledger line) whose event lies on p, the staff showing through.
 QImage ExpectedPage(PageRig& rig, int p) {
   QImage expected = rig.CleanPage(p);
   for (int n = 1; n <= rig.store.EventCount(); ++n) {
     const ScoreEvent& e = rig.store[n];
     if (PageLayers::PageOfRow(e.EventLineTop) != p) continue;
-    expected = WithGlyph(expected, rig.L(0), rig.pics.note, e.EventX, e.EventLineTop - PageLayers::PageTop(p) + 12);
+    const int top = e.EventLineTop - PageLayers::PageTop(p);
+    expected = WithGlyph(expected, rig.L(0), rig.pics.note, e.EventX, top + 12);
+    expected = WithLedgerLines(expected, e.EventX, top, StepsOfKey(8));  // C4 on its ledger line
   }
   return expected;
 }

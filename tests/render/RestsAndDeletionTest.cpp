@@ -179,7 +179,8 @@ TEST(DeleteLastEvent, TwoDeletionsInARowLeavePageAndScoreAgreeing) {
   EXPECT_EQ(rig.store.EventCount(), 1);
   EXPECT_EQ(rig.page.state.CursorX, 58);
   // Only the first note is left on the page.
-  QImage expected = WithGlyph(rig.CleanPage(), rig.L(0), rig.NoteGlyph(2), 40, 35 + KeyOffset[8]);
+  QImage expected =
+      WithLedgerLines(WithGlyph(rig.CleanPage(), rig.L(0), rig.NoteGlyph(2), 40, 35 + KeyOffset[8]), 40, 35, -2);
   EXPECT_EQ(rig.L(3), expected);
   EXPECT_EQ(rig.L(1), expected);
 }

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "model/MusicTables.h"
+#include "render/StaffHeader.h"
 #include "support/EditorFixture.h"
 #include "support/WindowFixture.h"
 #include "window/MainWindow.h"
@@ -157,8 +158,10 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
   EXPECT_EQ(bar->singleStep(), 10);
   EXPECT_EQ(bar->pageStep(), 100);
   EXPECT_EQ(bar->value(), 0);
-  // The priming stamp is gone: the frame shows the clean staff picture.
-  EXPECT_EQ(ShownPage(), builtins.StaffPage.copy(1, 1, 727, 255));
+  // The priming stamp is gone: the frame shows the clean staff picture, a clef on every staff.
+  QImage clean = builtins.StaffPage.copy();
+  DecorateStaffPicture(clean, true, StaffHeader{}, builtins.Glyphs);
+  EXPECT_EQ(ShownPage(), clean.copy(1, 1, 727, 255));
 }
 
 TEST_F(MainWindowTest, KeyClicksStoreDrawAndSoundTheirNotes) {
