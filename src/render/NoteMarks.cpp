@@ -90,12 +90,15 @@ QRect StampGraceNote(MarkInk& ink, const MarkStaff& staff, int left, int headMid
   return box.Inked();
 }
 
+QRect HeadBox(const NoteHeadPlace& head) {
+  return QRect(QPoint(head.left, head.Top()), QPoint(head.right, head.Bottom()));
+}
+
 QPoint SlurEndPoint(const NoteHeadPlace& head, bool above) {
   return {head.Middle(), above ? head.Top() - 2 : head.Bottom() + 2};
 }
 
-QRect StampSlur(MarkInk& ink, QPoint from, QPoint to, bool above, SlurPiece piece,
-                const std::vector<NoteHeadPlace>& clear) {
+QRect StampSlur(MarkInk& ink, QPoint from, QPoint to, bool above, SlurPiece piece, const std::vector<QRect>& clear) {
   MarkInk box([&ink](int x, int y) { ink.Dot(x, y); });
   if (to.x() < from.x()) std::swap(from, to);
   // The whole arc a piece is half of.
@@ -114,9 +117,9 @@ QRect StampSlur(MarkInk& ink, QPoint from, QPoint to, bool above, SlurPiece piec
   };
   double height = std::clamp(2.0 + (x1 - x0) / 10.0, 3.0, 12.0);
   // Rise until every head in between lies 2 rows inside the arc.
-  for (const NoteHeadPlace& head : clear) {
-    const double edge = above ? head.Top() - 2 : head.Bottom() + 2;
-    for (int x = head.left; x <= head.right; ++x) {
+  for (const QRect& keep : clear) {
+    const double edge = above ? keep.top() - 2 : keep.bottom() + 2;
+    for (int x = keep.left(); x <= keep.right(); ++x) {
       if (x <= from.x() || x >= to.x()) continue;
       const double t = (x - x0) / (x1 - x0);
       const double shape = 4.0 * t * (1.0 - t);

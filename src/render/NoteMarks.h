@@ -41,10 +41,13 @@ inline bool SlurAbove(int stemsDown, int stemsUp) { return stemsDown > stemsUp; 
 // Where a slur leaves or reaches a note: the head's middle column, 2 rows beyond
 // the head on the slur's side.
 QPoint SlurEndPoint(const NoteHeadPlace& head, bool above);
+// The rows and columns of a head, for the things a slur must pass.
+QRect HeadBox(const NoteHeadPlace& head);
 // Draws the arc (or piece) between from and to (from left of to), its middle
-// bulging above or below. The heads in between (`clear`) are kept 2 rows inside
-// the arc: the arc rises as much as they need. Returns the ink's box.
+// bulging above or below. What lies in between (`clear`: the heads, and the
+// articulations and stems on the slur's side) is kept 2 rows inside the arc: the
+// arc rises as much as it needs. Returns the ink's box.
 QRect StampSlur(MarkInk& ink, QPoint from, QPoint to, bool above, SlurPiece piece = SlurPiece::kWhole,
-                const std::vector<NoteHeadPlace>& clear = {});
+                const std::vector<QRect>& clear = {});
 
 }  // namespace pentara

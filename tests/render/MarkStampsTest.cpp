@@ -455,7 +455,7 @@ TEST(Slurs, RiseOverTheHeadsInBetween) {
   const NoteHeadPlace high = HeadOf({24, false}, 118);
   const NoteHeadPlace low2 = HeadOf({8, false}, 136);
   Collect s;
-  StampSlur(s.ink, SlurEndPoint(low1, true), SlurEndPoint(low2, true), true, SlurPiece::kWhole, {high});
+  StampSlur(s.ink, SlurEndPoint(low1, true), SlurEndPoint(low2, true), true, SlurPiece::kWhole, {HeadBox(high)});
   for (int x = high.left; x <= high.right; ++x) EXPECT_LE(*RowsAt(s.points, x).rbegin(), high.Top() - 2) << x;
   EXPECT_TRUE(SlurAbove(3, 1));
   EXPECT_FALSE(SlurAbove(1, 1));
