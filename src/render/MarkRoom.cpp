@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "model/MusicTables.h"
 #include "render/DynamicMarks.h"
 #include "render/FormMarks.h"
 #include "render/MarkFont.h"
+#include "render/MarkInk.h"
+#include "render/NoteMarks.h"
 #include "render/TextMarks.h"
 
 namespace pentara {
@@ -21,16 +24,28 @@ constexpr int kBetweenBands = MarkRoom::kBandRows - MarkRoom::kNotesAbove - Mark
 
 MarkRoom RoomForMarks(const EventSequence& events) {
   MarkRoom room;
+  int highest = -MarkRoom::kNotesAbove;  // the highest row taken
+  int lowest = MarkRoom::kNotesBelow;    // the lowest row taken
+  const MarkStaff staff{0};
   for (const EventRef& e : events) {
     const EventExtras& x = *e.extras;
     room.chords |= !x.chord.empty();
     room.endings |= x.ending != 0;
     room.dynamics |= x.dynamic != Dynamic::kNone || x.hairpin != Hairpin::kNone;
     room.lyrics |= !x.lyric.empty();
+    // Articulations may reach past the notes: under a low stem-up note, and the
+    // fermata over a high stem.
+    if (x.articulations != 0 && IsValidKey(e.key)) {
+      MarkInk measure;
+      const bool down = e.key >= kFirstStemDownKey;
+      StampArticulations(measure, HeadOfNoteGlyph(0, KeyOffset[static_cast<size_t>(e.key)], down), staff,
+                         x.articulations);
+      highest = std::min(highest, measure.Inked().top());
+      lowest = std::max(lowest, measure.Inked().bottom());
+    }
   }
 
   // Upwards from the row above the highest stem.
-  int highest = -MarkRoom::kNotesAbove;  // the highest row taken
   if (room.chords) {
     room.chordTop = highest - kClear - kMarkTextRows;
     highest = room.chordTop;
@@ -40,7 +55,6 @@ MarkRoom RoomForMarks(const EventSequence& events) {
     highest = room.endingLine;
   }
   // Downwards from the row below the lowest head.
-  int lowest = MarkRoom::kNotesBelow;  // the lowest row taken
   if (room.dynamics) {
     room.dynamicTop = lowest + kClear + 1;
     room.hairpinMiddle = DynamicMiddleRow(room.dynamicTop);

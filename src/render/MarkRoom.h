@@ -8,7 +8,10 @@
 // Every band holds the notes from 15 rows above its top (the stem of the highest
 // stem-up note) to 47 rows below it (the head of the lowest note), with 9 rows
 // free between two bands. The marks get rows of their own outside that: the
-// room above and below a band is added to its 72 rows.
+// room above and below a band is added to its 72 rows. Articulations are drawn
+// at their notes, but those that reach past the notes (under a low stem-up note,
+// a fermata over a high stem) push the rows of the other marks outwards, and ask
+// for room themselves when they would come within a few rows of the next band.
 #include "model/EventSequence.h"
 
 namespace pentara {

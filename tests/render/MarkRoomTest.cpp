@@ -88,6 +88,24 @@ TEST(MarkRoom, EachKindOfMarkGetsRowsOfItsOwn) {
   }
 }
 
+TEST(MarkRoom, ArticulationsPastTheNotesPushTheOtherMarksOut) {
+  std::vector<ScoreFields> notes = {ScoreFields(13, 2, 0, 0, 0, 2), ScoreFields(15, 2, 0, 0, 0, 2),
+                                    ScoreFields(1, 2, 0, 0, 0, 2), ScoreFields(24, 2, 0, 0, 0, 2)};
+  notes[0].extras.lyric = "la";
+  notes[1].extras.chord = "G7";
+  const MarkRoom plain = RoomForMarks(EventSequence(notes));
+  // An accent under F3 (key 1, stem up) and a fermata over E5's stem (key 24).
+  notes[2].extras.articulations = kStaccato | kAccent;
+  notes[3].extras.articulations = kFermata;
+  const MarkRoom pushed = RoomForMarks(EventSequence(notes));
+  EXPECT_GT(pushed.lyricTop, plain.lyricTop);
+  EXPECT_LT(pushed.chordTop, plain.chordTop);
+  // Alone, a staccato over a middle note asks for nothing.
+  std::vector<ScoreFields> dots = Notes(3);
+  dots[1].extras.articulations = kStaccato;
+  EXPECT_FALSE(RoomForMarks(EventSequence(dots)).Any());
+}
+
 TEST(MarkRoom, TextPicturesFitTheirRows) {
   const Result<PageTextFont> font = PageTextFont::Load();
   ASSERT_TRUE(font.ok());
