@@ -33,6 +33,16 @@ QRect StampDynamic(MarkInk& ink, Dynamic dynamic, int centre, int top) {
   return MarkFont::StampDynamicLetters(ink, DynamicLetters(dynamic), centre - DynamicWidth(dynamic) / 2, top);
 }
 
+HairpinColumns HairpinBetween(const NoteHeadPlace& first, Dynamic atFirst, const NoteHeadPlace& last, Dynamic atLast) {
+  // StampDynamic's letters take centre - width / 2 .. centre - width / 2 + width - 1.
+  const int width1 = DynamicWidth(atFirst);
+  const int width2 = DynamicWidth(atLast);
+  HairpinColumns columns;
+  columns.left = atFirst == Dynamic::kNone ? first.left : first.Middle() - width1 / 2 + width1 + kHairpinMargin;
+  columns.right = atLast == Dynamic::kNone ? last.right : last.Middle() - width2 / 2 - 1 - kHairpinMargin;
+  return columns;
+}
+
 QRect StampHairpin(MarkInk& ink, Hairpin kind, int left, int right, int middleRow, HairpinPiece piece) {
   MarkInk box([&ink](int x, int y) { ink.Dot(x, y); });
   if ((kind != Hairpin::kCrescendo && kind != Hairpin::kDiminuendo) || right <= left) return {};

@@ -28,6 +28,16 @@ inline constexpr int kHairpinOpening = 8;
 // at the start of the next (kToEnd). Where it is broken the wedge is half open.
 enum class HairpinPiece { kWhole, kFromStart, kToEnd };
 
+// The columns of a hairpin from the note it begins at to the note it ends at:
+// from the first head's left column, or kHairpinMargin past the mark under it,
+// to the last head's right column, or kHairpinMargin short of the mark under it.
+inline constexpr int kHairpinMargin = 3;
+struct HairpinColumns {
+  int left = 0;
+  int right = 0;
+};
+HairpinColumns HairpinBetween(const NoteHeadPlace& first, Dynamic atFirst, const NoteHeadPlace& last, Dynamic atLast);
+
 // Draws the wedge from column left to right around middleRow: a crescendo opens
 // towards the right, a diminuendo closes. Returns the ink's box (nothing for
 // kNone and kEnd).

@@ -13,6 +13,7 @@
 #include "render/FormMarks.h"
 #include "render/MarkFont.h"
 #include "render/MarkInk.h"
+#include "render/MarkOnPage.h"
 #include "render/NoteMarks.h"
 #include "render/RenderTestRig.h"
 
@@ -378,6 +379,36 @@ TEST(Hairpins, WedgesAndTheirPiecesAcrossAWrap) {
   }
   Collect none;
   EXPECT_TRUE(StampHairpin(none.ink, Hairpin::kEnd, 100, 160, 80).isEmpty());
+}
+
+TEST(Hairpins, RunBetweenTheMarksAtTheirEnds) {
+  const NoteHeadPlace first = HeadOfNoteGlyph(100, kTop, false);
+  const NoteHeadPlace last = HeadOfNoteGlyph(190, kTop, false);
+  const HairpinColumns bare = HairpinBetween(first, Dynamic::kNone, last, Dynamic::kNone);
+  EXPECT_EQ(bare.left, first.left);
+  EXPECT_EQ(bare.right, last.right);
+  const HairpinColumns between = HairpinBetween(first, Dynamic::kP, last, Dynamic::kFF);
+  Collect p;
+  Collect ff;
+  const QRect pBox = StampDynamic(p.ink, Dynamic::kP, first.Middle(), 100);
+  const QRect ffBox = StampDynamic(ff.ink, Dynamic::kFF, last.Middle(), 100);
+  EXPECT_EQ(between.left - pBox.right() - 1, kHairpinMargin);
+  EXPECT_EQ(ffBox.left() - between.right - 1, kHairpinMargin);
+}
+
+TEST(MarkOnPage, BothDrawingLayersOnAnyPage) {
+  testing::PageRig rig;
+  rig.page.MakeAllPages();
+  // A repeat sign on the first band of the second page, in page coordinates.
+  const MarkStaff second{StaffPage::kPageRows + kTop};
+  while (rig.page.PageCount() < 2) rig.EnterNote(13);
+  MarkInk ink = InkOnLayers(rig.page.Layer(1), rig.page.Layer(3));
+  StampRepeatSign(ink, second, RepeatSign::kEnd, 300);
+  for (const int layer : {1, 3}) {
+    EXPECT_EQ(Px(rig.L(layer, 2), 300, second.SpaceMiddle(2) - StaffPage::kPageRows), kBlack);
+    EXPECT_EQ(Px(rig.L(layer, 2), 310, second.TopLine() - StaffPage::kPageRows), kBlack);
+    EXPECT_EQ(Px(rig.L(layer, 2), 311, second.TopLine() - StaffPage::kPageRows - 1), kWhite);
+  }
 }
 
 TEST(GraceNotes, ASmallSlashedEighthWithLedgerLinesOutsideTheStaff) {
