@@ -14,6 +14,7 @@
 #include "render/MarkFont.h"
 #include "render/MarkInk.h"
 #include "render/MarkOnPage.h"
+#include "render/MarkSpans.h"
 #include "render/NoteMarks.h"
 #include "render/RenderTestRig.h"
 
@@ -490,6 +491,37 @@ TEST(Slurs, RiseOverTheHeadsInBetween) {
   for (int x = high.left; x <= high.right; ++x) EXPECT_LE(*RowsAt(s.points, x).rbegin(), high.Top() - 2) << x;
   EXPECT_TRUE(SlurAbove(3, 1));
   EXPECT_FALSE(SlurAbove(1, 1));
+}
+
+}  // namespace
+}  // namespace pentara
+
+namespace pentara {
+namespace {
+
+TEST(MarkSpans, OnePiecePerStaffAcrossWraps) {
+  struct Case {
+    std::vector<int> bands;
+    std::vector<SpanPiece> pieces;
+  };
+  const Case cases[] = {
+      {{35}, {{35, 100, 200, true, true}}},
+      {{35, 107}, {{35, 600, 720, true, false}, {107, 38, 90, false, true}}},
+      {{827, 985, 1057},
+       {{827, 600, 720, true, false}, {985, 38, 720, false, false}, {1057, 38, 90, false, true}}},  // a page turn
+  };
+  for (const Case& c : cases) {
+    const std::vector<SpanPiece> pieces =
+        SplitSpan(c.bands, c.bands.size() == 1 ? 100 : 600, c.bands.size() == 1 ? 200 : 90, 38, MarkStaff::kRight);
+    ASSERT_EQ(pieces.size(), c.pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_EQ(pieces[i].bandTop, c.pieces[i].bandTop);
+      EXPECT_EQ(pieces[i].left, c.pieces[i].left);
+      EXPECT_EQ(pieces[i].right, c.pieces[i].right);
+      EXPECT_EQ(pieces[i].first, c.pieces[i].first);
+      EXPECT_EQ(pieces[i].last, c.pieces[i].last);
+    }
+  }
 }
 
 }  // namespace
