@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "render/MarkFont.h"
+#include "render/TextMarks.h"
 
 namespace pentara {
 
@@ -31,6 +32,19 @@ int DynamicWidth(Dynamic dynamic) { return MarkFont::DynamicLettersWidth(Dynamic
 
 QRect StampDynamic(MarkInk& ink, Dynamic dynamic, int centre, int top) {
   return MarkFont::StampDynamicLetters(ink, DynamicLetters(dynamic), centre - DynamicWidth(dynamic) / 2, top);
+}
+
+QRect StampDynamicFrom(MarkInk& ink, Dynamic dynamic, int left, int top) {
+  return MarkFont::StampDynamicLetters(ink, DynamicLetters(dynamic), left, top);
+}
+
+std::vector<int> PlaceDynamics(const std::vector<Dynamic>& dynamics, const std::vector<int>& centres) {
+  std::vector<TextSlot> row;
+  for (size_t i = 0; i < dynamics.size() && i < centres.size(); ++i) {
+    const int width = DynamicWidth(dynamics[i]);
+    row.push_back({centres[i] - width / 2, width, kDynamicGap});
+  }
+  return SpreadTexts(row);
 }
 
 HairpinColumns HairpinBetween(const NoteHeadPlace& first, Dynamic atFirst, const NoteHeadPlace& last, Dynamic atLast) {

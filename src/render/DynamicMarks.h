@@ -4,6 +4,7 @@
 // the hairpins (crescendo and diminuendo wedges) over a passage.
 #include <QRect>
 #include <string_view>
+#include <vector>
 
 #include "model/EventExtras.h"
 #include "render/MarkInk.h"
@@ -16,6 +17,14 @@ int DynamicWidth(Dynamic dynamic);
 // Draws the mark with the top of its letters at top (the top of an f; MarkFont's
 // rows), centred on the column centre; returns the ink's box.
 QRect StampDynamic(MarkInk& ink, Dynamic dynamic, int centre, int top);
+// The same with the letters' first column at left.
+QRect StampDynamicFrom(MarkInk& ink, Dynamic dynamic, int left, int top);
+// The first columns of a staff's dynamics, each centred on its note's column
+// (centres, left to right) or pushed right until it clears the one before by
+// kDynamicGap columns: close notes never get overlapping marks.
+inline constexpr int kDynamicGap = 3;
+std::vector<int> PlaceDynamics(const std::vector<Dynamic>& dynamics, const std::vector<int>& centres);
+
 // The row through the middle of the letters' x-height, where a hairpin beside
 // them has its point.
 inline int DynamicMiddleRow(int top) { return top + 5; }

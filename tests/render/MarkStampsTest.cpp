@@ -339,6 +339,28 @@ TEST(Dynamics, EachMarkInTheBuiltInLettersUnderItsNote) {
   }
 }
 
+TEST(Dynamics, MarksOnCloseNotesArePushedApart) {
+  const std::vector<Dynamic> marks = {Dynamic::kMF, Dynamic::kFF, Dynamic::kP, Dynamic::kMP};
+  const std::vector<int> centres = {104, 122, 140, 200};
+  const std::vector<int> lefts = PlaceDynamics(marks, centres);
+  ASSERT_EQ(lefts.size(), 4u);
+  EXPECT_EQ(lefts[0], 104 - DynamicWidth(Dynamic::kMF) / 2);  // where StampDynamic puts it
+  EXPECT_EQ(lefts[3], 200 - DynamicWidth(Dynamic::kMP) / 2);  // room enough: stays
+  std::vector<Points> inks;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    Collect c;
+    StampDynamicFrom(c.ink, marks[i], lefts[i], 100);
+    EXPECT_GE(lefts[i], centres[i] - DynamicWidth(marks[i]) / 2);
+    inks.push_back(c.points);
+  }
+  Collect centred;
+  StampDynamic(centred.ink, Dynamic::kMF, 104, 100);
+  EXPECT_EQ(centred.points, inks[0]);
+  for (size_t i = 1; i < inks.size(); ++i)
+    for (const auto& [x, y] : inks[i])
+      for (const auto& [px, py] : inks[i - 1]) EXPECT_GT(x - px, kDynamicGap - 1) << i;
+}
+
 // The opening (rows from the middle) of a hairpin's lines at a column.
 int OpeningAt(const Points& points, int x, int middle) {
   int opening = -1;
