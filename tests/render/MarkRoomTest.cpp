@@ -71,7 +71,9 @@ TEST(MarkRoom, EachKindOfMarkGetsRowsOfItsOwn) {
     std::vector<Rows> taken;
     if (c.ending) taken.push_back({room.endingLine, room.endingLine + kEndingHook});
     // Without chord symbols the bracket stands where EndingLineRow puts it.
-    if (c.ending && !c.chord) EXPECT_EQ(room.endingLine, EndingLineRow(MarkStaff{0}));
+    if (c.ending && !c.chord) {
+      EXPECT_EQ(room.endingLine, EndingLineRow(MarkStaff{0}));
+    }
     if (c.chord) taken.push_back({room.chordTop, room.chordTop + kMarkTextRows - 1});
     taken.push_back({-MarkRoom::kNotesAbove, MarkRoom::kNotesBelow});
     if (c.dynamic || c.hairpin) {
