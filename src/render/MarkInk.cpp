@@ -72,4 +72,16 @@ void MarkInk::Picture(const QImage& picture, int x, int y) {
       if (IsInk(picture.pixel(i, j), alpha)) Dot(x + i, y + j);
 }
 
+MarkPicture DrawMarkPicture(const std::function<void(MarkInk& ink)>& draw) {
+  MarkInk measure;
+  draw(measure);
+  const QRect box = measure.Inked();
+  if (box.isEmpty()) return {};
+  MarkPicture mark{QImage(box.size(), QImage::Format_RGB32), box.topLeft()};
+  mark.picture.fill(0xFFFFFFFFu);
+  MarkInk ink(mark.picture, box.topLeft());
+  draw(ink);
+  return mark;
+}
+
 }  // namespace pentara

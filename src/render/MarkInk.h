@@ -95,4 +95,14 @@ class MarkInk {
   QRect inked_;
 };
 
+// A mark as a picture of its own: white paper with the ink in black, just large
+// enough for it, and the page position of its top-left pixel (to stamp it onto
+// the page layers as ink over what is there). draw runs twice: once measuring,
+// once drawing. A mark with no ink gives a null picture.
+struct MarkPicture {
+  QImage picture;  // RGB32
+  QPoint at;
+};
+MarkPicture DrawMarkPicture(const std::function<void(MarkInk& ink)>& draw);
+
 }  // namespace pentara

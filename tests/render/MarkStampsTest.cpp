@@ -419,6 +419,21 @@ TEST(Hairpins, RunBetweenTheMarksAtTheirEnds) {
   EXPECT_EQ(ffBox.left() - between.right - 1, kHairpinMargin);
 }
 
+TEST(MarkOnPage, AMarkAsAPictureOfItsOwn) {
+  const auto draw = [](MarkInk& ink) { StampArticulations(ink, HeadOfNoteGlyph(100, kTop, true), kStaff, kAccent); };
+  Collect direct;
+  draw(direct.ink);
+  const MarkPicture mark = DrawMarkPicture(draw);
+  ASSERT_FALSE(mark.picture.isNull());
+  EXPECT_EQ(QRect(mark.at, mark.picture.size()), direct.ink.Inked());
+  Points fromPicture;
+  for (int y = 0; y < mark.picture.height(); ++y)
+    for (int x = 0; x < mark.picture.width(); ++x)
+      if (Px(mark.picture, x, y) == kBlack) fromPicture.insert({mark.at.x() + x, mark.at.y() + y});
+  EXPECT_EQ(fromPicture, direct.points);
+  EXPECT_TRUE(DrawMarkPicture([](MarkInk&) {}).picture.isNull());
+}
+
 TEST(MarkOnPage, BothDrawingLayersOnAnyPage) {
   testing::PageRig rig;
   rig.page.MakeAllPages();
