@@ -2,7 +2,6 @@
 #include "render/RestsAndDeletion.h"
 
 #include "model/Flags.h"
-#include "platform/Platform.h"
 
 namespace pentara {
 
@@ -40,7 +39,7 @@ bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry
   return true;
 }
 
-void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs, Platform& platform) {
+void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs) {
   if (store.EventCount() == 0) return;
   store.Modified = kFlagOn;
 
@@ -51,25 +50,11 @@ void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers
   s.SharpHeight = glyphs.SharpGlyph.height();
   s.SharpWidth = glyphs.SharpGlyph.width();
 
-  int n = store.EventCount();
+  const int n = store.EventCount();
   s.CursorX = store[n].EventX;
   s.DrawTop = store[n].EventLineTop;
   s.LineTop = store[n].EventLineTop;
   s.PageIndex = static_cast<int16_t>(PageLayers::PageOfRow(s.LineTop));
-
-  platform.YieldToEvents();
-  // A click handled in the yield (a second "Cancella nota", a note, a rest) may
-  // have changed the score. Going on with the old event would wipe a glyph that
-  // is already gone and remove another event whose glyph stays on the page, so
-  // the deletion goes on with the event that is last now.
-  if (store.EventCount() != n) {
-    n = store.EventCount();
-    if (n == 0) return;
-    s.CursorX = store[n].EventX;
-    s.DrawTop = store[n].EventLineTop;
-    s.LineTop = store[n].EventLineTop;
-    s.PageIndex = static_cast<int16_t>(PageLayers::PageOfRow(s.LineTop));
-  }
 
   // Only bring the event's band into view: the overflow test would look at the
   // Advance of the last stamp and could declare the page full instead of deleting.

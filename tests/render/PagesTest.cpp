@@ -85,9 +85,9 @@ TEST(Pages, DeletingBackOntoPage1LeavesItAsItWasAndRemovesPage2) {
   ASSERT_TRUE(rig.EnterNote(2));  // a sharp note on page 2 too
   ASSERT_EQ(rig.page.PageCount(), 2);
 
-  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.page.PageCount(), 2);  // page 2 still holds a note
-  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.store.EventCount(), 444);
   EXPECT_EQ(rig.page.PageCount(), 1);
   EXPECT_EQ(rig.page.ScrollMax(), -830);
@@ -106,7 +106,7 @@ TEST(Pages, DeletingBackOntoPage1LeavesItAsItWasAndRemovesPage2) {
   EXPECT_EQ(rig.L(3), pageOne);
 
   // Deleting everything walks back to one clean page.
-  while (rig.store.EventCount() > 0) DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  while (rig.store.EventCount() > 0) DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.page.PageCount(), 1);
   EXPECT_EQ(rig.L(3), rig.CleanPage());
 }
