@@ -46,8 +46,8 @@ struct EndingPiece {
 // Rows of the bracket: hooks kEndingHook rows down from its line, the number 2 rows
 // below the line. Over a staff with no chord symbols the line stands kEndingRise
 // rows above the top staff line, so that the hooks and the number keep a row clear
-// of the highest stem (15 rows above the band top).
-inline constexpr int kEndingRise = 28;
+// of the highest note (the head of E6, 18 rows above the band top).
+inline constexpr int kEndingRise = 31;
 inline constexpr int kEndingHook = 8;
 // The row of the bracket's line over a staff when nothing stands higher.
 inline int EndingLineRow(const MarkStaff& staff) { return staff.TopLine() - kEndingRise; }

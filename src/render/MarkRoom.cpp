@@ -45,7 +45,7 @@ MarkRoom RoomForMarks(const EventSequence& events) {
     }
   }
 
-  // Upwards from the row above the highest stem.
+  // Upwards from the row above the highest note.
   if (room.chords) {
     room.chordTop = highest - kClear - kMarkTextRows;
     highest = room.chordTop;
@@ -68,7 +68,7 @@ MarkRoom RoomForMarks(const EventSequence& events) {
   // The marks above take the room over the notes' own reach, the ones below the
   // room under it; each may use kBorrowed of the free rows between two bands, so
   // that the rest stays free even when both neighbours have marks.
-  constexpr int kBorrowed = 2;
+  constexpr int kBorrowed = 1;
   static_assert(kBetweenBands - 2 * kBorrowed >= 4);
   const int freeAbove = kBorrowed;
   const int freeBelow = kBorrowed;

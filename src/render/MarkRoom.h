@@ -5,9 +5,9 @@
 // A score without such marks needs none, and its bands stay 72 rows apart, twelve
 // staves to a page.
 //
-// Every band holds the notes from 15 rows above its top (the stem of the highest
-// stem-up note) to 47 rows below it (the head of the lowest note), with 9 rows
-// free between two bands. The marks get rows of their own outside that: the
+// Every band holds the notes from 18 rows above its top (the head of E6, the
+// highest; the highest stem-up stem reaches 15) to 47 rows below it (the head of
+// F3, the lowest), with 6 rows free between two bands. The marks get rows of their own outside that: the
 // room above and below a band is added to its 72 rows. Articulations are drawn
 // at their notes, but those that reach past the notes (under a low stem-up note,
 // a fermata over a high stem) push the rows of the other marks outwards, and ask
@@ -18,7 +18,7 @@ namespace pentara {
 
 struct MarkRoom {
   static constexpr int kBandRows = 72;
-  static constexpr int kNotesAbove = 15;  // rows the notes reach above the band top
+  static constexpr int kNotesAbove = 18;  // rows the notes reach above the band top
   static constexpr int kNotesBelow = 47;  // the last row of the lowest head below the band top
 
   bool chords = false;

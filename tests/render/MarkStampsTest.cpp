@@ -169,13 +169,16 @@ TEST(EndingBrackets, HooksNumberAndOpenEnd) {
   }
 }
 
-TEST(EndingBrackets, ClearOfTheHighestStem) {
-  // E5 (key 24) has the highest stem-up glyph: its stem top 15 rows above the band top.
+TEST(EndingBrackets, ClearOfTheHighestNote) {
+  // E5 (key 24) has the highest stem-up glyph, its stem top 15 rows above the band
+  // top; E6 (key 36) the highest head, its top 18 rows above it.
   const NoteHeadPlace e5 = HeadOfNoteGlyph(104, kTop + KeyOffset[24], false);
+  const NoteHeadPlace e6 = HeadOfNoteGlyph(104, kTop + KeyOffset[36], true);
   Collect bracket;
   const QRect box = StampEndingPiece(bracket.ink, {100, 200, 1, true, true, false}, EndingLineRow(kStaff));
   EXPECT_EQ(e5.stemEndRow, kTop - 15);
-  EXPECT_LE(box.bottom(), e5.stemEndRow - 2);
+  EXPECT_EQ(e6.Top(), kTop - 18);
+  EXPECT_LE(box.bottom(), e6.Top() - 2);
 }
 
 // Ink of the articulation marks against the note glyph they belong to.
