@@ -94,6 +94,11 @@ QRect HeadBox(const NoteHeadPlace& head) {
   return QRect(QPoint(head.left, head.Top()), QPoint(head.right, head.Bottom()));
 }
 
+QRect NoteBox(const NoteHeadPlace& head) {
+  return QRect(QPoint(head.left, std::min(head.Top(), head.stemEndRow)),
+               QPoint(head.right, std::max(head.Bottom(), head.stemEndRow)));
+}
+
 QPoint SlurEndPoint(const NoteHeadPlace& head, bool above) {
   return {head.Middle(), above ? head.Top() - 2 : head.Bottom() + 2};
 }

@@ -41,8 +41,10 @@ inline bool SlurAbove(int stemsDown, int stemsUp) { return stemsDown > stemsUp; 
 // Where a slur leaves or reaches a note: the head's middle column, 2 rows beyond
 // the head on the slur's side.
 QPoint SlurEndPoint(const NoteHeadPlace& head, bool above);
-// The rows and columns of a head, for the things a slur must pass.
+// The rows and columns of a head, and of a head with its stem, for the things a
+// slur must pass (with the boxes StampArticulations returns).
 QRect HeadBox(const NoteHeadPlace& head);
+QRect NoteBox(const NoteHeadPlace& head);
 // Draws the arc (or piece) between from and to (from left of to), its middle
 // bulging above or below. What lies in between (`clear`: the heads, and the
 // articulations and stems on the slur's side) is kept 2 rows inside the arc: the

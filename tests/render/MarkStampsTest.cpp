@@ -529,6 +529,12 @@ TEST(Slurs, RiseOverTheHeadsInBetween) {
   Collect s;
   StampSlur(s.ink, SlurEndPoint(low1, true), SlurEndPoint(low2, true), true, SlurPiece::kWhole, {HeadBox(high)});
   for (int x = high.left; x <= high.right; ++x) EXPECT_LE(*RowsAt(s.points, x).rbegin(), high.Top() - 2) << x;
+  // Over a stem-up note's stem too.
+  Collect overStem;
+  StampSlur(overStem.ink, SlurEndPoint(low1, true), SlurEndPoint(low2, true), true, SlurPiece::kWhole, {NoteBox(high)});
+  EXPECT_EQ(NoteBox(high).top(), high.stemEndRow);
+  for (int x = high.left; x <= high.right; ++x)
+    EXPECT_LE(*RowsAt(overStem.points, x).rbegin(), high.stemEndRow - 2) << x;
   EXPECT_TRUE(SlurAbove(3, 1));
   EXPECT_FALSE(SlurAbove(1, 1));
 }
