@@ -3,6 +3,7 @@
 // of that score's MIDI file.
 #include <benchmark/benchmark.h>
 
+#include "BenchScores.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiFileExport.h"
@@ -14,19 +15,7 @@
 namespace {
 
 using namespace pentara;
-
-// Notes of every value over the whole keyboard, sharps included, with single
-// rests and runs of rests; many values cross a barline.
-ScoreEventStore FullScore() {
-  ScoreEventStore store;
-  for (int i = 0; !store.IsFull(); ++i) {
-    const int d = i % kDurationCount;
-    const bool rest = i % 7 == 5 || i % 11 == 0;
-    const ScoreFields f = rest ? RestFields(d) : NoteFields(1 + (i * 5) % kKeyCount, d);
-    store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
-  }
-  return store;
-}
+using bench::FullScore;
 
 // The export's layout with the nominal lengths (60 ticks to the sixteenth at
 // 240 per quarter), one track of notes.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BenchScores.h"
 #include "model/EntryState.h"
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
@@ -41,13 +42,8 @@ struct Score {
     // Every key in turn, all durations, a rest after every sixth note.
     for (int i = 0; store.EventCount() < ScoreEventStore::kCapacity; ++i) {
       const int d = i % kDurationCount;
-      if (i % 7 == 6) {
-        store.AppendEvent(0, static_cast<int16_t>(d), 0, RestOffset[d], 0, static_cast<int16_t>(d));
-        continue;
-      }
-      const int key = 1 + (i * 5) % kKeyCount;
-      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key], KeyOffset[key],
-                        SharpOffset[key], static_cast<int16_t>(NoteGlyphIndex(key, d)));
+      const bool rest = i % 7 == 6;
+      if (!bench::Append(store, rest ? RestFields(d) : NoteFields(1 + (i * 5) % kKeyCount, d))) break;
     }
   }
 };

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (second.events != first.events) Abort("events changed by write and read");
 
   ScoreEventStore again;
-  for (const ScoreFields& f : second.events) again.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  for (const ScoreFields& f : second.events)
+    if (!again.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) Abort("append refused");
   if (WriteScoreText(again) != text) Abort("text changed by read and write");
   return 0;
 }

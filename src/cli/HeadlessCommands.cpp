@@ -12,6 +12,7 @@
 
 #include "app/Editor.h"
 #include "cli/HeadlessPlatform.h"
+#include "cli/StartupAssets.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
@@ -20,8 +21,6 @@
 #include "model/AtomicFileWriter.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
-#include "qtplatform/BuiltinPictureLoader.h"
-#include "qtplatform/DataFolder.h"
 #include "render/PagePdf.h"
 #include "render/PagePrinting.h"
 
@@ -41,7 +40,7 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
   const QString native = QDir::toNativeSeparators(path);
   Result<OpenedScore> read = ReadScoreOrMidiFile(path);
   if (!read) {
-    const QString name = native;
+    const QString& name = native;
     switch (read.code()) {
       case kScoreNotRegularFile:
         return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
@@ -79,7 +78,10 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
 
 std::unique_ptr<ScoreEventStore> StoreOf(const std::vector<ScoreFields>& events) {
   auto store = std::make_unique<ScoreEventStore>();
-  for (const ScoreFields& f : events) store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  // A score that was read holds no more events than the store does.
+  for (const ScoreFields& f : events) {
+    if (!store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) break;
+  }
   return store;
 }
 
@@ -167,19 +169,13 @@ bool DrawWholeScore(const Options& options, HeadlessPlatform& platform, std::uni
     PrintError(read.reason());
     return false;
   }
-  QString lookedIn;
-  const QString data = FindDataFolder(&lookedIn);
-  if (data.isEmpty()) {
-    PrintError(MissingDataFolderText(lookedIn));
+  const Result<StartupAssets> assets = LoadStartupAssets();
+  if (!assets) {
+    PrintError(assets.reason());
     return false;
   }
-  const BuiltinPictures builtins = LoadBuiltinPictures();
-  if (!BuiltinPicturesComplete(builtins)) {
-    PrintError(BuiltinPicturesMissingText());
-    return false;
-  }
-  auto editor =
-      std::make_unique<Editor>(platform, SilentMidiOpener(), data, QCoreApplication::applicationDirPath(), builtins);
+  auto editor = std::make_unique<Editor>(platform, SilentMidiOpener(), assets.value().dataFolder,
+                                         QCoreApplication::applicationDirPath(), assets.value().builtins);
   if (!editor->StartEditor()) return false;
   const int noticesBefore = platform.NoticeCount();
   if (!editor->LoadStaffPicture()) return false;

@@ -31,7 +31,7 @@ class AccidentalState {
   Accidental Shown(int key, bool tiedContinuation) {
     if (key == 0) return Accidental::None;
     const SpelledPitch p = SpellKey(key);
-    const size_t slot = static_cast<size_t>((p.octave & 15) * 7 + (p.step - 'A'));
+    const size_t slot = static_cast<size_t>(p.octave & 15) * 7 + static_cast<size_t>(p.step - 'A');
     const bool wasSharp = sharp_[slot];
     sharp_[slot] = p.alter != 0;
     if (tiedContinuation) return Accidental::None;

@@ -28,9 +28,10 @@ class ScoreEventStore {
   const ScoreEvent& operator[](int i) const { return events_[static_cast<std::size_t>(i)]; }
 
   // Each append returns false and changes nothing when the store is full.
-  bool AppendEvent(int16_t key, int16_t duration, int16_t sharp, int16_t offset, int16_t sharpOffset, int16_t glyph);
-  bool AppendNoteEvent(const EntryState& entry);
-  bool AppendRestEvent(const EntryState& entry);
+  [[nodiscard]] bool AppendEvent(int16_t key, int16_t duration, int16_t sharp, int16_t offset, int16_t sharpOffset,
+                                 int16_t glyph);
+  [[nodiscard]] bool AppendNoteEvent(const EntryState& entry);
+  [[nodiscard]] bool AppendRestEvent(const EntryState& entry);
   // Drops the last event; an emptied score has nothing to save.
   void RemoveLastEvent();
   void ClearEvents() { count_ = 0; }

@@ -29,7 +29,7 @@ bool EnterNoteOnPage(ScoreEventStore& store, StaffPage& page, EntryState& entry,
   if (store.IsFull()) return false;
   store.Modified = kFlagOn;
   entry.TakeKey(key);
-  store.AppendNoteEvent(entry);
+  if (!store.AppendNoteEvent(entry)) return false;
   glyphs.NoteGlyph = std::move(noteGlyph);
   StampNote(page, store[store.EventCount()], glyphs, entry);
   return true;

@@ -27,7 +27,7 @@ bool RedrawScore(StaffPage& page, ScoreEventStore& store, EntryState& entry, Gly
   // No event is lost when a glyph is missing: the rest stays in the store.
   for (size_t i = static_cast<size_t>(drawn); i < events.size(); ++i) {
     const ScoreFields& f = events[i];
-    store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) break;  // a read score fits the store
   }
 
   page.onPixelsChanged = std::move(notify);

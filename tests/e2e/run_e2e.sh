@@ -14,6 +14,7 @@
 set -u
 
 exe=${1:?usage: run_e2e.sh PENTARA_EXECUTABLE}
+# shellcheck source=lib/x_session.sh
 . "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
 x_require_tools
 x_session_start e2e
@@ -46,7 +47,7 @@ KEY_TABLE="160:Y 176:F 184:Y 200:F 208:Y 224:F 232:Y 256:W 272:F 280:W 296:F 304
 568:Y 592:W 608:F 616:H 632:F 640:H"
 WINDOW_COLOR=FFFFFF
 colour_errors() {
-  local errors= entry x kind want got i
+  local errors="" entry x kind want got i
   for entry in $KEY_TABLE; do
     x=${entry%%:*} kind=${entry##*:}
     case $kind in
@@ -171,6 +172,7 @@ got=$(log_since "$mark")
 [ "$got" = "$expected" ] || fail "notes at a playing pace: expected $expected, got $got"
 # Whole notes last 1280 ms and half notes 640 ms: each started after the one before ended.
 times=$(tail -n +$((mark + 1)) "$work/midi.log" | cut -d' ' -f1 | paste -sd' ')
+# shellcheck disable=SC2086  # one positional parameter per time
 set -- $times
 i=0; prev_off=
 while [ $# -ge 2 ]; do

@@ -13,6 +13,7 @@
 set -u
 
 exe=${1:?usage: run_e2e_edit.sh PENTARA_EXECUTABLE}
+# shellcheck source=lib/x_session.sh
 . "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
 x_require_tools
 x_session_start e2e-edit

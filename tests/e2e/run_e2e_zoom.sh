@@ -15,6 +15,7 @@
 set -u
 
 exe=${1:?usage: run_e2e_zoom.sh PENTARA_EXECUTABLE}
+# shellcheck source=lib/x_session.sh
 . "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
 x_require_tools compare
 # The runs start without settings: the first with --zoom only, the third with

@@ -44,7 +44,7 @@ run_case() {
   done
   if [ -z "$status" ]; then fail "$signal $when: still running 5 s after the signal"; kill -KILL $pid; return; fi
   [ "$status" -eq $((128 + number)) ] || fail "$signal $when: exit status $status, expected $((128 + number))"
-  balanced "$dir/midi.log" || fail "$signal $when: $(cat "$dir/midi.log" | paste -sd'|')"
+  balanced "$dir/midi.log" || fail "$signal $when: $(paste -sd'|' "$dir/midi.log")"
   local recovery="$dir/data/pentara/recovery.tvm"
   if [ ! -f "$recovery" ]; then fail "$signal $when: no recovery file"; return; fi
   local got

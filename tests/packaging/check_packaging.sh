@@ -117,6 +117,7 @@ case "$check" in
       ok "manual page names version $version" || fail "the manual page's .TH line does not name Pentara $version"
     # Only the warnings are kept: the rendered page goes to /dev/null.
     quiet "groff -ww -man" "" groff -ww -man -Tutf8 -z "$pkg/pentara.1"
+    # shellcheck disable=SC2016  # $1 is the inner shell's
     quiet "man --warnings" "" sh -c 'MANWIDTH=80 man --warnings -l -Tutf8 "$1" > /dev/null' sh "$pkg/pentara.1"
     # Every option the program knows is in the manual.
     for option in $("$exe" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do

@@ -39,7 +39,7 @@ TEST(InsertRest, MarksTheScoreModifiedOnlyWhenItAppends) {
 
   // While a file is read the reader has appended the rest already: only drawn.
   PageRig loading;
-  loading.store.AppendRestEvent(loading.entry);
+  ASSERT_TRUE(loading.store.AppendRestEvent(loading.entry));
   loading.entry.Loading = -1;
   ASSERT_TRUE(InsertRest(loading.store, loading.page, loading.entry, loading.glyphs));
   EXPECT_EQ(loading.store.EventCount(), 1);
@@ -50,7 +50,8 @@ TEST(InsertRest, MarksTheScoreModifiedOnlyWhenItAppends) {
 
 TEST(InsertRest, FullStoreChangesNothing) {
   PageRig rig;
-  for (int i = 0; i < ScoreEventStore::kCapacity; ++i) rig.store.AppendRestEvent(rig.entry);
+  while (rig.store.AppendRestEvent(rig.entry)) {
+  }
   const PageState before = rig.page.state;
   const QImage page = rig.L(3);
   EXPECT_FALSE(InsertRest(rig.store, rig.page, rig.entry, rig.glyphs));
@@ -92,7 +93,7 @@ class DeletionRectangle : public ::testing::TestWithParam<EraseCase> {};
 TEST_P(DeletionRectangle, CopiesExactlyItsRectangleFromTheCleanPage) {
   const EraseCase c = GetParam();
   PageRig rig;
-  rig.store.AppendEvent(c.key, 2, c.sharp, c.noteOffset, c.key ? 15 : 0, 2);
+  ASSERT_TRUE(rig.store.AppendEvent(c.key, 2, c.sharp, c.noteOffset, c.key ? 15 : 0, 2));
   ScoreEvent& e = rig.store[1];
   e.EventX = c.eventX;
   e.EventLineTop = c.lineTop;

@@ -35,6 +35,7 @@ xvfb_pid=
 app_pid=
 window=
 client_x=0 client_y=0
+# shellcheck disable=SC2034  # for the scripts that source this file
 PAGE_X=24 PAGE_Y=16  # the page frame in the client area, at 100 %
 
 x_cleanup() {
@@ -111,6 +112,7 @@ x_session_start() {
 # Starts pentara with its MIDI output going to $work/midi.log and waits until its
 # window is shown; sets app_pid, window, client_x and client_y.
 start_app() {  # arguments for pentara
+  : "${exe:?the sourcing script sets exe to the program}"
   rm -f "$work/layout.txt"
   PENTARA_LAYOUT_FILE="$work/layout.txt" "$exe" --midi-out "log:$work/midi.log" "$@" >"$work/out.txt" 2>&1 &
   app_pid=$!
