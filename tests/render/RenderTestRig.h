@@ -35,6 +35,22 @@ inline QString BuiltinPicture(const char* name) { return QString(PENTARA_SOURCE_
 
 inline QString DataPicture(const char* name) { return QString(PENTARA_DATA_DIR "/") + name; }
 
+// The staff rule, worked out from the keyboard instead of read from the tables: a
+// key's note head sits 27 - 3 x (diatonic steps from E4) rows below the line
+// top, a black key on the step of the white key below it. The stem-up glyphs
+// (keys below F5) have their head 21 rows below their top, the stem-down ones 3.
+inline int StepsFromE4(int key) {
+  constexpr int kWhiteSemitones[] = {0, 2, 4, 6, 7, 9, 11};  // F G A B C D E above F
+  const int semitones = key - 1;                             // key 1 is F3
+  int step = 0;
+  for (int i = 0; i < 7; ++i) {
+    if (kWhiteSemitones[i] <= semitones % 12) step = i;
+  }
+  return semitones / 12 * 7 + step - 6;  // E4 is the seventh white key from F3
+}
+inline int StaffStepRow(int key) { return 27 - 3 * StepsFromE4(key); }
+inline int NoteGlyphTop(int key) { return StaffStepRow(key) - (key >= 25 ? 3 : 21); }
+
 // A solid black block, to see exactly which pixels an erasure puts back.
 inline QImage BlackBlock(int w, int h) {
   QImage g(w, h, QImage::Format_RGB32);

@@ -187,7 +187,7 @@ TEST(DeleteLastEvent, ASecondDeletionDuringTheYieldLeavesPageAndScoreAgreeing) {
   EXPECT_EQ(rig.store.EventCount(), 1);
   EXPECT_EQ(rig.page.state.CursorX, 58);
   // Only the first note is left on the page.
-  QImage expected = WithGlyph(rig.CleanPage(), rig.L(0), rig.NoteGlyph(2), 40, 35 + KeyOffset[8]);
+  QImage expected = WithGlyph(rig.CleanPage(), rig.L(0), rig.NoteGlyph(2), 40, 35 + NoteGlyphTop(8));
   EXPECT_EQ(rig.L(3), expected);
   EXPECT_EQ(rig.L(1), expected);
 }
