@@ -16,6 +16,7 @@
 #include "render/PageEntry.h"
 #include "render/StaffPage.h"
 #include "support/FakePlatform.h"
+#include "support/TestPictures.h"
 
 namespace pentara::testing {
 
@@ -23,17 +24,6 @@ constexpr QRgb kWhite = 0xFFFFFF;
 constexpr QRgb kBlack = 0x000000;
 
 inline QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-// A committed picture, as the editor holds it; a missing file fails the test.
-inline QImage LoadTestPicture(const QString& path) {
-  const QImage image(path);
-  if (image.isNull()) ADD_FAILURE() << "cannot load " << path.toStdString();
-  return Rgb32(image);
-}
-
-inline QString BuiltinPicture(const char* name) { return QString(PENTARA_SOURCE_DIR "/data/builtin/") + name; }
-
-inline QString DataPicture(const char* name) { return QString(PENTARA_DATA_DIR "/") + name; }
 
 // The staff rule, worked out from the keyboard instead of read from the tables: a
 // key's note head sits 27 - 3 x (diatonic steps from E4) rows below the line
@@ -61,11 +51,11 @@ inline QImage BlackBlock(int w, int h) {
 // Layer 0's built-in staff page, the data folder's staff page for the drawing
 // layers, and the built-in glyph buffers of the main window.
 struct Pictures {
-  QImage builtinStaff = LoadTestPicture(BuiltinPicture("Staff.png"));
-  QImage staffFile = LoadTestPicture(DataPicture(StaffPictureFile));
-  QImage note = LoadTestPicture(BuiltinPicture("NoteGlyph.png"));  // quarter, stem up
-  QImage sharp = LoadTestPicture(BuiltinPicture("Sharp.png"));
-  QImage rest = LoadTestPicture(BuiltinPicture("RestGlyph.png"));  // quarter rest
+  QImage builtinStaff = BuiltinPicture("Staff.png");
+  QImage staffFile = DataPicture(StaffPictureFile);
+  QImage note = BuiltinPicture("NoteGlyph.png");  // quarter, stem up
+  QImage sharp = BuiltinPicture("Sharp.png");
+  QImage rest = BuiltinPicture("RestGlyph.png");  // quarter rest
 };
 
 inline int Px(const QImage& image, int x, int y) { return static_cast<int>(image.pixel(x, y) & 0xFFFFFFu); }
@@ -120,7 +110,7 @@ class PageRig {
   }
 
   // The note glyph file the editor loads for this glyph index.
-  static QImage NoteGlyph(int glyphIndex) { return LoadTestPicture(DataPicture(NoteGlyphFiles[glyphIndex])); }
+  static QImage NoteGlyph(int glyphIndex) { return DataPicture(NoteGlyphFiles[glyphIndex]); }
 
   // Layer index of page p (from 1).
   const QImage& L(int index, int p = 1) const { return page.Layer(index).PageImage(p); }
