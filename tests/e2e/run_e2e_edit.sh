@@ -21,10 +21,7 @@ start_app
 
 SCROLL=15            # the first staff's band is shown with the page scrolled up by 15 px
 wait_for_messages() {  # waits until the log holds $1 messages, then a little more
-  for _ in $(seq 150); do
-    [ "$(grep -c '' "$work/midi.log" 2>/dev/null)" -ge "$1" ] && break
-    sleep 0.05
-  done
+  wait_until 8 log_holds "$work/midi.log" "$1" '' || fail "expected $1 messages in the MIDI log"
   sleep 0.4
 }
 expect_messages() {  # the whole log so far
