@@ -76,12 +76,14 @@ lint() {  # formatting, static analysis of the sources in build/, shell scripts
 install_missing
 case "$MODE" in
   build)
-    build release
+    build release -DPENTARA_TEST_HOOKS=ON
     ;;
   package)
     # Installed under /usr; only the editor is built, and CPack's install step
     # does not build the tests and benchmarks either.
-    cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    # The package's program has no test-only start-up input (PENTARA_TEST_HOOKS).
+    cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+      -DPENTARA_TEST_HOOKS=OFF >/dev/null
     cmake --build --preset release -j "$JOBS" --target pentara
     (cd "$ROOT/build" && cpack -G DEB)
     debs=("$ROOT"/build/pentara_*.deb)
@@ -89,7 +91,7 @@ case "$MODE" in
     ;;
   run)
     # Only the editor: a first start does not wait for the tests and benchmarks.
-    cmake --preset release -DPENTARA_TESTS=OFF -DPENTARA_BENCH=OFF >/dev/null
+    cmake --preset release -DPENTARA_TESTS=OFF -DPENTARA_BENCH=OFF -DPENTARA_TEST_HOOKS=OFF >/dev/null
     cmake --build --preset release -j "$JOBS" --target pentara
     exec "$ROOT/build/pentara" "$@"
     ;;
@@ -99,7 +101,7 @@ case "$MODE" in
       XDG_RUNTIME_DIR=$(mktemp -d); export XDG_RUNTIME_DIR
     fi
     echo "== release build and tests"
-    build release -DPENTARA_TESTS=ON -DPENTARA_BENCH=ON
+    build release -DPENTARA_TESTS=ON -DPENTARA_BENCH=ON -DPENTARA_TEST_HOOKS=ON
     lint
     ctest --preset release -j "$JOBS" | tee "$ROOT/build/ctest.log"
     echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
