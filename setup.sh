@@ -66,8 +66,15 @@ lint() {  # formatting, static analysis of the sources in build/, shell scripts
   echo "== clang-format"
   cxx_sources | (cd "$ROOT" && xargs clang-format --dry-run --Werror)
   echo "== clang-tidy"
-  # Only the files compiled into build/ (compile_commands.json); headers through them.
-  cxx_sources | grep '\.cpp$' | (cd "$ROOT" && xargs run-clang-tidy -quiet -p "$ROOT/build" -j "$JOBS") \
+  # The files compiled into build/ (compile_commands.json), headers through them;
+  # PENTARA_TIDY_BASE=REV: only the C++ files changed since REV.
+  local files
+  if [ -n "${PENTARA_TIDY_BASE:-}" ]; then
+    files=$(git -C "$ROOT" diff --name-only "$PENTARA_TIDY_BASE" -- '*.cpp'; git -C "$ROOT" ls-files -o --exclude-standard -- '*.cpp')
+  else
+    files=$(cxx_sources | grep '\.cpp$')
+  fi
+  [ -z "$files" ] || (cd "$ROOT" && printf '%s\n' "$files" | xargs run-clang-tidy -quiet -p "$ROOT/build" -j "$JOBS") \
     > "$ROOT/build/clang-tidy.log" 2>&1 || { grep -E 'warning:|error:' "$ROOT/build/clang-tidy.log"; exit 1; }
   echo "== shellcheck"
   shell_scripts | (cd "$ROOT" && xargs shellcheck)
