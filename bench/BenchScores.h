@@ -8,9 +8,7 @@
 namespace pentara::bench {
 
 // Appends one event with the fields the editor stores; false once the store is full.
-inline bool Append(ScoreEventStore& store, const ScoreFields& f) {
-  return store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
-}
+inline bool Append(ScoreEventStore& store, const ScoreFields& f) { return store.AppendFields(f); }
 
 // A store filled to its capacity with one event.
 inline ScoreEventStore FullStoreOf(const ScoreFields& event) {

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScoreEventStore store;
   for (const ScoreFields& f : first.events)
-    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) Abort("append refused");
+    if (!store.AppendFields(f)) Abort("append refused");
   const QByteArray text = WriteScoreText(store);
   const ScoreReadResult second = ReadScoreText(std::string_view(text.constData(), text.size()));
   if (second.stop != ScoreReadStop::EndOfFile) Abort("written text does not read to its end");
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScoreEventStore again;
   for (const ScoreFields& f : second.events)
-    if (!again.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) Abort("append refused");
+    if (!again.AppendFields(f)) Abort("append refused");
   if (WriteScoreText(again) != text) Abort("text changed by read and write");
   return 0;
 }

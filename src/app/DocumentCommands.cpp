@@ -214,7 +214,7 @@ Status DocumentCommands::OpenScoreFile(const QString& path) {
 }
 
 Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QString& path) {
-  editor_.ShowEvents(opened.read.events, QStringLiteral("importazione MIDI"), QString(), false);
+  editor_.ShowEvents(opened.read.events, opened.read.properties, QStringLiteral("importazione MIDI"), QString(), false);
   // Unnamed, so that Save asks for a score file name, and modified, since the
   // melody is in no score file yet.
   editor_.Store().Modified = kFlagOn;

@@ -244,6 +244,7 @@ bool Editor::ClearScore() {
   player_.StopPlayback();
   store_.Modified = kFlagOff;
   store_.ClearEvents();
+  store_.Properties = ScoreProperties{};
   ScoreSettled();
   entry_.SelectedDuration = kQuarter;
   ResetPage();
@@ -260,7 +261,8 @@ bool Editor::ClearScore() {
 }
 
 void Editor::ShowScore(const ScoreReadResult& read, const QString& path, bool asSaved) {
-  const int drawn = ShowEvents(read.events, QStringLiteral("apertura"), asSaved ? path : QString(), asSaved);
+  const int drawn =
+      ShowEvents(read.events, read.properties, QStringLiteral("apertura"), asSaved ? path : QString(), asSaved);
   int stoppedAtLine = drawn < static_cast<int>(read.events.size()) ? drawn + 1 : 0;
   if (stoppedAtLine == 0 && read.EndedEarly()) stoppedAtLine = read.stopLine;
   if (stoppedAtLine != 0) {
@@ -272,12 +274,14 @@ void Editor::ShowScore(const ScoreReadResult& read, const QString& path, bool as
   }
 }
 
-int Editor::ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path, bool asSaved) {
+int Editor::ShowEvents(const std::vector<ScoreFields>& events, const ScoreProperties& properties, const QString& what,
+                       const QString& path, bool asSaved) {
   const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
   player_.StopPlayback();
   ResetPage();
   ResetSelections();
   store_.ClearEvents();
+  store_.Properties = properties;
   // Each glyph file is read once per opening rather than once per event.
   GlyphCache glyphCache([this](const char* file, QImage* into) { return LoadDataPicture(file, into); });
   const int drawn = DrawScoreEvents(page_, store_, entry_, glyphs_, events, glyphCache);

@@ -120,7 +120,8 @@ class Editor {
   // drawn (fewer when a glyph picture cannot be loaded, after its message).
   // `what` names the change in the undo menu; asSaved: the events are those of
   // the score file `path` (an import is not saved anywhere yet).
-  int ShowEvents(const std::vector<ScoreFields>& events, const QString& what, const QString& path, bool asSaved);
+  int ShowEvents(const std::vector<ScoreFields>& events, const ScoreProperties& properties, const QString& what,
+                 const QString& path, bool asSaved);
 
   // Runs when no unsaved change is left to keep: a save completed, New, a file
   // opened, the program's confirmed end. The recovery file is removed there.

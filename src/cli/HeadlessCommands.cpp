@@ -76,12 +76,13 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
   return read.take().read;
 }
 
-std::unique_ptr<ScoreEventStore> StoreOf(const std::vector<ScoreFields>& events) {
+std::unique_ptr<ScoreEventStore> StoreOf(const ScoreReadResult& read) {
   auto store = std::make_unique<ScoreEventStore>();
   // A score that was read holds no more events than the store does.
-  for (const ScoreFields& f : events) {
-    if (!store->AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) break;
+  for (const ScoreFields& f : read.events) {
+    if (!store->AppendFields(f)) break;
   }
+  store->Properties = read.properties;
   return store;
 }
 
@@ -140,7 +141,7 @@ int ExportMidiFile(const Options& options) {
     PrintError(read.reason());
     return kExitFailure;
   }
-  return WriteOutput(options.output, BuildMidiFile(*StoreOf(read.value().events)));
+  return WriteOutput(options.output, BuildMidiFile(*StoreOf(read.value())));
 }
 
 int ExportNotationFile(const Options& options) {
@@ -150,7 +151,7 @@ int ExportNotationFile(const Options& options) {
     PrintError(read.reason());
     return kExitFailure;
   }
-  const std::unique_ptr<ScoreEventStore> store = StoreOf(read.value().events);
+  const std::unique_ptr<ScoreEventStore> store = StoreOf(read.value());
   // The work title is the score's (or the MIDI file's) name without its extension.
   const QString title = QFileInfo(options.score).completeBaseName();
   const QByteArray bytes =
@@ -202,6 +203,19 @@ QString PageFileName(const QString& output, int page) {
              : QDir(info.path()).filePath(name);
 }
 
+// Removes the pages OUT-N.png above `count` that an earlier, longer export left:
+// only files of that name that are PNG pictures, never anything else.
+void RemoveStalePages(const QString& output, int count) {
+  static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+  for (int p = count + 1;; ++p) {
+    QFile stale(PageFileName(output, p));
+    if (!stale.open(QIODevice::ReadOnly)) return;
+    const bool isPng = stale.read(8) == kPngSignature;
+    stale.close();
+    if (!isPng || !stale.remove()) return;
+  }
+}
+
 }  // namespace
 
 int ExportPageFile(const Options& options) {
@@ -222,10 +236,17 @@ int ExportPageFile(const Options& options) {
   for (int p = 2; p <= page.PageCount(); ++p) {
     if (RefuseFileOverScore(options.score, PageFileName(options.output, p))) return kExitFailure;
   }
-  for (int p = 1; p <= page.PageCount(); ++p) {
-    const int status = WriteOutput(PageFileName(options.output, p), PagePngBytes(page, p));
-    if (status != 0) return status;
+  // Every page or none: all are written before any replaces an old one.
+  std::vector<std::pair<QString, QByteArray>> files;
+  for (int p = 1; p <= page.PageCount(); ++p)
+    files.emplace_back(PageFileName(options.output, p), PagePngBytes(page, p));
+  const Status written = WriteFilesAtomically(files);
+  if (!written) {
+    PrintError(QStringLiteral("cannot write the pages of \"%1\": %2. No page was replaced.")
+                   .arg(QDir::toNativeSeparators(options.output), written.reason()));
+    return kExitFailure;
   }
+  RemoveStalePages(options.output, page.PageCount());
   return 0;
 }
 

@@ -6,7 +6,9 @@
 namespace pentara {
 
 ScoreFields FieldsOf(const ScoreEvent& e) {
-  return {e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph};
+  ScoreFields f{e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph};
+  f.extras = e.Extras;
+  return f;
 }
 
 EventList EventsOf(const ScoreEventStore& store) {
@@ -19,7 +21,7 @@ EventList EventsOf(const ScoreEventStore& store) {
 void SetEvents(ScoreEventStore& store, const EventList& events) {
   store.ClearEvents();
   for (const ScoreFields& f : events) {
-    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) break;
+    if (!store.AppendFields(f)) break;
   }
 }
 

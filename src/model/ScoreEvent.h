@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "model/EventExtras.h"
+
 namespace pentara {
 
 // One note or rest of the score, with the place where its glyph was drawn.
@@ -13,6 +15,8 @@ struct ScoreEvent {
   int16_t EventOffset = 0;       // top of the glyph below the band top
   int16_t EventSharpOffset = 0;  // top of the sharp below the note glyph top
   int16_t EventGlyph = 0;        // index into NoteGlyphFiles or RestGlyphFiles
+  // What the score line adds after the six numbers (dots, ties, spelling, marks).
+  EventExtras Extras;
   // Placement on the page, written by the drawing code right after an append.
   int16_t EventX = 0;
   int16_t EventLineTop = 0;

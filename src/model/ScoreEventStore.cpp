@@ -14,6 +14,13 @@ bool ScoreEventStore::AppendEvent(int16_t key, int16_t duration, int16_t sharp, 
   e.EventOffset = offset;
   e.EventSharpOffset = sharpOffset;
   e.EventGlyph = glyph;
+  e.Extras = EventExtras{};
+  return true;
+}
+
+bool ScoreEventStore::AppendFields(const ScoreFields& f) {
+  if (!AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) return false;
+  events_[static_cast<std::size_t>(count_)].Extras = f.extras;
   return true;
 }
 

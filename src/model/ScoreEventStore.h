@@ -6,6 +6,8 @@
 
 #include "model/EntryState.h"
 #include "model/ScoreEvent.h"
+#include "model/ScoreFields.h"
+#include "model/ScoreProperties.h"
 
 namespace pentara {
 
@@ -23,13 +25,18 @@ class ScoreEventStore {
   // -1 while the score has unsaved changes, 0 otherwise.
   int16_t Modified = 0;
 
+  // Metre, key, title, tempo and the rest of what holds for the whole score.
+  ScoreProperties Properties;
+
   // Entry i, 0..5000. Entries above EventCount keep what they last held.
   ScoreEvent& operator[](int i) { return events_[static_cast<std::size_t>(i)]; }
   const ScoreEvent& operator[](int i) const { return events_[static_cast<std::size_t>(i)]; }
 
-  // Each append returns false and changes nothing when the store is full.
+  // Each append returns false and changes nothing when the store is full. The
+  // appended event has default extras, except with AppendFields.
   [[nodiscard]] bool AppendEvent(int16_t key, int16_t duration, int16_t sharp, int16_t offset, int16_t sharpOffset,
                                  int16_t glyph);
+  [[nodiscard]] bool AppendFields(const ScoreFields& fields);
   [[nodiscard]] bool AppendNoteEvent(const EntryState& entry);
   [[nodiscard]] bool AppendRestEvent(const EntryState& entry);
   // Drops the last event; an emptied score has nothing to save.

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "model/MusicTables.h"
+#include "model/ScoreLineExtensions.h"
 
 namespace pentara {
 
@@ -20,7 +21,7 @@ namespace {
 
 constexpr char kSeparator = '*';
 constexpr int kFieldCount = 6;
-// Longest line the writer can produce: six "-32768", five "*", CR LF.
+// Longest six-number line: six "-32768", five "*", CR LF.
 constexpr int kMaxLineLength = 6 * 6 + 5 + 2;
 // Glyph indexes the editor writes: NoteGlyphFiles 0..9 (index 10 is the empty
 // entry), RestGlyphFiles 0..4 (index 5 is the empty entry).
@@ -60,22 +61,29 @@ ScoreFields RestFields(int duration) {
 QByteArray WriteScoreText(const ScoreEventStore& store) {
   const int count = store.EventCount();
   QByteArray out;
-  if (count <= 0) return out;
-  out.resize(static_cast<qsizetype>(count) * kMaxLineLength);
-  char* p = out.data();
-  char* const end = p + out.size();
+  out.reserve(static_cast<qsizetype>(count) * kMaxLineLength);
+  char line[kMaxLineLength];
   for (int i = 1; i <= count; ++i) {
     const ScoreEvent& e = store[i];
     const int16_t fields[kFieldCount] = {e.EventKey,    e.EventDuration,    e.EventSharp,
                                          e.EventOffset, e.EventSharpOffset, e.EventGlyph};
+    char* p = line;
     for (int f = 0; f < kFieldCount; ++f) {
       if (f > 0) *p++ = kSeparator;
-      p = std::to_chars(p, end, fields[f]).ptr;
+      p = std::to_chars(p, line + sizeof line, fields[f]).ptr;
     }
-    *p++ = '\r';
-    *p++ = '\n';
+    out.append(line, p - line);
+    if (!e.Extras.IsDefault()) {
+      out.append(kSeparator);
+      out.append(ExtrasText(e.Extras));
+    }
+    out.append("\r\n", 2);
   }
-  out.truncate(p - out.data());
+  const std::string properties = PropertiesLine(store.Properties);
+  if (!properties.empty()) {
+    out.append(properties.data(), static_cast<qsizetype>(properties.size()));
+    out.append("\r\n", 2);
+  }
   return out;
 }
 
@@ -155,6 +163,11 @@ ScoreReadResult ReadScoreText(std::string_view text) {
     const std::string_view line(base + pos, lineEnd - pos);
     pos = next;
 
+    if (IsPropertiesLine(line)) {
+      result.properties = ParsePropertiesLine(line);
+      continue;
+    }
+
     // The first five "*" split the line; field 6 ends at a further "*".
     std::string_view fields[kFieldCount];
     size_t start = 0;
@@ -170,10 +183,12 @@ ScoreReadResult ReadScoreText(std::string_view text) {
       break;
     }
     const std::string_view rest = line.substr(start);
-    fields[kFieldCount - 1] = rest.substr(0, rest.find(kSeparator));
+    const size_t extrasStar = rest.find(kSeparator);
+    fields[kFieldCount - 1] = rest.substr(0, extrasStar);
 
     // Nothing of a failing line is kept.
     ScoreFields values{};
+    if (extrasStar != std::string_view::npos) values.extras = ParseExtrasText(rest.substr(extrasStar + 1));
     bool fits = true;
     for (int f = 0; f < kFieldCount && fits; ++f) fits = ParseScoreNumber(fields[f], &values[f]);
     if (!fits) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score text file: one line per event, six integers joined by "*", every line
-// ending in CR LF, nothing else in the file.
+// ending in CR LF; an event's extras after a seventh "*", and the score-wide
+// properties on one line after the last event (model/ScoreLineExtensions.h).
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -11,10 +12,10 @@
 
 #include "model/Result.h"
 #include "model/ScoreEventStore.h"
+#include "model/ScoreFields.h"
+#include "model/ScoreProperties.h"
 
 namespace pentara {
-
-using ScoreFields = std::array<int16_t, 6>;  // key, duration, sharp, offset, sharp offset, glyph
 
 // A note of key 1..36 and duration index 0..4, with the sharp, offsets and glyph
 // that entering it on the piano gives, and a rest of duration index 0..4 as
@@ -22,6 +23,8 @@ using ScoreFields = std::array<int16_t, 6>;  // key, duration, sharp, offset, sh
 ScoreFields NoteFields(int key, int duration);
 ScoreFields RestFields(int duration);
 
+// The events with their extras, then the store's properties line unless they
+// are the default ones. A score of six-number events only is written as before.
 QByteArray WriteScoreText(const ScoreEventStore& store);
 
 enum class ScoreReadStop {
@@ -34,6 +37,7 @@ enum class ScoreReadStop {
 
 struct ScoreReadResult {
   std::vector<ScoreFields> events;
+  ScoreProperties properties;  // from the properties line; default when there is none
   ScoreReadStop stop = ScoreReadStop::EndOfFile;
   int stopLine = 0;                       // 1-based line at which reading ended early, 0 at the end of file
   bool stopAtTrailingBlankLines = false;  // only empty lines from the stop line on

@@ -31,7 +31,7 @@ int DrawScoreEvents(StaffPage& page, ScoreEventStore& store, EntryState& entry, 
   for (const ScoreFields& f : events) {
     const bool rest = f[0] == 0;
     const QImage* glyph = rest ? glyphCache.RestGlyph(f[5]) : glyphCache.NoteGlyph(f[5]);
-    if (!glyph || !store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) break;
+    if (!glyph || !store.AppendFields(f)) break;
     entry.CurrentSharp = f[2];
     entry.CurrentSharpOffset = f[4];
     entry.CurrentNoteOffset = f[3];

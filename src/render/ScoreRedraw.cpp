@@ -11,7 +11,9 @@ bool RedrawScore(StaffPage& page, ScoreEventStore& store, EntryState& entry, Gly
   events.reserve(static_cast<size_t>(store.EventCount()));
   for (int i = 1; i <= store.EventCount(); ++i) {
     const ScoreEvent& e = store[i];
-    events.push_back({e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph});
+    ScoreFields f{e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph};
+    f.extras = e.Extras;
+    events.push_back(std::move(f));
   }
 
   // One notice to the view when the page is done, rather than one per glyph.
@@ -27,7 +29,7 @@ bool RedrawScore(StaffPage& page, ScoreEventStore& store, EntryState& entry, Gly
   // No event is lost when a glyph is missing: the rest stays in the store.
   for (size_t i = static_cast<size_t>(drawn); i < events.size(); ++i) {
     const ScoreFields& f = events[i];
-    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) break;  // a read score fits the store
+    if (!store.AppendFields(f)) break;  // a read score fits the store
   }
 
   page.onPixelsChanged = std::move(notify);

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
   }
   pentara::ScoreEventStore store;
   for (const pentara::ScoreFields& f : read.events) {
-    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) return 1;
+    if (!store.AppendFields(f)) return 1;
   }
   const QString title = QFileInfo(scorePath).fileName();
   if (!WriteFile(QString::fromLocal8Bit(argv[2]), pentara::WriteMusicXml(store, title))) return 1;

@@ -111,7 +111,7 @@ int main(int argc, char** argv) {
     for (const Ev& e : c.events) {
       const int key = e.key;
       const pentara::ScoreFields f = key ? pentara::NoteFields(key, e.duration) : pentara::RestFields(e.duration);
-      if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) return 1;
+      if (!store.AppendFields(f)) return 1;
     }
     const QString base = dir + QLatin1Char('/') + QLatin1String(c.name);
     if (!WriteFile(base + QLatin1String(".mid"), pentara::BuildMidiFile(store)) ||

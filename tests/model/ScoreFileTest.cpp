@@ -18,9 +18,9 @@ namespace {
 
 using testing::StoreOf;
 
-constexpr ScoreFields kEighthOnKey2 = {2, 1, 1, 24, 15, 1};
-constexpr ScoreFields kQuarterOnKey25 = {25, 2, 0, 0, -3, 7};
-constexpr ScoreFields kQuarterRest = {0, 2, 0, 7, 0, 2};
+const ScoreFields kEighthOnKey2 = {2, 1, 1, 24, 15, 1};
+const ScoreFields kQuarterOnKey25 = {25, 2, 0, 0, -3, 7};
+const ScoreFields kQuarterRest = {0, 2, 0, 7, 0, 2};
 constexpr std::string_view kThreeLines = "2*1*1*24*15*1\r\n25*2*0*0*-3*7\r\n0*2*0*7*0*2\r\n";
 
 std::string AsString(const QByteArray& bytes) { return std::string(bytes.constData(), bytes.size()); }

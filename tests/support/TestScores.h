@@ -13,7 +13,7 @@ namespace pentara::testing {
 // Appends the events to the store; an event that does not fit fails the test.
 inline void AppendAll(ScoreEventStore& store, const std::vector<ScoreFields>& events) {
   for (const ScoreFields& f : events) {
-    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) {
+    if (!store.AppendFields(f)) {
       ADD_FAILURE() << "the store is full after " << store.EventCount() << " events";
       return;
     }
@@ -30,7 +30,7 @@ inline ScoreEventStore StoreOf(const std::vector<ScoreFields>& events) {
 // A store filled to its capacity with one event.
 inline ScoreEventStore FullStoreOf(const ScoreFields& event) {
   ScoreEventStore store;
-  while (store.AppendEvent(event[0], event[1], event[2], event[3], event[4], event[5])) {
+  while (store.AppendFields(event)) {
   }
   return store;
 }
