@@ -12,7 +12,7 @@ namespace pentara::testing {
 // The picture at path in RGB32; a file that cannot be read fails the test and
 // gives a null image.
 inline QImage ReadPicture(const QString& path) {
-  const QImage image(path);
+  QImage image(path);
   if (image.isNull()) {
     ADD_FAILURE() << "cannot read the picture " << path.toStdString();
     return image;
