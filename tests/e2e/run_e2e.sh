@@ -161,7 +161,9 @@ for x in 352 376 400; do click "$(key_x $x)" $KEY_Y; done
 click $REST_X $REST_Y
 click $DELETE_X $DELETE_Y
 wait_until 15 log_holds "$work/midi.log" $((offs + 7)) "$NOTE_OFF"
-sleep 0.5  # the rest and the deletion, which sound nothing, follow the last Note Off at once
+# The rest and the deletion, which sound nothing, follow the last Note Off at
+# once: the page shows when they are done.
+wait_until 5 glyphs_at 40 58 76 94 112 130 148 166 >/dev/null
 expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 43 7F|81 43 00|91 45 7F|81 45 00|91 47 7F|81 47 00"
 got=$(log_since "$mark")
 [ "$got" = "$expected" ] || fail "notes at a playing pace: expected $expected, got $got"
@@ -194,7 +196,7 @@ sleep 0.2
 click $DELETE_X $DELETE_Y
 click "$(key_x 208)" $KEY_Y
 wait_until 10 log_holds "$work/midi.log" $((offs + 2)) "$NOTE_OFF"
-sleep 0.3
+wait_until 5 glyphs_at 40 58 >/dev/null
 got=$(log_since "$mark")
 [ "$got" = "91 36 7F|81 36 00|91 39 7F|81 39 00" ] || fail "deletion during a sharp note: got $got"
 why=$(glyphs_at 40 58) || fail "page after the deletion during a sharp note: $why"
