@@ -25,7 +25,9 @@ PACKAGES=(
   midicsv python3 python3-mido
   dpkg-dev desktop-file-utils appstream libxml2-utils lintian
   xdg-utils libfile-mimeinfo-perl shared-mime-info groff-base man-db
-  libsmf-dev lilypond
+  libsmf-dev lilypond libsndfile1-dev
+  # The MIDI input's tests and benchmark start a JACK server of their own (jackd -d dummy).
+  jackd2
   # For the benchmarks only: a sound server of their own with a null sink, its
   # recorder (parec), and the fluidsynth command line to compare the latency with.
   pulseaudio pulseaudio-utils fluidsynth

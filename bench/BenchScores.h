@@ -18,11 +18,12 @@ inline ScoreEventStore FullStoreOf(const ScoreFields& event) {
   return store;
 }
 
-// The largest score, 5000 events: notes of every value over the whole keyboard,
-// sharps included, with single rests and runs of rests; many values cross a barline.
-inline ScoreEventStore FullScore() {
+// The largest score, 5000 events (or its first `events`): notes of every value
+// over the whole keyboard, sharps included, with single rests and runs of rests;
+// many values cross a barline.
+inline ScoreEventStore FullScore(int events = ScoreEventStore::kCapacity) {
   ScoreEventStore store;
-  for (int i = 0;; ++i) {
+  for (int i = 0; i < events; ++i) {
     const int d = i % kDurationCount;
     const bool rest = i % 7 == 5 || i % 11 == 0;
     if (!Append(store, rest ? RestFields(d) : NoteFields(1 + (i * 5) % kKeyCount, d))) break;
