@@ -31,7 +31,7 @@ faults=(
   "src/model/MusicTables.h|0, 1, 0, 1, 0,        // C4 C#4 D4 D#4 E4|0, 1, 0, 0, 0,        // C4 C#4 D4 D#4 E4|BlackKeyFlags: D#4 without its sharp"
   "src/model/Flags.h|kFlagOn = -1;|kFlagOn = 1;|kFlagOn: the file's \"on\" flag as 1"
   "src/model/ScoreEventStore.cpp|if (IsFull()) return false;|if (count_ > kCapacity) return false;|AppendEvent: a 5001st event taken"
-  "src/model/MusicTables.h|RestOffset = {9, 6, 7, 5, 2, 0};|RestOffset = {9, 6, 7, 5, 5, 0};|RestOffset: the half rest 3 rows low"
+  "src/model/MusicTables.h|RestOffset = {9, 6, 7, 5, 2, 0};|RestOffset = {9, 6, 7, 5, 5, 0};|RestOffset: the whole rest 3 rows low"
 )
 
 build_tests() {
