@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestRig.h"
+#include "model/ScoreFile.h"
 #include "render/RestsAndDeletion.h"
 
 namespace pentara::testing {
@@ -29,6 +30,32 @@ TEST(InsertRest, QuarterRestAsFirstEvent) {
 
   ASSERT_TRUE(InsertRest(rig.store, rig.page, rig.entry, rig.glyphs));
   EXPECT_EQ(rig.store[2].EventX, 58);
+}
+
+// The rows of a glyph picture that hold ink, first and last.
+std::pair<int, int> InkRows(const QImage& glyph) {
+  int first = -1, last = -1;
+  for (int y = 0; y < glyph.height(); ++y) {
+    for (int x = 0; x < glyph.width(); ++x) {
+      if (qGray(glyph.pixel(x, y)) < 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+// Engraving's rule, not the offset table: the whole rest hangs from the fourth
+// line (D5), the half rest sits on the middle line (B4).
+TEST(InsertRest, WholeRestHangsFromTheFourthLineAndHalfRestSitsOnTheThird) {
+  constexpr int kD5 = 22, kB4 = 19;
+  constexpr int kHalf = 3, kWhole = 4;
+  const auto [wholeTop, wholeBottom] = InkRows(DataPicture(RestGlyphFiles[kWhole]));
+  EXPECT_EQ(RestFields(kWhole)[3] + wholeTop, StaffStepRow(kD5));
+  const auto [halfTop, halfBottom] = InkRows(DataPicture(RestGlyphFiles[kHalf]));
+  EXPECT_EQ(RestFields(kHalf)[3] + halfBottom, StaffStepRow(kB4));
 }
 
 TEST(InsertRest, MarksTheScoreModifiedOnlyWhenItAppends) {
