@@ -28,6 +28,8 @@ PACKAGES=(
   libsmf-dev lilypond libsndfile1-dev
   # The MIDI input's tests and benchmark start a JACK server of their own (jackd -d dummy).
   jackd2
+  # The accessibility test: the AT-SPI bus and registry, Python's client of it, a D-Bus session.
+  at-spi2-core python3-pyatspi dbus
   # For the benchmarks only: a sound server of their own with a null sink, its
   # recorder (parec), and the fluidsynth command line to compare the latency with.
   pulseaudio pulseaudio-utils fluidsynth
