@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   pentara::ScoreEventStore store;
-  for (const pentara::ScoreFields& f : read.events) store.AppendFields(f);
+  for (const pentara::ScoreFields& f : read.events) {
+    if (!store.AppendFields(f)) return 1;
+  }
   store.Properties = read.properties;
   const QString title = QFileInfo(scorePath).fileName();
   if (!WriteFile(QString::fromLocal8Bit(argv[2]), pentara::WriteMusicXml(store, title))) return 1;
