@@ -24,7 +24,7 @@ PACKAGES=(
   midicsv python3 python3-mido
   dpkg-dev desktop-file-utils appstream libxml2-utils lintian
   xdg-utils libfile-mimeinfo-perl shared-mime-info groff-base man-db
-  libsmf-dev lilypond
+  libsmf-dev lilypond abcmidi abcm2ps
   # For the benchmarks only: a sound server of their own with a null sink, its
   # recorder (parec), and the fluidsynth command line to compare the latency with.
   pulseaudio pulseaudio-utils fluidsynth

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 
 #include "model/EventExtras.h"
 #include "model/NoteValue.h"
@@ -86,7 +85,11 @@ HeldPieces SplitIntoHeldValues(Fraction length) {
   if (length <= Fraction(0)) return result;
   const Fraction scaled = length * Fraction(kUnitsPerWhole);
   int64_t units = scaled.Scaled(1);
-  if (Fraction(units) != scaled) result.rounded = true;
+  if (Fraction(units) != scaled) {
+    // Not a sum of values: to the nearest sixteenth, one sixteenth at least.
+    result.rounded = true;
+    units = std::max<int64_t>(1, (length * Fraction(16)).Scaled(1)) * (kUnitsPerWhole / 16);
+  }
   // Whole notes first while the rest is beyond the table; then the table.
   const SplitTable& t = Table();
   const int64_t whole = kUnitsPerWhole;
@@ -100,18 +103,10 @@ HeldPieces SplitIntoHeldValues(Fraction length) {
     return n > 0 && n <= kTable && t.cost[static_cast<size_t>(n)] < kImpossible;
   };
   if (!holdable(units)) {
-    // The nearest length that values add up to, the shorter one of two as near.
+    // A whole number of sixteenths always is.
     result.rounded = true;
-    for (int64_t d = 1;; ++d) {
-      if (holdable(units - d)) {
-        units -= d;
-        break;
-      }
-      if (holdable(units + d)) {
-        units += d;
-        break;
-      }
-    }
+    const int64_t sixteenths = (Fraction(units, kUnitsPerWhole) * Fraction(16)).Scaled(1);
+    units = std::max<int64_t>(afterWholes ? 0 : 1, sixteenths) * (kUnitsPerWhole / 16);
   }
   std::vector<HeldValue> rest;
   while (units > 0) {

@@ -33,8 +33,7 @@ struct HeldPieces {
 
 // The fewest values that add up to `length` (plain and dotted ones preferred to
 // triplet members among equally few). A length that no values add up to is
-// rounded to the nearest 1/96 of a whole note that they do; a positive length
-// never becomes zero.
+// rounded to the nearest sixteenth; a positive length never becomes zero.
 HeldPieces SplitIntoHeldValues(Fraction length);
 
 }  // namespace pentara
