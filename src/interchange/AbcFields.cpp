@@ -48,14 +48,22 @@ std::optional<Fraction> SimpleFraction(std::string_view s) {
 // Step 0..6 (C..B) of a letter, -1 for another character.
 int StepOfLetter(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'C': return 0;
-    case 'D': return 1;
-    case 'E': return 2;
-    case 'F': return 3;
-    case 'G': return 4;
-    case 'A': return 5;
-    case 'B': return 6;
-    default: return -1;
+    case 'C':
+      return 0;
+    case 'D':
+      return 1;
+    case 'E':
+      return 2;
+    case 'F':
+      return 3;
+    case 'G':
+      return 4;
+    case 'A':
+      return 5;
+    case 'B':
+      return 6;
+    default:
+      return -1;
   }
 }
 
@@ -104,7 +112,7 @@ std::optional<AbcKey> ParseAbcKey(std::string_view value) {
           std::string_view name;
           int shift;
         };
-        constexpr Mode kModes[] = {{"maj", 0}, {"ion", 0}, {"min", -3}, {"aeo", -3}, {"mix", -1},
+        constexpr Mode kModes[] = {{"maj", 0},  {"ion", 0},  {"min", -3}, {"aeo", -3}, {"mix", -1},
                                    {"dor", -2}, {"phr", -4}, {"lyd", 1},  {"loc", -5}};
         bool known = false;
         if (word == "m" || word == "M") {

@@ -10,6 +10,8 @@
 
 #include "interchange/AbcFields.h"
 #include "interchange/HeldValues.h"
+#include "model/BarLayout.h"
+#include "model/EventSequence.h"
 #include "model/MusicTables.h"
 #include "model/NoteValue.h"
 #include "model/ScoreEventStore.h"
@@ -60,14 +62,22 @@ struct Tuplet {
 
 int StepOfLetter(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'C': return 0;
-    case 'D': return 1;
-    case 'E': return 2;
-    case 'F': return 3;
-    case 'G': return 4;
-    case 'A': return 5;
-    case 'B': return 6;
-    default: return -1;
+    case 'C':
+      return 0;
+    case 'D':
+      return 1;
+    case 'E':
+      return 2;
+    case 'F':
+      return 3;
+    case 'G':
+      return 4;
+    case 'A':
+      return 5;
+    case 'B':
+      return 6;
+    default:
+      return -1;
   }
 }
 
@@ -104,18 +114,16 @@ class TuneReader {
       const Status s = ReadLine(lines_[static_cast<size_t>(i)]);
       if (!s) return s.failure();
     }
-    if (!haveKey_) return Refuse(lines_[static_cast<size_t>(tune_.firstLine)].size() + 1, "manca il campo K:",
-                                 tune_.firstLine + 1);
+    if (!haveKey_)
+      return Refuse(lines_[static_cast<size_t>(tune_.firstLine)].size() + 1, "manca il campo K:", tune_.firstLine + 1);
     return Finish();
   }
 
  private:
   Failure Refuse(size_t column, const char* reason, int line = 0) const {
-    return Fail(QStringLiteral("riga %1, colonna %2: %3")
-                    .arg(line ? line : lineNo_)
-                    .arg(column)
-                    .arg(QString::fromUtf8(reason)),
-                kAbcRefused);
+    return Fail(
+        QStringLiteral("riga %1, colonna %2: %3").arg(line ? line : lineNo_).arg(column).arg(QString::fromUtf8(reason)),
+        kAbcRefused);
   }
 
   // ---- lines and fields ----
@@ -139,7 +147,8 @@ class TuneReader {
     d = TrimView(d.substr(7));
     int value = 0;
     size_t i = 0;
-    while (i < d.size() && std::isdigit(static_cast<unsigned char>(d[i])) && value < 1000) value = value * 10 + (d[i++] - '0');
+    while (i < d.size() && std::isdigit(static_cast<unsigned char>(d[i])) && value < 1000)
+      value = value * 10 + (d[i++] - '0');
     // "program C N" names a channel first.
     const std::string_view rest = TrimView(d.substr(i));
     if (!rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0]))) {
@@ -279,7 +288,8 @@ class TuneReader {
       const std::string_view name =
           close == std::string_view::npos ? std::string_view() : s.substr(i + 1, close - i - 1);
       const bool decoration = !name.empty() && std::all_of(name.begin(), name.end(), [](char ch) {
-        return std::isalnum(static_cast<unsigned char>(ch)) || std::string_view("()<>.-_").find(ch) != std::string_view::npos;
+        return std::isalnum(static_cast<unsigned char>(ch)) ||
+               std::string_view("()<>.-_").find(ch) != std::string_view::npos;
       });
       if (!decoration) {  // an old line break "!", or a lone "+"
         ++i;
@@ -299,8 +309,8 @@ class TuneReader {
       return {};
     }
     if (c == '~' || c == 'T' || c == 'M' || c == 'O' || c == 'P' || c == 'S' || c == 'u' || c == 'v' ||
-        (c >= 'h' && c <= 'w' && c != 'u' && c != 'v') || c == 'I' || c == 'J' || c == 'N' || c == 'R' ||
-        c == 'U' || c == 'V' || c == 'W' || c == 'Y') {
+        (c >= 'h' && c <= 'w' && c != 'u' && c != 'v') || c == 'I' || c == 'J' || c == 'N' || c == 'R' || c == 'U' ||
+        c == 'V' || c == 'W' || c == 'Y') {
       ++notice_.unsupportedMarks;
       ++i;
       return {};
@@ -446,7 +456,8 @@ class TuneReader {
     const auto number = [&](int fallback) {
       if (i >= line_.size() || !std::isdigit(static_cast<unsigned char>(line_[i]))) return fallback;
       int v = 0;
-      while (i < line_.size() && std::isdigit(static_cast<unsigned char>(line_[i])) && v < 1000) v = v * 10 + (line_[i++] - '0');
+      while (i < line_.size() && std::isdigit(static_cast<unsigned char>(line_[i])) && v < 1000)
+        v = v * 10 + (line_[i++] - '0');
       return v;
     };
     const int p = number(0);
@@ -495,17 +506,19 @@ class TuneReader {
     }
     const size_t firstBar = token.find('|');
     const bool repeatEnd = token[0] == ':';
-    const bool repeatStart =
-        token.back() == ':' && (firstBar != std::string::npos || token.size() >= 2);
+    const bool repeatStart = token.back() == ':' && (firstBar != std::string::npos || token.size() >= 2);
     const bool strong = token.find("||") != std::string::npos || token.find("|]") != std::string::npos ||
                         token.find("[|") != std::string::npos;
-    EndBar();
+    const bool plain = !repeatEnd && !repeatStart && !EndingFollows(i);
+    EndBar(plain);
     if (repeatEnd && !events_.empty()) LastReal().extras.repeatEnd = true;
     if (repeatEnd || repeatStart || strong) ending_ = 0;
     if (repeatStart) pending_.repeatStart = true;
     // |1, :|2, |[1: an ending begins right after the bar line.
     size_t k = i;
-    if (k < line_.size() && line_[k] == '[' && k + 1 < line_.size() && std::isdigit(static_cast<unsigned char>(line_[k + 1]))) ++k;
+    if (k < line_.size() && line_[k] == '[' && k + 1 < line_.size() &&
+        std::isdigit(static_cast<unsigned char>(line_[k + 1])))
+      ++k;
     if (k < line_.size() && std::isdigit(static_cast<unsigned char>(line_[k])) && (k == i + 1 || line_[k - 1] != ' ')) {
       i = k;
       StartEnding(i);
@@ -515,9 +528,11 @@ class TuneReader {
 
   void StartEnding(size_t& i) {
     int first = 0;
-    while (i < line_.size() && std::isdigit(static_cast<unsigned char>(line_[i])) && first < 100) first = first * 10 + (line_[i++] - '0');
+    while (i < line_.size() && std::isdigit(static_cast<unsigned char>(line_[i])) && first < 100)
+      first = first * 10 + (line_[i++] - '0');
     bool more = false;
-    while (i < line_.size() && (line_[i] == ',' || line_[i] == '-' || std::isdigit(static_cast<unsigned char>(line_[i])))) {
+    while (i < line_.size() &&
+           (line_[i] == ',' || line_[i] == '-' || std::isdigit(static_cast<unsigned char>(line_[i])))) {
       more = true;
       ++i;
     }
@@ -525,9 +540,15 @@ class TuneReader {
     ending_ = first <= 1 ? 1 : 2;
   }
 
-  void EndBar() {
+  // True when an ending's number follows the bar line token that ends before `i`.
+  bool EndingFollows(size_t i) const {
+    while (i < line_.size() && (line_[i] == ' ' || line_[i] == '\t' || line_[i] == '[')) ++i;
+    return i < line_.size() && std::isdigit(static_cast<unsigned char>(line_[i]));
+  }
+
+  void EndBar(bool plain) {
     barAccidentals_.fill(kNoAccidental);
-    barLineTimes_.push_back(time_);
+    barLineTimes_.push_back({time_, plain});
     ++bar_;
   }
 
@@ -645,7 +666,8 @@ class TuneReader {
       int64_t bars = 1;
       if (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
         bars = 0;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && bars <= 1000) bars = bars * 10 + (s[i++] - '0');
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && bars <= 1000)
+          bars = bars * 10 + (s[i++] - '0');
       }
       if (bars == 0 || bars > 1000) return Refuse(column, "durata non valida");
       const Fraction bar = metre_.barLength.IsZero() ? Fraction(1) : metre_.barLength;
@@ -879,8 +901,8 @@ class TuneReader {
       if (n >= events_.size()) continue;  // more syllables than notes
       RawEvent& note = events_[n++];
       note.extras.lyric = text;
-      note.extras.syllabic = hyphen ? (inWord_ ? Syllabic::kMiddle : Syllabic::kBegin)
-                                    : (inWord_ ? Syllabic::kEnd : Syllabic::kSingle);
+      note.extras.syllabic =
+          hyphen ? (inWord_ ? Syllabic::kMiddle : Syllabic::kBegin) : (inWord_ ? Syllabic::kEnd : Syllabic::kSingle);
       inWord_ = hyphen;
       lastSung = &note;
     }
@@ -893,7 +915,7 @@ class TuneReader {
     ImportedAbc out;
     out.tuneNumber = tune_.number;
     if (events_.empty()) return Refuse(1, "il brano non contiene note né pause", tune_.firstLine + 1);
-    EndBar();  // the end of the tune closes its last bar
+    EndBar(true);  // the end of the tune closes its last bar
     AbcImportNotice& notice = notice_;
     std::vector<ScoreFields>& fields = out.events;
     for (size_t k = 0; k < events_.size(); ++k) {
@@ -920,8 +942,7 @@ class TuneReader {
       if (extras.tieToNext) {
         size_t n = k + 1;
         while (n < events_.size() && events_[n].extras.grace) ++n;
-        const bool holds = n == k + 1 && n < events_.size() && !events_[n].rest &&
-                           (events_[n].midi - e.midi) % 12 == 0;
+        const bool holds = n == k + 1 && n < events_.size() && !events_[n].rest && (events_[n].midi - e.midi) % 12 == 0;
         if (!holds) extras.tieToNext = false;
       }
       std::vector<HeldValue> pieces;
@@ -989,16 +1010,23 @@ class TuneReader {
     const Fraction barLength = p.metre.BarLength();
     if (!barLength.IsZero() && barLineTimes_.size() > 1) {
       Fraction firstBar;
-      for (size_t b = 0; b + 1 < barLineTimes_.size() && firstBar.IsZero(); ++b) firstBar = barLineTimes_[b];
+      for (size_t b = 0; b + 1 < barLineTimes_.size() && firstBar.IsZero(); ++b) firstBar = barLineTimes_[b].time;
       if (Fraction(0) < firstBar && firstBar < barLength) p.pickup = firstBar;
-      // Bar lines of the tune where the score's bars put none (the end of the tune and a bar line at its start aside).
-      const Fraction total = barLineTimes_.back();
+      // Plain bar lines of the tune where the score's own bars put none (the
+      // start and the end of the tune aside; repeat and ending signs are held
+      // wherever they stand).
+      const BarLayout layout = LayOutBars(EventSequence(fields), p);
+      std::set<std::pair<int64_t, int64_t>> scoreBarLines;
+      for (size_t k = 0; k < layout.events.size(); ++k) {
+        if (!layout.events[k].barLineAfter) continue;
+        const Fraction end = layout.events[k].onset + layout.events[k].length;
+        scoreBarLines.insert({end.num(), end.den()});
+      }
+      const Fraction total = layout.total;
       for (size_t b = 0; b + 1 < barLineTimes_.size(); ++b) {
-        const Fraction t = barLineTimes_[b];
-        if (t.IsZero() || t == total) continue;
-        const Fraction fromFirst = t - p.pickup;
-        const Fraction bars = fromFirst / barLength;
-        if (bars.den() != 1 || fromFirst < Fraction(0)) ++notice.movedBarLines;
+        const BarLineAt& at = barLineTimes_[b];
+        if (at.time.IsZero() || at.time == total || !at.plain) continue;
+        if (!scoreBarLines.count({at.time.num(), at.time.den()})) ++notice.movedBarLines;
       }
     }
     out.notice = notice;
@@ -1035,7 +1063,11 @@ class TuneReader {
   int ending_ = 0;
   int bar_ = 0;
   Fraction time_;
-  std::vector<Fraction> barLineTimes_;
+  struct BarLineAt {
+    Fraction time;
+    bool plain = true;  // no repeat or ending sign with it
+  };
+  std::vector<BarLineAt> barLineTimes_;
   std::array<int, 12 * 7> barAccidentals_ = MakeNoAccidentals();
   int tiedStep_ = -1;
   int tiedOctave_ = 0;
@@ -1057,8 +1089,8 @@ class TuneReader {
 
 int AbcImportNotice::Total() const {
   return chords + splitLengths + roundedLengths + movedNotes + keyChanges + metreChanges + tempoChanges +
-         keySignatures + respelledNotes + quarterTones + unsupportedMarks + otherVoices + otherVerses +
-         movedBarLines + unheldMetre + endingsBeyondSecond;
+         keySignatures + respelledNotes + quarterTones + unsupportedMarks + otherVoices + otherVerses + movedBarLines +
+         unheldMetre + endingsBeyondSecond;
 }
 
 QString AbcImportNoticeText(const AbcImportNotice& n) {

@@ -30,22 +30,22 @@ namespace pentara {
 
 // What the score could not hold as the file has it, by kind.
 struct AbcImportNotice {
-  int chords = 0;              // chords [CEG]: the top note was kept
-  int splitLengths = 0;        // notes and rests written as several tied values
-  int roundedLengths = 0;      // lengths no values add up to, rounded
-  int movedNotes = 0;          // notes moved by octaves into F3..E6
-  int keyChanges = 0;          // K: after the first (the pitches follow it, the signature does not)
-  int metreChanges = 0;        // M: after the first
-  int tempoChanges = 0;        // Q: after the first
-  int keySignatures = 0;       // key signatures that no key of -7..7 fifths has
-  int respelledNotes = 0;      // double sharps and flats, written with the nearest letter
-  int quarterTones = 0;        // quarter-tone accidentals, played as the nearest semitone
-  int unsupportedMarks = 0;    // decorations and annotations the score has no mark for
-  int otherVoices = 0;         // voices after the first, left out
-  int otherVerses = 0;         // lyric lines after the first verse, left out
-  int movedBarLines = 0;       // bar lines the metre and pickup put elsewhere
-  int unheldMetre = 0;         // a metre the score does not hold (kept as none)
-  int endingsBeyondSecond = 0; // endings 3 and more, read as second endings
+  int chords = 0;               // chords [CEG]: the top note was kept
+  int splitLengths = 0;         // notes and rests written as several tied values
+  int roundedLengths = 0;       // lengths no values add up to, rounded
+  int movedNotes = 0;           // notes moved by octaves into F3..E6
+  int keyChanges = 0;           // K: after the first (the pitches follow it, the signature does not)
+  int metreChanges = 0;         // M: after the first
+  int tempoChanges = 0;         // Q: after the first
+  int keySignatures = 0;        // key signatures that no key of -7..7 fifths has
+  int respelledNotes = 0;       // double sharps and flats, written with the nearest letter
+  int quarterTones = 0;         // quarter-tone accidentals, played as the nearest semitone
+  int unsupportedMarks = 0;     // decorations and annotations the score has no mark for
+  int otherVoices = 0;          // voices after the first, left out
+  int otherVerses = 0;          // lyric lines after the first verse, left out
+  int movedBarLines = 0;        // bar lines the metre and pickup put elsewhere
+  int unheldMetre = 0;          // a metre the score does not hold (kept as none)
+  int endingsBeyondSecond = 0;  // endings 3 and more, read as second endings
 
   int Total() const;
   bool operator==(const AbcImportNotice&) const = default;

@@ -164,8 +164,8 @@ class BodyWriter {
     const int octaveBit = 1 << std::max(0, std::min(11, p.octave + 1));
     // Explicit when the bar rule would give another alteration, and also where
     // readers that carry accidentals across octaves or from grace notes could.
-    const bool explicitSign = p.alter != expected || (touched_[static_cast<size_t>(p.step)] & ~octaveBit) != 0 ||
-                              graceTouched_[slot];
+    const bool explicitSign =
+        p.alter != expected || (touched_[static_cast<size_t>(p.step)] & ~octaveBit) != 0 || graceTouched_[slot];
     std::string s;
     if (explicitSign) {
       s += p.alter == 2 ? "^^" : p.alter == 1 ? "^" : p.alter == 0 ? "=" : p.alter == -1 ? "_" : "__";
@@ -309,7 +309,8 @@ QByteArray WriteAbc(const std::vector<ScoreFields>& events, const ScorePropertie
   out += "T:" + properties.title + "\n";
   if (!properties.composer.empty()) out += "C:" + properties.composer + "\n";
   const Metre m = properties.metre;
-  out += m.IsNone() ? std::string("M:none\n") : "M:" + std::to_string(m.beats) + "/" + std::to_string(m.beatUnit) + "\n";
+  out +=
+      m.IsNone() ? std::string("M:none\n") : "M:" + std::to_string(m.beats) + "/" + std::to_string(m.beatUnit) + "\n";
   out += "L:" + unit + "\n";
   out += TempoField(properties.tempo) + "\n";
   if (properties.program != 0) out += "%%MIDI program " + std::to_string(properties.program) + "\n";

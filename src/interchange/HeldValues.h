@@ -12,8 +12,8 @@
 namespace pentara {
 
 struct HeldValue {
-  int duration = 0;  // duration index 0..4
-  int8_t dots = 0;   // 0 or 1
+  int duration = 0;   // duration index 0..4
+  int8_t dots = 0;    // 0 or 1
   int8_t tuplet = 0;  // 0 or 3
   Fraction Length() const;
   bool operator==(const HeldValue&) const = default;
