@@ -795,6 +795,7 @@ class TuneReader {
       e.alter = p.alter;
       e.written = unit_ * mult;
       e.extras.grace = true;
+      e.extras.ending = static_cast<int8_t>(ending_);
       e.bar = bar_;
       e.line = lineNo_;
       e.column = static_cast<int>(column);

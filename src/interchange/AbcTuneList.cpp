@@ -44,7 +44,11 @@ std::vector<std::string_view> AbcLines(std::string_view text) {
 }
 
 bool IsAbcFieldLine(std::string_view line) {
-  return line.size() >= 2 && line[1] == ':' && (std::isalpha(static_cast<unsigned char>(line[0])) || line[0] == '+');
+  if (line.size() < 2 || line[1] != ':') return false;
+  // Lower-case notes are never fields: "c:|" is music.
+  const char c = line[0];
+  return std::isupper(static_cast<unsigned char>(c)) || c == '+' ||
+         (std::islower(static_cast<unsigned char>(c)) && (c < 'a' || c > 'g'));
 }
 
 bool LooksLikeAbc(const QByteArray& bytes) {

@@ -35,7 +35,8 @@ bool HasAbcFileExtension(const QString& path);
 std::vector<AbcTuneEntry> ListAbcTunes(const QByteArray& bytes);
 std::vector<AbcTuneEntry> ListAbcTunes(const std::vector<std::string_view>& lines);
 
-// True when the line is a field: a letter (or +) and a colon at its start.
+// True when the line is a field: a letter (or +) and a colon at its start,
+// but for the lower-case notes a-g.
 bool IsAbcFieldLine(std::string_view line);
 
 }  // namespace pentara

@@ -2,6 +2,7 @@
 #include "interchange/AbcWriter.h"
 
 #include <array>
+#include <cctype>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -74,32 +75,39 @@ class BodyWriter {
     for (size_t k = 0; k < n; ++k) {
       const ScoreFields& f = events_[k];
       const EventExtras& x = f.extras;
-      // The bar line before this event, made a repeat start, or one that ends an ending, as needed.
-      std::string_view bar = pendingBar;
-      pendingBar = {};
-      const bool endingChanges = x.ending != ending;
-      if (x.repeatStart || (endingChanges && ending != 0)) {
-        if (bar.empty() || (bar == "|" && ending != 0 && endingChanges)) bar = "||";
-        if (x.repeatStart) bar = bar == ":|" ? "::" : "|:";
+      // Before a note and the grace notes in front of it: the bar line, made a
+      // repeat start or one that ends an ending as needed, and an ending's number.
+      const bool groupStart = k == 0 || !events_[k - 1].extras.grace;
+      if (groupStart) {
+        size_t m = k;
+        while (m + 1 < n && events_[m].extras.grace) ++m;
+        const EventExtras& lead = events_[m].extras;
+        std::string_view bar = pendingBar;
+        pendingBar = {};
+        const bool endingChanges = lead.ending != ending;
+        if (lead.repeatStart || (endingChanges && ending != 0)) {
+          if (bar.empty() || (bar == "|" && ending != 0 && endingChanges)) bar = "||";
+          if (lead.repeatStart) bar = bar == ":|" ? "::" : "|:";
+        }
+        if (endingChanges && lead.ending != 0 && bar.empty()) bar = "|";
+        if (!bar.empty()) {
+          line_ += bar;
+          ResetBar();
+          if (k > 0 && layout_.events[k - 1].barLineAfter) ++barsOnLine;
+        }
+        // A line break after every few bars.
+        if ((metred && barsOnLine >= kBarsPerLine) || (!metred && eventsOnLine >= kEventsPerLineWithoutMetre)) {
+          EndLine(k);
+          barsOnLine = 0;
+          eventsOnLine = 0;
+        } else if (!bar.empty()) {
+          line_ += ' ';
+        }
+        // Repeat signs and double bars close an ending for the reader: it is begun again after them.
+        const bool closes = bar.find(':') != std::string_view::npos || bar == "||";
+        if (lead.ending != 0 && (endingChanges || closes)) line_ += lead.ending == 1 ? "[1 " : "[2 ";
+        ending = lead.ending;
       }
-      if (endingChanges && x.ending != 0 && bar.empty()) bar = "|";
-      if (!bar.empty()) {
-        line_ += bar;
-        ResetBar();
-        if (k > 0 && layout_.events[k - 1].barLineAfter) ++barsOnLine;
-      }
-      // A line break after every few bars.
-      if ((metred && barsOnLine >= kBarsPerLine) || (!metred && eventsOnLine >= kEventsPerLineWithoutMetre)) {
-        EndLine(k);
-        barsOnLine = 0;
-        eventsOnLine = 0;
-      } else if (!bar.empty()) {
-        line_ += ' ';
-      }
-      if (endingChanges && x.ending != 0) {
-        line_ += x.ending == 1 ? "[1 " : "[2 ";
-      }
-      ending = x.ending;
       if (x.grace) {
         Grace(k);
         continue;
@@ -239,6 +247,8 @@ class BodyWriter {
   void EndLine(size_t endEvent) {
     if (line_.empty()) return;
     while (!line_.empty() && line_.back() == ' ') line_.pop_back();
+    // A line that begins with a letter and a colon ("G:|") would be read as a field.
+    if (line_.size() >= 2 && std::isalpha(static_cast<unsigned char>(line_[0])) && line_[1] == ':') out_ += ' ';
     out_ += line_;
     out_ += '\n';
     line_.clear();

@@ -216,7 +216,7 @@ def main():
                 check_abcm2ps(args.fixture, names, scratch)
             else:
                 # The tune with every element is Pentara's own; the examples are abc2midi's.
-                check_import(args.fixture, [t for t in args.tunes if t.parent != pathlib.Path(__file__).parent],
+                check_import(args.fixture, [t for t in args.tunes if t.resolve().parent != pathlib.Path(__file__).resolve().parent],
                              scratch)
     except CheckFailed as failure:
         print(f"FAILED: {failure}")
