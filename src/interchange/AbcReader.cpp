@@ -3,6 +3,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <cctype>
 #include <optional>
 #include <set>
@@ -353,6 +354,10 @@ class TuneReader {
       const Fraction part(1, int64_t{1} << n);
       const Fraction longer = Fraction(2) - part;
       RawEvent& before = LastReal();
+      if (before.bar != bar_) {  // across a bar line: the bar is already measured
+        ++notice_.unsupportedMarks;
+        return {};
+      }
       const Fraction was = before.written;
       before.written = before.written * (c == '>' ? longer : part);
       time_ += (before.written - was) * before.ratio;
@@ -851,7 +856,6 @@ class TuneReader {
     const auto nextNote = [&]() {
       while (n < events_.size() && (events_[n].rest || events_[n].extras.grace)) ++n;
     };
-    RawEvent* lastSung = nullptr;
     size_t i = 0;
     value = WithoutComment(value);
     while (i < value.size()) {
@@ -872,7 +876,7 @@ class TuneReader {
       }
       if (c == '_') {
         nextNote();
-        if (lastSung) lastSung->extras.lyricExtend = true;
+        if (lastSung_ < events_.size()) events_[lastSung_].extras.lyricExtend = true;
         if (n < events_.size()) ++n;
         ++i;
         continue;
@@ -900,12 +904,12 @@ class TuneReader {
       if (hyphen) ++i;  // the hyphen that joins it to the next syllable
       nextNote();
       if (n >= events_.size()) continue;  // more syllables than notes
+      lastSung_ = n;
       RawEvent& note = events_[n++];
       note.extras.lyric = text;
       note.extras.syllabic =
           hyphen ? (inWord_ ? Syllabic::kMiddle : Syllabic::kBegin) : (inWord_ ? Syllabic::kEnd : Syllabic::kSingle);
       inWord_ = hyphen;
-      lastSung = &note;
     }
     return {};
   }
@@ -1010,8 +1014,11 @@ class TuneReader {
     // An upbeat: a first bar shorter than the metre's.
     const Fraction barLength = p.metre.BarLength();
     if (!barLength.IsZero() && barLineTimes_.size() > 1) {
+      // The first bar line inside the tune (not at its start, not at its end).
+      const Fraction tuneEnd = barLineTimes_.back().time;
       Fraction firstBar;
-      for (size_t b = 0; b + 1 < barLineTimes_.size() && firstBar.IsZero(); ++b) firstBar = barLineTimes_[b].time;
+      for (size_t b = 0; b + 1 < barLineTimes_.size() && firstBar.IsZero(); ++b)
+        if (barLineTimes_[b].time < tuneEnd) firstBar = barLineTimes_[b].time;
       if (Fraction(0) < firstBar && firstBar < barLength) p.pickup = firstBar;
       // Plain bar lines of the tune where the score's own bars put none (the
       // start and the end of the tune aside; repeat and ending signs are held
@@ -1076,6 +1083,7 @@ class TuneReader {
   size_t lyricStart_ = 0;
   bool lyricLinePending_ = false;
   bool inWord_ = false;
+  size_t lastSung_ = SIZE_MAX;  // the note of the last syllable, which _ holds on
 
   AbcImportNotice notice_;
 

@@ -254,7 +254,6 @@ class BodyWriter {
     line_.clear();
     if (hasLyrics_) {
       std::string w = "w:";
-      bool extending = false;
       for (size_t k = lineStart_; k < endEvent; ++k) {
         const ScoreFields& f = events_[k];
         if (f[0] == 0 || f.extras.grace || !Valid(f)) continue;
@@ -263,9 +262,9 @@ class BodyWriter {
           w += ' ';
           w += LyricText(x.lyric);
           if (x.syllabic == Syllabic::kBegin || x.syllabic == Syllabic::kMiddle) w += '-';
-          extending = x.lyricExtend;
+          extending_ = x.lyricExtend;
         } else {
-          w += extending ? " _" : " *";
+          w += extending_ ? " _" : " *";
         }
       }
       out_ += w;
@@ -285,6 +284,7 @@ class BodyWriter {
   std::string line_;
   size_t lineStart_ = 0;
   bool inGrace_ = false;
+  bool extending_ = false;  // the last syllable is held on: its next notes get "_"
   Hairpin openHairpin_ = Hairpin::kNone;
   std::array<int, 12 * 7> barAlter_{};
   std::array<int, 7> touched_{};
