@@ -553,7 +553,7 @@ class TuneReader {
 
   void EndBar(bool plain) {
     barAccidentals_.fill(kNoAccidental);
-    barLineTimes_.push_back({time_, plain});
+    barLineTimes_.push_back({time_, plain, events_.size()});
     ++bar_;
   }
 
@@ -876,7 +876,8 @@ class TuneReader {
       }
       if (c == '_') {
         nextNote();
-        if (lastSung_ < events_.size()) events_[lastSung_].extras.lyricExtend = true;
+        // Held on over the next note, when there is one.
+        if (n < events_.size() && lastSung_ < events_.size()) events_[lastSung_].extras.lyricExtend = true;
         if (n < events_.size()) ++n;
         ++i;
         continue;
@@ -923,6 +924,7 @@ class TuneReader {
     EndBar(true);  // the end of the tune closes its last bar
     AbcImportNotice& notice = notice_;
     std::vector<ScoreFields>& fields = out.events;
+    std::vector<Fraction> heldEnd;  // the score's time at the end of each event as the tune has it
     for (size_t k = 0; k < events_.size(); ++k) {
       RawEvent& e = events_[k];
       int key = 0;
@@ -968,6 +970,9 @@ class TuneReader {
         if (split.pieces.size() > 1) ++notice.splitLengths;
         pieces = std::move(split.pieces);
       }
+      Fraction held;
+      for (const HeldValue& v : pieces) held += v.Length();
+      heldEnd.push_back((heldEnd.empty() ? Fraction(0) : heldEnd.back()) + (e.extras.grace ? Fraction(0) : held));
       for (size_t p = 0; p < pieces.size(); ++p) {
         const bool first = p == 0;
         const bool last = p + 1 == pieces.size();
@@ -1011,6 +1016,8 @@ class TuneReader {
                                       m.beatUnit == 16 || m.beatUnit == 32));
     if (!held) ++notice.unheldMetre;
     p.metre = held ? m : Metre{};
+    // The bar lines at the times of the events as the score holds them.
+    for (BarLineAt& at : barLineTimes_) at.time = at.eventsBefore ? heldEnd[at.eventsBefore - 1] : Fraction(0);
     // An upbeat: a first bar shorter than the metre's.
     const Fraction barLength = p.metre.BarLength();
     if (!barLength.IsZero() && barLineTimes_.size() > 1) {
@@ -1074,6 +1081,7 @@ class TuneReader {
   struct BarLineAt {
     Fraction time;
     bool plain = true;  // no repeat or ending sign with it
+    size_t eventsBefore = 0;
   };
   std::vector<BarLineAt> barLineTimes_;
   std::array<int, 12 * 7> barAccidentals_ = MakeNoAccidentals();
