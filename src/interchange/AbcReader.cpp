@@ -3,8 +3,8 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <cstdint>
 #include <cctype>
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -358,9 +358,7 @@ class TuneReader {
         ++notice_.unsupportedMarks;
         return {};
       }
-      const Fraction was = before.written;
       before.written = before.written * (c == '>' ? longer : part);
-      time_ += (before.written - was) * before.ratio;
       brokenNext_ = c == '>' ? part : longer;
       return {};
     }
@@ -553,7 +551,7 @@ class TuneReader {
 
   void EndBar(bool plain) {
     barAccidentals_.fill(kNoAccidental);
-    barLineTimes_.push_back({time_, plain, events_.size()});
+    barLineTimes_.push_back({Fraction(0), plain, events_.size()});
     ++bar_;
   }
 
@@ -831,11 +829,12 @@ class TuneReader {
     e.extras.slurStart = pending_.slurStart;
     e.extras.repeatStart = pending_.repeatStart;
     e.extras.ending = static_cast<int8_t>(ending_);
+    // Grace notes belong to the ending of their note.
+    for (size_t k = events_.size(); k-- > 0 && events_[k].extras.grace;) events_[k].extras.ending = e.extras.ending;
     pending_ = PendingMarks{};
     e.bar = bar_;
     e.line = lineNo_;
     e.column = static_cast<int>(column);
-    time_ += e.written * e.ratio;
     events_.push_back(std::move(e));
     if (events_.size() > static_cast<size_t>(4 * ScoreEventStore::kCapacity))
       return Refuse(column, "il brano ha più note e pause di quante una partitura ne tenga");
@@ -1077,9 +1076,8 @@ class TuneReader {
   Fraction brokenNext_;
   int ending_ = 0;
   int bar_ = 0;
-  Fraction time_;
   struct BarLineAt {
-    Fraction time;
+    Fraction time;      // set when the events' lengths are known
     bool plain = true;  // no repeat or ending sign with it
     size_t eventsBefore = 0;
   };
