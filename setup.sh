@@ -16,7 +16,7 @@ MODE=${1:-run}
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
   librtmidi-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
   clang libclang-rt-14-dev
@@ -24,7 +24,9 @@ PACKAGES=(
   midicsv python3 python3-mido
   dpkg-dev desktop-file-utils appstream libxml2-utils lintian
   xdg-utils libfile-mimeinfo-perl shared-mime-info groff-base man-db
-  libsmf-dev lilypond abcmidi abcm2ps
+  libsmf-dev lilypond libsndfile1-dev abcmidi abcm2ps
+  # The MIDI input's tests and benchmark start a JACK server of their own (jackd -d dummy).
+  jackd2
   # For the benchmarks only: a sound server of their own with a null sink, its
   # recorder (parec), and the fluidsynth command line to compare the latency with.
   pulseaudio pulseaudio-utils fluidsynth

@@ -24,6 +24,7 @@
 
 #include "AppIcon.h"
 #include "Figures.h"
+#include "TitleFont.h"
 
 namespace {
 
@@ -129,6 +130,7 @@ int Run(const QString& dataDir, const QString& builtinDir, const QString& iconsD
   png(SharpSign().ToImage(), "Sharp.png");
   png(RestFigure(2).ToImage(), "RestGlyph.png");
   png(AppIconPicture(32), "AppIcon.png");
+  png(TitleFontPicture().ToImage(), "TitleFont.png");
 
   // The desktop icons: installed as hicolor/NxN/apps and hicolor/scalable/apps.
   for (int size : {16, 32, 48, 64, 128, 256}) {

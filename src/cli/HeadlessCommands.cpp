@@ -207,6 +207,19 @@ QString PageFileName(const QString& output, int page) {
              : QDir(info.path()).filePath(name);
 }
 
+// Removes the pages OUT-N.png above `count` that an earlier, longer export left:
+// only files of that name that are PNG pictures, never anything else.
+void RemoveStalePages(const QString& output, int count) {
+  static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+  for (int p = count + 1;; ++p) {
+    QFile stale(PageFileName(output, p));
+    if (!stale.open(QIODevice::ReadOnly)) return;
+    const bool isPng = stale.read(8) == kPngSignature;
+    stale.close();
+    if (!isPng || !stale.remove()) return;
+  }
+}
+
 }  // namespace
 
 int ExportPageFile(const Options& options) {
@@ -227,10 +240,17 @@ int ExportPageFile(const Options& options) {
   for (int p = 2; p <= page.PageCount(); ++p) {
     if (RefuseFileOverScore(options.score, PageFileName(options.output, p))) return kExitFailure;
   }
-  for (int p = 1; p <= page.PageCount(); ++p) {
-    const int status = WriteOutput(PageFileName(options.output, p), PagePngBytes(page, p));
-    if (status != 0) return status;
+  // Every page or none: all are written before any replaces an old one.
+  std::vector<std::pair<QString, QByteArray>> files;
+  for (int p = 1; p <= page.PageCount(); ++p)
+    files.emplace_back(PageFileName(options.output, p), PagePngBytes(page, p));
+  const Status written = WriteFilesAtomically(files);
+  if (!written) {
+    PrintError(QStringLiteral("cannot write the pages of \"%1\": %2. No page was replaced.")
+                   .arg(QDir::toNativeSeparators(options.output), written.reason()));
+    return kExitFailure;
   }
+  RemoveStalePages(options.output, page.PageCount());
   return 0;
 }
 

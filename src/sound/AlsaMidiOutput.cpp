@@ -7,9 +7,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <iostream>
-#include <sstream>
 #include <vector>
+
+#include "sound/SilencedCerr.h"
 
 namespace pentara {
 
@@ -24,20 +24,6 @@ void IgnoreAlsaLibMessage(const char*, int, const char*, int, const char*, ...) 
 // RtMidi reports send failures through this once the port is open; they are
 // never shown, as a failed note on a live port has no remedy.
 void IgnoreRtMidiError(RtMidiError::Type, const std::string&, void*) {}
-
-// RtMidi prints each error on std::cerr before it throws; the message comes back
-// in the exception, so while this lives std::cerr swallows it.
-class SilencedCerr {
- public:
-  SilencedCerr() : saved_(std::cerr.rdbuf(sink_.rdbuf())) {}
-  ~SilencedCerr() { std::cerr.rdbuf(saved_); }
-  SilencedCerr(const SilencedCerr&) = delete;
-  SilencedCerr& operator=(const SilencedCerr&) = delete;
-
- private:
-  std::ostringstream sink_;
-  std::streambuf* saved_;
-};
 
 QString RtMidiText(const RtMidiError& e) { return QString::fromStdString(e.getMessage()).simplified(); }
 

@@ -49,8 +49,8 @@ fi
 check "--export-page of a missing score fails" 1 $?
 [ -e "$work/p2.png" ] && problem "p2.png was written"
 
-# A folder the user may not write to, holding a file the user may write: the file
-# is replaced (in place), a new file there is refused with its name and reason.
+# A folder the user may not write to, holding a file the user may write: neither
+# that file nor a new one is written, and the reason is given.
 # Run as a user without root: with runuser as nobody when the tests run as root.
 ro="$work/readonly"
 mkdir "$ro" && printf 'old bytes' > "$ro/tune.mid" && printf 'keep' > "$ro/locked.mid"
@@ -67,9 +67,13 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 if [ -n "$ro" ]; then
   chmod 755 "$work" && chmod 644 "$work/tune.tvm" "$ro/tune.mid" && chmod 444 "$ro/locked.mid" && chmod 555 "$ro"
+  # The file is never opened for writing (a write cut short would destroy it):
+  # in a folder that takes no new file, it stays as it was, and the reason is given.
+  cp "$ro/tune.mid" "$work/tune-before.mid" 2> /dev/null
   "${as_user[@]}" "$exe" --export-midi "$work/tune.tvm" "$ro/tune.mid" 2> "$work/err.txt"
-  check "--export-midi over a writable file in a read-only folder" 0 $?
-  cmp -s "$ro/tune.mid" "$work/tune.mid" || problem "the file was not replaced: $(cat "$work/err.txt")"
+  check "--export-midi over a writable file in a read-only folder fails" 1 $?
+  cmp -s "$ro/tune.mid" "$work/tune-before.mid" || problem "the old file was changed"
+  grep -q "Permission denied" "$work/err.txt" || problem "no reason in: $(cat "$work/err.txt")"
   "${as_user[@]}" "$exe" --export-midi "$work/tune.tvm" "$ro/new.mid" 2> "$work/err.txt"
   check "--export-midi of a new file in a read-only folder fails" 1 $?
   grep -q "new.mid" "$work/err.txt" && grep -q "Permission denied" "$work/err.txt" ||

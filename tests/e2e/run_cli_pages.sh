@@ -64,4 +64,22 @@ cmp -s "$work/song-2.tvm" "$work/long.tvm" || problem "page 2 was written over t
 [ -e "$work/song.tvm" ] && problem "page 1 was written although page 2 was refused"
 grep -q "is the score being exported" "$work/err.txt" || problem "no reason given: $(cat "$work/err.txt")"
 
+# A shorter export replaces the set: the later pages an earlier export wrote go,
+# a file of that name that is no page picture stays.
+"$exe" --export-page "$work/long.tvm" "$work/set.png" 2> "$work/err.txt"
+check "--export-page of two pages" 0 $?
+echo "not a picture" > "$work/set-4.png"
+printf '8*2*0*12*15*2\r\n' > "$work/one.tvm"
+"$exe" --export-page "$work/one.tvm" "$work/set.png" 2> "$work/err.txt"
+check "--export-page of one page over two" 0 $?
+[ -e "$work/set-2.png" ] && problem "page 2 of the earlier export was left beside the new one"
+[ -e "$work/set-4.png" ] || problem "a file that is not a page picture was removed"
+# Every page or none: a page that cannot be written leaves the old set whole.
+cp "$work/set.png" "$work/set-before.png"
+mkdir "$work/set-2.png"
+"$exe" --export-page "$work/long.tvm" "$work/set.png" 2> "$work/err.txt"
+check "--export-page with a page that cannot be written fails" 1 $?
+cmp -s "$work/set.png" "$work/set-before.png" || problem "page 1 was replaced although page 2 failed"
+grep -q "No page was replaced" "$work/err.txt" || problem "no reason given: $(cat "$work/err.txt")"
+
 cli_finish "all page export checks passed"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writing a file: through a temporary file renamed over the old one where the
-// folder allows it, in place where only the file itself may be written.
+// Writing a file: through a temporary file renamed over the old one; where the
+// folder takes no new file, nothing is written and the old file stays whole.
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -122,7 +124,7 @@ int RunAsUser(uid_t uid, gid_t gid, const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(AtomicFileWriter, AFolderTheUserMayNotWriteToStillTakesItsWritableFile) {
+TEST(AtomicFileWriter, AFolderThatTakesNoNewFileKeepsEveryOldFileWhole) {
   uid_t uid = ::geteuid();
   gid_t gid = ::getegid();
   if (uid == 0) {
@@ -153,13 +155,14 @@ TEST(AtomicFileWriter, AFolderTheUserMayNotWriteToStillTakesItsWritableFile) {
   const QByteArray fresh = "1*2*0*24*15*2\r\n";
   const int failed = RunAsUser(uid, gid, [&] {
     int failures = 0;
-    // Saving over the file the user may write works, in place.
+    // Even the file the user may write is not opened for writing: a write cut
+    // short there would destroy it. It stays as it was, and the reason is given.
     const Status saved = WriteFileAtomically(song, fresh);
-    if (!saved.ok()) {
-      std::fprintf(stderr, "saving over song.tvm failed: %s\n", qPrintable(saved.reason()));
+    if (saved.ok() || saved.reason() != QString::fromLocal8Bit(std::strerror(EACCES))) {
+      std::fprintf(stderr, "saving over song.tvm was not refused: %s\n", qPrintable(saved.reason()));
       ++failures;
     }
-    if (ReadAll(song) != fresh) ++failures;
+    if (ReadAll(song) != QByteArray(500, 'o')) ++failures;
     // A new file cannot be made there, and a file the user may not write stays
     // as it was; both say why.
     const Status created = WriteFileAtomically(QDir(folder).filePath("new.tvm"), fresh);
@@ -172,9 +175,50 @@ TEST(AtomicFileWriter, AFolderTheUserMayNotWriteToStillTakesItsWritableFile) {
   ::chmod(QFile::encodeName(folder).constData(), 0755);
   if (failed == kCannotDropRoot) GTEST_SKIP() << "running as root and root could not be given up (setuid refused)";
   EXPECT_EQ(failed, 0) << "checks failed as the user (details on standard error)";
-  EXPECT_EQ(ReadAll(song), fresh);
+  EXPECT_EQ(ReadAll(song), QByteArray(500, 'o'));
   EXPECT_EQ(ReadAll(locked), "old");
   EXPECT_EQ(Entries(folder), (QStringList{"locked.tvm", "song.tvm"})) << "no temporary file left";
+}
+
+TEST(AtomicFileWriter, AFileSizeLimitLeavesTheOldFileWhole) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("song.tvm");
+  const QByteArray old(10000, 'o');
+  WriteBytes(path, old);
+  // In a child, as `ulimit -f 8` does: writes past 8 KB fail with EFBIG.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{8192, 8192};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const Status written = WriteFileAtomically(path, QByteArray(20000, 'n'));
+    ::_exit(!written.ok() && written.code() == EFBIG ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write did not fail with EFBIG";
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_EQ(Entries(dir.path()), QStringList{"song.tvm"}) << "no temporary file left";
+}
+
+TEST(AtomicFileWriter, AFileSetIsReplacedWholeOrNotAtAll) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString a = dir.filePath("out.png"), b = dir.filePath("out-2.png");
+  WriteBytes(a, "old 1");
+  WriteBytes(b, "old 2");
+  // The last file cannot be made (its folder is missing): neither old file changes.
+  const Status failed = WriteFilesAtomically({{a, "new 1"}, {b, "new 2"}, {dir.filePath("missing/out-3.png"), "3"}});
+  EXPECT_FALSE(failed.ok());
+  EXPECT_EQ(failed.code(), ENOENT);
+  EXPECT_EQ(ReadAll(a), "old 1");
+  EXPECT_EQ(ReadAll(b), "old 2");
+  EXPECT_EQ(Entries(dir.path()), (QStringList{"out-2.png", "out.png"})) << "no temporary file left";
+  ASSERT_TRUE(WriteFilesAtomically({{a, "new 1"}, {b, "new 2"}}).ok());
+  EXPECT_EQ(ReadAll(a), "new 1");
+  EXPECT_EQ(ReadAll(b), "new 2");
 }
 
 }  // namespace

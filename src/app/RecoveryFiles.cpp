@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/RecoveryFiles.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace pentara {
+
+namespace {
+
+QString LockPath(const QString& path) { return path + QStringLiteral(".lock"); }
+
+std::unique_ptr<QLockFile> TryLock(const QString& path) {
+  auto lock = std::make_unique<QLockFile>(LockPath(path));
+  // A lock whose process is gone is stale at once, whatever its age.
+  lock->setStaleLockTime(0);
+  if (!lock->tryLock(0)) return nullptr;
+  return lock;
+}
+
+}  // namespace
+
+RecoveryFiles::RecoveryFiles(QString folder) : folder_(std::move(folder)) {}
+
+RecoveryFiles::~RecoveryFiles() = default;
+
+Status RecoveryFiles::Claim() {
+  if (!QDir().mkpath(folder_)) return Fail(QStringLiteral("cannot create the folder %1").arg(folder_));
+  const QString name = QStringLiteral("recovery-%1-%2.tvm").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
+  ownPath_ = QDir(folder_).filePath(name);
+  ownLock_ = TryLock(ownPath_);
+  if (!ownLock_) return Fail(QStringLiteral("cannot lock %1").arg(LockPath(ownPath_)));
+  return {};
+}
+
+std::vector<RecoveryFiles::Orphan> RecoveryFiles::TakeOrphans() {
+  std::vector<Orphan> found;
+  const QDir dir(folder_);
+  const QStringList names =
+      dir.entryList({QStringLiteral("recovery-*.tvm"), QStringLiteral("recovery.tvm")}, QDir::Files);
+  for (const QString& name : names) {
+    const QString path = dir.filePath(name);
+    if (path == ownPath_) continue;
+    if (std::any_of(held_.begin(), held_.end(), [&](const Held& h) { return h.path == path; })) continue;
+    std::unique_ptr<QLockFile> lock = TryLock(path);
+    if (!lock) continue;  // its editor still runs, or another start holds it
+    found.push_back({path, QFileInfo(path).lastModified()});
+    held_.push_back({path, std::move(lock)});
+  }
+  std::sort(found.begin(), found.end(), [](const Orphan& a, const Orphan& b) { return a.modified > b.modified; });
+  return found;
+}
+
+void RecoveryFiles::Remove(const QString& path) {
+  const auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.path == path; });
+  if (it == held_.end()) return;  // never this editor's to remove
+  QFile::remove(path);
+  held_.erase(it);  // unlocks and removes the lock file
+}
+
+void RecoveryFiles::ReleaseOrphans() { held_.clear(); }
+
+}  // namespace pentara
