@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/AbcFields.h"
 
+#include <QString>
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <string>
 
 namespace pentara {
 
@@ -247,6 +249,70 @@ std::optional<double> ParseAbcTempo(std::string_view value, Fraction unitLength)
   const double quarters = bpm * beat.ToDouble() * 4.0;
   if (!std::isfinite(quarters)) return std::nullopt;
   return quarters;
+}
+
+std::string DecodeAbcText(std::string_view text) {
+  if (text.find('\\') == std::string_view::npos) return std::string(text);
+  QString out;
+  const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  size_t i = 0;
+  while (i < text.size()) {
+    const size_t slash = text.find('\\', i);
+    const size_t plainEnd = slash == std::string_view::npos ? text.size() : slash;
+    out += QString::fromUtf8(text.data() + i, static_cast<qsizetype>(plainEnd - i));
+    i = plainEnd;
+    if (i >= text.size()) break;
+    const char a = i + 1 < text.size() ? text[i + 1] : '\0';
+    const char b = i + 2 < text.size() ? text[i + 2] : '\0';
+    if (a == '\\' || a == '%') {
+      out += QLatin1Char(a);
+      i += 2;
+      continue;
+    }
+    if (a == 'u' && i + 5 < text.size() && isHex(text[i + 2]) && isHex(text[i + 3]) && isHex(text[i + 4]) &&
+        isHex(text[i + 5])) {
+      out += QChar(static_cast<char16_t>(std::stoi(std::string(text.substr(i + 2, 4)), nullptr, 16)));
+      i += 6;
+      continue;
+    }
+    // Two-letter ligatures and letters of their own, then a mark over a letter.
+    struct Special {
+      char a, b;
+      char16_t letter;
+    };
+    constexpr Special kSpecials[] = {{'s', 's', u'\u00DF'}, {'a', 'e', u'\u00E6'}, {'A', 'E', u'\u00C6'},
+                                     {'o', 'e', u'\u0153'}, {'O', 'E', u'\u0152'}, {'/', 'o', u'\u00F8'},
+                                     {'/', 'O', u'\u00D8'}};
+    bool done = false;
+    for (const Special& sp : kSpecials)
+      if (sp.a == a && sp.b == b) {
+        out += QChar(sp.letter);
+        done = true;
+      }
+    constexpr std::string_view kMarks = "`'^~\"co";
+    constexpr char16_t kCombining[] = {0x0300, 0x0301, 0x0302, 0x0303, 0x0308, 0x0327, 0x030A};
+    const size_t mark = kMarks.find(a);
+    if (!done && a != '\0' && mark != std::string_view::npos && std::isalpha(static_cast<unsigned char>(b))) {
+      out += QString(QLatin1Char(b)) + QChar(kCombining[mark]);
+      done = true;
+    }
+    if (done) {
+      i += 3;
+    } else {
+      out += QLatin1Char('\\');
+      ++i;
+    }
+  }
+  return out.normalized(QString::NormalizationForm_C).toStdString();
+}
+
+std::string EncodeAbcText(std::string_view text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\\' || c == '%') out += '\\';
+    if (c != '\r' && c != '\n') out += c;
+  }
+  return out;
 }
 
 std::string AbcMajorKeyName(int fifths) {

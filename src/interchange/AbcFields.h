@@ -45,6 +45,14 @@ std::optional<Fraction> ParseAbcUnitLength(std::string_view value);
 // the old "120" (in unit note lengths); nothing when the field names no speed.
 std::optional<double> ParseAbcTempo(std::string_view value, Fraction unitLength);
 
+// A text field (T:, C:) as UTF-8: ABC's mnemonics for accented letters (\'e
+// \`a \^o \"u \~n \cc \oa \ss \ae \oe \/o) and \uXXXX become the letters,
+// \\ a backslash and \% a percent sign; everything else stays as written.
+std::string DecodeAbcText(std::string_view text);
+// The other way round for the writer: only the backslash and the percent sign
+// (a comment) need escaping.
+std::string EncodeAbcText(std::string_view text);
+
 // The major key of -7..7 fifths as K: writes it: "Eb", "C", "F#".
 std::string AbcMajorKeyName(int fifths);
 

@@ -170,13 +170,13 @@ class TuneReader {
         return {};
       case 'T':
         if (!haveKey_ && !haveTitle_) {
-          properties_.title = std::string(value);
+          properties_.title = DecodeAbcText(value);
           haveTitle_ = true;
         }
         return {};
       case 'C':
         if (!haveKey_ && !haveComposer_) {
-          properties_.composer = std::string(value);
+          properties_.composer = DecodeAbcText(value);
           haveComposer_ = true;
         }
         return {};

@@ -316,8 +316,8 @@ QByteArray WriteAbc(const std::vector<ScoreFields>& events, const ScorePropertie
     }
   }
   std::string out = "%abc-2.1\nX:1\n";
-  out += "T:" + properties.title + "\n";
-  if (!properties.composer.empty()) out += "C:" + properties.composer + "\n";
+  out += "T:" + EncodeAbcText(properties.title) + "\n";
+  if (!properties.composer.empty()) out += "C:" + EncodeAbcText(properties.composer) + "\n";
   const Metre m = properties.metre;
   out +=
       m.IsNone() ? std::string("M:none\n") : "M:" + std::to_string(m.beats) + "/" + std::to_string(m.beatUnit) + "\n";

@@ -315,6 +315,14 @@ TEST(AbcTuneList, Latin1TextIsReadAsUtf8) {
   EXPECT_EQ(r.value().properties.title, "Caf\xC3\xA9");
 }
 
+TEST(AbcReader, TextMnemonicsBecomeLetters) {
+  const Result<ImportedAbc> r =
+      Read("X:1\nT:Caf\\'e \\`a \\\"u \\~n \\cc \\oa \\ss \\/o \\u20ac 100\\% a\\\\b \\q % comment\nK:C\nA\n");
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r.value().properties.title,
+            "Caf\xC3\xA9 \xC3\xA0 \xC3\xBC \xC3\xB1 \xC3\xA7 \xC3\xA5 \xC3\x9F \xC3\xB8 \xE2\x82\xAC 100% a\\b \\q");
+}
+
 TEST(HeldValues, LengthsAsValuesAndTiedPieces) {
   for (int d = 0; d < 5; ++d)
     for (int8_t dots = 0; dots <= 1; ++dots)

@@ -80,7 +80,7 @@ TEST(AbcWriter, ScoresWithEveryMarkComeBackAsTheyWere) {
   p.metre = {3, 4};
   p.pickup = Fraction(1, 4);
   p.keyFifths = -3;
-  p.title = "Tutto";
+  p.title = "Tutto al 100% \\'e";
   p.tempo = kDefaultQuarterBpm;
   p.program = 40;
   std::vector<ScoreFields> e;
