@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <set>
@@ -1008,7 +1009,8 @@ class TuneReader {
     p.composer = properties_.composer;
     p.program = properties_.program;
     p.keyFifths = firstKey_.fifths;
-    if (haveTempo_) p.tempo = std::clamp(tempo_, 30.0, 300.0);
+    // To a quarter of a beat per minute, which the writer's Q: gives back exactly.
+    if (haveTempo_) p.tempo = std::clamp(std::round(tempo_ * 4.0) / 4.0, 30.0, 300.0);
     const Metre m = metre_.metre;
     const bool held = m.IsNone() || (m.beats >= 1 && m.beats <= 32 &&
                                      (m.beatUnit == 1 || m.beatUnit == 2 || m.beatUnit == 4 || m.beatUnit == 8 ||
