@@ -513,8 +513,10 @@ class TuneReader {
     const bool repeatStart = token.back() == ':' && (firstBar != std::string::npos || token.size() >= 2);
     const bool strong = token.find("||") != std::string::npos || token.find("|]") != std::string::npos ||
                         token.find("[|") != std::string::npos;
-    const bool plain = !repeatEnd && !repeatStart && !EndingFollows(i);
+    // A bar line with a repeat sign, or one that closes or opens an ending, is a mark the score holds.
+    const bool plain = !repeatEnd && !repeatStart && !EndingFollows(i) && !(strong && ending_ != 0);
     EndBar(plain);
+    barLineTimes_.back().repeatStartOnly = repeatStart && !repeatEnd && !EndingFollows(i);
     if (repeatEnd && !events_.empty()) LastReal().extras.repeatEnd = true;
     if (repeatEnd || repeatStart || strong) ending_ = 0;
     if (repeatStart) pending_.repeatStart = true;
@@ -1019,31 +1021,54 @@ class TuneReader {
     p.metre = held ? m : Metre{};
     // The bar lines at the times of the events as the score holds them.
     for (BarLineAt& at : barLineTimes_) at.time = at.eventsBefore ? heldEnd[at.eventsBefore - 1] : Fraction(0);
-    // An upbeat: a first bar shorter than the metre's.
+    // An upbeat: a first bar shorter than the metre's, ended by the first plain
+    // bar line or by a start-repeat sign ("E|: A2E ABc | ..."), whichever puts
+    // the score's bar lines where the tune's plain ones are (the plain one when
+    // both do); bar lines with other signs may stand mid-bar.
     const Fraction barLength = p.metre.BarLength();
     if (!barLength.IsZero() && barLineTimes_.size() > 1) {
-      // The first bar line inside the tune (not at its start, not at its end).
       const Fraction tuneEnd = barLineTimes_.back().time;
-      Fraction firstBar;
-      for (size_t b = 0; b + 1 < barLineTimes_.size() && firstBar.IsZero(); ++b)
-        if (barLineTimes_[b].time < tuneEnd) firstBar = barLineTimes_[b].time;
-      if (Fraction(0) < firstBar && firstBar < barLength) p.pickup = firstBar;
+      Fraction firstPlain;
+      Fraction firstRepeat;
+      for (size_t b = 0; b + 1 < barLineTimes_.size(); ++b) {
+        const BarLineAt& at = barLineTimes_[b];
+        if (at.time.IsZero() || !(at.time < tuneEnd)) continue;
+        if (at.plain && firstPlain.IsZero()) firstPlain = at.time;
+        if (at.repeatStartOnly && firstRepeat.IsZero() && firstPlain.IsZero()) firstRepeat = at.time;
+      }
+      const auto asPickup = [&](Fraction t) { return t < barLength ? t : Fraction(0); };
+      const EventSequence sequence(fields);
       // Plain bar lines of the tune where the score's own bars put none (the
       // start and the end of the tune aside; repeat and ending signs are held
       // wherever they stand).
-      const BarLayout layout = LayOutBars(EventSequence(fields), p);
-      std::set<std::pair<int64_t, int64_t>> scoreBarLines;
-      for (size_t k = 0; k < layout.events.size(); ++k) {
-        if (!layout.events[k].barLineAfter) continue;
-        const Fraction end = layout.events[k].onset + layout.events[k].length;
-        scoreBarLines.insert({end.num(), end.den()});
+      const auto movedWith = [&](Fraction pickup) {
+        ScoreProperties trial = p;
+        trial.pickup = pickup;
+        const BarLayout layout = LayOutBars(sequence, trial);
+        std::set<std::pair<int64_t, int64_t>> scoreBarLines;
+        for (const EventTiming& t : layout.events) {
+          if (!t.barLineAfter) continue;
+          const Fraction end = t.onset + t.length;
+          scoreBarLines.insert({end.num(), end.den()});
+        }
+        int moved = 0;
+        for (size_t b = 0; b + 1 < barLineTimes_.size(); ++b) {
+          const BarLineAt& at = barLineTimes_[b];
+          if (at.time.IsZero() || at.time == layout.total || !at.plain) continue;
+          if (!scoreBarLines.count({at.time.num(), at.time.den()})) ++moved;
+        }
+        return moved;
+      };
+      p.pickup = asPickup(firstPlain);
+      int moved = movedWith(p.pickup);
+      if (!firstRepeat.IsZero() && asPickup(firstRepeat) != p.pickup) {
+        const int movedFromRepeat = movedWith(asPickup(firstRepeat));
+        if (movedFromRepeat < moved) {
+          p.pickup = asPickup(firstRepeat);
+          moved = movedFromRepeat;
+        }
       }
-      const Fraction total = layout.total;
-      for (size_t b = 0; b + 1 < barLineTimes_.size(); ++b) {
-        const BarLineAt& at = barLineTimes_[b];
-        if (at.time.IsZero() || at.time == total || !at.plain) continue;
-        if (!scoreBarLines.count({at.time.num(), at.time.den()})) ++notice.movedBarLines;
-      }
+      notice.movedBarLines = moved;
     }
     out.notice = notice;
     return out;
@@ -1082,6 +1107,7 @@ class TuneReader {
     Fraction time;      // set when the events' lengths are known
     bool plain = true;  // no repeat or ending sign with it
     size_t eventsBefore = 0;
+    bool repeatStartOnly = false;  // a start-repeat sign and nothing else
   };
   std::vector<BarLineAt> barLineTimes_;
   std::array<int, 12 * 7> barAccidentals_ = MakeNoAccidentals();

@@ -8,6 +8,7 @@
 #include "interchange/AbcReader.h"
 #include "interchange/AbcWriter.h"
 #include "model/ScoreFile.h"
+#include "model/Spelling.h"
 
 namespace pentara {
 namespace {
@@ -183,6 +184,81 @@ TEST(AbcWriter, AbcRoundTripOfRealTunes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << path.toStdString();
     ExpectAbcRoundTrip(f.readAll(), path.toStdString());
+  }
+}
+
+}  // namespace
+}  // namespace pentara
+
+namespace pentara {
+namespace {
+
+// Scores of random events and marks, of the kinds the score holds, come back
+// from their export as they were: a fixed seed, so a failure is repeatable.
+TEST(AbcWriter, RandomScoresComeBackAsTheyWere) {
+  uint32_t seed = 12345;
+  const auto next = [&seed](uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  constexpr Metre kMetres[] = {{0, 4}, {2, 4}, {3, 4}, {4, 4}, {6, 8}, {2, 2}};
+  for (int score = 0; score < 200; ++score) {
+    ScoreProperties p;
+    p.metre = kMetres[next(6)];
+    p.keyFifths = static_cast<int>(next(15)) - 7;
+    p.tempo = 40.0 + next(1000) * 0.25;
+    std::vector<ScoreFields> e;
+    const int count = 1 + static_cast<int>(next(60));
+    int ending = 0;
+    for (int i = 0; i < count; ++i) {
+      const bool rest = next(6) == 0;
+      const int key = rest ? 0 : 1 + static_cast<int>(next(36));
+      ScoreFields f = rest ? RestFields(static_cast<int>(next(5))) : NoteFields(key, static_cast<int>(next(5)));
+      EventExtras& x = f.extras;
+      x.grace = !rest && next(12) == 0;
+      if (!x.grace) {
+        x.dots = next(5) == 0 ? 1 : 0;
+        x.tuplet = next(6) == 0 ? 3 : 0;
+        if (x.dots && x.tuplet) x.dots = 0;
+        x.articulations = static_cast<uint8_t>(next(4) == 0 ? next(16) : 0);
+        x.dynamic = next(8) == 0 ? static_cast<Dynamic>(next(7)) : Dynamic::kNone;
+        x.slurStart = next(10) == 0;
+        x.slurEnd = next(10) == 0;
+        x.repeatStart = next(15) == 0;
+        x.repeatEnd = next(15) == 0;
+        if (next(10) == 0) ending = static_cast<int>(next(3));
+        if (!rest && next(5) == 0) x.lyric = next(2) ? "la" : "do re";
+        if (next(9) == 0) x.chord = next(2) ? "Am" : "G7/B";
+      }
+      x.ending = static_cast<int8_t>(ending);
+      if (!rest && next(3) == 0 && CanSpell(key, -1)) {
+        x.spelled = true;
+        x.alter = -1;
+      }
+      e.push_back(f);
+    }
+    // Ties only between notes of one key; a held syllable only before a note without one.
+    for (size_t i = 0; i + 1 < e.size(); ++i) {
+      if (e[i][0] && !e[i].extras.grace && !e[i + 1].extras.grace && next(5) == 0) {
+        EventExtras extras = e[i + 1].extras;
+        e[i + 1] = NoteFields(e[i][0], e[i + 1][1]);
+        e[i + 1].extras = extras;
+        e[i + 1].extras.spelled = e[i].extras.spelled;
+        e[i + 1].extras.alter = e[i].extras.alter;
+        e[i].extras.tieToNext = true;
+      }
+    }
+    // Grace notes lie in the ending of their note.
+    for (size_t i = e.size(); i-- > 1;)
+      if (e[i - 1].extras.grace) e[i - 1].extras.ending = e[i].extras.ending;
+    for (size_t i = 0; i < e.size(); ++i) {
+      if (e[i].extras.lyric.empty()) continue;
+      size_t n = i + 1;
+      while (n < e.size() && (e[n][0] == 0 || e[n].extras.grace)) ++n;
+      if (n < e.size() && e[n].extras.lyric.empty() && next(3) == 0) e[i].extras.lyricExtend = true;
+    }
+    ExpectRoundTrip(e, p, "random score " + std::to_string(score));
+    if (HasFailure()) break;
   }
 }
 
