@@ -516,7 +516,8 @@ class TuneReader {
     // A bar line with a repeat sign, or one that closes or opens an ending, is a mark the score holds.
     const bool plain = !repeatEnd && !repeatStart && !EndingFollows(i) && !(strong && ending_ != 0);
     EndBar(plain);
-    barLineTimes_.back().repeatStartOnly = repeatStart && !repeatEnd && !EndingFollows(i);
+    barLineTimes_.back().repeatStartOnly =
+        repeatStart && !repeatEnd && !EndingFollows(i) && token.find('[') == std::string::npos;
     if (repeatEnd && !events_.empty()) LastReal().extras.repeatEnd = true;
     if (repeatEnd || repeatStart || strong) ending_ = 0;
     if (repeatStart) pending_.repeatStart = true;
@@ -1023,8 +1024,8 @@ class TuneReader {
     for (BarLineAt& at : barLineTimes_) at.time = at.eventsBefore ? heldEnd[at.eventsBefore - 1] : Fraction(0);
     // An upbeat: a first bar shorter than the metre's, ended by the first plain
     // bar line or by a start-repeat sign ("E|: A2E ABc | ..."), whichever puts
-    // the score's bar lines where the tune's plain ones are (the plain one when
-    // both do); bar lines with other signs may stand mid-bar.
+    // the score's bar lines where the tune's plain ones are (the repeat sign
+    // when both do); bar lines with other signs, and "[|:", may stand mid-bar.
     const Fraction barLength = p.metre.BarLength();
     if (!barLength.IsZero() && barLineTimes_.size() > 1) {
       const Fraction tuneEnd = barLineTimes_.back().time;
@@ -1063,7 +1064,7 @@ class TuneReader {
       int moved = movedWith(p.pickup);
       if (!firstRepeat.IsZero() && asPickup(firstRepeat) != p.pickup) {
         const int movedFromRepeat = movedWith(asPickup(firstRepeat));
-        if (movedFromRepeat < moved) {
+        if (movedFromRepeat <= moved) {
           p.pickup = asPickup(firstRepeat);
           moved = movedFromRepeat;
         }

@@ -85,9 +85,12 @@ class BodyWriter {
         std::string_view bar = pendingBar;
         pendingBar = {};
         const bool endingChanges = lead.ending != ending;
+        // A start-repeat sign inside a bar is written "[|:", which a reader
+        // does not take for the bar line that ends an upbeat.
+        const bool midBar = bar.empty();
         if (lead.repeatStart || (endingChanges && ending != 0)) {
           if (bar.empty() || (bar == "|" && ending != 0 && endingChanges)) bar = "||";
-          if (lead.repeatStart) bar = bar == ":|" ? "::" : "|:";
+          if (lead.repeatStart) bar = bar == ":|" ? "::" : midBar ? "[|:" : "|:";
         }
         if (endingChanges && lead.ending != 0 && bar.empty()) bar = "|";
         if (!bar.empty()) {
