@@ -513,8 +513,10 @@ class TuneReader {
     const bool repeatStart = token.back() == ':' && (firstBar != std::string::npos || token.size() >= 2);
     const bool strong = token.find("||") != std::string::npos || token.find("|]") != std::string::npos ||
                         token.find("[|") != std::string::npos;
-    // A bar line with a repeat sign, or one that closes or opens an ending, is a mark the score holds.
-    const bool plain = !repeatEnd && !repeatStart && !EndingFollows(i) && !(strong && ending_ != 0);
+    // A bar line with a repeat sign, one that opens an ending, or one written
+    // "[|" is a mark the score holds wherever it stands; the others are where
+    // the tune's bars fall.
+    const bool plain = !repeatEnd && !repeatStart && !EndingFollows(i) && token.find('[') == std::string::npos;
     EndBar(plain);
     barLineTimes_.back().repeatStartOnly =
         repeatStart && !repeatEnd && !EndingFollows(i) && token.find('[') == std::string::npos;

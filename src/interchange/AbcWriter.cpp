@@ -85,11 +85,12 @@ class BodyWriter {
         std::string_view bar = pendingBar;
         pendingBar = {};
         const bool endingChanges = lead.ending != ending;
-        // A start-repeat sign inside a bar is written "[|:", which a reader
-        // does not take for the bar line that ends an upbeat.
+        // Signs inside a bar are written "[|" (an ending's close) and "[|:",
+        // which the reader does not take for where the score's bars fall.
         const bool midBar = bar.empty();
         if (lead.repeatStart || (endingChanges && ending != 0)) {
-          if (bar.empty() || (bar == "|" && ending != 0 && endingChanges)) bar = "||";
+          if (bar.empty()) bar = "[|";
+          if (bar == "|" && ending != 0 && endingChanges) bar = "||";
           if (lead.repeatStart) bar = bar == ":|" ? "::" : midBar ? "[|:" : "|:";
         }
         if (endingChanges && lead.ending != 0 && bar.empty()) bar = "|";
@@ -107,7 +108,7 @@ class BodyWriter {
           line_ += ' ';
         }
         // Repeat signs and double bars close an ending for the reader: it is begun again after them.
-        const bool closes = bar.find(':') != std::string_view::npos || bar == "||";
+        const bool closes = bar.find(':') != std::string_view::npos || bar == "||" || bar == "[|";
         if (lead.ending != 0 && (endingChanges || closes)) line_ += lead.ending == 1 ? "[1 " : "[2 ";
         ending = lead.ending;
       }
