@@ -25,6 +25,9 @@ std::string_view FieldValue(std::string_view line) {
 std::string AbcTextAsUtf8(const QByteArray& bytes) {
   QByteArray b = bytes;
   if (b.startsWith("\xEF\xBB\xBF")) b.remove(0, 3);
+  // Control characters (NUL, form feed...) become spaces, so columns stay where they were.
+  for (char& c : b)
+    if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\n' && c != '\r') c = ' ';
   const QString utf8 = QString::fromUtf8(b);
   if (!utf8.contains(QChar::ReplacementCharacter)) return b.toStdString();
   return QString::fromLatin1(b).toUtf8().toStdString();

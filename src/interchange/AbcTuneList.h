@@ -18,7 +18,8 @@ struct AbcTuneEntry {
 };
 
 // The file's text as UTF-8: as it stands when it is UTF-8, else read as
-// Latin-1 (older collections); without a byte order mark.
+// Latin-1 (older collections); without a byte order mark, control characters
+// but tab and line ends made spaces.
 std::string AbcTextAsUtf8(const QByteArray& bytes);
 
 // Lines end at CR LF, a lone LF or a lone CR.

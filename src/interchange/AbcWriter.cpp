@@ -228,7 +228,6 @@ class BodyWriter {
     if (!Valid(f)) return;
     if (x.slurStart) line_ += '(';
     if (!x.chord.empty()) line_ += '"' + ChordText(x.chord) + '"';
-    if (x.articulations & kStaccato) line_ += '.';
     if (x.articulations & kAccent) line_ += "!accent!";
     if (x.articulations & kTenuto) line_ += "!tenuto!";
     if (x.articulations & kFermata) line_ += "!fermata!";
@@ -241,6 +240,8 @@ class BodyWriter {
       line_ += openHairpin_ == Hairpin::kDiminuendo ? "!diminuendo)!" : "!crescendo)!";
       openHairpin_ = Hairpin::kNone;
     }
+    // The staccato dot next to its note: abc2midi reads no sign between them.
+    if (x.articulations & kStaccato) line_ += '.';
     line_ += f[0] == 0 ? "z" : NoteName(f, false);
     line_ += Length(f);
     if (x.tieToNext && f[0] != 0) line_ += '-';
