@@ -518,8 +518,7 @@ class TuneReader {
     // the tune's bars fall.
     const bool plain = !repeatEnd && !repeatStart && !EndingFollows(i) && token.find('[') == std::string::npos;
     EndBar(plain);
-    barLineTimes_.back().repeatStartOnly =
-        repeatStart && !repeatEnd && !EndingFollows(i) && token.find('[') == std::string::npos;
+    barLineTimes_.back().startsRepeat = repeatStart && !EndingFollows(i) && token.find('[') == std::string::npos;
     if (repeatEnd && !events_.empty()) LastReal().extras.repeatEnd = true;
     if (repeatEnd || repeatStart || strong) ending_ = 0;
     if (repeatStart) pending_.repeatStart = true;
@@ -1037,7 +1036,7 @@ class TuneReader {
         const BarLineAt& at = barLineTimes_[b];
         if (at.time.IsZero() || !(at.time < tuneEnd)) continue;
         if (at.plain && firstPlain.IsZero()) firstPlain = at.time;
-        if (at.repeatStartOnly && firstRepeat.IsZero() && firstPlain.IsZero()) firstRepeat = at.time;
+        if (at.startsRepeat && firstRepeat.IsZero() && firstPlain.IsZero()) firstRepeat = at.time;
       }
       const auto asPickup = [&](Fraction t) { return t < barLength ? t : Fraction(0); };
       const EventSequence sequence(fields);
@@ -1110,7 +1109,7 @@ class TuneReader {
     Fraction time;      // set when the events' lengths are known
     bool plain = true;  // no repeat or ending sign with it
     size_t eventsBefore = 0;
-    bool repeatStartOnly = false;  // a start-repeat sign and nothing else
+    bool startsRepeat = false;  // a start-repeat sign, not written "[|:", and no ending after it
   };
   std::vector<BarLineAt> barLineTimes_;
   std::array<int, 12 * 7> barAccidentals_ = MakeNoAccidentals();

@@ -87,11 +87,11 @@ class BodyWriter {
         const bool endingChanges = lead.ending != ending;
         // Signs inside a bar are written "[|" (an ending's close) and "[|:",
         // which the reader does not take for where the score's bars fall.
-        const bool midBar = bar.empty();
+        const bool midBar = k > 0 && !layout_.events[k - 1].barLineAfter;
         if (lead.repeatStart || (endingChanges && ending != 0)) {
           if (bar.empty()) bar = "[|";
           if (bar == "|" && ending != 0 && endingChanges) bar = "||";
-          if (lead.repeatStart) bar = bar == ":|" ? "::" : midBar ? "[|:" : "|:";
+          if (lead.repeatStart) bar = bar == ":|" ? (midBar ? ":|[|:" : "::") : midBar ? "[|:" : "|:";
         }
         if (endingChanges && lead.ending != 0 && bar.empty()) bar = "|";
         if (!bar.empty()) {
