@@ -513,10 +513,9 @@ class TuneReader {
     const bool repeatStart = token.back() == ':' && (firstBar != std::string::npos || token.size() >= 2);
     const bool strong = token.find("||") != std::string::npos || token.find("|]") != std::string::npos ||
                         token.find("[|") != std::string::npos;
-    // A bar line with a repeat sign, one that opens an ending, or one written
-    // "[|" is a mark the score holds wherever it stands; the others are where
-    // the tune's bars fall.
-    const bool plain = !repeatEnd && !repeatStart && !EndingFollows(i) && token.find('[') == std::string::npos;
+    // A bar line with a repeat sign, or one written "[|", is a mark the score
+    // holds wherever it stands; the others are where the tune's bars fall.
+    const bool plain = !repeatEnd && !repeatStart && token.find('[') == std::string::npos;
     EndBar(plain);
     barLineTimes_.back().startsRepeat = repeatStart && !EndingFollows(i) && token.find('[') == std::string::npos;
     if (repeatEnd && !events_.empty()) LastReal().extras.repeatEnd = true;

@@ -85,7 +85,7 @@ class BodyWriter {
         std::string_view bar = pendingBar;
         pendingBar = {};
         const bool endingChanges = lead.ending != ending;
-        // Signs inside a bar are written "[|" (an ending's close) and "[|:",
+        // Signs inside a bar are written "[|" (an ending's close or start) and "[|:",
         // which the reader does not take for where the score's bars fall.
         const bool midBar = k > 0 && !layout_.events[k - 1].barLineAfter;
         if (lead.repeatStart || (endingChanges && ending != 0)) {
@@ -93,7 +93,7 @@ class BodyWriter {
           if (bar == "|" && ending != 0 && endingChanges) bar = "||";
           if (lead.repeatStart) bar = bar == ":|" ? (midBar ? ":|[|:" : "::") : midBar ? "[|:" : "|:";
         }
-        if (endingChanges && lead.ending != 0 && bar.empty()) bar = "|";
+        if (endingChanges && lead.ending != 0 && bar.empty()) bar = midBar ? "[|" : "|";
         if (!bar.empty()) {
           line_ += bar;
           ResetBar();
