@@ -24,9 +24,13 @@ PACKAGES=(
   midicsv python3 python3-mido
   dpkg-dev desktop-file-utils appstream libxml2-utils lintian
   xdg-utils libfile-mimeinfo-perl shared-mime-info groff-base man-db
-  libsmf-dev lilypond libsndfile1-dev abcmidi abcm2ps
+  libsmf-dev zlib1g-dev lilypond libsndfile1-dev abcmidi abcm2ps
+  # MuseScore 3 reads the MusicXML export back in the outside-reader tests.
+  musescore3
   # The MIDI input's tests and benchmark start a JACK server of their own (jackd -d dummy).
   jackd2
+  # The accessibility test: the AT-SPI bus and registry, Python's client of it, a D-Bus session.
+  at-spi2-core python3-pyatspi dbus
   # For the benchmarks only: a sound server of their own with a null sink, its
   # recorder (parec), and the fluidsynth command line to compare the latency with.
   pulseaudio pulseaudio-utils fluidsynth
@@ -93,12 +97,20 @@ case "$MODE" in
       LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp":print_suppressions=0 \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       ctest --output-on-failure -j "$JOBS" -E '^(e2e|pictures_reproducible)') | tee "$ROOT/build-asan/ctest.log"
+    echo "== ThreadSanitizer build of the player and the score document, and their tests"
+    cmake -S "$ROOT" -B "$ROOT/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENTARA_TESTS=ON \
+      -DPENTARA_BENCH=OFF "-DCMAKE_CXX_FLAGS=-fsanitize=thread -fno-omit-frame-pointer" \
+      -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
+    cmake --build "$ROOT/build-tsan" -j "$JOBS" --target test_sound test_app test_ui
+    (cd "$ROOT/build-tsan" && TSAN_OPTIONS=halt_on_error=1 \
+      ctest --output-on-failure -j "$JOBS" -R '^(ScorePlayer|ScoreDocument|Playback|EntryOrder|ModalSilence)') |
+      tee "$ROOT/build-tsan/ctest.log"
     echo "== score reader and MIDI import fuzzers"
     CC=clang CXX=clang++ build "$ROOT/build-fuzz" -DPENTARA_FUZZ=ON
     "$ROOT/fuzz/run_fuzzer.sh" "$ROOT/build-fuzz" "${PENTARA_FUZZ_SECONDS:-60}"
     # ctest's summaries: "100% tests passed, 0 tests failed out of N".
     total=$(awk '/tests failed out of/ { n += $NF } END { print n + 0 }' \
-      "$ROOT/build/ctest.log" "$ROOT/build-asan/ctest.log")
+      "$ROOT/build/ctest.log" "$ROOT/build-asan/ctest.log" "$ROOT/build-tsan/ctest.log")
     echo "tests: $((total + 1)) passed, 0 failed"  # the fuzzer run counts as one
     ;;
   *)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// MusicXML and LilyPond export of a full score of 5000 events, and MIDI import
-// of that score's MIDI file.
+// MusicXML and LilyPond export of a full score of 5000 events, MIDI import of
+// that score's MIDI file (alone, and among accompanying tracks to choose the
+// melody from), and MusicXML import of its MusicXML file.
 #include <benchmark/benchmark.h>
 
+#include "NotatedFullScore.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
+#include "interchange/MusicXmlImport.h"
 #include "interchange/MusicXmlWriter.h"
 #include "interchange/VariableLength.h"
 #include "model/MusicTables.h"
@@ -67,6 +70,20 @@ void BM_WriteLilyPond5000(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteLilyPond5000)->Unit(benchmark::kMillisecond);
 
+// The same with metre, pickup, key, dots, triplets, ties, spellings, repeats and endings.
+void BM_WriteMusicXmlNotated5000(benchmark::State& state) {
+  const ScoreEventStore store = bench::NotatedFullScore();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteMusicXml(store, QStringLiteral("score.tvm")));
+  state.counters["bytes"] = static_cast<double>(WriteMusicXml(store, QStringLiteral("score.tvm")).size());
+}
+BENCHMARK(BM_WriteMusicXmlNotated5000)->Unit(benchmark::kMillisecond);
+
+void BM_WriteLilyPondNotated5000(benchmark::State& state) {
+  const ScoreEventStore store = bench::NotatedFullScore();
+  for (auto _ : state) benchmark::DoNotOptimize(WriteLilyPond(store, QStringLiteral("score.tvm")));
+}
+BENCHMARK(BM_WriteLilyPondNotated5000)->Unit(benchmark::kMillisecond);
+
 void RunImport(benchmark::State& state, const QByteArray& file) {
   const Result<ImportedMelody> once = ImportMidi(file);
   if (!once) {
@@ -84,6 +101,62 @@ BENCHMARK(BM_ImportMidiExport5000)->Unit(benchmark::kMillisecond);
 // The same score laid out with the nominal lengths, whatever the export writes.
 void BM_ImportMidiNominal5000(benchmark::State& state) { RunImport(state, NominalMidiFile(FullScore())); }
 BENCHMARK(BM_ImportMidiNominal5000)->Unit(benchmark::kMillisecond);
+
+// The nominal file with eight more tracks of three-note chords in halves, as
+// long as the melody, and a drum track: every track is a candidate to weigh.
+QByteArray WithAccompaniment(const QByteArray& melodyFile, int64_t quarters) {
+  QByteArray file = melodyFile;
+  const auto addTrack = [&file](const QByteArray& events) {
+    file.append("MTrk", 4);
+    for (int shift = 24; shift >= 0; shift -= 8) file.append(static_cast<char>((events.size() >> shift) & 0xFF));
+    file.append(events);
+  };
+  for (int channel = 1; channel <= 9; ++channel) {
+    QByteArray track;
+    const bool drums = channel == 9;
+    const char on = static_cast<char>(0x90 | channel);
+    for (int64_t q = 0; q < quarters; q += drums ? 1 : 2) {
+      const uint32_t length = drums ? 240 : 480;
+      const int notes = drums ? 1 : 3;
+      for (int n = 0; n < notes; ++n) {
+        AppendVarLength(track, 0);
+        track.append(on).append(static_cast<char>(40 + channel + 4 * n)).append('\x50');
+      }
+      for (int n = 0; n < notes; ++n) {
+        AppendVarLength(track, n == 0 ? length : 0);
+        track.append(on).append(static_cast<char>(40 + channel + 4 * n)).append('\0');
+      }
+    }
+    AppendVarLength(track, 0);
+    track.append("\xFF\x2F\x00", 3);
+    addTrack(track);
+  }
+  file[11] = 10;  // tracks
+  return file;
+}
+
+void BM_ImportMidiAmongTenTracks5000(benchmark::State& state) {
+  const ScoreEventStore store = FullScore();
+  int64_t sixteenths = 0;
+  for (int i = 1; i <= store.EventCount(); ++i) sixteenths += int64_t{1} << store[i].EventDuration;
+  RunImport(state, WithAccompaniment(NominalMidiFile(store), sixteenths / 4));
+}
+BENCHMARK(BM_ImportMidiAmongTenTracks5000)->Unit(benchmark::kMillisecond);
+
+// The file the MusicXML export writes for the score: notes tied across
+// barlines, rests split at them.
+void BM_ImportMusicXml5000(benchmark::State& state) {
+  const QByteArray xml = WriteMusicXml(FullScore(), QStringLiteral("score.tvm"));
+  const Result<ImportedScore> once = ImportMusicXml(xml);
+  if (!once) {
+    state.SkipWithError(qPrintable(once.reason()));
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(ImportMusicXml(xml));
+  state.counters["events"] = static_cast<double>(once.value().events.size());
+  state.counters["bytes"] = static_cast<double>(xml.size());
+}
+BENCHMARK(BM_ImportMusicXml5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Live MIDI timing: how long a PlayNote call takes to get its Note On to the
-// output (the log file, an ALSA sequencer port), and how long the built-in
+// Live MIDI timing: how long an entered note's preview takes to get its Note On
+// to the output (the log file, an ALSA sequencer port), and how long the built-in
 // synthesizer takes to load its soundfont.
 #include <benchmark/benchmark.h>
 
@@ -14,18 +14,16 @@
 #include "sound/FluidSynthOutput.h"
 #include "sound/MidiOutput.h"
 #include "sound/MidiPort.h"
+#include "sound/PlayerClock.h"
+#include "sound/ScorePlayer.h"
 
 namespace {
 
 using pentara::Clock;
 
-// A platform whose waits take no time; the yield, which PlayNote makes right
-// after its Note On, stamps the moment the Note On was delivered.
-class StampingPlatform : public pentara::Platform {
+// A platform for the port's notices; the benchmark opens no dialog.
+class QuietPlatform : public pentara::Platform {
  public:
-  void YieldToEvents() override { noteOnAt = Clock::now(); }
-  Clock::time_point Now() override { return Clock::now(); }
-  void WaitUntil(Clock::time_point) override {}
   bool AskYesNo(const QString&, const QString&, bool) override { return false; }
   void ShowNotice(const QString& text) override { notice = text; }
   std::optional<QString> ChooseOpenFile(const pentara::FileDialogRequest&) override { return {}; }
@@ -35,26 +33,29 @@ class StampingPlatform : public pentara::Platform {
   void SetBusyCursor(bool) override {}
   void EndProgram(int) override {}
 
-  Clock::time_point noteOnAt;
   QString notice;
 };
 
-// Times PlayNote from its call to its Note On leaving the output's Send.
+// Times an entered note's preview from the call to its Note On leaving the
+// output's Send, which the player does before the call returns.
 void TimeNoteOn(benchmark::State& state, const pentara::MidiPort::Opener& opener) {
-  StampingPlatform platform;
+  QuietPlatform platform;
   pentara::MidiPort port(platform, opener);
   port.OpenMidiPort();
   if (!port.IsOpen()) {
     state.SkipWithError(platform.notice.toStdString().c_str());
     return;
   }
+  pentara::SteadyPlayerClock clock;
+  pentara::ScorePlayer player(port, clock);
   int key = 1;
   for (auto _ : state) {
     const auto start = Clock::now();
-    port.PlayNote(key, 0);
-    state.SetIterationTime(std::chrono::duration<double>(platform.noteOnAt - start).count());
+    player.Preview(key, 0);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
     key = key % 36 + 1;
   }
+  player.Stop();
   port.CloseMidiPort();
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playback timing: plays a 200-event score (notes of every value and rests) with
-// the real editor on the offscreen platform to the log output, then reads the
-// log back. Reports how far the last event's end drifts from the sum of the
-// values, and how each note's length, each rest's length (the silence between
-// the messages around it) and each gap between two notes differ from their
-// values. Runs once idle and once with every core kept busy by processes of its
-// own.
+// the real editor and its window to the log output, then reads the log back. Reports how far the last event's end
+// drifts from the sum of the values, and how each note's length, each rest's length (the silence between the messages
+// around it) and each gap between two notes differ from their values. Runs once idle and once with every core kept busy
+// by processes of its own. While it plays, a timer on the window's thread measures how late the window gets to it (its
+// response time), with the marker drawn and the window repainted as in use.
 //
 // The log has whole milliseconds; the same messages are also stamped on the
 // steady clock in microseconds as they reach the log, and both are reported.
@@ -13,8 +12,7 @@
 //   bench_playback_timing [EVENTS]   (default 200)
 //
 // It runs on the offscreen platform unless PENTARA_BENCH_DISPLAY names an X
-// display (for example an Xvfb one), where each yield makes its round trip to the
-// X server as in the real window.
+// display (for example an Xvfb one), where the window is drawn on that server.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -22,8 +20,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -43,6 +44,7 @@
 #include "qtplatform/QtPlatform.h"
 #include "sound/LogMidiOutput.h"
 #include "sound/MidiOutput.h"
+#include "window/MainWindow.h"
 
 extern char** environ;
 
@@ -229,7 +231,11 @@ int main(int argc, char** argv) {
             std::unique_ptr<pentara::MidiOutput>(std::make_unique<StampedLogOutput>(r.take(), stamps)));
       },
       QStringLiteral(PENTARA_DATA_DIR), dir.path(), builtins);
+  pentara::Form1 window(editor, platform, builtins);
+  platform.SetDialogParent(&window);
   if (!editor.StartEditor()) return 1;
+  window.RefreshFromEditor();
+  window.show();
   const pentara::Status opened = editor.OpenScoreFile(scorePath);
   if (!opened) {
     std::printf("cannot open the score: %s\n", qPrintable(opened.reason()));
@@ -242,12 +248,32 @@ int main(int argc, char** argv) {
   auto run = [&](const char* title) {
     const size_t logFrom = ReadLog(logPath).size();
     stamps.clear();
+    // A probe every 5 ms on the window's thread: how much later than asked it runs.
+    std::vector<double> lateness;
+    QElapsedTimer sinceLast;
+    QTimer probe;
+    probe.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+      lateness.push_back(double(sinceLast.nsecsElapsed()) / 1e6 - 5.0);
+      sinceLast.restart();
+    });
+    QEventLoop loop;
+    QObject::connect(&editor.Player(), &pentara::ScorePlayer::PlaybackEnded, &loop, &QEventLoop::quit,
+                     Qt::QueuedConnection);
     editor.PlayScore();
+    sinceLast.start();
+    probe.start(5);
+    loop.exec();
+    probe.stop();
     std::vector<Message> log = ReadLog(logPath);
     log.erase(log.begin(), log.begin() + long(logFrom));
     std::printf("%s\n", title);
     Analyse("stamps (µs)", stamps, events);
     Analyse("log (whole ms)", log, events);
+    if (!lateness.empty())
+      std::printf("  window thread: %zu probes, lateness p50 %.2f ms, p99 %.2f ms, max %.2f ms\n", lateness.size(),
+                  Percentile(lateness, 50), Percentile(lateness, 99),
+                  *std::max_element(lateness.begin(), lateness.end()));
   };
   run("idle:");
   CpuLoad load;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Opening the largest score: fresh page layers, then 5000 events drawn one after
-// the other as the score file reader draws them (notes through StampNote, rests
-// through InsertRest), without the overflow test, past the last staff.
+// the other as the score file reader draws them (the marks of the score around
+// each event worked out once, then every event through StampEvent), without the
+// overflow test, past the last staff. The score is in 4/4 and D major, with
+// dotted values, ties and triplets, so that bar lines, accidentals, ledger
+// lines, dots, ties and brackets are all drawn.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -14,10 +17,11 @@
 #include "model/EntryState.h"
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
+#include "render/EventContext.h"
+#include "render/EventStamping.h"
 #include "render/GlyphBuffers.h"
-#include "render/NoteStamping.h"
-#include "render/RestsAndDeletion.h"
 #include "render/StaffPage.h"
+#include "render/StaffRule.h"
 
 namespace {
 
@@ -48,7 +52,13 @@ struct Score {
       const int key = 1 + (i * 5) % kKeyCount;
       store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key], KeyOffset[key],
                         SharpOffset[key], static_cast<int16_t>(NoteGlyphIndex(key, d)));
+      EventExtras& extras = store[store.EventCount()].Extras;
+      if (i % 11 == 3) extras.dots = 1;
+      if (i % 13 == 5) extras.tieToNext = true;
+      if (i % 17 < 3 && d == 1) extras.tuplet = 3;
     }
+    store.Properties.metre = {4, 4};
+    store.Properties.keyFifths = 2;
   }
 };
 
@@ -65,6 +75,9 @@ void StampLargestScore(benchmark::State& st, bool everyPage) {
   for (int i = 0; i < 5; ++i) restGlyphs[static_cast<size_t>(i)] = Load(DataPath(RestGlyphFiles[i]));
   GlyphBuffers glyphs;
   glyphs.SharpGlyph = Load(BuiltinPath("Sharp.png"));
+  glyphs.FlatGlyph = Load(BuiltinPath("Flat.png"));
+  glyphs.NaturalGlyph = Load(BuiltinPath("Natural.png"));
+  glyphs.TimeDigits = Load(BuiltinPath("TimeDigits.png"));
   Score score;
   int pixelNotices = 0;
   page.onPixelsChanged = [&] { ++pixelNotices; };
@@ -74,19 +87,18 @@ void StampLargestScore(benchmark::State& st, bool everyPage) {
     page.state = PageState{};
     EntryState entry;
     entry.Loading = -1;
+    // As opening does: the header is made again only when it changes.
+    if (!(page.Header() == HeaderOf(score.store.Properties))) page.SetHeader(HeaderOf(score.store.Properties), glyphs);
+    const std::vector<EventContext> contexts = EventContexts(EventSequence(score.store), score.store.Properties);
     for (int n = 1; n <= score.store.EventCount(); ++n) {
       const ScoreEvent& e = score.store[n];
       if (e.IsRest()) {
         glyphs.RestGlyph = restGlyphs[static_cast<size_t>(e.EventGlyph)];
         entry.CurrentRestOffset = e.EventOffset;
-        InsertRest(score.store, page, entry, glyphs);
       } else {
-        glyphs.NoteGlyph = noteGlyphs[static_cast<size_t>(e.EventGlyph)];
-        entry.CurrentNoteOffset = e.EventOffset;
-        entry.CurrentSharp = e.EventSharp;
-        entry.CurrentSharpOffset = e.EventSharpOffset;
-        StampNote(page, score.store[n], glyphs, entry);
+        glyphs.NoteGlyph = noteGlyphs[static_cast<size_t>(PlaceNote(e.EventKey, e.EventDuration, e.Extras).glyph)];
       }
+      StampEvent(page, score.store, n, glyphs, entry, contexts[static_cast<size_t>(n - 1)]);
     }
     const int last = everyPage ? page.PageCount() : 1;
     for (int p = 1; p <= last; ++p) benchmark::DoNotOptimize(page.VisiblePage(p).constBits());

@@ -3,6 +3,7 @@
 // a file it refuses gives a reason, and a file it takes gives at
 // most 5000 events, each with the fields the editor stores for it.
 #include <QByteArray>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -14,6 +15,11 @@
 #include "model/ScoreEventStore.h"
 
 namespace {
+
+// The six numbers of the events, whatever the extras (a spelling in flat keys).
+bool SameNumbers(const pentara::ScoreFields& a, const pentara::ScoreFields& b) {
+  return static_cast<const std::array<int16_t, 6>&>(a) == static_cast<const std::array<int16_t, 6>&>(b);
+}
 
 void Fail(const char* what) {
   std::fprintf(stderr, "midi_reader_fuzzer: %s\n", what);
@@ -38,10 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const ScoreFields& f : r.events) {
     if (!IsValidDuration(f[1])) Fail("duration outside 0..4");
     if (f[0] == 0) {
-      if (f != RestFields(f[1])) Fail("rest fields differ from the editor's");
+      if (!SameNumbers(f, RestFields(f[1]))) Fail("rest fields differ from the editor's");
     } else {
       if (!IsValidKey(f[0])) Fail("key outside 1..36");
-      if (f != NoteFields(f[0], f[1])) Fail("note fields differ from the editor's");
+      if (!SameNumbers(f, NoteFields(f[0], f[1]))) Fail("note fields differ from the editor's");
       ++notes;
     }
   }

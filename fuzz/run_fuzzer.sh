@@ -1,8 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each reader fuzzer for a bounded time on a copy of its seed corpus: the
-# score file reader (corpus/) and the MIDI file import (corpus-midi/), each for
-# half of the seconds given.
+# score file reader (corpus/), the MIDI file import (corpus-midi/) and the
+# MusicXML import (corpus-musicxml/), each for a third of the seconds given.
 # Usage: fuzz/run_fuzzer.sh BUILD_DIR SECONDS
 # Exits non-zero when a fuzzer finds a crash, a mismatch or a hang; the input
 # that caused it is left in BUILD_DIR/fuzz-work/NAME/.
@@ -14,7 +14,7 @@ fi
 build=$1
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
-half=$(( (seconds + 1) / 2 ))
+each=$(( (seconds + 2) / 3 ))
 
 run_one() {  # run_one FUZZER CORPUS_DIR
   name=$1
@@ -29,7 +29,7 @@ run_one() {  # run_one FUZZER CORPUS_DIR
   cp "$here/$2"/* "$work/corpus/"
   status=0
   # -max_len: inputs as long as a score of 5000 events and more.
-  "$fuzzer" -max_total_time="$half" -max_len=262144 -timeout=5 -rss_limit_mb=2048 \
+  "$fuzzer" -max_total_time="$each" -max_len=262144 -timeout=5 -rss_limit_mb=2048 \
     -artifact_prefix="$work/" -print_final_stats=1 "$work/corpus" || status=$?
   if [ "$status" -ne 0 ]; then
     echo "$0: $name failed with status $status; artifacts in $work" >&2
@@ -39,8 +39,9 @@ run_one() {  # run_one FUZZER CORPUS_DIR
     echo "$0: $name left artifacts in $work" >&2
     exit 1
   fi
-  echo "$0: $name: no crash in $half seconds"
+  echo "$0: $name: no crash in $each seconds"
 }
 
 run_one score_reader_fuzzer corpus
 run_one midi_reader_fuzzer corpus-midi
+run_one musicxml_reader_fuzzer corpus-musicxml

@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   if (first.events.size() > static_cast<size_t>(ScoreEventStore::kCapacity)) Abort("more than 5000 events");
   if ((first.stop == ScoreReadStop::EndOfFile) != (first.stopLine == 0)) Abort("stop line disagrees with stop");
-  if (first.stop != ScoreReadStop::EndOfFile && first.stopLine != static_cast<int>(first.events.size()) + 1)
+  // Reading stops at the line after the last event, or after the properties line that closes them.
+  const int lineAfter = static_cast<int>(first.events.size()) + 1 + (first.propertiesLine > 0 ? 1 : 0);
+  if (first.stop != ScoreReadStop::EndOfFile && first.stopLine != lineAfter)
     Abort("stop line is not the line after the last event");
   if (first.stop == ScoreReadStop::EndOfFile && first.EndedEarly()) Abort("end of file counted as early");
   for (const ScoreFields& f : first.events)
@@ -39,14 +41,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ScoreEventStore store;
   for (const ScoreFields& f : first.events)
-    if (!store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5])) Abort("append refused");
+    if (!store.AppendFields(f)) Abort("append refused");
+  store.Properties = first.properties;
   const QByteArray text = WriteScoreText(store);
   const ScoreReadResult second = ReadScoreText(std::string_view(text.constData(), text.size()));
   if (second.stop != ScoreReadStop::EndOfFile) Abort("written text does not read to its end");
   if (second.events != first.events) Abort("events changed by write and read");
+  if (!(second.properties == first.properties)) Abort("properties changed by write and read");
 
   ScoreEventStore again;
-  for (const ScoreFields& f : second.events) again.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  for (const ScoreFields& f : second.events) again.AppendFields(f);
+  again.Properties = second.properties;
   if (WriteScoreText(again) != text) Abort("text changed by read and write");
   return 0;
 }

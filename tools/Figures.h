@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The figures of the editor's pictures: the staff page, the note and rest
-// glyphs, the sharp and the selector icons (the window icon is in AppIcon.h).
+// glyphs, the accidentals, the time signature digits and the selector icons (the window icon is in AppIcon.h).
 #include <QImage>
 
 #include "Raster.h"
@@ -29,5 +29,10 @@ GreyCanvas StemUpNote(int duration);        // "Nota-d-0N.bmp"
 GreyCanvas StemDownNote(int duration);      // "Nota-c-0N.bmp"
 GreyCanvas RestFigure(int duration);        // rest glyph and rest selector icon
 GreyCanvas SharpSign();                     // 11 x 15
+GreyCanvas FlatSign();                      // 11 x 15, drawn like the sharp
+GreyCanvas NaturalSign();                   // 11 x 15, drawn like the sharp
+// The digits 0..9 of the time signature side by side, each 8 x 12, one blank
+// column after each: 90 x 12.
+GreyCanvas TimeDigits();
 
 }  // namespace pentara::tools

@@ -128,6 +128,9 @@ int Run(const QString& dataDir, const QString& builtinDir, const QString& iconsD
   }
   png(StemUpNote(2).ToImage(), "NoteGlyph.png");
   png(SharpSign().ToImage(), "Sharp.png");
+  png(FlatSign().ToImage(), "Flat.png");
+  png(NaturalSign().ToImage(), "Natural.png");
+  png(TimeDigits().ToImage(), "TimeDigits.png");
   png(RestFigure(2).ToImage(), "RestGlyph.png");
   png(AppIconPicture(32), "AppIcon.png");
   png(TitleFontPicture().ToImage(), "TitleFont.png");

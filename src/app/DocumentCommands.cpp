@@ -93,9 +93,9 @@ QString DocumentCommands::ScoreDialogFolder() const {
   return QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
-bool DocumentCommands::AskToSaveIfModified() {
-  if (!IsOn(editor_.Store().Modified)) return true;
-  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption), QStringLiteral("Vuoi Salvare?"), false)) return true;
+Status DocumentCommands::AskToSaveIfModified() {
+  if (!IsOn(editor_.Store().Modified)) return {};
+  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption), QStringLiteral("Vuoi Salvare?"), false)) return {};
   return SaveScore();
 }
 
@@ -159,34 +159,31 @@ void DocumentCommands::ExportPdf() {
   }
 }
 
-bool DocumentCommands::SaveScore() {
+Status DocumentCommands::SaveScore() {
   FileDialogRequest request{QString::fromLatin1(kScoreFilter), ScoreDialogFolder(), scoreDialogFileName_};
   const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
-  if (!chosen || chosen->isEmpty()) return false;
+  if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
   scoreDialogFileName_ = *chosen;
   const QString path = ScoreFileNameForSave(*chosen);
   const Status written = WriteFileAtomically(path, WriteScoreText(editor_.Store()));
   if (!written) {
     platform_.ShowNotice(
         QStringLiteral("Impossibile salvare la partitura \"%1\": %2").arg(Native(path), written.reason()));
-    return false;
+    return written;
   }
   editor_.Store().Modified = kFlagOff;
   editor_.ScoreSettled();
   editor_.Edits().Saved(path);
-  return true;
+  return {};
 }
 
-bool DocumentCommands::OpenScore() {
+Status DocumentCommands::OpenScore() {
   FileDialogRequest request{QString::fromLatin1(kOpenFilter), ScoreDialogFolder(), scoreDialogFileName_};
   const std::optional<QString> chosen = platform_.ChooseOpenFile(request);
-  if (!chosen || chosen->isEmpty()) return false;
+  if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
   const Status opened = OpenScoreFile(*chosen);
-  if (!opened) {
-    platform_.ShowNotice(opened.reason());
-    return false;
-  }
-  return true;
+  if (!opened) platform_.ShowNotice(opened.reason());
+  return opened;
 }
 
 Status DocumentCommands::OpenScoreFile(const QString& path) {
@@ -237,7 +234,7 @@ void DocumentCommands::OpenCommand() {
     editor_.Store().Modified = kFlagOff;
     NewScore();
   }
-  OpenScore();  // a score read is unmodified, an imported one modified
+  (void)OpenScore();  // a score read is unmodified, an imported one modified; a failure showed its notice
 }
 
 void DocumentCommands::ExitCommand() {
@@ -253,7 +250,7 @@ bool DocumentCommands::ConfirmExit() {
                           true))
     return false;
   // A save that is cancelled or fails keeps the window open and the score.
-  return AskToSaveIfModified();
+  return AskToSaveIfModified().ok();
 }
 
 }  // namespace pentara

@@ -15,6 +15,9 @@ namespace pentara {
 class Editor;
 class Platform;
 
+// The failure code of a file dialog the user closed without choosing.
+inline constexpr int kDialogCancelled = 1;
+
 class DocumentCommands {
  public:
   DocumentCommands(Editor& editor, Platform& platform, QString programFolder)
@@ -22,7 +25,7 @@ class DocumentCommands {
 
   void NewScore();
   void OpenCommand();
-  void SaveCommand() { SaveScore(); }
+  void SaveCommand() { (void)SaveScore(); }  // a failure has shown its notice
   void ExportMidi();
   void ExportMusicXml();
   void ExportLilyPond();
@@ -40,11 +43,16 @@ class DocumentCommands {
   const QString& LastScoreFileName() const { return scoreDialogFileName_; }
 
  private:
-  // With unsaved changes, asks "Vuoi Salvare?" and saves on Yes. False when the
+  // With unsaved changes, asks "Vuoi Salvare?" and saves on Yes. Fails when the
   // command must not go on: the save was cancelled or failed.
-  bool AskToSaveIfModified();
-  bool SaveScore();  // true when the score was written
-  bool OpenScore();  // true when a file was chosen and read
+  Status AskToSaveIfModified();
+  // The score written to the file chosen in the dialog; fails with
+  // kDialogCancelled when none was chosen, or with the reason of a failed write
+  // after its notice was shown.
+  Status SaveScore();
+  // A file chosen in the dialog and read; fails with kDialogCancelled when none
+  // was chosen, or with the reason it could not be read after its notice.
+  Status OpenScore();
   QString ScoreDialogFolder() const;
   // The export dialog with `filter` and the name derived from the score's with
   // `extension`, then the file written with what `build` makes; `kind` names the

@@ -2,6 +2,7 @@
 #include "app/EditController.h"
 
 #include "app/Editor.h"
+#include "app/ScoreDocument.h"
 #include "edit/ScoreEditCommand.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
@@ -18,26 +19,20 @@ constexpr int kViewMargin = 15;  // rows above a band top that count as its view
 
 }  // namespace
 
-EditController::EditController(Editor& editor, Platform& platform)
+EditController::EditController(Editor& editor, ScoreDocument& document, Platform& platform)
     : editor_(editor),
+      document_(document),
       platform_(platform),
-      context_(editor.store_, selection_),
       glyphCache_([&editor](const char* file, QImage* into) { return editor.LoadDataPicture(file, into); }) {
-  context_.onEventsChanged = [this](int first) { Redraw(first); };
-  context_.onDocumentPathChanged = [this] {
+  QObject::connect(&document_, &ScoreDocument::EventsChanged, &document_, [this](int first) { Redraw(first); });
+  QObject::connect(&document_, &ScoreDocument::StateChanged, &document_, [this] {
     if (onDocumentChanged) onDocumentChanged();
-  };
-  QObject::connect(&stack_, &QUndoStack::indexChanged, [this](int) { SyncModified(); });
-  QObject::connect(&stack_, &QUndoStack::cleanChanged, [this](bool) { SyncModified(); });
+  });
 }
 
-// Unsaved changes follow the undo stack: back at the state last saved (or opened,
-// or made new) there are none. An emptied score has nothing to save either.
-void EditController::SyncModified() {
-  ScoreEventStore& store = editor_.store_;
-  store.Modified = (stack_.isClean() || store.EventCount() == 0) ? kFlagOff : kFlagOn;
-  if (onDocumentChanged) onDocumentChanged();
-}
+QUndoStack& EditController::UndoStack() { return document_.UndoStack(); }
+const EventSelection& EditController::Selection() const { return document_.Selection(); }
+const QString& EditController::DocumentPath() const { return document_.Path(); }
 
 // ---------------------------------------------------------------- redraw and mark
 
@@ -45,83 +40,76 @@ void EditController::Redraw(int first) {
   Editor& e = editor_;
   // The rest buffer and offset belong to the rest selector; drawing the events
   // borrows them.
-  const QImage restGlyph = e.glyphs_.RestGlyph;
-  const int16_t restOffset = e.entry_.CurrentRestOffset;
+  const QImage restGlyph = e.Glyphs().RestGlyph;
+  const int16_t restOffset = e.Entry().CurrentRestOffset;
   marked_.clear();  // the page is drawn afresh, without the mark
-  RedrawScore(e.page_, e.store_, e.entry_, e.glyphs_, e.staffPicture_, glyphCache_, first);
-  e.glyphs_.RestGlyph = restGlyph;
-  e.entry_.CurrentRestOffset = restOffset;
+  RedrawScore(e.Page(), document_.Store(), e.Entry(), e.Glyphs(), e.StaffPicture(), glyphCache_, first);
+  e.Glyphs().RestGlyph = restGlyph;
+  e.Entry().CurrentRestOffset = restOffset;
   RefreshSelectionMark();
   ScrollToSelection();
 }
 
 void EditController::RefreshSelectionMark() {
-  StaffPage& page = editor_.page_;
+  StaffPage& page = editor_.Page();
   EraseSelectionMark(page, marked_);
   marked_.clear();
-  const int i = selection_.Index();
-  if (i < 1 || i > editor_.store_.EventCount()) return;
-  marked_ = EventGlyphAreas(editor_.store_[i], glyphCache_, editor_.glyphs_.SharpGlyph.size());
+  const int i = document_.Selection().Index();
+  if (i < 1 || i > document_.Store().EventCount()) return;
+  marked_ = EventGlyphAreas(document_.Store()[i], glyphCache_, editor_.Glyphs().SharpGlyph.size());
   DrawSelectionMark(page, marked_);
 }
 
 void EditController::WithoutSelectionMark(const std::function<void()>& work) {
-  EraseSelectionMark(editor_.page_, marked_);
+  EraseSelectionMark(editor_.Page(), marked_);
   marked_.clear();
   work();
   RefreshSelectionMark();
 }
 
 void EditController::ScrollToSelection() {
-  const int i = selection_.Index();
-  if (i < 1 || i > editor_.store_.EventCount()) return;
-  StaffPage& page = editor_.page_;
-  const int top = editor_.store_[i].EventLineTop;
+  const int i = document_.Selection().Index();
+  if (i < 1 || i > document_.Store().EventCount()) return;
+  StaffPage& page = editor_.Page();
+  const int top = document_.Store()[i].EventLineTop;
   const int offset = page.ScrollOffset();
   if (top - kViewMargin < offset || top + StaffPage::kBandHeight > offset + StaffPage::kFrameHeight)
     page.ScrollToLine(top);
 }
 
 void EditController::ChangeSelection(const std::function<void()>& change) {
-  editor_.entries_.Submit([this, change] {
-    change();
-    RefreshSelectionMark();
-    ScrollToSelection();
-  });
+  change();
+  RefreshSelectionMark();
+  ScrollToSelection();
 }
 
 // ---------------------------------------------------------------- commands
 
-bool EditController::PushChecked(ScoreEditCommand* command) {
-  const EventList result = command->ResultFrom(EventsOf(editor_.store_));
-  if (static_cast<int>(result.size()) > ScoreEventStore::kCapacity) {
-    delete command;
-    platform_.ShowNotice(ScoreFullText());
-    return false;
-  }
-  stack_.push(command);
-  return true;
+bool EditController::PushChecked(std::unique_ptr<ScoreEditCommand> command) {
+  const Status pushed = document_.Push(std::move(command));
+  if (!pushed) platform_.ShowNotice(pushed.reason());
+  return pushed.ok();
 }
 
 void EditController::SoundEvent(int index) {
-  if (index < 1 || index > editor_.store_.EventCount()) return;
-  const ScoreEvent event = editor_.store_[index];
+  if (index < 1 || index > document_.Store().EventCount()) return;
+  const ScoreEvent event = document_.Store()[index];
   if (event.IsRest()) return;
-  editor_.midi_.PlayNote(event.EventKey, event.EventDuration);
+  editor_.Player().Preview(event.EventKey, event.EventDuration);
 }
 
 bool EditController::SelectedIsNote() const {
-  const int i = selection_.Index();
-  return i >= 1 && i <= editor_.store_.EventCount() && !editor_.store_[i].IsRest();
+  const int i = document_.Selection().Index();
+  return i >= 1 && i <= document_.Store().EventCount() && !document_.Store()[i].IsRest();
 }
 
 bool EditController::PressKeyAtSelection(int key) {
-  const int i = selection_.Index();
-  if (i < 1 || i > editor_.store_.EventCount()) return false;
+  const int i = document_.Selection().Index();
+  if (i < 1 || i > document_.Store().EventCount()) return false;
   // A rest becomes a note of its own value.
-  const ScoreFields fields = NoteFields(key, editor_.store_[i].EventDuration);
-  if (fields != FieldsOf(editor_.store_[i]) &&
-      !PushChecked(ChangeEventCommand(context_, i, fields, QStringLiteral("modifica nota"))))
+  const ScoreFields fields = NoteFields(key, document_.Store()[i].EventDuration);
+  if (fields != FieldsOf(document_.Store()[i]) &&
+      !PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("modifica nota"))))
     return true;
   SoundEvent(i);
   return true;
@@ -129,126 +117,108 @@ bool EditController::PressKeyAtSelection(int key) {
 
 void EditController::NoteValueChosen(int index) {
   if (!SelectedIsNote()) return;
-  const int i = selection_.Index();
-  const ScoreFields fields = NoteFields(editor_.store_[i].EventKey, index);
-  if (fields != FieldsOf(editor_.store_[i]) &&
-      !PushChecked(ChangeEventCommand(context_, i, fields, QStringLiteral("cambio valore"))))
+  const int i = document_.Selection().Index();
+  const ScoreFields fields = NoteFields(document_.Store()[i].EventKey, index);
+  if (fields != FieldsOf(document_.Store()[i]) &&
+      !PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("cambio valore"))))
     return;
   SoundEvent(i);
 }
 
 void EditController::RestValueChosen(int index) {
-  const int i = selection_.Index();
-  if (i < 1 || i > editor_.store_.EventCount() || !editor_.store_[i].IsRest()) return;
+  const int i = document_.Selection().Index();
+  if (i < 1 || i > document_.Store().EventCount() || !document_.Store()[i].IsRest()) return;
   const ScoreFields fields = RestFields(index);
-  if (fields == FieldsOf(editor_.store_[i])) return;
-  PushChecked(ChangeEventCommand(context_, i, fields, QStringLiteral("cambio valore")));
+  if (fields == FieldsOf(document_.Store()[i])) return;
+  PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("cambio valore")));
 }
 
 bool EditController::InsertRestAtSelection() {
-  const int i = selection_.Index();
-  if (i < 1 || i > editor_.store_.EventCount()) return false;
-  PushChecked(InsertEventCommand(context_, i, RestFields(editor_.entry_.SelectedRestDuration)));
+  const int i = document_.Selection().Index();
+  if (i < 1 || i > document_.Store().EventCount()) return false;
+  PushChecked(InsertEventCommand(document_.Context(), i, RestFields(editor_.Entry().SelectedRestDuration)));
   return true;
 }
 
 void EditController::InsertKeyNow(int key) {
   if (!IsValidKey(key)) return;
-  const int i = selection_.Index();
-  if (i < 1 || i > editor_.store_.EventCount()) {
-    editor_.PressKeyNow(key);  // nothing selected: the note goes at the end
+  const int i = document_.Selection().Index();
+  if (i < 1 || i > document_.Store().EventCount()) {
+    editor_.EnterKey(key);  // nothing selected: the note goes at the end
     return;
   }
-  if (PushChecked(InsertEventCommand(context_, i, NoteFields(key, editor_.entry_.SelectedDuration)))) SoundEvent(i);
+  if (PushChecked(InsertEventCommand(document_.Context(), i, NoteFields(key, editor_.Entry().SelectedDuration))))
+    SoundEvent(i);
 }
 
-void EditController::InsertKey(int key) {
-  if (!IsValidKey(key)) return;
-  editor_.entries_.Submit([this, key] { InsertKeyNow(key); });
-}
+void EditController::InsertKey(int key) { InsertKeyNow(key); }
 
 void EditController::StepSemitoneNow(int step) {
   if (!SelectedIsNote()) return;
-  const int i = selection_.Index();
-  const ScoreEvent& event = editor_.store_[i];
+  const int i = document_.Selection().Index();
+  const ScoreEvent& event = document_.Store()[i];
   const int key = event.EventKey + step;
   if (!IsValidKey(key)) return;  // F3 and E6 are the ends
-  if (PushChecked(
-          ChangeEventCommand(context_, i, NoteFields(key, event.EventDuration), QStringLiteral("modifica nota"))))
+  if (PushChecked(ChangeEventCommand(document_.Context(), i, NoteFields(key, event.EventDuration),
+                                     QStringLiteral("modifica nota"))))
     SoundEvent(i);
 }
 
 void EditController::DeleteEventNow() {
-  ScoreEventStore& store = editor_.store_;
-  const int i = selection_.Index();
+  ScoreEventStore& store = document_.Store();
+  const int i = document_.Selection().Index();
   if (i >= 1 && i <= store.EventCount()) {
-    PushChecked(DeleteEventCommand(context_, i));
+    PushChecked(DeleteEventCommand(document_.Context(), i));
     return;
   }
   const int n = store.EventCount();
   if (n == 0) return;
   const ScoreFields removed = FieldsOf(store[n]);
-  DeleteLastEvent(store, editor_.page_, editor_.glyphs_, platform_);
-  if (store.EventCount() == n - 1) stack_.push(RemovedLastEventCommand(context_, removed));
+  editor_.StopPlaybackForEdit();
+  DeleteLastEvent(store, editor_.Page(), editor_.Glyphs());
+  if (store.EventCount() == n - 1) document_.Record(RemovedLastEventCommand(document_.Context(), removed));
 }
 
-void EditController::EventAppended() { stack_.push(AppendedEventCommand(context_)); }
+void EditController::EventAppended() { document_.Record(AppendedEventCommand(document_.Context())); }
 
 int EditController::PlaybackStart() const {
-  const int i = selection_.Index();
-  return (i >= 1 && i <= editor_.store_.EventCount()) ? i : 1;
+  const int i = document_.Selection().Index();
+  return (i >= 1 && i <= document_.Store().EventCount()) ? i : 1;
 }
 
 EditController::ScoreSnapshot EditController::TakeSnapshot() {
-  return {EventsOf(editor_.store_), selection_.Index(), context_.documentPath};
+  return {EventsOf(document_.Store()), Selection().Index(), document_.Path()};
 }
 
 void EditController::ScoreReplaced(const ScoreSnapshot& before, const QString& text, const QString& path,
                                    bool asSaved) {
-  selection_.Clear();
+  document_.Selection().Clear();
   marked_.clear();  // the page was reset
-  stack_.push(ReplacedScoreCommand(context_, text, before.events, before.selection, before.path, path));
-  context_.SetDocumentPath(path);
-  if (asSaved) {
-    stack_.setClean();
-  } else {
-    stack_.resetClean();  // no state of the stack is saved anywhere
-  }
-  SyncModified();
+  document_.MarkReplaced(
+      ReplacedScoreCommand(document_.Context(), text, before.events, before.selection, before.path, path), path,
+      asSaved);
 }
 
-void EditController::Saved(const QString& path) {
-  context_.SetDocumentPath(path);
-  stack_.setClean();
-  SyncModified();
-}
+void EditController::Saved(const QString& path) { document_.MarkSaved(path); }
 
-void EditController::Undo() {
-  editor_.entries_.Submit([this] {
-    if (stack_.canUndo()) stack_.undo();
-  });
-}
+void EditController::Undo() { document_.Undo(); }
 
-void EditController::Redo() {
-  editor_.entries_.Submit([this] {
-    if (stack_.canRedo()) stack_.redo();
-  });
-}
+void EditController::Redo() { document_.Redo(); }
 
 // ---------------------------------------------------------------- selection
 
 void EditController::ClickPage(int x, int y) {
   ChangeSelection([this, x, y] {
-    const int i = EventAtPoint(editor_.store_, x, y, glyphCache_, editor_.glyphs_.SharpGlyph.size());
-    selection_.Select(i, editor_.store_.EventCount());
+    const int i = EventAtPoint(document_.Store(), x, y, glyphCache_, editor_.Glyphs().SharpGlyph.size());
+    document_.Selection().Select(i, document_.Store().EventCount());
   });
 }
 
 // ---------------------------------------------------------------- keyboard
 
 int EditController::PreviousNoteKey() const {
-  const ScoreEventStore& store = editor_.store_;
-  const int i = selection_.Index();
+  const ScoreEventStore& store = document_.Store();
+  const int i = document_.Selection().Index();
   const int before = (i >= 1 && i <= store.EventCount()) ? i - 1 : store.EventCount();
   for (int j = before; j >= 1; --j) {
     if (!store[j].IsRest()) return store[j].EventKey;
@@ -264,7 +234,7 @@ void EditController::TypeLetterNow(int letter, bool black, bool insert) {
   if (insert) {
     InsertKeyNow(key);
   } else {
-    editor_.PressKeyNow(key);
+    editor_.EnterKey(key);
   }
 }
 
@@ -274,7 +244,7 @@ void EditController::HandleKey(const KeyIntent& intent) {
     case KeyAction::None:
       return;
     case KeyAction::Note:
-      e.entries_.Submit([this, intent] { TypeLetterNow(intent.value, intent.black, intent.insert); });
+      TypeLetterNow(intent.value, intent.black, intent.insert);
       return;
     case KeyAction::NoteValue:
       e.SelectNoteDuration(intent.value);
@@ -290,28 +260,28 @@ void EditController::HandleKey(const KeyIntent& intent) {
       e.DeleteLastEvent();
       return;
     case KeyAction::ClearSelection:
-      ChangeSelection([this] { selection_.Clear(); });
+      ChangeSelection([this] { document_.Selection().Clear(); });
       return;
     case KeyAction::SelectPrevious:
-      ChangeSelection([this] { selection_.MovePrevious(editor_.store_.EventCount()); });
+      ChangeSelection([this] { document_.Selection().MovePrevious(document_.Store().EventCount()); });
       return;
     case KeyAction::SelectNext:
-      ChangeSelection([this] { selection_.MoveNext(editor_.store_.EventCount()); });
+      ChangeSelection([this] { document_.Selection().MoveNext(document_.Store().EventCount()); });
       return;
     case KeyAction::SelectFirst:
-      ChangeSelection([this] { selection_.MoveFirst(editor_.store_.EventCount()); });
+      ChangeSelection([this] { document_.Selection().MoveFirst(document_.Store().EventCount()); });
       return;
     case KeyAction::SelectLast:
-      ChangeSelection([this] { selection_.MoveLast(editor_.store_.EventCount()); });
+      ChangeSelection([this] { document_.Selection().MoveLast(document_.Store().EventCount()); });
       return;
     case KeyAction::SemitoneUp:
-      e.entries_.Submit([this] { StepSemitoneNow(1); });
+      StepSemitoneNow(1);
       return;
     case KeyAction::SemitoneDown:
-      e.entries_.Submit([this] { StepSemitoneNow(-1); });
+      StepSemitoneNow(-1);
       return;
     case KeyAction::PlayOrStop:
-      if (e.player_.IsRunning()) {
+      if (e.IsPlaying()) {
         e.StopPlayback();
       } else {
         e.PlayScore();

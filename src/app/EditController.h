@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Editing anywhere in the score: the selection, the changes made at it, undo and
-// redo, and the computer keyboard. The changes are commands over the event store
-// (src/edit); after each one, and after each undo and redo, the page is redrawn
-// from the store. Entry at the end of the score stays with the editor's own
-// incremental path; this controller only records it on the undo stack.
-//
-// The handlers named ...Now and the hooks run inside an entry of the editor's
-// queue; the others submit an entry of their own, so that they take their turn
-// behind clicks made while a note sounds.
+// redo, and the computer keyboard. The changes are commands pushed on the score
+// document (src/app/ScoreDocument); the controller redraws the page from the
+// first event the document says has changed. Entry at the end of the score stays
+// with the editor's own incremental path; this controller records it on the
+// document's undo stack. Every handler runs to its end when it is called.
 #include <QRect>
 #include <QString>
 #include <QUndoStack>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "edit/EditContext.h"
@@ -25,18 +23,19 @@ namespace pentara {
 
 class Editor;
 class Platform;
+class ScoreDocument;
 class ScoreEditCommand;
 
 class EditController {
  public:
-  EditController(Editor& editor, Platform& platform);
+  EditController(Editor& editor, ScoreDocument& document, Platform& platform);
   EditController(const EditController&) = delete;
   EditController& operator=(const EditController&) = delete;
 
-  QUndoStack& UndoStack() { return stack_; }
-  const EventSelection& Selection() const { return selection_; }
+  QUndoStack& UndoStack();
+  const EventSelection& Selection() const;
   // The file the score was opened from or saved to; empty for a new score.
-  const QString& DocumentPath() const { return context_.documentPath; }
+  const QString& DocumentPath() const;
   // Told when the document path or the unsaved-changes state changes (window title).
   std::function<void()> onDocumentChanged;
 
@@ -79,11 +78,10 @@ class EditController {
   void WithoutSelectionMark(const std::function<void()>& work);
 
  private:
-  // Checks that the store takes the score the command leads to, then pushes it;
-  // false, after "Partitura completa", when it does not.
-  bool PushChecked(ScoreEditCommand* command);
+  // Pushes the command on the document; false, after "Partitura completa", when
+  // the store cannot take the score it leads to.
+  bool PushChecked(std::unique_ptr<ScoreEditCommand> command);
   void Redraw(int first);
-  void SyncModified();
   void ChangeSelection(const std::function<void()>& change);
   void ScrollToSelection();
   void SoundEvent(int index);
@@ -95,10 +93,8 @@ class EditController {
   bool SelectedIsNote() const;
 
   Editor& editor_;
+  ScoreDocument& document_;
   Platform& platform_;
-  EventSelection selection_;
-  EditContext context_;
-  QUndoStack stack_;
   GlyphCache glyphCache_;
   std::vector<QRect> marked_;  // where the mark is drawn on the visible layer
 };

@@ -21,35 +21,96 @@ constexpr int kQuarter = 2;  // the value both selector rows start on
 }  // namespace
 
 Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFolder, QString programFolder,
-               const BuiltinPictures& builtins)
+               const BuiltinPictures& builtins, PlayerClock* clock)
     : platform_(platform),
       dataFolder_(std::move(dataFolder)),
+      store_(document_.Store()),
       page_(builtins.StaffPage),
       glyphs_(builtins.Glyphs),
       midi_(platform, std::move(midiOpener)),
-      player_(store_, midi_, platform),
+      ownClock_(clock ? nullptr : std::make_unique<SteadyPlayerClock>()),
+      player_(midi_, clock ? *clock : *ownClock_),
       documents_(*this, platform, std::move(programFolder)),
-      edits_(*this, platform) {
+      edits_(*this, document_, platform) {
+  // An edit during a playback stops it first: what sounds is what the page shows.
+  QObject::connect(&document_, &ScoreDocument::AboutToChange, &document_, [this] { StopPlaybackForEdit(); });
   page_.onPixelsChanged = [this] {
     if (view_) view_->PageChanged();
   };
   page_.onScrollChanged = [this](int value) {
     if (view_) view_->ScrollChanged(value);
   };
-  player_.onNoteStart = [this](const ScoreEvent& event) { DrawPlayMarker(page_, event); };
-  player_.onNoteEnd = [this](const ScoreEvent& event) {
-    ErasePlayMarker(page_, event);
-    edits_.RefreshSelectionMark();  // the wipe may have crossed the selected glyph
-  };
-  // No note sounds while a dialog waits for the user; the note's own Note Off is
-  // then skipped, since it no longer counts as sounding.
-  platform_.beforeModal = [this] { midi_.SilenceSoundingNotes(); };
+  ConnectPlayer();
+  // No note sounds while a dialog waits for the user.
+  platform_.beforeModal = [this] { StopPlayback(); };
   noteSelectorColors_.fill(selectorBackColor_);
   restSelectorColors_.fill(selectorBackColor_);
   noteSelectorColors_[kQuarter] = kWhite;  // the quarter-note box is white as built
 }
 
-Editor::~Editor() { platform_.beforeModal = nullptr; }
+Editor::~Editor() {
+  platform_.beforeModal = nullptr;
+  player_.Stop();
+}
+
+void Editor::ConnectPlayer() {
+  // The reports come from the player's thread; they are handled here, in order,
+  // when the window's thread gets to them.
+  QObject::connect(
+      &player_, &ScorePlayer::EventStarted, &player_, [this](int run, int index) { EventStarted(run, index); },
+      Qt::QueuedConnection);
+  QObject::connect(
+      &player_, &ScorePlayer::EventEnded, &player_, [this](int run, int index) { EventEnded(run, index); },
+      Qt::QueuedConnection);
+  QObject::connect(
+      &player_, &ScorePlayer::PlaybackEnded, &player_,
+      [this](int run) {
+        if (run == run_) ClearPlayMarker();
+      },
+      Qt::QueuedConnection);
+  QObject::connect(
+      &player_, &ScorePlayer::NoteStarted, &player_,
+      [this](int key) {
+        if (view_) view_->KeyLit(key, true);
+      },
+      Qt::QueuedConnection);
+  QObject::connect(
+      &player_, &ScorePlayer::NoteEnded, &player_,
+      [this](int key) {
+        if (view_) view_->KeyLit(key, false);
+        midi_.ShowPendingFailure();
+      },
+      Qt::QueuedConnection);
+}
+
+void Editor::EventStarted(int run, int index) {
+  // Reports of a playback stopped meanwhile are dropped: the page may have
+  // changed since.
+  if (run != run_ || index > store_.EventCount()) return;
+  const ScoreEvent event = store_[index];
+  if (event.IsRest()) return;
+  // The event is kept, so that the marker is wiped where it was drawn.
+  marked_ = event;
+  DrawPlayMarker(page_, event);
+}
+
+void Editor::EventEnded(int run, int index) {
+  (void)index;
+  if (run != run_) return;
+  if (marked_) {
+    ErasePlayMarker(page_, *marked_);
+    marked_.reset();
+    edits_.RefreshSelectionMark();  // the wipe may have crossed the selected glyph
+  }
+}
+
+void Editor::ClearPlayMarker() {
+  run_ = 0;
+  if (!marked_) return;
+  ErasePlayMarker(page_, *marked_);
+  marked_.reset();
+  edits_.RefreshSelectionMark();
+}
 
 void Editor::SetView(EditorView* view) { view_ = view; }
 
@@ -105,7 +166,7 @@ bool Editor::StartEditor() {
 }
 
 void Editor::CloseEditor() {
-  entries_.DropPending();
+  StopPlayback();
   ScoreSettled();
   midi_.CloseMidiPort();
   platform_.EndProgram(0);
@@ -127,10 +188,10 @@ void Editor::ShowInfo() {
 
 void Editor::PressKey(int key) {
   if (!IsValidKey(key)) return;
-  entries_.Submit([this, key] { PressKeyNow(key); });
+  EnterKey(key);
 }
 
-void Editor::PressKeyNow(int key) {
+void Editor::EnterKey(int key) {
   if (edits_.PressKeyAtSelection(key)) return;
   entry_.KeyNumber = static_cast<int16_t>(key);
   EnterNote(key);
@@ -138,8 +199,6 @@ void Editor::PressKeyNow(int key) {
 
 void Editor::EnterNote(int key) {
   if (!IsValidKey(key)) return;
-  platform_.YieldToEvents();
-  // Checked after the yield: clicks handled there may have filled the score.
   if (store_.IsFull()) {
     platform_.ShowNotice(ScoreFullText());
     return;
@@ -149,9 +208,10 @@ void Editor::EnterNote(int key) {
   QImage noteGlyph;
   const int glyph = NoteGlyphIndex(key, entry_.NoteSelectorIndex);
   if (!LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(glyph)], &noteGlyph)) return;
+  StopPlaybackForEdit();
   if (!EnterNoteOnPage(store_, page_, entry_, glyphs_, key, std::move(noteGlyph))) return;
   edits_.EventAppended();
-  midi_.PlayNote(key, entry_.SelectedDuration);
+  player_.Preview(key, entry_.SelectedDuration);
 }
 
 // The box of index turns red and the one highlighted so far gets the normal colour back.
@@ -164,12 +224,12 @@ void Editor::MoveHighlight(std::array<QRgb, 5>& colors, int16_t& selectorIndex, 
 
 void Editor::SelectNoteDuration(int index) {
   if (!IsValidDuration(index)) return;
-  entries_.Submit([this, index] { ApplyNoteDuration(index); });
+  ApplyNoteDuration(index);
 }
 
 void Editor::SelectRest(int index) {
   if (!IsValidDuration(index)) return;
-  entries_.Submit([this, index] { ApplyRest(index); });
+  ApplyRest(index);
 }
 
 void Editor::ApplyNoteDuration(int index) {
@@ -207,19 +267,16 @@ void Editor::ResetSelections() {
 // ---------------------------------------------------------------- buttons
 
 void Editor::InsertRest() {
-  entries_.Submit([this] {
-    if (edits_.InsertRestAtSelection()) return;
-    if (!pentara::InsertRest(store_, page_, entry_, glyphs_)) {
-      platform_.ShowNotice(ScoreFullText());
-      return;
-    }
-    edits_.EventAppended();
-  });
+  if (edits_.InsertRestAtSelection()) return;
+  StopPlaybackForEdit();
+  if (!pentara::InsertRest(store_, page_, entry_, glyphs_)) {
+    platform_.ShowNotice(ScoreFullText());
+    return;
+  }
+  edits_.EventAppended();
 }
 
-void Editor::DeleteLastEvent() {
-  entries_.Submit([this] { edits_.DeleteEventNow(); });
-}
+void Editor::DeleteLastEvent() { edits_.DeleteEventNow(); }
 
 void Editor::PrintPage() {
   edits_.WithoutSelectionMark([this] { pentara::PrintPage(page_, platform_); });
@@ -229,19 +286,26 @@ void Editor::PlayScore() {
   // The marker draws on every page the playback reaches. Their pictures are made
   // before the playback's clock starts, so that making one never takes time from
   // a note.
+  if (player_.IsPlaying()) return;
   page_.MakeAllPages();
-  player_.PlayScore(edits_.PlaybackStart());
+  run_ = player_.Play(PlaybackSnapshot(store_, edits_.PlaybackStart()));
 }
 
-void Editor::StopPlayback() { player_.StopPlayback(); }
+void Editor::StopPlayback() {
+  player_.Stop();
+  ClearPlayMarker();
+}
+
+void Editor::StopPlaybackForEdit() {
+  if (player_.IsPlaying()) StopPlayback();
+}
 
 // ---------------------------------------------------------------- document page work
 
 bool Editor::ClearScore() {
   if (!LoadStaffPicture()) return false;
   const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
-  // A running playback ends at its next step instead of playing the old slots.
-  player_.StopPlayback();
+  StopPlayback();
   store_.Modified = kFlagOff;
   store_.ClearEvents();
   store_.Properties = ScoreProperties{};
@@ -249,10 +313,8 @@ bool Editor::ClearScore() {
   entry_.SelectedDuration = kQuarter;
   ResetPage();
   PageViewChanged();
-  platform_.YieldToEvents();
   page_.SetScrollValue(0);
   ResetSelections();
-  platform_.YieldToEvents();
   PrimeStartArea(page_, store_, glyphs_, entry_);
   page_.ResetPageView(platform_);
   PageViewChanged();
@@ -277,7 +339,7 @@ void Editor::ShowScore(const ScoreReadResult& read, const QString& path, bool as
 int Editor::ShowEvents(const std::vector<ScoreFields>& events, const ScoreProperties& properties, const QString& what,
                        const QString& path, bool asSaved) {
   const EditController::ScoreSnapshot before = edits_.TakeSnapshot();
-  player_.StopPlayback();
+  StopPlayback();
   ResetPage();
   ResetSelections();
   store_.ClearEvents();

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The editor: the score, the page, the selections, the MIDI port and every
-// handler the main window's controls run. It has no window of its own: the Qt
+// The editor: the score document, the page, the selectors, the MIDI port and the
+// player, and every handler the main window's controls run. It has no window of its own: the Qt
 // main window forwards clicks here and paints what EditorView is told about, and
 // tests drive it directly with a scripted Platform. The work itself is done in the
 // rooms below it (render, sound, the document commands); the editor dispatches.
@@ -11,10 +11,11 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/DocumentCommands.h"
 #include "app/EditController.h"
-#include "app/EntryQueue.h"
+#include "app/ScoreDocument.h"
 #include "model/EntryState.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
@@ -22,17 +23,12 @@
 #include "render/GlyphBuffers.h"
 #include "render/StaffPage.h"
 #include "sound/MidiPort.h"
+#include "sound/PlayerClock.h"
 #include "sound/ScorePlayer.h"
 
 namespace pentara {
 
 inline constexpr QRgb kHighlightColor = 0xFFFF0000;  // the selected box: pure red
-
-// The notice of a change that the score store cannot take.
-inline QString ScoreFullText() {
-  return QStringLiteral("Partitura completa: una partitura contiene al massimo %1 eventi.")
-      .arg(ScoreEventStore::kCapacity);
-}
 
 // What the window shows of the editor's state.
 class EditorView {
@@ -42,6 +38,11 @@ class EditorView {
   virtual void ScrollChanged(int value) = 0;  // scroll value 0..StaffPage::ScrollMax()
   virtual void SelectorsChanged() = 0;        // highlight colours changed
   virtual void RequestClose() = 0;            // "Exit": close as the close box does
+  // The piano key of a sounding note lights from its Note On to its Note Off.
+  virtual void KeyLit(int key, bool lit) {
+    (void)key;
+    (void)lit;
+  }
 };
 
 // Pictures built into the window.
@@ -57,8 +58,9 @@ class Editor {
  public:
   static constexpr const char* kCaption = "Pentara";
 
+  // The player keeps time on `clock`, the steady clock when none is given.
   Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFolder, QString programFolder,
-         const BuiltinPictures& builtins);
+         const BuiltinPictures& builtins, PlayerClock* clock = nullptr);
   ~Editor();
   Editor(const Editor&) = delete;
   Editor& operator=(const Editor&) = delete;
@@ -74,8 +76,8 @@ class Editor {
   void CloseEditor();
   void ShowInfo();
 
-  // Note entry and selectors. Each goes through the entry queue, so that clicks
-  // made while a note sounds are taken in the order they were made.
+  // Note entry and selectors. Each is handled completely when it arrives: the
+  // note is stored and drawn at once and sounds through the player meanwhile.
   void PressKey(int key);
   void SelectNoteDuration(int index);
   void SelectRest(int index);
@@ -84,17 +86,20 @@ class Editor {
 
   // Buttons that act at once.
   void PrintPage();
+  // "Ascolta" from the selected event, or from the first; ignored while a
+  // playback runs.
   void PlayScore();
+  // "Stop": the sounding note's Note Off goes out before this returns and the
+  // marker is cleared. Also ends a sounding preview.
   void StopPlayback();
+  bool IsPlaying() const { return player_.IsPlaying(); }
+  // An edit is about to be applied: a running playback stops first, so that what
+  // sounds is always what the page shows. A note's preview goes on.
+  void StopPlaybackForEdit();
 
   // File menu and closing.
-  // New and Open change the score: they take their turn in the entry queue.
-  void NewScore() {
-    entries_.Submit([this] { documents_.NewScore(); });
-  }
-  void OpenCommand() {
-    entries_.Submit([this] { documents_.OpenCommand(); });
-  }
+  void NewScore() { documents_.NewScore(); }
+  void OpenCommand() { documents_.OpenCommand(); }
   void SaveCommand() { documents_.SaveCommand(); }
   void ExportMidi() { documents_.ExportMidi(); }
   void ExportMusicXml() { documents_.ExportMusicXml(); }
@@ -133,28 +138,34 @@ class Editor {
   QRgb NoteSelectorColor(int index) const { return noteSelectorColors_[static_cast<size_t>(index)]; }
   QRgb RestSelectorColor(int index) const { return restSelectorColors_[static_cast<size_t>(index)]; }
 
+  ScoreDocument& Document() { return document_; }
   ScoreEventStore& Store() { return store_; }
+  const QImage& StaffPicture() const { return staffPicture_; }
   StaffPage& Page() { return page_; }
   EntryState& Entry() { return entry_; }
   GlyphBuffers& Glyphs() { return glyphs_; }
   MidiPort& Midi() { return midi_; }
   ScorePlayer& Player() { return player_; }
-  EntryQueue& Entries() { return entries_; }
   EditController& Edits() { return edits_; }
   const QString& LastScoreFileName() const { return documents_.LastScoreFileName(); }
   const QString& DataFolder() const { return dataFolder_; }
 
+  // A key's entry, as a click on it: the selection's pitch changes, or the note
+  // is entered at the end.
+  void EnterKey(int key);
+  // Loads a data-folder picture; on failure shows a message naming it.
+  bool LoadDataPicture(const char* file, QImage* into);
+
  private:
-  friend class EditController;
-  // A key's entry, run inside the entry queue: the selection's pitch changes, or
-  // the note is entered at the end.
-  void PressKeyNow(int key);
   void EnterNote(int key);
+  // The player's reports, on the window's thread.
+  void ConnectPlayer();
+  void EventStarted(int run, int index);
+  void EventEnded(int run, int index);
+  void ClearPlayMarker();
   void ApplyNoteDuration(int index);
   void ApplyRest(int index);
   QString DataPath(const char* file) const;
-  // Loads a data-folder picture; on failure shows a message naming it.
-  bool LoadDataPicture(const char* file, QImage* into);
   void ResetPage();
   void ResetSelections();
   void MoveHighlight(std::array<QRgb, 5>& colors, int16_t& selectorIndex, int index);
@@ -164,14 +175,17 @@ class Editor {
   QString dataFolder_;
   EditorView* view_ = nullptr;
 
-  ScoreEventStore store_;
+  ScoreDocument document_;
+  ScoreEventStore& store_;  // the document's
   StaffPage page_;
   EntryState entry_;
   GlyphBuffers glyphs_;
   QImage staffPicture_;  // "Rigo-01.gif" as last loaded
   MidiPort midi_;
+  std::unique_ptr<PlayerClock> ownClock_;  // when no clock was given
   ScorePlayer player_;
-  EntryQueue entries_;
+  int run_ = 0;                       // the playback whose reports are drawn; 0 for none
+  std::optional<ScoreEvent> marked_;  // the event beside which the play marker is drawn
   DocumentCommands documents_;
   EditController edits_;
 

@@ -159,39 +159,38 @@ int ExportNotationFile(const Options& options) {
 
 namespace {
 
-// The score drawn on the pages of an editor, as Open draws it; false after the
+// The score drawn on the pages of an editor, as Open draws it; fails after the
 // reason was printed.
-bool DrawWholeScore(const Options& options, HeadlessPlatform& platform, std::unique_ptr<Editor>* editorOut) {
-  if (RefuseOutputOverScore(options)) return false;
+Result<std::unique_ptr<Editor>> DrawWholeScore(const Options& options, HeadlessPlatform& platform) {
+  const Failure printed = Fail(QStringLiteral("the reason was printed"));
+  if (RefuseOutputOverScore(options)) return printed;
   const Result<ScoreReadResult> read = ReadWholeScore(options.score);
   if (!read) {
     PrintError(read.reason());
-    return false;
+    return printed;
   }
   QString lookedIn;
   const QString data = FindDataFolder(&lookedIn);
   if (data.isEmpty()) {
     PrintError(MissingDataFolderText(lookedIn));
-    return false;
+    return printed;
   }
   const BuiltinPictures builtins = LoadBuiltinPictures();
   if (!BuiltinPicturesComplete(builtins)) {
     PrintError(BuiltinPicturesMissingText());
-    return false;
+    return printed;
   }
   auto editor =
       std::make_unique<Editor>(platform, SilentMidiOpener(), data, QCoreApplication::applicationDirPath(), builtins);
-  if (!editor->StartEditor()) return false;
-  const int noticesBefore = platform.NoticeCount();
-  if (!editor->LoadStaffPicture()) return false;
-  editor->ShowScore(read.value(), options.score);
-  if (platform.NoticeCount() != noticesBefore) {
+  if (!editor->StartEditor() || !editor->LoadStaffPicture()) return printed;
+  const std::vector<ScoreFields>& events = read.value().events;
+  if (editor->ShowEvents(events, read.value().properties, QStringLiteral("apertura"), options.score, true) <
+      static_cast<int>(events.size())) {
     // A glyph picture could not be loaded (the reason is printed above).
     PrintError(QStringLiteral("nothing was written to \"%1\".").arg(QDir::toNativeSeparators(options.output)));
-    return false;
+    return printed;
   }
-  *editorOut = std::move(editor);
-  return true;
+  return editor;
 }
 
 // OUT.png for page 1, OUT-N.png for page N.
@@ -224,8 +223,9 @@ void RemoveStalePages(const QString& output, int count) {
 
 int ExportPageFile(const Options& options) {
   HeadlessPlatform platform;
-  std::unique_ptr<Editor> editor;
-  if (!DrawWholeScore(options, platform, &editor)) return kExitFailure;
+  Result<std::unique_ptr<Editor>> drawn = DrawWholeScore(options, platform);
+  if (!drawn) return kExitFailure;
+  const std::unique_ptr<Editor> editor = drawn.take();
   const StaffPage& page = editor->Page();
   if (options.page > page.PageCount()) {
     PrintError(QStringLiteral("\"%1\" has %2 page(s); there is no page %3. Nothing was written.")
@@ -256,8 +256,9 @@ int ExportPageFile(const Options& options) {
 
 int ExportPdfFile(const Options& options) {
   HeadlessPlatform platform;
-  std::unique_ptr<Editor> editor;
-  if (!DrawWholeScore(options, platform, &editor)) return kExitFailure;
+  Result<std::unique_ptr<Editor>> drawn = DrawWholeScore(options, platform);
+  if (!drawn) return kExitFailure;
+  const std::unique_ptr<Editor> editor = drawn.take();
   const PdfInfo info{QFileInfo(options.score).fileName(), QString::fromLatin1(Editor::kCaption)};
   const Result<QByteArray> bytes = PagesPdfBytes(editor->Page(), info);
   if (!bytes) {

@@ -22,13 +22,9 @@ bool HeadlessPlatform::AskYesNo(const QString&, const QString& text, bool) {
   return false;
 }
 
-void HeadlessPlatform::ShowNotice(const QString& text) {
-  ++notices_;
-  PrintError(text);
-}
+void HeadlessPlatform::ShowNotice(const QString& text) { PrintError(text); }
 
 void HeadlessPlatform::ShowNoticeWithDetail(const QString& text, const QString& detail) {
-  ++notices_;
   PrintError(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
 }
 

@@ -10,9 +10,6 @@ namespace pentara {
 
 class HeadlessPlatform : public Platform {
  public:
-  void YieldToEvents() override {}
-  Clock::time_point Now() override { return Clock::now(); }
-  void WaitUntil(Clock::time_point) override {}
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
   using Platform::ShowNotice;
@@ -23,12 +20,6 @@ class HeadlessPlatform : public Platform {
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool) override {}
   void EndProgram(int exitCode) override;
-
-  // Number of notices shown so far.
-  int NoticeCount() const { return notices_; }
-
- private:
-  int notices_ = 0;
 };
 
 // An output that drops every message: the headless commands sound nothing.

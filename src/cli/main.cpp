@@ -63,10 +63,12 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   platform.SetDialogParent(&window);
   Autosave autosave(editor, platform, Autosave::DefaultRecoveryPath());
   editor.onScoreSettled = [&autosave] { autosave.Discard(); };
-  // A signal ends the program from wherever it is, a sounding note's yield or a
-  // dialog included: the sounding notes are silenced, the unsaved score is kept
-  // in the recovery file, and the status is the conventional 128 + the number.
+  // A signal ends the program from wherever it is, a playback or a dialog
+  // included: the player stops and every sounding note is silenced, the unsaved
+  // score is kept in the recovery file, and the status is the conventional 128 +
+  // the number.
   const TerminationSignals terminationSignals([&](int signo) {
+    editor.StopPlayback();
     editor.Midi().SilenceSoundingNotes();
     const Status kept = autosave.WriteNow();
     if (!kept) PrintError(QStringLiteral("the unsaved score could not be kept: %1").arg(kept.reason()));
@@ -94,6 +96,7 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   autosave.Start(Autosave::IntervalFromEnvironment());
   ScheduleStartupTestInput(editor);
   const int status = app.exec();
+  editor.StopPlayback();
   editor.Midi().CloseMidiPort();
   return status;
 }

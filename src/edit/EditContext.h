@@ -18,6 +18,8 @@ struct EditContext {
   // The file the score was opened from or saved to last; empty for a new score.
   QString documentPath;
 
+  // Called right before a command changes the events.
+  std::function<void()> onBeforeChange;
   // Called after a command has changed the events from index `first` on (1-based;
   // one past the last event when only events at the end were removed). The page
   // is redrawn from the store; the selection is already in its new place.

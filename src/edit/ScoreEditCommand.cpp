@@ -31,6 +31,7 @@ EventList ScoreEditCommand::ResultFrom(const EventList& events) const {
 }
 
 void ScoreEditCommand::Apply(const EventList& remove, const EventList& insert, int selection, const QString& path) {
+  if (context_.onBeforeChange) context_.onBeforeChange();
   EventList events = EventsOf(context_.store);
   const auto at = static_cast<size_t>(std::clamp(splice_.at - 1, 0, static_cast<int>(events.size())));
   const size_t removedEnd = std::min(events.size(), at + remove.size());
@@ -53,44 +54,47 @@ void ScoreEditCommand::redo() {
   Apply(splice_.removed, splice_.inserted, selectionAfter_, pathAfter_);
 }
 
-ScoreEditCommand* ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields, const QString& text) {
+std::unique_ptr<ScoreEditCommand> ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields,
+                                                     const QString& text) {
   EventSplice splice{index, {FieldsOf(context.store[index])}, {fields}};
-  return new ScoreEditCommand(context, text, std::move(splice), index, index);
+  return std::make_unique<ScoreEditCommand>(context, text, std::move(splice), index, index);
 }
 
-ScoreEditCommand* InsertEventCommand(EditContext& context, int index, const ScoreFields& fields) {
+std::unique_ptr<ScoreEditCommand> InsertEventCommand(EditContext& context, int index, const ScoreFields& fields) {
   const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa") : QStringLiteral("inserimento nota");
   EventSplice splice{index, {}, {fields}};
-  return new ScoreEditCommand(context, text, std::move(splice), index, index + 1);
+  return std::make_unique<ScoreEditCommand>(context, text, std::move(splice), index, index + 1);
 }
 
-ScoreEditCommand* DeleteEventCommand(EditContext& context, int index) {
+std::unique_ptr<ScoreEditCommand> DeleteEventCommand(EditContext& context, int index) {
   EventSplice splice{index, {FieldsOf(context.store[index])}, {}};
   // The event after the deleted one takes its index; after the last there is none.
   const int after = index < context.store.EventCount() ? index : 0;
-  return new ScoreEditCommand(context, QStringLiteral("cancellazione"), std::move(splice), index, after);
+  return std::make_unique<ScoreEditCommand>(context, QStringLiteral("cancellazione"), std::move(splice), index, after);
 }
 
-ScoreEditCommand* AppendedEventCommand(EditContext& context) {
+std::unique_ptr<ScoreEditCommand> AppendedEventCommand(EditContext& context) {
   const int n = context.store.EventCount();
   const ScoreFields fields = FieldsOf(context.store[n]);
   const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa") : QStringLiteral("inserimento nota");
-  auto* command = new ScoreEditCommand(context, text, EventSplice{n, {}, {fields}}, 0, 0);
+  auto command = std::make_unique<ScoreEditCommand>(context, text, EventSplice{n, {}, {fields}}, 0, 0);
   command->SetAlreadyApplied();
   return command;
 }
 
-ScoreEditCommand* RemovedLastEventCommand(EditContext& context, const ScoreFields& removed) {
+std::unique_ptr<ScoreEditCommand> RemovedLastEventCommand(EditContext& context, const ScoreFields& removed) {
   const int n = context.store.EventCount() + 1;
-  auto* command = new ScoreEditCommand(context, QStringLiteral("cancellazione"), EventSplice{n, {removed}, {}}, 0, 0);
+  auto command =
+      std::make_unique<ScoreEditCommand>(context, QStringLiteral("cancellazione"), EventSplice{n, {removed}, {}}, 0, 0);
   command->SetAlreadyApplied();
   return command;
 }
 
-ScoreEditCommand* ReplacedScoreCommand(EditContext& context, const QString& text, const EventList& before,
-                                       int selectionBefore, const QString& pathBefore, const QString& pathAfter) {
-  auto* command =
-      new ScoreEditCommand(context, text, EventSplice{1, before, EventsOf(context.store)}, selectionBefore, 0);
+std::unique_ptr<ScoreEditCommand> ReplacedScoreCommand(EditContext& context, const QString& text,
+                                                       const EventList& before, int selectionBefore,
+                                                       const QString& pathBefore, const QString& pathAfter) {
+  auto command = std::make_unique<ScoreEditCommand>(context, text, EventSplice{1, before, EventsOf(context.store)},
+                                                    selectionBefore, 0);
   command->SetDocumentPaths(pathBefore, pathAfter);
   command->SetAlreadyApplied();
   return command;

@@ -7,6 +7,7 @@
 // all of them. The command changes only the store and the selection and reports
 // the first event that changed; the page is redrawn by whoever listens.
 #include <QUndoCommand>
+#include <memory>
 
 #include "edit/EditContext.h"
 #include "edit/EventList.h"
@@ -53,18 +54,20 @@ class ScoreEditCommand : public QUndoCommand {
 
 // The commands of the editor, by what the user did.
 // Event `index` becomes `fields` (a new pitch or value); the selection stays on it.
-ScoreEditCommand* ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields, const QString& text);
+std::unique_ptr<ScoreEditCommand> ChangeEventCommand(EditContext& context, int index, const ScoreFields& fields,
+                                                     const QString& text);
 // `fields` goes in before event `index`; the selection stays on that event.
-ScoreEditCommand* InsertEventCommand(EditContext& context, int index, const ScoreFields& fields);
+std::unique_ptr<ScoreEditCommand> InsertEventCommand(EditContext& context, int index, const ScoreFields& fields);
 // Event `index` goes; the selection moves to the event after it, or is cleared.
-ScoreEditCommand* DeleteEventCommand(EditContext& context, int index);
+std::unique_ptr<ScoreEditCommand> DeleteEventCommand(EditContext& context, int index);
 // Records a note or rest that entry has just appended (already applied).
-ScoreEditCommand* AppendedEventCommand(EditContext& context);
+std::unique_ptr<ScoreEditCommand> AppendedEventCommand(EditContext& context);
 // Records the deletion of the last event, `removed`, already made (already applied).
-ScoreEditCommand* RemovedLastEventCommand(EditContext& context, const ScoreFields& removed);
+std::unique_ptr<ScoreEditCommand> RemovedLastEventCommand(EditContext& context, const ScoreFields& removed);
 // Records that the whole score was replaced (New, Open), already applied: the
 // events before were `before` in the file `pathBefore`.
-ScoreEditCommand* ReplacedScoreCommand(EditContext& context, const QString& text, const EventList& before,
-                                       int selectionBefore, const QString& pathBefore, const QString& pathAfter);
+std::unique_ptr<ScoreEditCommand> ReplacedScoreCommand(EditContext& context, const QString& text,
+                                                       const EventList& before, int selectionBefore,
+                                                       const QString& pathBefore, const QString& pathAfter);
 
 }  // namespace pentara

@@ -1,20 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The score as a LilyPond file: absolute pitches, 4/4, treble clef, measures
-// with ties across barlines (see MeasureLayout.h), a title, and a layout and
-// a MIDI block at the playback tempo of 320 ms per quarter.
+// The score as a LilyPond file: absolute spelled pitches, the score's key and
+// metre (4/4 for a score without one), treble clef, a pickup as \partial,
+// measures with ties across barlines (see MeasureLayout.h), dots, triplets,
+// repeats with their alternatives, a title and composer, and a layout and a
+// MIDI block at the score's tempo.
 #include <QByteArray>
 #include <QString>
 
 #include "model/ScoreEventStore.h"
+#include "model/Spelling.h"
 
 namespace pentara {
 
-// `title` goes into the header (the score's file name); empty leaves it out.
+// The title is the score's own, or else `title` (the score's file name); with
+// neither it is left out.
 QByteArray WriteLilyPond(const ScoreEventStore& store, const QString& title);
 
-// The absolute LilyPond pitch of key 1..36: "f" for F3, "c'" for middle C (key
-// 8), "fis'" for F#4.
-QString LilyPondPitch(int key);
+// The absolute LilyPond pitch: "f" for F3, "c'" for middle C, "fis'" for F#4,
+// "bes'" for Bb4.
+QString LilyPondPitch(const Pitch& pitch);
 
 }  // namespace pentara

@@ -63,6 +63,23 @@ class EventSink {
   ReducedMelody& r_;
 };
 
+// Notes sorted by onset. A note that lasts a little into the next onset, less
+// than a sixteenth and less than half its own length, is legato playing of one
+// voice: it ends at that onset, so that rounding does not move the next note.
+void TrimLegato(std::vector<TimedNote>& notes, int ticksPerQuarter) {
+  const int64_t sixteenth = std::max(ticksPerQuarter / 4, 1);
+  size_t nextOnset = 0;  // first note beginning after notes[i]
+  for (size_t i = 0; i < notes.size(); ++i) {
+    if (nextOnset <= i) nextOnset = i + 1;
+    while (nextOnset < notes.size() && notes[nextOnset].start == notes[i].start) ++nextOnset;
+    if (nextOnset >= notes.size()) break;
+    TimedNote& n = notes[i];
+    const int64_t onset = notes[nextOnset].start;
+    const int64_t overlap = n.end - onset;
+    if (overlap > 0 && overlap < sixteenth && 2 * overlap < n.end - n.start) n.end = onset;
+  }
+}
+
 }  // namespace
 
 int KeyForMidiNote(int midiNote, bool* moved) {
@@ -82,14 +99,47 @@ int KeyForMidiNote(int midiNote, bool* moved) {
 Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter, int64_t endTick) {
   if (ticksPerQuarter <= 0) return Fail(QStringLiteral("la risoluzione del file (tick per semiminima) non è valida"));
   ReducedMelody result;
-  // Onto the sixteenth grid; every note keeps at least one sixteenth.
-  for (TimedNote& n : notes) {
-    n.start = RoundToSixteenth(n.start, ticksPerQuarter);
-    n.end = std::max(RoundToSixteenth(n.end, ticksPerQuarter), n.start + 1);
-  }
-  const int64_t end = RoundToSixteenth(std::max<int64_t>(endTick, 0), ticksPerQuarter);
   std::stable_sort(notes.begin(), notes.end(),
                    [](const TimedNote& a, const TimedNote& b) { return a.start < b.start; });
+  TrimLegato(notes, ticksPerQuarter);
+  // Onto the sixteenth grid. A note that rounds to no length is a grace note
+  // when another note begins at the same sixteenth; it is merged into that
+  // note. Any other keeps one sixteenth.
+  std::vector<bool> offGrid;
+  offGrid.reserve(notes.size());
+  for (TimedNote& n : notes) {
+    offGrid.push_back((n.start * 4) % ticksPerQuarter != 0);
+    n.start = RoundToSixteenth(n.start, ticksPerQuarter);
+    n.end = RoundToSixteenth(n.end, ticksPerQuarter);
+  }
+  {
+    std::vector<TimedNote> kept;
+    std::vector<bool> keptOffGrid;
+    kept.reserve(notes.size());
+    for (size_t i = 0; i < notes.size(); ++i) {
+      TimedNote n = notes[i];
+      if (n.end <= n.start) {
+        bool followed = false;
+        for (size_t j = i + 1; j < notes.size(); ++j) {
+          if (notes[j].start > n.start) break;
+          if (notes[j].end > notes[j].start) {
+            followed = true;
+            break;
+          }
+        }
+        if (followed) {
+          ++result.mergedGraceNotes;
+          continue;
+        }
+        n.end = n.start + 1;
+      }
+      kept.push_back(n);
+      keptOffGrid.push_back(offGrid[i]);
+    }
+    notes = std::move(kept);
+    offGrid = std::move(keptOffGrid);
+  }
+  const int64_t end = RoundToSixteenth(std::max<int64_t>(endTick, 0), ticksPerQuarter);
 
   // Sweep over the onsets and ends: between two of them the highest sounding
   // note stays the same. The queue holds the notes begun so far, best on top;
@@ -125,6 +175,16 @@ Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQ
   }
   // Every note has ended at the last time, so what follows is silence.
   if (end > segmentStart) segments.push_back({segmentStart, end, -1});
+
+  std::vector<bool> heard(notes.size(), false);
+  for (const Segment& s : segments)
+    if (s.note >= 0) heard[static_cast<size_t>(s.note)] = true;
+  for (size_t i = 0; i < notes.size(); ++i) {
+    if (!heard[i])
+      ++result.droppedChordNotes;
+    else if (offGrid[i])
+      ++result.movedOnsets;
+  }
 
   EventSink sink(result);
   for (const Segment& s : segments) {

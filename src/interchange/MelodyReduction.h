@@ -21,11 +21,18 @@ struct ReducedMelody {
   std::vector<ScoreFields> events;  // at most ScoreEventStore::kCapacity
   int shortenedNotes = 0;           // notes whose length needed more than one value
   int movedNotes = 0;               // notes moved by octaves into F3..E6
+  int droppedChordNotes = 0;        // notes under a higher one for all their length
+  int mergedGraceNotes = 0;         // notes too short for the grid, at the onset of another
+  int movedOnsets = 0;              // notes of the melody that began off the sixteenth grid
 };
 
 // The rules:
+// - a note lasting a little into the next onset (legato: less than a sixteenth
+//   and less than half the note) ends at that onset;
 // - onsets and ends are rounded to the nearest sixteenth at `ticksPerQuarter`
-//   (halves up); a note shorter than half a sixteenth keeps one sixteenth;
+//   (halves up); a note shorter than half a sixteenth is a grace note and left
+//   out when another note begins at the same sixteenth, and keeps one
+//   sixteenth otherwise;
 // - where notes overlap, the highest sounding note is taken (of two of the
 //   same pitch, the later onset); what is left of a lower note after a higher
 //   one ends is a note of its own;

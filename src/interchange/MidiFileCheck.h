@@ -2,12 +2,18 @@
 #pragma once
 // Checks the chunk structure of a Standard MIDI File before the library parses
 // it, so that a truncated or damaged file is refused with a clear reason, and
-// the library is only given what it reads safely. libsmf 1.3 reads past its
+// the library is only given what it reads safely. The file is read as players
+// read it: a stray system status byte (F1..FE) is skipped with its data bytes,
+// running status goes on across meta and system exclusive events, a track whose
+// length runs past the end of the file is read as far as it goes, and a file cut
+// off in the middle of an event gives the events before the cut. libsmf 1.3 reads past its
 // buffers on short tempo events, takes a meta event's length as one byte and
 // adds ticks in int; so the copy it gets holds the channel messages and the end
 // of each track, nothing else, with the times of what was left out carried on.
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
+#include <vector>
 
 #include "model/Result.h"
 
@@ -21,6 +27,18 @@ struct CheckedMidiFile {
   // out), each with its channel messages, every one with its status byte, and
   // its end of track; meta and system exclusive events are left out.
   QByteArray cleanFile;
+
+  // Read from the meta events on the way.
+  std::vector<QString> trackNames;  // by track (0-based), empty where a track has none
+  int timeNumerator = 0;            // first time signature, 0 when the file has none
+  int timeDenominator = 0;
+  int keyFifths = 0;  // first key signature, -7..7
+  bool hasKey = false;
+  int microsecondsPerQuarter = 0;  // first tempo, 0 when the file has none
+
+  // What was read leniently.
+  int skippedStatusBytes = 0;  // stray F1..FE status bytes skipped with their data
+  bool truncated = false;      // the file ends inside a track: the events before the cut were read
 };
 
 // Largest file read: a melody takes a few kilobytes, and the parser keeps every

@@ -1,181 +1,155 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/MidiFileExport.h"
 
-#include <array>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 
+#include "interchange/ExportedEvents.h"
+#include "interchange/MeasureLayout.h"
 #include "interchange/VariableLength.h"
 #include "model/MidiMessages.h"
 #include "model/MusicTables.h"
+#include "model/NoteValue.h"
+#include "model/Performance.h"
 
 namespace pentara {
 
 namespace {
 
-// The file is put together from five pieces, each built by one step below.
-struct MidiFileBuilder {
-  QByteArray MidiHeaderBytes;
-  QByteArray TrackLengthBytes;
-  QByteArray TrackPreludeBytes;
-  QByteArray TrackEventBytes;
-  QByteArray MidiTailBytes;
-  int32_t TrackLength = 4;
-  int16_t ExportKey = 0;
-  int16_t ExportNote = 0;
-  int16_t ExportSlot = 1;
-  bool RestPending = false;
-  // Ticks of the rests since the last note, written as one delta time before
-  // the next Note On or before track 2's end of track.
-  int32_t PendingRestTicks = 0;
-};
-
-// Ticks by duration slot (index + 1) at 240 ticks per quarter note: every value
-// has its nominal length. Written as variable-length quantities these give the
-// delta bytes 3C, 78, 81 70, 83 60 and 87 40.
-constexpr std::array<int32_t, 6> kSlotTicks = {0, 60, 120, 240, 480, 960};
+static_assert(kTicksPerQuarter == 240 && LengthTicks(PlainLength(2)) == 240);
 
 constexpr unsigned char kNoteOn = kNoteOnStatus;  // channel 0; velocity 0 ends a note
-constexpr unsigned char kVelocity = 0x40;
+constexpr unsigned char kProgramChange = 0xC0;    // channel 0
+constexpr unsigned char kDefaultVelocity = 0x40;
 
-constexpr unsigned char kHeader[] = {
+constexpr unsigned char kFileHeader[] = {
     0x4D, 0x54, 0x68, 0x64, 0x00, 0x00, 0x00, 0x06,  // "MThd", length 6
     0x00, 0x01, 0x00, 0x03, 0x00, 0xF0,              // format 1, 3 tracks, 240 ticks
-    0x4D, 0x54, 0x72, 0x6B, 0x00, 0x00, 0x00, 0x13,  // "MTrk", track 1, length 19
-    0x00, 0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08,  // time signature 4/4
-    0x00, 0xFF, 0x51, 0x03, 0x04, 0xE2, 0x00,        // tempo 320000 us per quarter
-    0x00, 0xFF, 0x2F, 0x00,                          // end of track 1
-    0x4D, 0x54, 0x72, 0x6B, 0x00, 0x00,              // "MTrk", track 2, length high half
 };
-static_assert(sizeof(kHeader) == 47);
-
-// The file lasts as long as the editor plays the score: a quarter note of 240
-// ticks takes the quarter's sounding time, and so does every other value.
-constexpr bool TicksMatchSoundingTimes() {
-  const int32_t microsPerQuarter = (kHeader[34] << 16) | (kHeader[35] << 8) | kHeader[36];
-  for (size_t slot = 1; slot < kSlotTicks.size(); ++slot)
-    if (static_cast<int64_t>(kSlotTicks[slot]) * microsPerQuarter != int64_t{DurationMs[slot]} * 1000 * 240)
-      return false;
-  return true;
-}
-static_assert(TicksMatchSoundingTimes(), "MIDI file rhythm or tempo out of step with DurationMs");
 
 constexpr unsigned char kPrelude[] = {
     0x00, 0xB0, 0x07, 0x7F,  // channel volume 127
     0x00, 0xFF, 0x03, 0x08, 'U', 'n', 't', 'i', 't', 'l', 'e', 'd',
 };
-static_assert(sizeof(kPrelude) == 16);
 
-// Track 2's end of track without its delta time, then all of track 3.
-constexpr unsigned char kTailAfterDelta[] = {
-    0xFF, 0x2F, 0x00, 0x4D, 0x54, 0x72, 0x6B, 0x00, 0x00, 0x00, 0x16,  // "MTrk", track 3, length 22
+constexpr unsigned char kEndOfTrack[] = {0xFF, 0x2F, 0x00};
+
+constexpr unsigned char kThirdTrack[] = {
+    0x4D, 0x54, 0x72, 0x6B, 0x00, 0x00, 0x00, 0x16,  // "MTrk", length 22
     0x00, 0xB0, 0x07, 0x7F, 0x00, 0xFF, 0x03, 0x0A, '<',  'N',  'o',
     ' ',  'T',  'i',  't',  'l',  'e',  '>',  0x00, 0xFF, 0x2F, 0x00,
 };
-static_assert(sizeof(kTailAfterDelta) == 33);
 
 void AppendBytes(QByteArray& to, const unsigned char* bytes, qsizetype count) {
   to.append(reinterpret_cast<const char*>(bytes), count);
 }
 
-bool IsValidSlot(int slot) { return slot >= 1 && slot <= kDurationCount; }
+void AppendByte(QByteArray& to, int value) { to.append(static_cast<char>(value & 0xFF)); }
 
-// The delta time in front of the next event: the summed rests, or 0.
-void AppendPendingDelta(MidiFileBuilder& b, QByteArray& to) {
-  AppendVarLength(to, b.RestPending ? b.PendingRestTicks : 0);
-  b.RestPending = false;
-  b.PendingRestTicks = 0;
+void AppendChunk(QByteArray& file, const QByteArray& track) {
+  file.append("MTrk", 4);
+  const auto length = static_cast<uint32_t>(track.size());
+  for (int shift = 24; shift >= 0; shift -= 8) AppendByte(file, static_cast<int>(length >> shift));
+  file.append(track);
 }
 
-// TrackLength is kept equal to the length track 2 would have if it ended now:
-// it starts at 4 for the end-of-track event with its delta 0. A run of rests
-// becomes one delta time, written before the next Note On or in place of the
-// end of track's delta 0, so each rest adds only what it grows that delta time by.
-
-void BuildMidiHeader(MidiFileBuilder& b) {
-  b.MidiHeaderBytes.clear();
-  AppendBytes(b.MidiHeaderBytes, kHeader, sizeof(kHeader));
+int Log2(int value) {
+  int n = 0;
+  while (value > 1) {
+    value >>= 1;
+    ++n;
+  }
+  return n;
 }
 
-void BuildTrackPrelude(MidiFileBuilder& b) {
-  b.TrackPreludeBytes.clear();
-  AppendBytes(b.TrackPreludeBytes, kPrelude, sizeof(kPrelude));
-  b.TrackLength += sizeof(kPrelude);
+// Time signature, tempo and, for a key other than C, the key signature. The
+// metronome clicks on the beat: a dotted quarter in 6/8, 9/8 and 12/8.
+QByteArray ConductorTrack(const ScoreProperties& properties) {
+  const Metre metre = WrittenMetre(properties);
+  const bool compound = metre.beatUnit == 8 && metre.beats % 3 == 0 && metre.beats > 3;
+  const int clocks = compound ? 36 : 96 / metre.beatUnit;
+  QByteArray track;
+  AppendBytes(track, reinterpret_cast<const unsigned char*>("\x00\xFF\x58\x04"), 4);
+  AppendByte(track, metre.beats);
+  AppendByte(track, Log2(metre.beatUnit));
+  AppendByte(track, clocks);
+  AppendByte(track, 8);
+  const auto micros = static_cast<uint32_t>(std::lround(60'000'000.0 / properties.tempo));
+  AppendBytes(track, reinterpret_cast<const unsigned char*>("\x00\xFF\x51\x03"), 4);
+  AppendByte(track, static_cast<int>(micros >> 16));
+  AppendByte(track, static_cast<int>(micros >> 8));
+  AppendByte(track, static_cast<int>(micros));
+  if (properties.keyFifths != 0) {
+    AppendBytes(track, reinterpret_cast<const unsigned char*>("\x00\xFF\x59\x02"), 4);
+    AppendByte(track, properties.keyFifths);  // two's complement: flats below zero
+    AppendByte(track, 0);                     // major
+  }
+  track.append('\0');
+  AppendBytes(track, kEndOfTrack, sizeof(kEndOfTrack));
+  return track;
 }
 
-void AppendMidiNote(MidiFileBuilder& b) {
-  // Notes outside the keyboard or with no duration slot have no bytes of their
-  // own; writing them could put a byte above 127 where a data byte belongs.
-  const int slot = b.ExportSlot;
-  const int note = b.ExportNote;
-  if (!IsValidSlot(slot) || !IsValidKey(b.ExportKey)) return;
-  QByteArray& out = b.TrackEventBytes;
-  AppendPendingDelta(b, out);
-  out.append(static_cast<char>(kNoteOn));
-  out.append(static_cast<char>(note));
-  out.append(static_cast<char>(kVelocity));
-  AppendVarLength(out, kSlotTicks[static_cast<size_t>(slot)]);
-  out.append(static_cast<char>(kNoteOn));
-  out.append(static_cast<char>(note));
-  out.append('\0');
-  // The delta before this note was already counted as the end of track's; the
-  // end of track gets a new delta 0, hence 3 + delta + 3 + 1.
-  b.TrackLength += 7 + VarLengthSize(kSlotTicks[static_cast<size_t>(slot)]);
-}
-
-void AppendMidiRest(MidiFileBuilder& b) {
-  const int slot = b.ExportSlot;
-  if (!IsValidSlot(slot)) return;
-  const int before = b.RestPending ? VarLengthSize(b.PendingRestTicks) : 1;
-  b.PendingRestTicks += kSlotTicks[static_cast<size_t>(slot)];
-  b.RestPending = true;
-  b.TrackLength += VarLengthSize(b.PendingRestTicks) - before;
-}
-
-void BuildTrackLength(MidiFileBuilder& b) {
-  // At most 5000 events of at most 9 bytes plus 20 fixed bytes: 45020, so the
-  // two low bytes hold it and the high half written in the header stays 00 00.
-  b.TrackLengthBytes.clear();
-  b.TrackLengthBytes.append(static_cast<char>((b.TrackLength >> 8) & 0xFF));
-  b.TrackLengthBytes.append(static_cast<char>(b.TrackLength & 0xFF));
-}
-
-void BuildMidiTail(MidiFileBuilder& b) {
-  b.MidiTailBytes.clear();
-  AppendPendingDelta(b, b.MidiTailBytes);
-  AppendBytes(b.MidiTailBytes, kTailAfterDelta, sizeof(kTailAfterDelta));
+// The notes as the editor plays them (see model/Performance.h): the events in
+// the order of the form, tied notes as one note, grace notes taken from the
+// note they lead to, staccato and fermatas, the velocity of the marks. A run of
+// rests is one delta time before the next Note On (or the end of track).
+QByteArray NoteTrack(const EventSequence& events, const ScoreProperties& properties) {
+  PerformanceOptions options;
+  options.defaultVelocity = kDefaultVelocity;
+  const std::vector<SoundingEvent> performance = Perform(events, properties, options);
+  // Ticks from microseconds at the tempo the conductor track states; every
+  // start is rounded once, so exact values (a triplet's eighth is 80 ticks at
+  // any tempo) come out exact.
+  const double usPerTick = properties.MsPerQuarter() * 1000.0 / kTicksPerQuarter;
+  auto ticks = [usPerTick](int64_t us) {
+    return static_cast<int64_t>(std::llround(static_cast<double>(us) / usPerTick));
+  };
+  QByteArray track;
+  track.reserve(static_cast<qsizetype>(performance.size()) * 9 + 32);
+  AppendBytes(track, kPrelude, sizeof(kPrelude));
+  if (properties.program > 0 && properties.program <= 127) {
+    track.append('\0');
+    AppendByte(track, kProgramChange);
+    AppendByte(track, properties.program);
+  }
+  int64_t written = 0;  // tick of the last event written
+  for (const SoundingEvent& s : performance) {
+    if (s.key == 0 || !IsValidKey(s.key)) continue;
+    const int64_t start = ticks(s.startUs);
+    const int64_t end = ticks(s.startUs + s.soundUs);
+    if (end <= start) continue;
+    const int note = MidiNoteForKey(s.key);
+    AppendVarLength(track, static_cast<uint32_t>(std::max<int64_t>(0, start - written)));
+    AppendByte(track, kNoteOn);
+    AppendByte(track, note);
+    AppendByte(track, std::clamp(s.velocity, 1, 127));
+    AppendVarLength(track, static_cast<uint32_t>(end - start));
+    AppendByte(track, kNoteOn);
+    AppendByte(track, note);
+    track.append('\0');
+    written = end;
+  }
+  const int64_t total = performance.empty() ? 0 : ticks(performance.back().startUs + performance.back().slotUs);
+  AppendVarLength(track, static_cast<uint32_t>(std::max<int64_t>(0, total - written)));
+  AppendBytes(track, kEndOfTrack, sizeof(kEndOfTrack));
+  return track;
 }
 
 }  // namespace
 
 QByteArray BuildMidiFile(const ScoreEventStore& store) {
-  MidiFileBuilder b;
-  const int count = store.EventCount();
-  b.TrackEventBytes.reserve(static_cast<qsizetype>(count) * 9);
-  BuildMidiHeader(b);
-  BuildTrackPrelude(b);
-  for (int i = 1; i <= count; ++i) {
-    const ScoreEvent& e = store[i];
-    // The reader refuses such events; one that got into the table anyway is
-    // left out rather than written as bytes no reader understands.
-    if (!IsValidEventKey(e.EventKey) || !IsValidDuration(e.EventDuration)) continue;
-    b.ExportKey = e.EventKey;
-    b.ExportSlot = static_cast<int16_t>(e.EventDuration + 1);
-    b.ExportNote = static_cast<int16_t>(MidiNoteForKey(b.ExportKey));
-    if (b.ExportKey != 0)
-      AppendMidiNote(b);
-    else
-      AppendMidiRest(b);
-  }
-  BuildTrackLength(b);
-  BuildMidiTail(b);
-
+  const ExportedEvents exported(store);
+  const EventSequence& events = exported.Sequence();
+  ScoreProperties properties = store.Properties;
+  if (!(properties.tempo > 0)) properties.tempo = kDefaultQuarterBpm;
+  const QByteArray notes = NoteTrack(events, properties);
   QByteArray file;
-  file.reserve(b.MidiHeaderBytes.size() + b.TrackLengthBytes.size() + b.TrackPreludeBytes.size() +
-               b.TrackEventBytes.size() + b.MidiTailBytes.size());
-  file.append(b.MidiHeaderBytes);
-  file.append(b.TrackLengthBytes);
-  file.append(b.TrackPreludeBytes);
-  file.append(b.TrackEventBytes);
-  file.append(b.MidiTailBytes);
+  file.reserve(notes.size() + 128);
+  AppendBytes(file, kFileHeader, sizeof(kFileHeader));
+  AppendChunk(file, ConductorTrack(properties));
+  AppendChunk(file, notes);
+  AppendBytes(file, kThirdTrack, sizeof(kThirdTrack));
   return file;
 }
 

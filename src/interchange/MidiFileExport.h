@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard MIDI File bytes of a score: format 1, three tracks, 240 ticks per
-// quarter note. Track 1: time signature and tempo; track 2: the score on channel 0;
-// track 3: a volume event and its name.
+// quarter note. Track 1: time signature (the score's metre, 4/4 for a score
+// without one), tempo and key signature; track 2: what the editor plays (see
+// model/Performance.h) on channel 0, from tick 0: the repeats played out, tied
+// notes as one note; track 3: a volume event and its name.
 #include <QByteArray>
 
 #include "model/ScoreEventStore.h"

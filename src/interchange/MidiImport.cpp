@@ -4,12 +4,14 @@
 #include <smf.h>
 
 #include <QFile>
+#include <QStringList>
 #include <array>
 #include <map>
 #include <memory>
 
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiFileCheck.h"
+#include "model/Spelling.h"
 
 namespace pentara {
 
@@ -45,6 +47,7 @@ struct ChannelNotes {
   std::vector<TimedNote> notes;
   // Indices into `notes` of the notes each pitch has sounding, oldest first.
   std::array<std::vector<size_t>, kNoteNumbers> open;
+  int program = -1;  // the first program change
 };
 
 // Notes by channel of one track; notes still sounding at the track's end end there.
@@ -56,6 +59,10 @@ std::array<ChannelNotes, kChannels> CollectNotes(smf_track_t* track, int64_t* en
     if (!event || event->midi_buffer_length < 1) continue;
     const int64_t tick = event->time_pulses;
     *endTick = std::max(*endTick, tick);
+    if (event->midi_buffer_length == 2 && (event->midi_buffer[0] & 0xF0) == 0xC0) {
+      ChannelNotes& channel = channels[event->midi_buffer[0] & 0x0F];
+      if (channel.program < 0) channel.program = event->midi_buffer[1] & 0x7F;
+    }
     if (event->midi_buffer_length != 3) continue;
     const int status = event->midi_buffer[0] & 0xF0;
     if (status != 0x80 && status != 0x90) continue;
@@ -78,42 +85,120 @@ std::array<ChannelNotes, kChannels> CollectNotes(smf_track_t* track, int64_t* en
 
 }  // namespace
 
-Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes) {
+Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportChoice& choice) {
   const auto refuse = [](const QString& reason) { return Fail(reason, kMidiRefused); };
   const Result<CheckedMidiFile> check = CheckMidiFile(fileBytes);
   if (!check) return refuse(check.reason());
-  const QByteArray& clean = check.value().cleanFile;
+  const CheckedMidiFile& file = check.value();
+  const QByteArray& clean = file.cleanFile;
   const std::unique_ptr<smf_t, SmfDeleter> smf(smf_load_from_memory(clean.constData(), static_cast<int>(clean.size())));
   if (!smf) return refuse(QStringLiteral("il file MIDI non può essere letto"));
 
-  // The track and channel with the most notes; of equal ones the first.
   ImportedMelody result;
-  std::vector<TimedNote> best;
-  int64_t bestEnd = 0;
+  struct Notes {
+    std::vector<TimedNote> notes;
+    int64_t end = 0;
+  };
+  std::vector<Notes> candidateNotes;
+  int percussionNotes = 0;
   for (int t = 1; t <= smf->number_of_tracks; ++t) {
     smf_track_t* track = smf_get_track_by_number(smf.get(), t);
     if (!track) continue;
     int64_t endTick = 0;
     std::array<ChannelNotes, kChannels> channels = CollectNotes(track, &endTick);
     for (int c = 0; c < kChannels; ++c) {
-      if (channels[static_cast<size_t>(c)].notes.size() <= best.size()) continue;
-      best = std::move(channels[static_cast<size_t>(c)].notes);
-      bestEnd = endTick;
-      result.track = t;
-      result.channel = c;
+      ChannelNotes& channel = channels[static_cast<size_t>(c)];
+      if (channel.notes.empty()) continue;
+      if (c == kPercussionChannel) {
+        percussionNotes += static_cast<int>(channel.notes.size());
+        continue;
+      }
+      MelodyCandidate candidate = DescribeCandidate(t, c, channel.notes, file.ticksPerQuarter);
+      candidate.program = channel.program;
+      if (static_cast<size_t>(t - 1) < file.trackNames.size())
+        candidate.trackName = file.trackNames[static_cast<size_t>(t - 1)];
+      result.candidates.push_back(candidate);
+      candidateNotes.push_back({std::move(channel.notes), endTick});
     }
   }
-  if (best.empty()) return refuse(QStringLiteral("il file MIDI non contiene note"));
+  if (result.candidates.empty()) {
+    if (file.truncated) return refuse(QStringLiteral("il file MIDI è troncato prima della sua prima nota"));
+    if (percussionNotes > 0)
+      return refuse(QStringLiteral("il file MIDI contiene solo note di percussione (canale 10)"));
+    return refuse(QStringLiteral("il file MIDI non contiene note"));
+  }
 
-  Result<ReducedMelody> melody = ReduceToMelody(std::move(best), check.value().ticksPerQuarter, bestEnd);
+  int chosen = -1;
+  if (choice.track == 0) {
+    chosen = ProposeMelody(result.candidates);
+  } else {
+    // The best of the candidates the choice names.
+    std::vector<MelodyCandidate> named;
+    std::vector<int> index;
+    for (int i = 0; i < static_cast<int>(result.candidates.size()); ++i) {
+      const MelodyCandidate& c = result.candidates[static_cast<size_t>(i)];
+      if (c.track == choice.track && (choice.channel < 0 || c.channel == choice.channel)) {
+        named.push_back(c);
+        index.push_back(i);
+      }
+    }
+    const int best = ProposeMelody(named);
+    if (best < 0) {
+      QStringList tracks;
+      for (const MelodyCandidate& c : result.candidates) tracks << QString::number(c.track);
+      tracks.removeDuplicates();
+      return refuse(QStringLiteral("la traccia %1 non contiene note da importare (tracce con note: %2)")
+                        .arg(choice.track)
+                        .arg(tracks.join(QStringLiteral(", "))));
+    }
+    chosen = index[static_cast<size_t>(best)];
+  }
+  const MelodyCandidate& taken = result.candidates[static_cast<size_t>(chosen)];
+  Notes& notes = candidateNotes[static_cast<size_t>(chosen)];
+  Result<ReducedMelody> melody = ReduceToMelody(std::move(notes.notes), file.ticksPerQuarter, notes.end);
   if (!melody) return refuse(melody.reason());
+  const ReducedMelody& reduced = melody.value();
   result.events = std::move(melody.value().events);
-  result.shortenedNotes = melody.value().shortenedNotes;
-  result.movedNotes = melody.value().movedNotes;
+  // In a key with flats the black keys are written as flats, as the editor
+  // enters them in that key.
+  if (file.hasKey && file.keyFifths < 0) {
+    for (ScoreFields& f : result.events) {
+      if (f[0] == 0) continue;
+      const int alter = AlterForKey(f[0], file.keyFifths);
+      if (alter == UnspelledAlter(f[0])) continue;
+      f.extras.spelled = true;
+      f.extras.alter = static_cast<int8_t>(alter);
+    }
+  }
+  result.shortenedNotes = reduced.shortenedNotes;
+  result.movedNotes = reduced.movedNotes;
+  result.track = taken.track;
+  result.channel = taken.channel;
+  result.chosen = chosen;
+  result.timeNumerator = file.timeNumerator;
+  result.timeDenominator = file.timeDenominator;
+  result.keyFifths = file.keyFifths;
+  result.hasKey = file.hasKey;
+  result.microsecondsPerQuarter = file.microsecondsPerQuarter;
+
+  ImportReport& report = result.report;
+  report.format = ImportReport::Format::Midi;
+  report.track = taken.track;
+  report.trackName = taken.trackName;
+  report.channel = taken.channel;
+  report.program = taken.program;
+  report.candidates = static_cast<int>(result.candidates.size());
+  report.shortenedNotes = reduced.shortenedNotes;
+  report.movedNotes = reduced.movedNotes;
+  report.droppedChordNotes = reduced.droppedChordNotes;
+  report.graceNotes = reduced.mergedGraceNotes;
+  report.movedOnsets = reduced.movedOnsets;
+  report.skippedStatusBytes = file.skippedStatusBytes;
+  report.truncated = file.truncated;
   return result;
 }
 
-Result<ImportedMelody> ImportMidiFile(const QString& path) {
+Result<ImportedMelody> ImportMidiFile(const QString& path, const MidiImportChoice& choice) {
   // The same bounded read of regular files as for scores; the bound is the same.
   static_assert(kMaxMidiFileBytes == kMaxScoreFileBytes);
   const Result<QByteArray> bytes = ReadInputFile(path);
@@ -121,7 +206,7 @@ Result<ImportedMelody> ImportMidiFile(const QString& path) {
     return Fail(bytes.reason(), bytes.code() == kScoreCannotOpen ? kMidiCannotOpen
                                 : bytes.code() == kScoreTooLarge ? kMidiRefused
                                                                  : kMidiCannotRead);
-  return ImportMidi(bytes.value());
+  return ImportMidi(bytes.value(), choice);
 }
 
 }  // namespace pentara

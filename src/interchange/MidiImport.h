@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Reads a Standard MIDI File into Pentara's events: the track and channel with
-// the most notes, reduced to one voice of the five values on the keyboard's
-// keys (see MelodyReduction.h). The file is parsed with libsmf after its chunk
+// Reads a Standard MIDI File into Pentara's events: the melody's track and
+// channel (proposed as MelodyTrackChoice.h says, or chosen), reduced to one voice
+// of the five values on the keyboard's keys (see MelodyReduction.h). The file is parsed with libsmf after its chunk
 // structure has been checked (see MidiFileCheck.h).
 #include <QByteArray>
 #include <QString>
 #include <vector>
 
+#include "interchange/ImportReport.h"
+#include "interchange/MelodyTrackChoice.h"
 #include "model/Result.h"
 #include "model/ScoreFile.h"
 
@@ -19,6 +21,24 @@ struct ImportedMelody {
   int movedNotes = 0;               // notes moved by octaves into F3..E6
   int track = 0;                    // 1-based track the notes came from
   int channel = 0;                  // 0-based channel the notes came from
+  // Every track and channel with notes, channel 10 left out, in file order, and
+  // the index of the one taken.
+  std::vector<MelodyCandidate> candidates;
+  int chosen = 0;
+  ImportReport report;  // what was taken, what changed
+  // The file's first time signature (0 when none), key signature and tempo (0 when none).
+  int timeNumerator = 0;
+  int timeDenominator = 0;
+  int keyFifths = 0;
+  bool hasKey = false;
+  int microsecondsPerQuarter = 0;
+};
+
+// Which melody to take: by default the proposed one; a track number (1-based)
+// takes the best candidate of that track, and a channel as well that pair.
+struct MidiImportChoice {
+  int track = 0;     // 0: the proposed candidate
+  int channel = -1;  // 0-based; -1: the best of the track
 };
 
 // Why a MIDI file gives no score (Result::code()). The values differ from those
@@ -30,8 +50,9 @@ enum MidiImportFailure : int {
 };
 
 // The reason of a refused file is Italian, for the caller's message.
-Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes);
+// A choice that names no candidate is refused with the candidates listed.
+Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportChoice& choice = {});
 // Reads the file first; a file that cannot be read gives the system's reason.
-Result<ImportedMelody> ImportMidiFile(const QString& path);
+Result<ImportedMelody> ImportMidiFile(const QString& path, const MidiImportChoice& choice = {});
 
 }  // namespace pentara

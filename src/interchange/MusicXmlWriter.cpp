@@ -3,45 +3,25 @@
 
 #include <QIODevice>
 #include <QXmlStreamWriter>
+#include <algorithm>
 #include <array>
+#include <numeric>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "interchange/ExportedEvents.h"
 #include "interchange/MeasureLayout.h"
-#include "interchange/PitchSpelling.h"
-#include "model/MusicTables.h"
+#include "model/AccidentalRule.h"
+#include "model/Spelling.h"
 
 namespace pentara {
 
 namespace {
 
-constexpr std::array<const char*, 5> kTypeNames = {"16th", "eighth", "quarter", "half", "whole"};
-constexpr int kDivisions = 4;  // per quarter: a sixteenth is one division
-// The playback's 320 ms per quarter note.
-constexpr const char* kTempo = "187.5";
-
-enum class Accidental { None, Sharp, Natural };
-
-// The accidental shown on each note. A sharp is always shown, as the editor draws
-// one on every black key. A white key whose letter and octave were sharp earlier
-// in the measure gets a natural, so that a reader does not carry the sharp on.
-// A tied continuation shows nothing: it only holds the note it is tied to.
-class AccidentalState {
- public:
-  void NewMeasure() { sharp_.fill(false); }
-  Accidental Shown(int key, bool tiedContinuation) {
-    if (key == 0) return Accidental::None;
-    const SpelledPitch p = SpellKey(key);
-    const size_t slot = static_cast<size_t>((p.octave & 15) * 7 + (p.step - 'A'));
-    const bool wasSharp = sharp_[slot];
-    sharp_[slot] = p.alter != 0;
-    if (tiedContinuation) return Accidental::None;
-    if (p.alter != 0) return Accidental::Sharp;
-    return wasSharp ? Accidental::Natural : Accidental::None;
-  }
-
- private:
-  std::array<bool, 16 * 7> sharp_{};
-};
+// Type names by written duration + 2 (sixty-fourth .. whole).
+constexpr std::array<const char*, 7> kTypeNames = {"64th", "32nd", "16th", "eighth", "quarter", "half", "whole"};
+constexpr std::array<const char*, 6> kAccidentalNames = {"", "sharp", "flat", "natural", "double-sharp", "flat-flat"};
 
 // Appends what a writer writes to a byte array. The writer sends every tag,
 // bracket and value as a write of its own; a QBuffer resizes its array on each.
@@ -61,15 +41,56 @@ class AppendDevice : public QIODevice {
   QByteArray& to_;
 };
 
-void WriteAttributes(QXmlStreamWriter& xml) {
+// What one written note needs beyond its piece: its pitch and its accidental.
+struct WrittenNote {
+  const MeasureItem* item = nullptr;
+  Pitch pitch;
+  ShownAccidental accidental = ShownAccidental::kNone;
+};
+
+// The accidental each piece shows: the one the page shows on the note's first
+// piece, none on a piece tied over from the one before. Where the page shows
+// none but a reader counting by these measures would carry another alteration
+// on (a score without a metre is written in 4/4 bars, and its page lets each
+// accidental hold only for its own note), the piece shows its own.
+class PieceAccidentals {
+ public:
+  PieceAccidentals(const EventSequence& events, const ScoreProperties& properties)
+      : page_(ShownAccidentals(events, properties)), keyFifths_(properties.keyFifths) {}
+  void NewMeasure() { ++measure_; }
+  ShownAccidental Shown(const MeasureItem& item, const Pitch& pitch) {
+    // The alteration each letter and octave was last written with in this
+    // measure; octaves -1..10 cover every key a pitch of the keyboard can name.
+    Slot& slot = alters_[static_cast<size_t>(pitch.step)][static_cast<size_t>(std::clamp(pitch.octave + 1, 0, 11))];
+    const int prevailing = slot.measure == measure_ ? slot.alter : KeySignatureAlter(pitch.step, keyFifths_);
+    slot = {measure_, pitch.alter};
+    if (item.piece.tieStop) return ShownAccidental::kNone;
+    const ShownAccidental page = item.eventStart ? page_[static_cast<size_t>(item.event)] : ShownAccidental::kNone;
+    if (page != ShownAccidental::kNone || pitch.alter == prevailing) return page;
+    return AccidentalForAlter(pitch.alter);
+  }
+
+ private:
+  struct Slot {
+    int measure = -1;
+    int alter = 0;
+  };
+  std::vector<ShownAccidental> page_;
+  int keyFifths_;
+  int measure_ = 0;
+  std::array<std::array<Slot, 12>, 7> alters_{};
+};
+
+void WriteAttributes(QXmlStreamWriter& xml, int divisions, const ScoreProperties& properties) {
+  const Metre metre = WrittenMetre(properties);
   xml.writeStartElement(QStringLiteral("attributes"));
-  xml.writeTextElement(QStringLiteral("divisions"), QString::number(kDivisions));
+  xml.writeTextElement(QStringLiteral("divisions"), QString::number(divisions));
   xml.writeStartElement(QStringLiteral("key"));
-  xml.writeTextElement(QStringLiteral("fifths"), QStringLiteral("0"));
+  xml.writeTextElement(QStringLiteral("fifths"), QString::number(properties.keyFifths));
   xml.writeEndElement();
   xml.writeStartElement(QStringLiteral("time"));
-  xml.writeTextElement(QStringLiteral("beats"), QStringLiteral("4"));
-  xml.writeTextElement(QStringLiteral("beat-type"), QStringLiteral("4"));
+  xml.writeTextElement(QStringLiteral("beats"), QString::number(metre.beats));
+  xml.writeTextElement(QStringLiteral("beat-type"), QString::number(metre.beatUnit));
   xml.writeEndElement();
   xml.writeStartElement(QStringLiteral("clef"));
   xml.writeTextElement(QStringLiteral("sign"), QStringLiteral("G"));
@@ -89,32 +110,52 @@ void WriteTies(QXmlStreamWriter& xml, const NotePiece& piece, const QString& ele
   }
 }
 
-// Element order as the schema wants it: pitch or rest, duration, tie, voice,
-// type, dot, accidental, notations.
-void WriteNote(QXmlStreamWriter& xml, const MeasureItem& item, Accidental accidental) {
+// Element order as the schema wants it: grace, pitch or rest, duration, tie,
+// voice, type, dot, accidental, time modification, notations.
+void WriteNote(QXmlStreamWriter& xml, const WrittenNote& note, int divisions) {
+  const MeasureItem& item = *note.item;
   const NotePiece& piece = item.piece;
   xml.writeStartElement(QStringLiteral("note"));
+  if (piece.grace) {
+    xml.writeEmptyElement(QStringLiteral("grace"));
+    xml.writeAttribute(QStringLiteral("slash"), QStringLiteral("yes"));
+  }
   if (item.key == 0) {
     xml.writeEmptyElement(QStringLiteral("rest"));
   } else {
-    const SpelledPitch p = SpellKey(item.key);
     xml.writeStartElement(QStringLiteral("pitch"));
-    xml.writeTextElement(QStringLiteral("step"), QString(QLatin1Char(p.step)));
-    if (p.alter != 0) xml.writeTextElement(QStringLiteral("alter"), QString::number(p.alter));
-    xml.writeTextElement(QStringLiteral("octave"), QString::number(p.octave));
+    xml.writeTextElement(QStringLiteral("step"), QString(QLatin1Char(note.pitch.StepLetter())));
+    if (note.pitch.alter != 0) xml.writeTextElement(QStringLiteral("alter"), QString::number(note.pitch.alter));
+    xml.writeTextElement(QStringLiteral("octave"), QString::number(note.pitch.octave));
     xml.writeEndElement();
   }
-  xml.writeTextElement(QStringLiteral("duration"), QString::number(piece.Sixteenths()));
+  if (!piece.grace)
+    xml.writeTextElement(QStringLiteral("duration"), QString::number(piece.Length().Scaled(4 * divisions)));
   WriteTies(xml, piece, QStringLiteral("tie"));
   xml.writeTextElement(QStringLiteral("voice"), QStringLiteral("1"));
-  xml.writeTextElement(QStringLiteral("type"), QLatin1String(kTypeNames[static_cast<size_t>(piece.duration)]));
+  xml.writeTextElement(QStringLiteral("type"), QLatin1String(kTypeNames[static_cast<size_t>(piece.duration + 2)]));
   if (piece.dotted) xml.writeEmptyElement(QStringLiteral("dot"));
-  if (accidental != Accidental::None)
+  if (note.accidental != ShownAccidental::kNone)
     xml.writeTextElement(QStringLiteral("accidental"),
-                         accidental == Accidental::Sharp ? QStringLiteral("sharp") : QStringLiteral("natural"));
-  if (piece.tieStart || piece.tieStop) {
+                         QLatin1String(kAccidentalNames[static_cast<size_t>(note.accidental)]));
+  if (piece.triplet) {
+    xml.writeStartElement(QStringLiteral("time-modification"));
+    xml.writeTextElement(QStringLiteral("actual-notes"), QStringLiteral("3"));
+    xml.writeTextElement(QStringLiteral("normal-notes"), QStringLiteral("2"));
+    xml.writeEndElement();
+  }
+  if (piece.tieStart || piece.tieStop || piece.tupletStart || piece.tupletStop) {
     xml.writeStartElement(QStringLiteral("notations"));
     WriteTies(xml, piece, QStringLiteral("tied"));
+    if (piece.tupletStart) {
+      xml.writeEmptyElement(QStringLiteral("tuplet"));
+      xml.writeAttribute(QStringLiteral("type"), QStringLiteral("start"));
+      xml.writeAttribute(QStringLiteral("bracket"), QStringLiteral("yes"));
+    }
+    if (piece.tupletStop) {
+      xml.writeEmptyElement(QStringLiteral("tuplet"));
+      xml.writeAttribute(QStringLiteral("type"), QStringLiteral("stop"));
+    }
     xml.writeEndElement();
   }
   xml.writeEndElement();
@@ -125,29 +166,36 @@ void WriteNote(QXmlStreamWriter& xml, const MeasureItem& item, Accidental accide
 // ones, and a writer takes microseconds per note. Each starts on a line of its own.
 class NoteFragments {
  public:
-  const QByteArray& Get(const MeasureItem& item, Accidental accidental) {
+  explicit NoteFragments(int divisions) : divisions_(divisions) { fragments_.reserve(1024); }
+  const QByteArray& Get(const WrittenNote& note) {
+    const MeasureItem& item = *note.item;
     const NotePiece& p = item.piece;
-    const size_t index =
-        ((((static_cast<size_t>(item.key) * kDurationCount + static_cast<size_t>(p.duration)) * 2 + p.dotted) * 2 +
-          p.tieStop) *
-             2 +
-         p.tieStart) *
-            3 +
-        static_cast<size_t>(accidental);
+    uint32_t index = static_cast<uint32_t>(item.key);
+    auto add = [&index](uint32_t value, uint32_t range) { index = index * range + value; };
+    add(static_cast<uint32_t>(p.duration + 2), 8);
+    add(p.dotted, 2);
+    add(p.tieStop, 2);
+    add(p.tieStart, 2);
+    add(p.triplet, 2);
+    add(p.tupletStart, 2);
+    add(p.tupletStop, 2);
+    add(p.grace, 2);
+    add(static_cast<uint32_t>(note.accidental), 8);
+    add(static_cast<uint32_t>(item.key == 0 ? 0 : note.pitch.alter + 2), 8);
     QByteArray& fragment = fragments_[index];
     if (fragment.isEmpty()) {
       fragment = kNoteIndent;
       AppendDevice device(fragment);
       QXmlStreamWriter xml(&device);
-      WriteNote(xml, item, accidental);
+      WriteNote(xml, note, divisions_);
     }
     return fragment;
   }
 
  private:
   static constexpr const char* kNoteIndent = "\n      ";
-  static constexpr size_t kSlots = static_cast<size_t>(kKeyCount + 1) * kDurationCount * 2 * 2 * 2 * 3;
-  std::vector<QByteArray> fragments_ = std::vector<QByteArray>(kSlots);
+  int divisions_;
+  std::unordered_map<uint32_t, QByteArray> fragments_;
 };
 
 // Bytes written past the writer, between its elements. An empty text first makes
@@ -157,10 +205,65 @@ void WriteRaw(QXmlStreamWriter& xml, QIODevice& device, const QByteArray& bytes)
   device.write(bytes);
 }
 
+// Divisions per quarter note that make every piece a whole number of them: 4
+// (a sixteenth is one) unless finer values need more.
+int Divisions(const std::vector<Measure>& measures) {
+  int64_t divisions = 4;
+  for (const Measure& m : measures)
+    for (const MeasureItem& item : m) divisions = std::lcm(divisions, (item.piece.Length() * Fraction(4)).den());
+  return static_cast<int>(divisions);
+}
+
+void WriteEnding(QXmlStreamWriter& xml, int number, const char* type, bool withText) {
+  xml.writeStartElement(QStringLiteral("ending"));
+  xml.writeAttribute(QStringLiteral("number"), QString::number(number));
+  xml.writeAttribute(QStringLiteral("type"), QLatin1String(type));
+  if (withText) xml.writeCharacters(QString::number(number) + QLatin1Char('.'));
+  xml.writeEndElement();
+}
+
+void WriteLeftBarline(QXmlStreamWriter& xml, QIODevice& device, const Measure& m) {
+  if (!m.repeatStart && !m.endingStart) return;
+  WriteRaw(xml, device, QByteArrayLiteral("\n      "));
+  xml.writeStartElement(QStringLiteral("barline"));
+  xml.writeAttribute(QStringLiteral("location"), QStringLiteral("left"));
+  if (m.repeatStart) xml.writeTextElement(QStringLiteral("bar-style"), QStringLiteral("heavy-light"));
+  if (m.endingStart) WriteEnding(xml, m.ending, "start", true);
+  if (m.repeatStart) {
+    xml.writeEmptyElement(QStringLiteral("repeat"));
+    xml.writeAttribute(QStringLiteral("direction"), QStringLiteral("forward"));
+  }
+  xml.writeEndElement();
+}
+
+// The closing barline of the score, an end-repeat, or the end of an ending:
+// closed when another ending follows, open on the last one.
+void WriteRightBarline(QXmlStreamWriter& xml, QIODevice& device, const Measure& m, const Measure* next) {
+  if (!m.repeatEnd && !m.endingStop && next) return;
+  WriteRaw(xml, device, QByteArrayLiteral("\n      "));
+  xml.writeStartElement(QStringLiteral("barline"));
+  xml.writeAttribute(QStringLiteral("location"), QStringLiteral("right"));
+  xml.writeTextElement(QStringLiteral("bar-style"),
+                       m.repeatEnd || !next ? QStringLiteral("light-heavy") : QStringLiteral("regular"));
+  if (m.endingStop) WriteEnding(xml, m.ending, next && next->endingStart ? "stop" : "discontinue", false);
+  if (m.repeatEnd) {
+    xml.writeEmptyElement(QStringLiteral("repeat"));
+    xml.writeAttribute(QStringLiteral("direction"), QStringLiteral("backward"));
+  }
+  xml.writeEndElement();
+}
+
+QString Utf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
 }  // namespace
 
 QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
-  const std::vector<Measure> measures = LayOutMeasures(store);
+  const ScoreProperties& properties = store.Properties;
+  const ExportedEvents exported(store);
+  const EventSequence& events = exported.Sequence();
+  const std::vector<Measure> measures = LayOutMeasures(events, properties);
+  const int divisions = Divisions(measures);
+  const QString workTitle = properties.title.empty() ? title : Utf8(properties.title);
   QByteArray out;
   // About 250 bytes per written note.
   out.reserve(static_cast<qsizetype>(store.EventCount() + 16) * 280);
@@ -176,12 +279,18 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
                      "\"http://www.musicxml.org/dtds/partwise.dtd\">"));
   xml.writeStartElement(QStringLiteral("score-partwise"));
   xml.writeAttribute(QStringLiteral("version"), QStringLiteral("4.0"));
-  if (!title.isEmpty()) {
+  if (!workTitle.isEmpty()) {
     xml.writeStartElement(QStringLiteral("work"));
-    xml.writeTextElement(QStringLiteral("work-title"), title);
+    xml.writeTextElement(QStringLiteral("work-title"), workTitle);
     xml.writeEndElement();
   }
   xml.writeStartElement(QStringLiteral("identification"));
+  if (!properties.composer.empty()) {
+    xml.writeStartElement(QStringLiteral("creator"));
+    xml.writeAttribute(QStringLiteral("type"), QStringLiteral("composer"));
+    xml.writeCharacters(Utf8(properties.composer));
+    xml.writeEndElement();
+  }
   xml.writeStartElement(QStringLiteral("encoding"));
   xml.writeTextElement(QStringLiteral("software"), QStringLiteral("Pentara"));
   xml.writeEndElement();
@@ -191,6 +300,17 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
   xml.writeStartElement(QStringLiteral("score-part"));
   xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1"));
   xml.writeTextElement(QStringLiteral("part-name"), QStringLiteral("Melodia"));
+  if (properties.program != 0) {
+    xml.writeStartElement(QStringLiteral("score-instrument"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
+    xml.writeTextElement(QStringLiteral("instrument-name"), QStringLiteral("Melodia"));
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("midi-instrument"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
+    xml.writeTextElement(QStringLiteral("midi-channel"), QStringLiteral("1"));
+    xml.writeTextElement(QStringLiteral("midi-program"), QString::number(properties.program + 1));
+    xml.writeEndElement();
+  }
   xml.writeEndElement();
   xml.writeEndElement();
 
@@ -198,28 +318,34 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
   xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1"));
   WriteRaw(xml, device, QByteArrayLiteral("\n    "));
   xml.setAutoFormatting(false);
-  AccidentalState accidentals;
-  NoteFragments fragments;
+  PieceAccidentals accidentals(events, properties);
+  NoteFragments fragments(divisions);
   for (size_t m = 0; m < measures.size(); ++m) {
+    const Measure& measure = measures[m];
     xml.writeStartElement(QStringLiteral("measure"));
-    xml.writeAttribute(QStringLiteral("number"), QString::number(m + 1));
+    xml.writeAttribute(QStringLiteral("number"), QString::number(measure.number));
+    if (measure.implicit) xml.writeAttribute(QStringLiteral("implicit"), QStringLiteral("yes"));
+    WriteLeftBarline(xml, device, measure);
     if (m == 0) {
       WriteRaw(xml, device, QByteArrayLiteral("\n      "));
-      WriteAttributes(xml);
+      WriteAttributes(xml, divisions, properties);
       WriteRaw(xml, device, QByteArrayLiteral("\n      "));
       xml.writeEmptyElement(QStringLiteral("sound"));
-      xml.writeAttribute(QStringLiteral("tempo"), QLatin1String(kTempo));
+      xml.writeAttribute(QStringLiteral("tempo"), QString::number(properties.tempo));
+      if (properties.velocity > 0)
+        xml.writeAttribute(QStringLiteral("dynamics"), QString::number(properties.velocity * 100.0 / 90.0, 'f', 2));
     }
     accidentals.NewMeasure();
-    for (const MeasureItem& item : measures[m])
-      WriteRaw(xml, device, fragments.Get(item, accidentals.Shown(item.key, item.piece.tieStop)));
-    if (m + 1 == measures.size()) {
-      WriteRaw(xml, device, QByteArrayLiteral("\n      "));
-      xml.writeStartElement(QStringLiteral("barline"));
-      xml.writeAttribute(QStringLiteral("location"), QStringLiteral("right"));
-      xml.writeTextElement(QStringLiteral("bar-style"), QStringLiteral("light-heavy"));
-      xml.writeEndElement();
+    for (const MeasureItem& item : measure) {
+      WrittenNote note;
+      note.item = &item;
+      if (item.key != 0) {
+        note.pitch = SpelledPitch(item.key, *events[static_cast<size_t>(item.event)].extras);
+        note.accidental = accidentals.Shown(item, note.pitch);
+      }
+      WriteRaw(xml, device, fragments.Get(note));
     }
+    WriteRightBarline(xml, device, measure, m + 1 < measures.size() ? &measures[m + 1] : nullptr);
     WriteRaw(xml, device, QByteArrayLiteral("\n    "));
     xml.writeEndElement();
     WriteRaw(xml, device, m + 1 == measures.size() ? QByteArrayLiteral("\n  ") : QByteArrayLiteral("\n    "));

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score as an uncompressed MusicXML 4.0 partwise file: one part "Melodia",
-// 4/4, treble clef, no key signature, divisions 4 (a sixteenth is 1), measures
-// of 4/4 with values that cross a barline tied (see MeasureLayout.h), and the
-// playback tempo of 320 ms per quarter.
+// treble clef, the score's key signature and metre (4/4 for a score without
+// one), measures with values that cross a barline tied (see MeasureLayout.h),
+// dots, triplets, spelled pitches with the accidentals the page shows, repeat
+// barlines and endings, and the score's tempo and instrument.
 #include <QByteArray>
 #include <QString>
 
@@ -11,7 +12,8 @@
 
 namespace pentara {
 
-// `title` becomes the work title (the score's file name); empty leaves it out.
+// The work title is the score's own title, or else `title` (the score's file
+// name); with neither it is left out.
 QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title);
 
 }  // namespace pentara

@@ -1,9 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/ScoreOrMidiFile.h"
 
+#include <algorithm>
+
 #include "interchange/MidiImport.h"
+#include "interchange/MusicXmlImport.h"
+#include "interchange/MusicXmlReader.h"
 
 namespace pentara {
+
+namespace {
+
+// The metre (one the editor offers), key, tempo and program of a MIDI file.
+ScoreProperties MidiScoreProperties(const ImportedMelody& m) {
+  ScoreProperties p;
+  for (const Metre& metre : kOfferedMetres)
+    if (metre.beats == m.timeNumerator && metre.beatUnit == m.timeDenominator) p.metre = metre;
+  if (m.hasKey) p.keyFifths = m.keyFifths;
+  if (m.microsecondsPerQuarter > 0) p.tempo = std::clamp(6e7 / m.microsecondsPerQuarter, 30.0, 300.0);
+  if (m.report.program >= 0) p.program = m.report.program;
+  return p;
+}
+
+}  // namespace
 
 bool HasMidiFileExtension(const QString& path) {
   const QString fileName = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -13,7 +32,9 @@ bool HasMidiFileExtension(const QString& path) {
 
 bool IsMidiFailure(int code) { return code == kMidiCannotOpen || code == kMidiCannotRead || code == kMidiRefused; }
 
-Result<OpenedScore> ReadScoreOrMidiFile(const QString& path) {
+bool IsImportFailure(int code) { return IsMidiFailure(code) || code == kMusicXmlRefused; }
+
+Result<OpenedScore> ReadScoreOrMidiFile(const QString& path, const MidiImportChoice& choice) {
   const bool namedMidi = HasMidiFileExtension(path);
   const Result<QByteArray> bytes = ReadInputFile(path);
   if (!bytes) {
@@ -26,12 +47,30 @@ Result<OpenedScore> ReadScoreOrMidiFile(const QString& path) {
   OpenedScore opened;
   // A file without a MIDI extension is a MIDI file when it begins as one.
   if (namedMidi || bytes.value().startsWith(QByteArrayLiteral("MThd"))) {
-    Result<ImportedMelody> imported = ImportMidi(bytes.value());
+    Result<ImportedMelody> imported = ImportMidi(bytes.value(), choice);
     if (!imported) return imported.failure();
+    ImportedMelody& m = imported.value();
     opened.fromMidi = true;
-    opened.read.events = std::move(imported.value().events);
-    opened.shortenedNotes = imported.value().shortenedNotes;
-    opened.movedNotes = imported.value().movedNotes;
+    opened.read.events = std::move(m.events);
+    opened.shortenedNotes = m.shortenedNotes;
+    opened.movedNotes = m.movedNotes;
+    opened.report = m.report;
+    opened.read.properties = MidiScoreProperties(m);
+    opened.midiCandidates = std::move(m.candidates);
+    opened.midiChosen = m.chosen;
+    return opened;
+  }
+  // A score file never begins with "<" or as a zip archive.
+  if (HasMusicXmlFileExtension(path) || LooksLikeMusicXml(bytes.value())) {
+    Result<ImportedScore> imported = ImportMusicXml(bytes.value());
+    if (!imported) return Fail(imported.reason(), kMusicXmlRefused);
+    ImportedScore& s = imported.value();
+    opened.fromMidi = true;
+    opened.read.events = std::move(s.events);
+    opened.shortenedNotes = s.report.shortenedNotes;
+    opened.movedNotes = s.report.movedNotes;
+    opened.report = s.report;
+    opened.read.properties = s.properties;
     return opened;
   }
   Result<ScoreReadResult> read = ParseScoreFile(bytes.value());

@@ -13,8 +13,8 @@ constexpr int kKeyCount = 36;
 constexpr int kDurationCount = 5;
 constexpr int16_t MidiBaseNote = 52;
 
-// Stem-up glyphs for keys 1..24 (index = duration), stem-down for keys 25..36
-// (index = duration + 5). Index 10 exists and stays empty.
+// Stem-up glyphs for keys 1..18 (index = duration), stem-down for keys 19..36
+// (index = duration + 5): from the middle line (B4) up the stem goes down. Index 10 exists and stays empty.
 inline constexpr std::array<const char*, 11> NoteGlyphFiles = {"Nota-d-01.bmp",
                                                                "Nota-d-02.bmp",
                                                                "Nota-d-03.bmp",
@@ -51,12 +51,17 @@ inline constexpr std::array<int16_t, 41> BlackKeyFlags = {0,                    
                                                           0, 1, 0, 1, 0,        // C6 .. E6
                                                           0, 0, 0, 0};
 
-inline constexpr std::array<int16_t, 41> KeyOffset = {0,  24, 24, 21, 21,  18,  18,  15,  12,  12,  9,   9, 6, 3,
-                                                      3,  0,  0,  -3, -3,  -6,  -9,  -9,  -12, -12, -15, 0, 0, -3,
-                                                      -3, -6, -6, -9, -12, -12, -15, -15, -18, 0,   0,   0, 0};
+// Top of the note glyph below the band top. A stem-up glyph has its head in rows
+// 18..23, a stem-down glyph in rows 0..5, and the head's middle row sits on the
+// line or space of its pitch (band top + 27 - 3 x steps above E4): stem up
+// 6 - 3 x steps (F3 .. A#4), stem down 24 - 3 x steps (B4 .. E6).
+inline constexpr std::array<int16_t, 41> KeyOffset = {0,  24, 24, 21, 21,  18,  18,  15,  12,  12, 9, 9, 6, 3,
+                                                      3,  0,  0,  -3, -3,  12,  9,   9,   6,   6,  3, 0, 0, -3,
+                                                      -3, -6, -6, -9, -12, -12, -15, -15, -18, 0,  0, 0, 0};
 
+// Top of the sharp below the note glyph top: six rows above the head's middle row.
 inline constexpr std::array<int16_t, 41> SharpOffset = {0,  15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15,
-                                                        15, 15, 15, 15, 15, 15, 15, 15, 15, 15, 15, -3, -3, -3,
+                                                        15, 15, 15, 15, 15, -3, -3, -3, -3, -3, -3, -3, -3, -3,
                                                         -3, -3, -3, -3, -3, -3, -3, -3, -3, 0,  0,  0,  0};
 
 // Tooltips of the note selectors, by duration index.
@@ -71,8 +76,8 @@ constexpr bool IsValidKey(int key) { return key >= 1 && key <= kKeyCount; }
 // A key an event may hold: a piano key, or 0 for a rest.
 constexpr bool IsValidEventKey(int key) { return key == 0 || IsValidKey(key); }
 constexpr bool IsBlackKey(int key) { return IsValidKey(key) && BlackKeyFlags[static_cast<std::size_t>(key)] == 1; }
-// Keys 25..36 are drawn with the stem down, from the second half of NoteGlyphFiles.
-constexpr int kFirstStemDownKey = 25;
+// Keys 19..36 (B4 and up) are drawn with the stem down, from the second half of NoteGlyphFiles.
+constexpr int kFirstStemDownKey = 19;
 constexpr int kStemDownGlyphBase = 5;
 constexpr bool IsStemDownGlyph(int noteGlyph) { return noteGlyph >= kStemDownGlyphBase; }
 constexpr bool IsValidDuration(int d) { return d >= 0 && d < kDurationCount; }

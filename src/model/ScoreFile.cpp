@@ -163,8 +163,14 @@ ScoreReadResult ReadScoreText(std::string_view text) {
     const std::string_view line(base + pos, lineEnd - pos);
     pos = next;
 
+    // The properties line closes the events: whatever follows it is not read.
+    if (result.propertiesLine > 0) {
+      stopAt(ScoreReadStop::TooFewFields, line.empty());
+      break;
+    }
     if (IsPropertiesLine(line)) {
       result.properties = ParsePropertiesLine(line);
+      result.propertiesLine = lineNumber;
       continue;
     }
 

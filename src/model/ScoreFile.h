@@ -38,6 +38,7 @@ enum class ScoreReadStop {
 struct ScoreReadResult {
   std::vector<ScoreFields> events;
   ScoreProperties properties;  // from the properties line; default when there is none
+  int propertiesLine = 0;      // 1-based line of the properties line, 0 when there is none
   ScoreReadStop stop = ScoreReadStop::EndOfFile;
   int stopLine = 0;                       // 1-based line at which reading ended early, 0 at the end of file
   bool stopAtTrailingBlankLines = false;  // only empty lines from the stop line on

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Everything the editor asks of the desktop: the message-loop yield, the clock and
-// the blocking waits, questions and notices, file dialogs, the printer and picture
-// loading. The Qt window implements it; tests use a scripted fake.
+// Everything the editor asks of the desktop: questions and notices, file
+// dialogs, the printer and picture loading. None of it waits for a sound: time
+// belongs to the player (sound/ScorePlayer). The Qt window implements it; tests use a scripted fake.
 #include <QImage>
 #include <QString>
 #include <chrono>
@@ -14,6 +14,7 @@
 
 namespace pentara {
 
+// The clock of note and rest deadlines.
 using Clock = std::chrono::steady_clock;
 
 struct FileDialogRequest {
@@ -25,21 +26,6 @@ struct FileDialogRequest {
 class Platform {
  public:
   virtual ~Platform() = default;
-
-  // Handles every window event pending at this moment, nested, then returns.
-  virtual void YieldToEvents() = 0;
-  // The clock that note and rest deadlines are taken from.
-  virtual Clock::time_point Now() = 0;
-  // Blocks the calling thread until the deadline (at once when it has passed); no
-  // window events run meanwhile.
-  virtual void WaitUntil(Clock::time_point deadline) = 0;
-  // Marks the stretch of a playback in which the program waits to deadlines and
-  // sends what is due at them. A platform may let the thread run ahead of other
-  // programs' threads there, so that a deadline is kept on a busy machine; it
-  // never does so while window events or dialogs are handled.
-  virtual void SetTimingCritical(bool critical) { (void)critical; }
-  // Blocks the calling thread for ms milliseconds.
-  void WaitMs(int ms) { WaitUntil(Now() + std::chrono::milliseconds(ms)); }
 
   // Modal Yes/No question; true for Yes.
   virtual bool AskYesNo(const QString& title, const QString& text, bool questionIcon) = 0;

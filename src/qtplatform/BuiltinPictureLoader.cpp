@@ -21,6 +21,9 @@ BuiltinPictures LoadBuiltinPictures() {
   pictures.Glyphs.NoteGlyph = LoadResource(QStringLiteral("NoteGlyph.png"));
   pictures.Glyphs.SharpGlyph = LoadResource(QStringLiteral("Sharp.png"));
   pictures.Glyphs.RestGlyph = LoadResource(QStringLiteral("RestGlyph.png"));
+  pictures.Glyphs.FlatGlyph = LoadResource(QStringLiteral("Flat.png"));
+  pictures.Glyphs.NaturalGlyph = LoadResource(QStringLiteral("Natural.png"));
+  pictures.Glyphs.TimeDigits = LoadResource(QStringLiteral("TimeDigits.png"));
   for (size_t i = 0; i < pictures.NoteSelectors.size(); ++i) {
     pictures.NoteSelectors[i] = LoadResource(QStringLiteral("NoteSelector%1.png").arg(i));
     pictures.RestSelectors[i] = LoadResource(QStringLiteral("RestSelector%1.png").arg(i));
@@ -31,7 +34,8 @@ BuiltinPictures LoadBuiltinPictures() {
 
 bool BuiltinPicturesComplete(const BuiltinPictures& pictures) {
   if (pictures.StaffPage.isNull() || pictures.Glyphs.NoteGlyph.isNull() || pictures.Glyphs.SharpGlyph.isNull() ||
-      pictures.Glyphs.RestGlyph.isNull() || pictures.WindowIcon.isNull()) {
+      pictures.Glyphs.RestGlyph.isNull() || pictures.Glyphs.FlatGlyph.isNull() ||
+      pictures.Glyphs.NaturalGlyph.isNull() || pictures.Glyphs.TimeDigits.isNull() || pictures.WindowIcon.isNull()) {
     return false;
   }
   for (size_t i = 0; i < pictures.NoteSelectors.size(); ++i) {

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "app/Editor.h"
 #include "render/ImagePrinter.h"
@@ -59,48 +58,6 @@ QString PlainLineBreaks(QString text) {
   return text;
 }
 
-// Window events and dialogs run in the thread's ordinary class; a timing-critical
-// stretch takes the real-time class back afterwards.
-class QtPlatform::OrdinaryClassWhile {
- public:
-  explicit OrdinaryClassWhile(QtPlatform& platform) : platform_(platform) { platform_.realTime_.Leave(); }
-  ~OrdinaryClassWhile() {
-    if (platform_.timingCritical_) platform_.realTime_.Enter();
-  }
-  OrdinaryClassWhile(const OrdinaryClassWhile&) = delete;
-  OrdinaryClassWhile& operator=(const OrdinaryClassWhile&) = delete;
-
- private:
-  QtPlatform& platform_;
-};
-
-void QtPlatform::SetTimingCritical(bool critical) {
-  timingCritical_ = critical;
-  if (critical) {
-    realTime_.Enter();
-  } else {
-    realTime_.Leave();
-  }
-}
-
-void QtPlatform::YieldToEvents() {
-  const OrdinaryClassWhile ordinary(*this);
-  // Clicks made while this thread was blocked sit in the display connection.
-  // processEvents() on its own handles only what the platform plugin has already
-  // read from it and turned into events, which depends on the plugin and the
-  // event dispatcher. QGuiApplication::sync() processes events, makes a round
-  // trip to the display server (so every event it sent before now has been
-  // read) and processes the events that brought in; one more pass delivers what
-  // is still queued after that and what the delivered input posted in turn. The
-  // queued input reaches the widgets here, and their handlers run nested in the
-  // caller.
-  QCoreApplication::sendPostedEvents();
-  QGuiApplication::sync();
-  QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void QtPlatform::WaitUntil(Clock::time_point deadline) { std::this_thread::sleep_until(deadline); }
-
 namespace {
 void PrintUnattended(const QString& text) {
   std::fprintf(stderr, "pentara: %s\n", PlainLineBreaks(text).toLocal8Bit().constData());
@@ -108,7 +65,6 @@ void PrintUnattended(const QString& text) {
 }  // namespace
 
 bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questionIcon) {
-  const OrdinaryClassWhile ordinary(*this);
   BeforeModal();
   if (unattended_) {
     PrintUnattended(text + QStringLiteral(" (no)"));
@@ -123,7 +79,6 @@ bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questi
 void QtPlatform::ShowNotice(const QString& text) { ShowNoticeWithDetail(text, QString()); }
 
 void QtPlatform::ShowNoticeWithDetail(const QString& text, const QString& detail) {
-  const OrdinaryClassWhile ordinary(*this);
   BeforeModal();
   if (unattended_) {
     PrintUnattended(detail.isEmpty() ? text : text + QLatin1Char('\n') + detail);
@@ -136,7 +91,6 @@ void QtPlatform::ShowNoticeWithDetail(const QString& text, const QString& detail
 }
 
 std::optional<QString> QtPlatform::RunFileDialog(const FileDialogRequest& request, bool save) {
-  const OrdinaryClassWhile ordinary(*this);
   BeforeModal();
   QFileDialog dialog(parent_.data());
   dialog.setOption(QFileDialog::DontUseNativeDialog, true);

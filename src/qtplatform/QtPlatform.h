@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop as the real window sees it: Qt message boxes and file dialogs, the
-// system printer, picture files, and the yield that runs the window events
-// pending at that moment, nested inside the handler that yields.
+// system printer and picture files.
 #include <QPointer>
 #include <QWidget>
 
 #include "platform/Platform.h"
-#include "qtplatform/RealTimeClass.h"
 
 namespace pentara {
 
@@ -30,10 +28,6 @@ class QtPlatform : public Platform {
   // questions are answered No instead of waiting for a user.
   void SetUnattended(bool unattended) { unattended_ = unattended; }
 
-  void YieldToEvents() override;
-  Clock::time_point Now() override { return Clock::now(); }
-  void WaitUntil(Clock::time_point deadline) override;
-  void SetTimingCritical(bool critical) override;
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
   using Platform::ShowNotice;
@@ -49,11 +43,6 @@ class QtPlatform : public Platform {
  private:
   std::optional<QString> RunFileDialog(const FileDialogRequest& request, bool save);
 
-  // The real-time class while a playback waits and sends, left for every yield
-  // and dialog.
-  class OrdinaryClassWhile;
-  RealTimeClass realTime_;
-  bool timingCritical_ = false;
   QPointer<QWidget> parent_;
   bool busy_ = false;
   bool unattended_ = false;

@@ -4,7 +4,7 @@
 // a call on the window's thread, so the program ends in order instead of leaving
 // a note sounding and the score lost. The signal handler only writes the signal
 // number to a socket pair; a QSocketNotifier reads it and runs the call, from the
-// event loop or from inside whatever yield or dialog is running at that moment.
+// event loop or from inside whatever dialog is open at that moment.
 #include <QObject>
 #include <functional>
 

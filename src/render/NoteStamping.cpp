@@ -43,10 +43,12 @@ void StampNote(StaffPage& page, ScoreEvent& placement, const GlyphBuffers& glyph
 
 void ClearStartArea(StaffPage& page, const GlyphBuffers& glyphs, const EntryState& entry) {
   PageState& s = page.state;
-  s.CursorX = 36;
+  // The stamp stands at the start of the first staff, after its header.
+  const int left = s.CursorX - 4;
+  s.CursorX = static_cast<int16_t>(left);
   s.GlyphHeight = glyphs.NoteGlyph.height();
   s.GlyphWidth = glyphs.NoteGlyph.width();
-  page.ErasePageArea(36, s.DrawTop + entry.CurrentNoteOffset, s.GlyphWidth + 3, s.GlyphHeight + 5);
+  page.ErasePageArea(left, s.DrawTop + entry.CurrentNoteOffset, s.GlyphWidth + 3, s.GlyphHeight + 5);
   s.CursorX = kBandStartX;
   s.Advance = 0;
   page.NotifyPixelsChanged();

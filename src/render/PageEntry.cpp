@@ -2,6 +2,7 @@
 #include "render/PageEntry.h"
 
 #include "model/Flags.h"
+#include "render/EventStamping.h"
 #include "render/NoteStamping.h"
 
 namespace pentara {
@@ -25,13 +26,14 @@ void PrimeStartArea(StaffPage& page, ScoreEventStore& store, const GlyphBuffers&
 
 bool EnterNoteOnPage(ScoreEventStore& store, StaffPage& page, EntryState& entry, GlyphBuffers& glyphs, int key,
                      QImage noteGlyph) {
+  PrepareStaffHeader(page, store, glyphs);
   page.CheckPageAndScroll();
   if (store.IsFull()) return false;
   store.Modified = kFlagOn;
   entry.TakeKey(key);
   store.AppendNoteEvent(entry);
   glyphs.NoteGlyph = std::move(noteGlyph);
-  StampNote(page, store[store.EventCount()], glyphs, entry);
+  StampEvent(page, store, store.EventCount(), glyphs, entry, LastEventContext(store));
   return true;
 }
 

@@ -7,19 +7,68 @@
 
 namespace pentara {
 
+namespace {
+
+QImage PagePicture(const QImage& picture) {
+  PixelLayer layer;
+  layer.Reset(PageLayers::kWidth, PageLayers::kPageRows);
+  layer.LoadPicture(picture);
+  return layer.Image();
+}
+
+}  // namespace
+
 PageLayers::PageLayers(const QImage& builtinStaffPicture) {
-  clean_.Reset(kWidth, kPageRows);
-  clean_.LoadPicture(builtinStaffPicture);
+  builtin_ = PagePicture(builtinStaffPicture);
+  Rebuild();
   pages_.resize(1);
 }
 
 void PageLayers::Reset(const QImage& staffPicture) {
-  PixelLayer staff;
-  staff.Reset(kWidth, kPageRows);
-  staff.LoadPicture(staffPicture);
-  staff_ = staff.Image();
+  // The same picture again (every redraw) keeps the decorated pages already made from it.
+  if (staffPicture.isNull() || staffPicture.cacheKey() != plainKey_) {
+    plainKey_ = staffPicture.cacheKey();
+    plain_ = PagePicture(staffPicture);
+    plainIsBuiltin_ = plain_ == builtin_;
+    RebuildStaff();
+  }
   pages_.clear();
   pages_.resize(1);
+}
+
+void PageLayers::Clear() {
+  pages_.clear();
+  pages_.resize(1);
+}
+
+void PageLayers::SetDecoration(Decoration decoration) {
+  decoration_ = std::move(decoration);
+  Rebuild();
+}
+
+QImage PageLayers::Decorated(const QImage& picture, bool firstPage) const {
+  if (picture.isNull() || !decoration_) return picture;
+  QImage copy = picture.copy();
+  decoration_(copy, firstPage);
+  return copy;
+}
+
+void PageLayers::Rebuild() {
+  clean_.Adopt(Decorated(builtin_, false));
+  cleanFirst_.Adopt(Decorated(builtin_, true));
+  RebuildStaff();
+}
+
+void PageLayers::RebuildStaff() {
+  auto decorated = [this](const QImage& picture, bool firstPage) { return Decorated(picture, firstPage); };
+  if (plainIsBuiltin_) {
+    // The data folder's staff picture is the built-in one (as shipped): one decoration serves both.
+    staff_ = clean_.Image();
+    staffFirst_ = cleanFirst_.Image();
+  } else {
+    staff_ = decorated(plain_, false);
+    staffFirst_ = decorated(plain_, true);
+  }
 }
 
 void PageLayers::EnsurePages(int count) {
@@ -33,7 +82,7 @@ void PageLayers::RemovePagesAfter(int count) {
 int PageLayers::CleanPoint(int x, int y) const {
   const int page = PageOfRow(y);
   if (page < 1 || page > PageCount()) return -1;
-  return clean_.Point(x, y - PageTop(page));
+  return Clean(page).Point(x, y - PageTop(page));
 }
 
 int PageLayers::Point(int layer, int x, int y) const {
@@ -56,6 +105,19 @@ void PageLayers::CopyFromCleanPage(int x, int y, int w, int h, bool keepPaper, i
   Draw({keepPaper ? DrawOp::Kind::Restore : DrawOp::Kind::Erase, x, y, w, h, paperColor, QImage()});
 }
 
+void PageLayers::InkPicture(const QImage& pictureRgb32, int x, int y) {
+  Draw({DrawOp::Kind::Ink, x, y, pictureRgb32.width(), pictureRgb32.height(), 0, pictureRgb32});
+}
+
+void PageLayers::FillRect(int x, int y, int w, int h, int color) {
+  if (w <= 0 || h <= 0) return;
+  Draw({DrawOp::Kind::Fill, x, y, w, h, color, QImage()});
+}
+
+void PageLayers::WipePicture(const QImage& pictureRgb32, int x, int y) {
+  Draw({DrawOp::Kind::Wipe, x, y, pictureRgb32.width(), pictureRgb32.height(), 0, pictureRgb32});
+}
+
 // Each page the operation's rows reach takes it: at once when the page is made,
 // otherwise in its list for later.
 void PageLayers::Draw(const DrawOp& op) {
@@ -73,6 +135,31 @@ void PageLayers::Draw(const DrawOp& op) {
 
 void PageLayers::Apply(const DrawOp& op, int page, PixelLayer& first, PixelLayer& second) const {
   const int top = op.y - PageTop(page);
+  const PixelLayer& clean = Clean(page);
+  if (op.kind == DrawOp::Kind::Fill) {
+    for (int i = 0; i < op.w; ++i) {
+      for (int j = 0; j < op.h; ++j) {
+        first.PSet(op.x + i, top + j, op.paper);
+        second.PSet(op.x + i, top + j, op.paper);
+      }
+    }
+    return;
+  }
+  if (op.kind == DrawOp::Kind::Ink || op.kind == DrawOp::Kind::Wipe) {
+    const QRgb* bits = reinterpret_cast<const QRgb*>(op.glyph.constBits());
+    const qsizetype stride = op.glyph.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const bool wipe = op.kind == DrawOp::Kind::Wipe;
+    for (int i = 0; i < op.w; ++i) {
+      for (int j = 0; j < op.h; ++j) {
+        const int ink = static_cast<int>(bits[j * stride + i] & 0xFFFFFFu);
+        if (ink == 0xFFFFFF) continue;
+        const int color = wipe ? clean.Point(op.x + i, top + j) : ink;
+        first.PSet(op.x + i, top + j, color);
+        second.PSet(op.x + i, top + j, color);
+      }
+    }
+    return;
+  }
   if (op.kind == DrawOp::Kind::Stamp) {
     const QRgb* bits = reinterpret_cast<const QRgb*>(op.glyph.constBits());
     const qsizetype stride = op.glyph.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
@@ -89,7 +176,7 @@ void PageLayers::Apply(const DrawOp& op, int page, PixelLayer& first, PixelLayer
   const bool keepPaper = op.kind == DrawOp::Kind::Restore;
   for (int i = 0; i <= op.w; ++i) {
     for (int j = 0; j <= op.h; ++j) {
-      const int color = clean_.Point(op.x + i, top + j);
+      const int color = clean.Point(op.x + i, top + j);
       if (keepPaper && color == op.paper) continue;
       first.PSet(op.x + i, top + j, color);
       second.PSet(op.x + i, top + j, color);
@@ -118,12 +205,12 @@ std::array<PixelLayer, 2>& PageLayers::Made(int page) const {
 }
 
 const QImage& PageLayers::PageImage(int layer, int page) const {
-  if (layer == 0) return clean_.Image();
+  if (layer == 0) return Clean(page).Image();
   return Made(page)[Slot(layer)].Image();
 }
 
 QImage PageLayers::PageCopy(int layer, int page) const {
-  if (layer == 0) return clean_.Image();
+  if (layer == 0) return Clean(page).Image();
   const Page& p = pages_[static_cast<size_t>(page - 1)];
   if (p.made) return (*p.made)[Slot(layer)].Image();
   // Layers 1 and 3 of a page that was never made are alike: nothing but the
@@ -135,7 +222,8 @@ QImage PageLayers::PageCopy(int layer, int page) const {
 }
 
 QImage PageLayers::FreshPage(int page) const {
-  QImage fresh = staff_.isNull() ? clean_.Image().copy() : staff_.copy();
+  const QImage& staff = page == 1 ? staffFirst_ : staff_;
+  QImage fresh = staff.isNull() ? Clean(page).Image().copy() : staff.copy();
   DrawPageNumber(fresh, page);
   return fresh;
 }

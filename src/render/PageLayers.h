@@ -13,6 +13,7 @@
 // page that is looked at, and memory grows with the pages that are looked at.
 #include <QImage>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,10 +26,20 @@ class PageLayers {
   static constexpr int kWidth = 729;     // the frame shows 729 of the 738 columns
   static constexpr int kPageRows = 950;  // height of the staff picture
 
+  // Draws what every clean page carries over the staff picture (clefs, key and
+  // time signatures); `firstPage` is set for page 1.
+  using Decoration = std::function<void(QImage& picture, bool firstPage)>;
+
   explicit PageLayers(const QImage& builtinStaffPicture);
+
+  // The clean pages become the staff picture with this decoration; pages already
+  // made keep their pixels.
+  void SetDecoration(Decoration decoration);
 
   // One fresh page of the staff picture; everything drawn is gone.
   void Reset(const QImage& staffPicture);
+  // The same with the staff picture of the last Reset.
+  void Clear();
   int PageCount() const { return static_cast<int>(pages_.size()); }
   // Adds fresh pages up to count.
   void EnsurePages(int count);
@@ -53,6 +64,12 @@ class PageLayers {
   // a rectangle, bounds included, without the paper ones when keepPaper is set.
   void StampGlyph(const QImage& glyphRgb32, int x, int y);
   void CopyFromCleanPage(int x, int y, int w, int h, bool keepPaper, int paperColor);
+  // Marks drawn over what is there: the picture's non-white pixels only, or a
+  // solid w x h rectangle; and the clean page put back under a picture's
+  // non-white pixels (the erasure of such a mark).
+  void InkPicture(const QImage& pictureRgb32, int x, int y);
+  void FillRect(int x, int y, int w, int h, int color);
+  void WipePicture(const QImage& pictureRgb32, int x, int y);
 
   // Layer 0, 1 or 3 of a page as a picture; layers 1 and 3 make the page.
   const QImage& PageImage(int layer, int page) const;
@@ -66,7 +83,7 @@ class PageLayers {
 
  private:
   struct DrawOp {
-    enum class Kind : uint8_t { Stamp, Restore, Erase };
+    enum class Kind : uint8_t { Stamp, Restore, Erase, Ink, Fill, Wipe };
     Kind kind;
     int x, y, w, h;
     int paper;
@@ -83,8 +100,21 @@ class PageLayers {
   std::array<PixelLayer, 2>& Made(int page) const;
   static size_t Slot(int layer) { return layer == 1 ? 0 : 1; }
 
-  PixelLayer clean_;
-  QImage staff_;  // the staff picture at kWidth x kPageRows, RGB32
+  // The decorated clean pages and staff pictures; the staff pictures alone.
+  void Rebuild();
+  void RebuildStaff();
+  QImage Decorated(const QImage& picture, bool firstPage) const;
+  const PixelLayer& Clean(int page) const { return page == 1 ? cleanFirst_ : clean_; }
+
+  QImage builtin_;       // the built-in staff picture at kWidth x kPageRows, RGB32
+  QImage plain_;         // the staff picture of the drawing layers, undecorated
+  qint64 plainKey_ = 0;  // the cache key of the picture plain_ was made from
+  bool plainIsBuiltin_ = false;
+  Decoration decoration_;
+  PixelLayer clean_;       // layer 0 of pages 2 on
+  PixelLayer cleanFirst_;  // layer 0 of page 1
+  QImage staff_;           // the staff picture at kWidth x kPageRows, RGB32, decorated (pages 2 on)
+  QImage staffFirst_;      // the same for page 1
   mutable std::vector<Page> pages_;
 };
 

@@ -44,4 +44,17 @@ void DrawPageNumber(QImage& picture, int number) {
   }
 }
 
+QImage SmallDigitPicture(int digit) {
+  QImage picture(kDigitWidth, kDigitHeight, QImage::Format_RGB32);
+  picture.fill(0xFFFFFFFFu);
+  if (digit < 0 || digit > 9) return picture;
+  const auto& rows = kDigits[static_cast<size_t>(digit)];
+  for (int row = 0; row < kDigitHeight; ++row) {
+    for (int column = 0; column < kDigitWidth; ++column) {
+      if (rows[static_cast<size_t>(row)][column] == '#') picture.setPixel(column, row, kInk);
+    }
+  }
+  return picture;
+}
+
 }  // namespace pentara

@@ -18,4 +18,7 @@ inline constexpr int kDigitGap = 1;
 // Writes number (1 or more) in black onto picture, an RGB32 page picture.
 void DrawPageNumber(QImage& picture, int number);
 
+// One digit of the same font, black on white, 5 x 7 (the triplet's "3").
+QImage SmallDigitPicture(int digit);
+
 }  // namespace pentara

@@ -10,7 +10,14 @@ namespace {
 constexpr int kMarkerAbove = 15;  // rows above the band top
 constexpr int kMarkerBelow = 60;  // rows below the band top
 
-int MarkerColumn(const ScoreEvent& event) {
+// Beside the head: the column the marker takes as the glyph was drawn (with its
+// accidental and stem), or from the event's own fields when the page has no record.
+int MarkerColumn(const StaffPage& page, const ScoreEvent& event) {
+  const int n = page.EventAt(event.EventLineTop, event.EventX);
+  if (n > 0) {
+    const EventStamp& stamp = page.Stamp(n);
+    return stamp.noteX + (stamp.accidental.isEmpty() ? 3 : 4) + (stamp.stemDown ? 2 : 0);
+  }
   int xm = event.EventX + (event.EventSharp == 1 ? 14 : 3);
   if (IsStemDownGlyph(event.EventGlyph)) xm += 2;
   return xm;
@@ -26,7 +33,7 @@ void DrawPlayMarker(StaffPage& page, const ScoreEvent& event) {
   // On another page the view moves there with the marker.
   page.SetScrollValue(v);
 
-  const int xm = MarkerColumn(event);
+  const int xm = MarkerColumn(page, event);
   PageLayer& visible = page.Layer(3);
   for (int y = t - kMarkerAbove; y <= t + kMarkerBelow; ++y) visible.PSet(xm, y, kMarkerColor);
   page.NotifyPixelsChanged();
@@ -34,7 +41,7 @@ void DrawPlayMarker(StaffPage& page, const ScoreEvent& event) {
 
 void ErasePlayMarker(StaffPage& page, const ScoreEvent& event) {
   const int t = event.EventLineTop;
-  const int xm = MarkerColumn(event);
+  const int xm = MarkerColumn(page, event);
   const PageLayer& clean = page.Layer(1);
   PageLayer& visible = page.Layer(3);
   for (int y = t - kMarkerAbove; y <= t + kMarkerBelow; ++y) visible.PSet(xm, y, clean.Point(xm, y));

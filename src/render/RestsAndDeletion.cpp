@@ -2,45 +2,26 @@
 #include "render/RestsAndDeletion.h"
 
 #include "model/Flags.h"
-#include "platform/Platform.h"
+#include "render/EventContext.h"
+#include "render/EventStamping.h"
 
 namespace pentara {
 
-namespace {
-
-constexpr int kAdvanceRest = 18;
-
-}  // namespace
-
 bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry, const GlyphBuffers& glyphs) {
   if (!IsOn(entry.Loading)) {
+    PrepareStaffHeader(page, store, glyphs);
     if (!store.AppendRestEvent(entry)) return false;
     // A rest is a change like a note: without this a score changed only by rests
     // would be closed without the save question.
     store.Modified = kFlagOn;
+    StampEvent(page, store, store.EventCount(), glyphs, entry, LastEventContext(store));
+  } else {
+    StampEvent(page, store, store.EventCount(), glyphs, entry, EventContext{});
   }
-  PageState& s = page.state;
-  s.PaperColor = page.Layer(0).Point(10, 10);
-  s.GlyphHeight = glyphs.RestGlyph.height();
-  s.GlyphWidth = glyphs.RestGlyph.width();
-
-  page.AdvanceCursor();
-
-  ScoreEvent& placement = store[store.EventCount()];
-  placement.EventX = s.CursorX;
-  placement.EventLineTop = s.DrawTop;
-  placement.EventNoteOffset = entry.CurrentRestOffset;
-
-  s.Advance = kAdvanceRest;
-
-  const int top = s.DrawTop + entry.CurrentRestOffset;
-  page.StampGlyph(glyphs.RestGlyph, s.CursorX, top);
-  page.RestoreStaffLines(s.CursorX, top, s.GlyphWidth, s.GlyphHeight);
-  page.NotifyPixelsChanged();
   return true;
 }
 
-void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs, Platform& platform) {
+void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs) {
   if (store.EventCount() == 0) return;
   store.Modified = kFlagOn;
 
@@ -51,25 +32,11 @@ void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers
   s.SharpHeight = glyphs.SharpGlyph.height();
   s.SharpWidth = glyphs.SharpGlyph.width();
 
-  int n = store.EventCount();
+  const int n = store.EventCount();
   s.CursorX = store[n].EventX;
   s.DrawTop = store[n].EventLineTop;
   s.LineTop = store[n].EventLineTop;
   s.PageIndex = static_cast<int16_t>(PageLayers::PageOfRow(s.LineTop));
-
-  platform.YieldToEvents();
-  // A click handled in the yield (a second "Cancella nota", a note, a rest) may
-  // have changed the score. Going on with the old event would wipe a glyph that
-  // is already gone and remove another event whose glyph stays on the page, so
-  // the deletion goes on with the event that is last now.
-  if (store.EventCount() != n) {
-    n = store.EventCount();
-    if (n == 0) return;
-    s.CursorX = store[n].EventX;
-    s.DrawTop = store[n].EventLineTop;
-    s.LineTop = store[n].EventLineTop;
-    s.PageIndex = static_cast<int16_t>(PageLayers::PageOfRow(s.LineTop));
-  }
 
   // Only bring the event's band into view: the overflow test would look at the
   // Advance of the last stamp and could declare the page full instead of deleting.
@@ -77,11 +44,14 @@ void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers
 
   const ScoreEvent& event = store[n];
   const int top = s.DrawTop + event.EventNoteOffset;
+  // The page's record knows the accidental shown; an event it never drew has its sharp field.
+  const EventStamp& stamp = page.Stamp(n);
+  const bool accidental = stamp.drawn ? !stamp.accidental.isEmpty() : event.EventSharp == 1;
   int x = s.CursorX - 4;
   int y = top;
   int w = s.GlyphWidth + 8;
   int h = s.GlyphHeight;
-  if (event.EventSharp == 1) {
+  if (accidental) {
     w = s.GlyphWidth + s.SharpWidth + 7;
     y = top - 2;
     h = s.GlyphHeight + 6;
@@ -89,8 +59,14 @@ void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers
 
   s.Advance = 0;
 
+  EraseEventStamp(page, n);
   page.ErasePageArea(x, y, w, h);
+  page.DropStampsFrom(n);
   store.RemoveLastEvent();
+  // The event before may now end the score with a complete bar.
+  if (store.EventCount() > 0 && LastEventContext(store).barLine == BarLineKind::kFinal) {
+    SetBarLineKind(page, store.EventCount(), true);
+  }
   page.NotifyPixelsChanged();
   // A page left without events goes; the earlier page stays as it is. The cursor
   // keeps the deleted event's place, so the next glyph brings the page back.

@@ -7,15 +7,12 @@
 
 namespace pentara {
 
-class Platform;
-
 // "Inserisci Pausa": appends a rest of the selected value (unless a file is being
 // read, entry.Loading -1) and stamps glyphs.RestGlyph at the cursor at
 // entry.CurrentRestOffset. Returns false, changing nothing, when the score is full.
 bool InsertRest(ScoreEventStore& store, StaffPage& page, const EntryState& entry, const GlyphBuffers& glyphs);
 
 // "Cancella nota": wipes the last event's glyph from the page and removes it.
-// Yields to the message loop once, after moving the cursor to the event.
-void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs, Platform& platform);
+void DeleteLastEvent(ScoreEventStore& store, StaffPage& page, const GlyphBuffers& glyphs);
 
 }  // namespace pentara

@@ -3,8 +3,9 @@
 
 #include "model/Flags.h"
 #include "model/MusicTables.h"
-#include "render/NoteStamping.h"
-#include "render/RestsAndDeletion.h"
+#include "render/EventContext.h"
+#include "render/EventStamping.h"
+#include "render/StaffRule.h"
 
 namespace pentara {
 
@@ -26,11 +27,31 @@ const QImage* GlyphCache::RestGlyph(int index) {
 int DrawScoreEvents(StaffPage& page, ScoreEventStore& store, EntryState& entry, GlyphBuffers& glyphs,
                     const std::vector<ScoreFields>& events, GlyphCache& glyphCache) {
   int drawn = 0;
-  // Rest insertion only draws while this is on: the rest is appended here.
+  PrepareStaffHeader(page, store, glyphs);
+  // The rest glyphs are stamped here, not through rest insertion; the flag stays
+  // on while the events are drawn for whoever watches it.
   entry.Loading = kFlagOn;
+  // The marks that depend on the score around each event, for the whole score at once.
+  const int before = store.EventCount();
+  std::vector<EventContext> contexts;
+  if (before == 0) {
+    contexts = EventContexts(EventSequence(events), store.Properties);
+  } else {
+    std::vector<ScoreFields> all;
+    all.reserve(static_cast<size_t>(before) + events.size());
+    for (int i = 1; i <= before; ++i) {
+      const ScoreEvent& e = store[i];
+      all.emplace_back(e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph,
+                       e.Extras);
+    }
+    all.insert(all.end(), events.begin(), events.end());
+    contexts = EventContexts(EventSequence(all), store.Properties);
+  }
   for (const ScoreFields& f : events) {
     const bool rest = f[0] == 0;
-    const QImage* glyph = rest ? glyphCache.RestGlyph(f[5]) : glyphCache.NoteGlyph(f[5]);
+    // A note is drawn by its pitch and spelling, whatever glyph its line names.
+    const QImage* glyph =
+        rest ? glyphCache.RestGlyph(f[5]) : glyphCache.NoteGlyph(PlaceNote(f[0], f[1], f.extras).glyph);
     if (!glyph || !store.AppendFields(f)) break;
     entry.CurrentSharp = f[2];
     entry.CurrentSharpOffset = f[4];
@@ -38,11 +59,10 @@ int DrawScoreEvents(StaffPage& page, ScoreEventStore& store, EntryState& entry, 
     if (rest) {
       glyphs.RestGlyph = *glyph;
       entry.CurrentRestOffset = f[3];
-      InsertRest(store, page, entry, glyphs);
     } else {
       glyphs.NoteGlyph = *glyph;
-      StampNote(page, store[store.EventCount()], glyphs, entry);
     }
+    StampEvent(page, store, store.EventCount(), glyphs, entry, contexts[static_cast<size_t>(before + drawn)]);
     ++drawn;
   }
   entry.Loading = kFlagOff;

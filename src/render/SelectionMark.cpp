@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/SelectionMark.h"
 
+#include "render/StaffRule.h"
+
 namespace pentara {
 
 namespace {
@@ -22,11 +24,29 @@ std::vector<QRect> EventGlyphAreas(const ScoreEvent& e, GlyphCache& glyphCache, 
     if (!glyph) return {};
     return {QRect(QPoint(e.EventX, top), glyph->size())};
   }
-  const QImage* glyph = glyphCache.NoteGlyph(e.EventGlyph);
+  const QImage* glyph = glyphCache.NoteGlyph(PlaceNote(e.EventKey, e.EventDuration, e.Extras).glyph);
   if (!glyph) return {};
   if (e.EventSharp != 1) return {QRect(QPoint(e.EventX, top), glyph->size())};
   return {QRect(QPoint(e.EventX + kSharpShift, top), glyph->size()),
           QRect(QPoint(e.EventX, top + e.EventSharpOffset), sharpSize)};
+}
+
+std::vector<QRect> EventGlyphAreas(const StaffPage& page, int n) {
+  const EventStamp& stamp = page.Stamp(n);
+  if (!stamp.drawn) return {};
+  std::vector<QRect> areas{stamp.glyph};
+  if (!stamp.accidental.isEmpty()) areas.push_back(stamp.accidental);
+  areas.insert(areas.end(), stamp.own.begin(), stamp.own.end());
+  return areas;
+}
+
+int EventAtPoint(const StaffPage& page, int eventCount, int x, int y) {
+  for (int i = eventCount; i >= 1; --i) {
+    for (const QRect& r : EventGlyphAreas(page, i)) {
+      if (r.contains(x, y)) return i;
+    }
+  }
+  return 0;
 }
 
 void DrawSelectionMark(StaffPage& page, const std::vector<QRect>& areas) {

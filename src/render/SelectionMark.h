@@ -17,9 +17,18 @@ namespace pentara {
 
 constexpr int kSelectionColor = 0x0000FF;  // blue
 
-// Where an event's glyphs stand on the page: the note or rest glyph, and for a
-// note with a sharp the sharp before it. Empty when the glyph cannot be loaded.
+// Where an event's glyphs stand on the page, from the event alone: the note or
+// rest glyph by the staff rule, and for a note with a sharp the sharp before it.
+// Empty when the glyph cannot be loaded. The page's own record (above) also
+// knows the accidental shown, the ledger lines and the dot.
 std::vector<QRect> EventGlyphAreas(const ScoreEvent& event, GlyphCache& glyphCache, QSize sharpSize);
+
+// Where event n (from 1) stands on the page as it was drawn: its glyph, its
+// accidental, its ledger lines and dot. Empty for an event not drawn.
+std::vector<QRect> EventGlyphAreas(const StaffPage& page, int n);
+// The event (1..) whose drawn areas cover page point (x, y); 0 for none. The one
+// drawn later wins.
+int EventAtPoint(const StaffPage& page, int eventCount, int x, int y);
 
 // The black pixels of the glyphs in `areas` turn blue on the visible layer; the
 // staff lines that run across them stay black.

@@ -28,9 +28,49 @@ StaffPage::StaffPage(const QImage& builtinStaffPicture)
     : pages_(builtinStaffPicture),
       layers_{PageLayer(pages_, 0), PageLayer(pages_, 1), PageLayer(pages_, 2), PageLayer(pages_, 3)} {
   pages_.Reset(builtinStaffPicture);
+  SetHeader(StaffHeader{}, GlyphBuffers{});
+}
+
+void StaffPage::SetHeader(const StaffHeader& header, const GlyphBuffers& glyphs) {
+  header_ = header;
+  pages_.SetDecoration(
+      [header, glyphs](QImage& picture, bool firstPage) { DecorateStaffPicture(picture, firstPage, header, glyphs); });
+}
+
+void StaffPage::ClearPages() {
+  stamps_.clear();
+  pages_.Clear();
+  SetScrollValue(scrollValue_);
+  NotifyPixelsChanged();
+}
+
+const EventStamp& StaffPage::Stamp(int n) const {
+  static const EventStamp kBlank;
+  if (n < 1 || n > static_cast<int>(stamps_.size())) return kBlank;
+  return stamps_[static_cast<size_t>(n - 1)];
+}
+
+EventStamp& StaffPage::StampFor(int n, bool keep) {
+  if (n > static_cast<int>(stamps_.size())) stamps_.resize(static_cast<size_t>(n));
+  EventStamp& stamp = stamps_[static_cast<size_t>(n - 1)];
+  if (!keep) stamp = EventStamp{};
+  return stamp;
+}
+
+void StaffPage::DropStampsFrom(int n) {
+  if (n >= 1 && n <= static_cast<int>(stamps_.size())) stamps_.resize(static_cast<size_t>(n - 1));
+}
+
+int StaffPage::EventAt(int lineTop, int x) const {
+  for (size_t i = stamps_.size(); i > 0; --i) {
+    const EventStamp& s = stamps_[i - 1];
+    if (s.drawn && s.lineTop == lineTop && s.eventX == x) return static_cast<int>(i);
+  }
+  return 0;
 }
 
 void StaffPage::PreparePageLayers(const QImage& staffPicture) {
+  stamps_.clear();
   pages_.Reset(staffPicture);
   // One page: the value comes back into its range.
   SetScrollValue(scrollValue_);
@@ -129,6 +169,8 @@ void StaffPage::AdvanceCursor() {
     }
   }
   EnsureCursorPage();
+  // A glyph that begins a staff stands after its clef, key and time signature.
+  if (s.CursorX == kBandStartX) s.CursorX = static_cast<int16_t>(StaffStartX(s.LineTop));
   s.DrawTop = s.LineTop;
 }
 
@@ -167,5 +209,11 @@ void StaffPage::RestoreStaffLines(int x, int y, int w, int h) {
 void StaffPage::ErasePageArea(int x, int y, int w, int h) {
   pages_.CopyFromCleanPage(x, y, w, h, /*keepPaper=*/false, state.PaperColor);
 }
+
+void StaffPage::InkPicture(const QImage& picture, int x, int y) { pages_.InkPicture(AsRgb32(picture), x, y); }
+
+void StaffPage::FillRect(int x, int y, int w, int h, int color) { pages_.FillRect(x, y, w, h, color); }
+
+void StaffPage::WipePicture(const QImage& picture, int x, int y) { pages_.WipePicture(AsRgb32(picture), x, y); }
 
 }  // namespace pentara

@@ -15,10 +15,14 @@
 #include <QImage>
 #include <array>
 #include <functional>
+#include <vector>
 
+#include "render/EventStamp.h"
+#include "render/GlyphBuffers.h"
 #include "render/PageLayers.h"
 #include "render/PageState.h"
 #include "render/PixelLayer.h"
+#include "render/StaffHeader.h"
 
 namespace pentara {
 
@@ -94,6 +98,30 @@ class StaffPage {
   void StampGlyph(const QImage& buffer, int x, int y);
   void RestoreStaffLines(int x, int y, int w, int h);
   void ErasePageArea(int x, int y, int w, int h);
+  // Marks over what is drawn: black-on-white pictures (only the black), solid
+  // rectangles (w x h), and the clean page back under a picture's black.
+  void InkPicture(const QImage& picture, int x, int y);
+  void FillRect(int x, int y, int w, int h, int color);
+  void WipePicture(const QImage& picture, int x, int y);
+
+  // The start of every staff (clef, key and time signature, title room). A new
+  // header changes the clean page; pages already made keep what they show, so a
+  // change of the score's properties is followed by a redraw.
+  const StaffHeader& Header() const { return header_; }
+  void SetHeader(const StaffHeader& header, const GlyphBuffers& glyphs);
+  // Every page fresh again (the staff picture stays), the scroll value back in range.
+  void ClearPages();
+  // x of the first glyph on the staff of band top lineTop, and the first band of page 1.
+  int StaffStartX(int lineTop) const { return pentara::StaffStartX(header_, lineTop); }
+  int FirstStaffTop() const { return pentara::FirstStaffTop(header_); }
+
+  // What event n (from 1) put on the page; a blank record for one not drawn.
+  const EventStamp& Stamp(int n) const;
+  // The record of event n to fill in: a blank one, or with keep the one there is.
+  EventStamp& StampFor(int n, bool keep = false);
+  void DropStampsFrom(int n);
+  // The event whose stamp has its note or rest glyph at x on band lineTop; 0 for none.
+  int EventAt(int lineTop, int x) const;
 
   // Called after pixels of the visible layer change or pages come and go, and
   // after the scroll value changes.
@@ -110,6 +138,8 @@ class StaffPage {
 
   PageLayers pages_;
   std::array<PageLayer, 4> layers_;
+  StaffHeader header_;
+  std::vector<EventStamp> stamps_;  // index n - 1 for event n
   int scrollValue_ = 0;
   int stackTop_ = 0;
 };

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 #include "platform/Platform.h"
 #include "sound/MidiOutput.h"
@@ -25,23 +26,21 @@ class MidiPort {
   // the reason and what to do below it, prints the reason on standard error, and
   // the editor goes on silently.
   void OpenMidiPort();
-  // Note On, one yield, the blocking wait until the note's start plus its value,
-  // Note Off. The note starts now, or at `start` when a playback gives the time
-  // it is due; the wait then makes up for the time the sending and yields took.
-  void PlayNote(int key, int duration);
-  void PlayNote(int key, int duration, Clock::time_point start);
-  // The blocking wait of a rest, until its start (now by default) plus its value;
-  // nothing is sent.
-  void WaitRest(int duration);
-  void WaitRest(int duration, Clock::time_point start);
-  // Sends the Note Off of every note still sounding, keeping the port open (before
-  // a modal dialog, or when the program is ended by a signal).
+  // The Note On and Note Off of key 1..36; other keys send nothing. A Note Off
+  // of a note that no longer sounds (silenced meanwhile) is not sent again.
+  void NoteOn(int key);
+  void NoteOff(int key);
+  // Sends the Note Off of every note still sounding, keeping the port open (when
+  // the program is ended by a signal).
   void SilenceSoundingNotes();
   // Sends the Note Off of every note still sounding, then closes the output.
   void CloseMidiPort();
 
   int MidiResult() const { return midiResult_; }
-  bool IsOpen() const { return output_ != nullptr; }
+  bool IsOpen() const;
+  // Shows the output's first failure, if one happened since the last call. Only
+  // on the window's thread, where a notice may open.
+  void ShowPendingFailure();
 
  private:
   void Send(uint8_t status, uint8_t data1, uint8_t data2);
@@ -49,10 +48,11 @@ class MidiPort {
   // window at the next point where a notice may open (never while the port is
   // being silenced or closed, which happens on the way out of the program).
   void OutputFailed(const QString& reason);
-  void ShowPendingFailure();
+  void SilenceLocked();
 
   Platform& platform_;
   Opener opener_;
+  mutable std::recursive_mutex mutex_;  // an output may report its failure from inside Send
   std::unique_ptr<MidiOutput> output_;
   int midiResult_ = 0;
   bool failureReported_ = false;

@@ -1,73 +1,172 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/ScorePlayer.h"
 
-#include "model/Flags.h"
+#include <pthread.h>
+
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
 #include "sound/MidiPort.h"
+#include "sound/PlayerClock.h"
 
 namespace pentara {
 
 namespace {
-// A playback found this far behind its clock was held up in a yield (a dialog
-// opened from the keyboard, a note entered meanwhile), not by the scheduler: it
-// goes on from there instead of rushing the events it missed. Half the shortest
-// value, well above the few milliseconds a busy machine costs.
-constexpr auto kHeldUp = std::chrono::milliseconds(40);
 
-// Clears the running flag and the timing-critical mark however the playback
-// ends (the program may end inside one of its yields).
-struct RunningGuard {
-  bool& flag;
-  Platform& platform;
-  RunningGuard(bool& f, Platform& p) : flag(f), platform(p) {
-    flag = true;
-    platform.SetTimingCritical(true);
-  }
-  ~RunningGuard() {
-    platform.SetTimingCritical(false);
-    flag = false;
-  }
-  RunningGuard(const RunningGuard&) = delete;
-  RunningGuard& operator=(const RunningGuard&) = delete;
-};
+std::chrono::milliseconds ValueOf(int duration) { return std::chrono::milliseconds(DurationMsFor(duration)); }
+
+// The lowest real-time priority is enough to run ahead of every ordinary thread
+// of the machine; a scheduling class the user chose for the program is kept.
+void AskForRealTimeClass() {
+  int policy = 0;
+  sched_param param{};
+  if (pthread_getschedparam(pthread_self(), &policy, &param) != 0 || policy != SCHED_OTHER) return;
+  param.sched_priority = sched_get_priority_min(SCHED_FIFO);
+  pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);  // refused without the right: goes on as it is
+}
+
 }  // namespace
 
-void ScorePlayer::PlayScore(int first) {
-  // A click on "Ascolta" handled inside a running playback's yield would start a
-  // second playback nested in the first; it is ignored instead.
-  if (running_) return;
-  RunningGuard guard(running_, platform_);
-  Playing = kFlagOn;
-  const int n = store_.EventCount();  // taken once: later edits do not change it
-  Clock::time_point start = platform_.Now();
-  for (int i = first < 1 ? 1 : first; i <= n; ++i) {
-    PlaybackIndex = static_cast<int16_t>(i);
-    platform_.YieldToEvents();
-    if (Playing == kFlagOff) return;
-    // The slot exists even if the event was deleted meanwhile (the table is
-    // allocated at full size); copy it so the marker is wiped where it was drawn.
-    const ScoreEvent event = store_[i];
-    const int key = event.EventKey;
-    const int duration = event.EventDuration;
-    // Values outside the tables can only come from a hand-made file, which the
-    // reader refuses; skip them rather than index outside the tables.
-    if (!IsValidDuration(duration) || !IsValidEventKey(key)) continue;
-    platform_.YieldToEvents();
-    // An event removed meanwhile (a deletion, an undo) is not in the score any
-    // more, though its slot still holds it: the score now ends before it.
-    if (i > store_.EventCount()) return;
-    const Clock::time_point now = platform_.Now();
-    if (now - start > kHeldUp) start = now;
-    if (key == 0) {
-      port_.WaitRest(duration, start);
-    } else {
-      if (onNoteStart) onNoteStart(event);
-      port_.PlayNote(key, duration, start);
-      platform_.YieldToEvents();
-      if (onNoteEnd) onNoteEnd(event);
+std::vector<PlayedEvent> PlaybackSnapshot(const ScoreEventStore& store, int first) {
+  std::vector<PlayedEvent> events;
+  for (int i = first < 1 ? 1 : first; i <= store.EventCount(); ++i) {
+    const ScoreEvent& e = store[i];
+    if (!IsValidDuration(e.EventDuration) || !IsValidEventKey(e.EventKey)) continue;
+    events.push_back({i, e.EventKey, e.EventDuration});
+  }
+  return events;
+}
+
+ScorePlayer::ScorePlayer(MidiPort& port, PlayerClock& clock) : port_(port), clock_(clock), thread_([this] { Run(); }) {}
+
+ScorePlayer::~ScorePlayer() {
+  {
+    const std::lock_guard lock(mutex_);
+    StopLocked();
+    quit_ = true;
+  }
+  wake_.notify_all();
+  thread_.join();
+}
+
+int ScorePlayer::Play(std::vector<PlayedEvent> events) {
+  int run = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    StopLocked();
+    run = ++run_;
+    events_ = std::move(events);
+    starts_.clear();
+    Clock::time_point at = clock_.Now();
+    for (const PlayedEvent& e : events_) {
+      starts_.push_back(at);
+      at += ValueOf(e.duration);
     }
-    start += std::chrono::milliseconds(DurationMsFor(duration));
+    starts_.push_back(at);
+    next_ = 0;
+    started_ = false;
+    playing_ = true;
+  }
+  wake_.notify_all();
+  return run;
+}
+
+void ScorePlayer::Preview(int key, int duration) {
+  {
+    const std::lock_guard lock(mutex_);
+    StopLocked();
+    if (!IsValidKey(key) || !IsValidDuration(duration)) return;
+    previewKey_ = key;
+    previewEnd_ = clock_.Now() + ValueOf(duration);
+    port_.NoteOn(key);
+    emit NoteStarted(key);
+  }
+  wake_.notify_all();
+}
+
+void ScorePlayer::Stop() {
+  {
+    const std::lock_guard lock(mutex_);
+    StopLocked();
+  }
+  wake_.notify_all();
+}
+
+bool ScorePlayer::IsPlaying() const {
+  const std::lock_guard lock(mutex_);
+  return playing_;
+}
+
+void ScorePlayer::StopLocked() {
+  if (previewKey_ != 0) EndPreview();
+  if (!playing_) return;
+  if (started_) EndEvent();
+  playing_ = false;
+  events_.clear();
+  emit PlaybackEnded(run_);
+}
+
+void ScorePlayer::EndPreview() {
+  const int key = previewKey_;
+  previewKey_ = 0;
+  port_.NoteOff(key);
+  emit NoteEnded(key);
+}
+
+void ScorePlayer::StartEvent() {
+  const PlayedEvent& e = events_[next_];
+  started_ = true;
+  if (e.key != 0) {
+    port_.NoteOn(e.key);
+    emit NoteStarted(e.key);
+  }
+  emit EventStarted(run_, e.index);
+}
+
+void ScorePlayer::EndEvent() {
+  const PlayedEvent& e = events_[next_];
+  started_ = false;
+  ++next_;
+  if (e.key != 0) {
+    port_.NoteOff(e.key);
+    emit NoteEnded(e.key);
+  }
+  emit EventEnded(run_, e.index);
+}
+
+void ScorePlayer::SendDue(Clock::time_point now) {
+  if (previewKey_ != 0 && now >= previewEnd_) EndPreview();
+  while (playing_ && next_ < events_.size()) {
+    if (!started_) {
+      if (now < starts_[next_]) return;
+      StartEvent();
+    }
+    if (now < starts_[next_ + 1]) return;
+    EndEvent();
+  }
+  if (playing_) {
+    playing_ = false;
+    events_.clear();
+    emit PlaybackEnded(run_);
+  }
+}
+
+Clock::time_point ScorePlayer::NextDeadline() const {
+  Clock::time_point next = Clock::time_point::max();
+  if (previewKey_ != 0) next = previewEnd_;
+  if (playing_ && next_ < events_.size()) {
+    const Clock::time_point due = started_ ? starts_[next_ + 1] : starts_[next_];
+    if (due < next) next = due;
+  }
+  return next;
+}
+
+void ScorePlayer::Run() {
+  AskForRealTimeClass();
+  std::unique_lock lock(mutex_);
+  while (!quit_) {
+    SendDue(clock_.Now());
+    if (quit_) break;
+    clock_.WaitUntil(wake_, lock, NextDeadline());
   }
 }
 

@@ -14,9 +14,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "model/MusicTables.h"
 #include "platform/Platform.h"
+#include "render/SelectionMark.h"
 #include "render/StaffPage.h"
 #include "window/EditShell.h"
 #include "window/PageScrolling.h"
@@ -248,6 +250,8 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
           break;
       }
       const int number = key.key;
+      keys_[static_cast<size_t>(number)] = box;
+      keyColors_[static_cast<size_t>(number)] = box->Color();
       box->onClick = [this, number] { Forward([this, number] { editor_.PressKey(number); }); };
     }
   }
@@ -312,6 +316,13 @@ void Form1::ScrollChanged(int value) {
   const QSignalBlocker block(scroll_);
   scroll_->setValue(-value);
   page_->update();
+}
+
+void Form1::KeyLit(int key, bool lit) {
+  if (key < 1 || key >= static_cast<int>(keys_.size()) || !keys_[static_cast<size_t>(key)]) return;
+  const auto k = static_cast<size_t>(key);
+  keySounding_[k] = lit ? keySounding_[k] + 1 : std::max(0, keySounding_[k] - 1);
+  keys_[k]->SetColor(keySounding_[k] > 0 ? QColor(QRgb(0xFF000000 | kSelectionColor)) : keyColors_[k]);
 }
 
 void Form1::SelectorsChanged() {

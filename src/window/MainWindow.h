@@ -64,6 +64,8 @@ class Form1 : public QMainWindow, public EditorView {
   void ScrollChanged(int value) override;
   void SelectorsChanged() override;
   void RequestClose() override;
+  // The key of a sounding note takes the selection's blue until its Note Off.
+  void KeyLit(int key, bool lit) override;
 
   static QColor YellowKeyColor() { return QColor(255, 255, 192); }
 
@@ -89,7 +91,10 @@ class Form1 : public QMainWindow, public EditorView {
   QLabel* sharpBuffer_ = nullptr;  // Picture45
   QLabel* restBuffer_ = nullptr;   // Picture42
   std::array<qint64, 3> shownGlyphKeys_{};
-  bool asking_ = false;  // a close question is on screen
+  std::array<ClickBox*, 37> keys_{};    // by key number 1..36
+  std::array<QColor, 37> keyColors_{};  // their colours as built
+  std::array<int, 37> keySounding_{};   // Note Ons without their Note Off yet
+  bool asking_ = false;                 // a close question is on screen
 };
 
 }  // namespace pentara

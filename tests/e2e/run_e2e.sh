@@ -85,10 +85,9 @@ wait_for_note_offs 1
 click 134 374
 click 76 420
 # 3. The whole-note selector Picture46(4), then key 10 (Picture14, x 280). While
-#    its note sounds (1280 ms, the program blocked in its wait) keys 12
-#    (Picture16, x 304) and 13 (Picture18, x 328) are clicked: both clicks wait
-#    until key 10's entry is done and are then entered in the order they were
-#    made: 10, 12, 13.
+#    its note sounds keys 12 (Picture16, x 304) and 13 (Picture18, x 328) are
+#    clicked: each is entered at once, in the order they were made, and cuts the
+#    sound of the one before: 10, 12, 13.
 click 136 312
 click "$(key_x 280)" $KEY_Y
 for _ in $(seq 100); do [ "$(note_ons)" -ge 2 ] && break; sleep 0.02; done
@@ -99,10 +98,7 @@ wait_for_note_offs 4
 sleep 0.3
 
 # 4. "Ascolta" (Command3), and "Stop" (Command5) clicked during the whole rest
-#    that follows the first note. The program is blocked in the rest's wait; the
-#    click waits in the queue. Right after the wait, the playback yields once and
-#    then looks whether it was stopped: that single yield has to deliver the
-#    click, or the next note would still sound.
+#    that follows the first note: the next note never sounds.
 click 544 308
 wait_for_note_offs 5
 sleep 0.3
@@ -152,8 +148,8 @@ DELETE_X=436 DELETE_Y=308 REST_X=76 REST_Y=420
 # 7. File > New ("Vuoi Salvare?" No). Four whole notes clicked 300 ms apart
 #    (keys 8, 10, 12, 13), the half-note selector and three quick half notes
 #    (keys 15, 17, 19), "Inserisci Pausa" and "Cancella nota": all clicked while
-#    the first notes still sound. They come in click order, each after the one
-#    before has sounded, and the deletion takes the rest again.
+#    the first notes still sound. They come in click order, each note's sound cut
+#    by the next one, and the deletion takes the rest again.
 menu_item New
 answer n
 sleep 0.3
@@ -169,14 +165,16 @@ sleep 0.5  # the rest and the deletion, which sound nothing, follow the last Not
 expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 43 7F|81 43 00|91 45 7F|81 45 00|91 47 7F|81 47 00"
 got=$(log_since "$mark")
 [ "$got" = "$expected" ] || fail "notes at a playing pace: expected $expected, got $got"
-# Whole notes last 1280 ms and half notes 640 ms: each started after the one before ended.
+# Each note sounds until the next one starts, at most its value (whole notes
+# 1280 ms, half notes 640 ms); the last one sounds its whole value.
 times=$(tail -n +$((mark + 1)) "$work/midi.log" | cut -d' ' -f1 | paste -sd' ')
 set -- $times
 i=0; prev_off=
 while [ $# -ge 2 ]; do
   on=$1 off=$2; shift 2
   want=1280; [ $i -ge 4 ] && want=640
-  [ $((off - on)) -ge $((want - 5)) ] || fail "note $((i + 1)) sounded $((off - on)) ms, expected $want (log times: $times)"
+  [ $((off - on)) -le $((want + 5)) ] || fail "note $((i + 1)) sounded $((off - on)) ms, longer than $want (log times: $times)"
+  [ $# -ge 2 ] || [ $((off - on)) -ge $((want - 5)) ] || fail "the last note sounded $((off - on)) ms, expected $want ($times)"
   [ -z "$prev_off" ] || [ "$on" -ge "$prev_off" ] || fail "note $((i + 1)) started before the one before ended ($times)"
   prev_off=$off; i=$((i + 1))
 done

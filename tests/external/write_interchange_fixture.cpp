@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Writes the MusicXML and LilyPond files of a score for the outside-reader checks.
-// Usage: write_interchange_fixture SCORE.tvm OUT.musicxml OUT.ly
-// The work title is the score's file name; missing folders are made. A score that cannot be read to its
+// Writes the MusicXML and LilyPond files of a score, and its MIDI file when
+// asked, for the outside-reader checks.
+// Usage: write_interchange_fixture SCORE.tvm OUT.musicxml OUT.ly [OUT.mid]
+// The work title is the score's own, or else its file name; missing folders are made. A score that cannot be read to its
 // end is refused, as the command-line exports do.
 #include <QByteArray>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <string_view>
 
 #include "interchange/LilyPondWriter.h"
+#include "interchange/MidiFileExport.h"
 #include "interchange/MusicXmlWriter.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
@@ -31,8 +33,8 @@ bool WriteFile(const QString& path, const QByteArray& bytes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s SCORE.tvm OUT.musicxml OUT.ly\n", argv[0]);
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: %s SCORE.tvm OUT.musicxml OUT.ly [OUT.mid]\n", argv[0]);
     return 2;
   }
   const QString scorePath = QString::fromLocal8Bit(argv[1]);
@@ -48,9 +50,11 @@ int main(int argc, char** argv) {
     return 1;
   }
   pentara::ScoreEventStore store;
-  for (const pentara::ScoreFields& f : read.events) store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  for (const pentara::ScoreFields& f : read.events) store.AppendFields(f);
+  store.Properties = read.properties;
   const QString title = QFileInfo(scorePath).fileName();
   if (!WriteFile(QString::fromLocal8Bit(argv[2]), pentara::WriteMusicXml(store, title))) return 1;
   if (!WriteFile(QString::fromLocal8Bit(argv[3]), pentara::WriteLilyPond(store, title))) return 1;
+  if (argc == 5 && !WriteFile(QString::fromLocal8Bit(argv[4]), pentara::BuildMidiFile(store))) return 1;
   return 0;
 }

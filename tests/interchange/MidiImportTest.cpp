@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "MidiBytes.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
+#include "interchange/ScoreOrMidiFile.h"
 
 namespace pentara {
 namespace {
@@ -68,7 +70,7 @@ TEST(MidiImport, ARunOfRestsComesBackAsTheFewestRestsOfItsLength) {
   EXPECT_EQ(r.value().events, Fields({{8, 2}, {0, 3}, {0, 0}, {8, 2}}));
 }
 
-TEST(MidiImport, TakesTheTrackAndChannelWithTheMostNotes) {
+TEST(MidiImport, OfEqualMelodiesTakesTheFirst) {
   auto notes = [](int channel, int count) {
     TrackBytes t;
     for (int i = 0; i < count; ++i) t.Event(0, {0x90 | channel, 60 + i, 90}).Event(24, {0x80 | channel, 60 + i, 0});
@@ -152,6 +154,81 @@ TEST(MidiImport, FileFromAnotherWriterAt96TicksPerQuarterWithTempoChanges) {
   EXPECT_EQ(r.value().movedNotes, 1);
 }
 
+// real_world_480.mid: a melody with drums, chords above it, a second voice
+// below it and a legato line (see make_fixtures.py).
+TEST(MidiImport, TakesTheMelodyNotTheDrumsTheChordsOrTheSecondVoice) {
+  const QByteArray file = ReadFixture("real_world_480.mid");
+  const Result<ImportedMelody> r = ImportMidi(file);
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  EXPECT_EQ(r.value().track, 2);
+  EXPECT_EQ(r.value().channel, 0);
+  EXPECT_EQ(r.value().events, Fields({{20, 2}, {22, 2}, {24, 2}, {25, 2}, {27, 2}, {29, 2}, {31, 2}, {32, 2}}));
+  ASSERT_EQ(r.value().candidates.size(), 4u);  // channel 10 is no candidate
+  for (const MelodyCandidate& c : r.value().candidates) EXPECT_NE(c.channel, kPercussionChannel);
+  EXPECT_EQ(r.value().timeNumerator, 3);
+  EXPECT_EQ(r.value().timeDenominator, 4);
+  EXPECT_TRUE(r.value().hasKey);
+  EXPECT_EQ(r.value().keyFifths, 1);
+  EXPECT_EQ(r.value().microsecondsPerQuarter, 600000);
+  const QString notice = ImportNotice(r.value().report, QStringLiteral("brano.mid"));
+  EXPECT_TRUE(notice.startsWith(
+      QStringLiteral("Il file MIDI \"brano.mid\" è stato importato: la traccia 2 \"Melody\", canale 1, Trumpet.")))
+      << notice.toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("4 tracce e canali"))) << notice.toStdString();
+}
+
+TEST(MidiImport, ChosenTrackChordsAndLegato) {
+  const QByteArray file = ReadFixture("real_world_480.mid");
+  // The chords: their top notes, the others counted.
+  const Result<ImportedMelody> chords = ImportMidi(file, {4, -1});
+  ASSERT_TRUE(chords) << chords.reason().toStdString();
+  EXPECT_EQ(chords.value().events, Fields({{31, 3}, {32, 3}, {34, 3}, {31, 3}}));
+  EXPECT_EQ(chords.value().report.droppedChordNotes, 8);
+  const QString notice = ImportNotice(chords.value().report, QStringLiteral("brano.mid"));
+  EXPECT_TRUE(notice.contains(QStringLiteral("8 note di accordi sono state tralasciate"))) << notice.toStdString();
+  // The trombone, by track; then the legato line, whose notes last into the next.
+  const Result<ImportedMelody> trombone = ImportMidi(file, {5, -1});
+  ASSERT_TRUE(trombone);
+  EXPECT_EQ(trombone.value().report.program, 57);
+  EXPECT_EQ(trombone.value().report.trackName, QStringLiteral("Trombone"));
+  const Result<ImportedMelody> legato = ImportMidi(file, {6, 3});
+  ASSERT_TRUE(legato);
+  EXPECT_EQ(legato.value().events, Fields({{20, 2}, {19, 2}, {17, 2}, {15, 2}, {13, 2}, {12, 2}, {10, 2}, {8, 2}}));
+  EXPECT_EQ(legato.value().report.shortenedNotes, 0);
+  // The drums cannot be chosen; the reason lists the tracks that can.
+  const Result<ImportedMelody> drums = ImportMidi(file, {3, -1});
+  ASSERT_FALSE(drums);
+  EXPECT_TRUE(drums.reason().contains(QStringLiteral("2, 4, 5, 6"))) << drums.reason().toStdString();
+}
+
+TEST(MidiImport, TheFilesMetreKeyTempoAndProgramBecomeTheScoresProperties) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("brano.mid"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(ReadFixture("real_world_480.mid"));
+  f.close();
+  const Result<OpenedScore> r = ReadScoreOrMidiFile(path);
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  const ScoreProperties& p = r.value().read.properties;
+  EXPECT_EQ(p.metre, (Metre{3, 4}));
+  EXPECT_EQ(p.keyFifths, 1);
+  EXPECT_DOUBLE_EQ(p.tempo, 100);
+  EXPECT_EQ(p.program, 56);
+  EXPECT_EQ(r.value().midiCandidates.size(), 4u);
+  EXPECT_EQ(r.value().report.trackName, QStringLiteral("Melody"));
+
+  // In F major the black keys are flats: B flat, not A sharp.
+  TrackBytes t;
+  t.Event(0, {0xFF, 0x59, 0x02, 0xFF, 0x00}).Event(0, {0x90, 70, 90}).Event(96, {0x80, 70, 0}).End();
+  const Result<ImportedMelody> flat = ImportMidi(MidiFile(0, 96, {t}));
+  ASSERT_TRUE(flat);
+  ASSERT_EQ(flat.value().events.size(), 1u);
+  EXPECT_TRUE(flat.value().events[0].extras.spelled);
+  EXPECT_EQ(flat.value().events[0].extras.alter, -1);
+}
+
 // Hostile and broken files: never a crash, always a reason, never events.
 void ExpectRefused(const QByteArray& bytes, const char* reasonPart, const char* what) {
   const Result<ImportedMelody> r = ImportMidi(bytes);
@@ -160,14 +237,83 @@ void ExpectRefused(const QByteArray& bytes, const char* reasonPart, const char* 
   EXPECT_TRUE(r.reason().contains(QString::fromUtf8(reasonPart))) << what << ": " << r.reason().toStdString();
 }
 
-TEST(MidiImport, EveryTruncationOfAFileIsRefusedWithAReason) {
+TEST(MidiImport, AFileCutOffAnywhereGivesTheNotesBeforeTheCutOrAReason) {
   const QByteArray file = test_scores::ExportedScore({{8, 2}, {0, 1}, {20, 4}});
+  const qsizetype firstNoteOff = file.indexOf(QByteArray("\x90\x3C\x00", 3)) + 3;
+  ASSERT_GT(firstNoteOff, 3);
   for (qsizetype n = 0; n < file.size(); ++n) {
     const Result<ImportedMelody> r = ImportMidi(file.left(n));
-    EXPECT_FALSE(r) << n;
-    EXPECT_FALSE(r.reason().isEmpty()) << n;
+    if (!r) {
+      EXPECT_FALSE(r.reason().isEmpty()) << n;
+      EXPECT_LT(n, firstNoteOff) << "refused though the first note is whole: " << r.reason().toStdString();
+      continue;
+    }
+    EXPECT_TRUE(r.value().report.truncated) << n;
+    ASSERT_FALSE(r.value().events.empty()) << n;
+    EXPECT_EQ(r.value().events.front()[0], 8) << n;
+    if (n >= firstNoteOff) {
+      EXPECT_EQ(r.value().events.front()[1], 2) << n;
+    }
   }
-  EXPECT_TRUE(ImportMidi(file));
+  const Result<ImportedMelody> whole = ImportMidi(file);
+  ASSERT_TRUE(whole);
+  EXPECT_FALSE(whole.value().report.truncated);
+}
+
+// Files players read though the format does not allow them.
+TEST(MidiImport, DamagedFilesAreReadAsPlayersReadThem) {
+  const QByteArray good = test_scores::ExportedScore({{8, 2}, {20, 4}});
+  const std::vector<ScoreFields> notes = Fields({{8, 2}, {20, 4}});
+  const auto expectRead = [&notes](const QByteArray& bytes, bool truncated, const char* what) {
+    const Result<ImportedMelody> r = ImportMidi(bytes);
+    ASSERT_TRUE(r) << what << ": " << r.reason().toStdString();
+    EXPECT_EQ(r.value().events, notes) << what;
+    EXPECT_EQ(r.value().report.truncated, truncated) << what;
+  };
+  QByteArray tooLong = good;
+  tooLong[18 + 2] = 1;  // the conductor track claims 275 bytes: the next track follows its end
+  expectRead(tooLong, false, "chunk longer than the file");
+  QByteArray hugeLength = good;
+  hugeLength[18] = static_cast<char>(0xFF);  // 4 GB
+  expectRead(hugeLength, false, "chunk of 4 GB");
+  QByteArray moreTracks = good;
+  moreTracks[11] = 5;
+  expectRead(moreTracks, true, "more tracks declared than the file holds");
+  QByteArray lastTooLong = good;
+  const qsizetype lastTrack = good.lastIndexOf("MTrk");
+  lastTooLong[lastTrack + 6] = 0x40;  // the last track runs past the end of the file
+  expectRead(lastTooLong, false, "last chunk longer than the file");
+
+  // Stray status bytes of the wire protocol, each with its data bytes; running
+  // status across a meta event and a system exclusive message.
+  TrackBytes stray;
+  stray.Event(0, {0xF1, 0x7F})
+      .Event(0, {0xF2, 0x7F, 0x7F})
+      .Event(0, {0xF3, 0x01})
+      .Event(0, {0xF4})
+      .Event(0, {0xF6})
+      .Event(0, {0xF8})
+      .Event(0, {0xFE})
+      .Event(0, {0x90, 60, 100})
+      .Event(96, {0xFF, 0x01, 0x01, 'x'})
+      .Event(0, {60, 0})
+      .Event(0, {0xF0, 0x02, 0x7E, 0xF7})
+      .Event(0, {62, 100})
+      .Event(96, {62, 0})
+      .End();
+  const Result<ImportedMelody> r = ImportMidi(MidiFile(0, 96, {stray}));
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  EXPECT_EQ(r.value().events, Fields({{8, 2}, {10, 2}}));
+  EXPECT_EQ(r.value().report.skippedStatusBytes, 7);
+  const QString notice = ImportNotice(r.value().report, QStringLiteral("a.mid"));
+  EXPECT_TRUE(notice.contains(QStringLiteral("7 byte di stato non ammessi"))) << notice.toStdString();
+
+  TrackBytes noEnd;
+  noEnd.Event(0, {0x90, 60, 64}).Event(96, {0x80, 60, 0});
+  const Result<ImportedMelody> unended = ImportMidi(MidiFile(0, 96, {noEnd}));
+  ASSERT_TRUE(unended);
+  EXPECT_TRUE(unended.value().report.truncated);
+  EXPECT_EQ(unended.value().events, Fields({{8, 2}}));
 }
 
 TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
@@ -180,22 +326,6 @@ TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
   longHeader[7] = 7;
   ExpectRefused(longHeader, "intestazione", "header length 7");
 
-  QByteArray tooLong = good;
-  tooLong[18 + 2] = 1;  // the first track claims 275 bytes, more than the file has
-  ExpectRefused(tooLong, "lunghezza del blocco 2 errata", "chunk longer than the file");
-
-  QByteArray hugeLength = good;
-  hugeLength[18] = static_cast<char>(0xFF);  // 4 GB
-  ExpectRefused(hugeLength, "lunghezza del blocco 2 errata", "chunk of 4 GB");
-
-  QByteArray tooShort = good;
-  tooShort[18 + 3] = 8;  // the first track ends in the middle of its events
-  ExpectRefused(tooShort, "traccia 1", "chunk shorter than its events");
-
-  QByteArray moreTracks = good;
-  moreTracks[11] = 5;
-  ExpectRefused(moreTracks, "dichiara 5 tracce e ne contiene 3", "more tracks declared");
-
   QByteArray format2 = good;
   format2[9] = 2;
   ExpectRefused(format2, "formato 2", "format 2");
@@ -203,9 +333,6 @@ TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
   smpte[12] = static_cast<char>(0xE7);
   ExpectRefused(smpte, "SMPTE", "SMPTE time");
 
-  TrackBytes noEnd;
-  noEnd.Event(0, {0x90, 60, 64}).Event(60, {0x80, 60, 0});
-  ExpectRefused(MidiFile(0, 240, {noEnd}), "manca la fine traccia", "no end of track");
   TrackBytes shortTempo;  // a tempo event too short to hold a tempo
   shortTempo.Event(0, {0xFF, 0x51, 0x01, 0x07}).Event(0, {0x90, 60, 64}).Event(60, {0x80, 60, 0}).End();
   EXPECT_TRUE(ImportMidi(MidiFile(0, 240, {shortTempo})));  // tempo is not read
@@ -215,6 +342,9 @@ TEST(MidiImport, BrokenFilesAreRefusedWithAClearReason) {
   TrackBytes noNotes;
   noNotes.Event(0, {0xC0, 5}).End(100);
   ExpectRefused(MidiFile(0, 240, {noNotes}), "non contiene note", "no notes");
+  TrackBytes drums;
+  drums.Event(0, {0x99, 42, 64}).Event(60, {0x89, 42, 0}).End();
+  ExpectRefused(MidiFile(0, 240, {drums}), "percussione", "drums only");
 }
 
 TEST(MidiImport, HugeDeltaTimesAreRefused) {

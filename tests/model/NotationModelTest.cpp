@@ -269,6 +269,15 @@ TEST(ScoreFileExtensions, OldFilesAndOddExtrasRead) {
   EXPECT_TRUE(ParsePropertiesLine("#pentara metre=3/4;pickup=3/4").pickup.IsZero());
   EXPECT_EQ(ParsePropertiesLine("#pentara tempo=500").tempo, kDefaultQuarterBpm);
   EXPECT_EQ(PercentDecode(PercentEncode("Ünïcode ♭ 100%")), "Ünïcode ♭ 100%");
+  // The properties line closes the events: a line after it stops the reading
+  // there, blank lines after it lose nothing.
+  r = ReadScoreText("13*2*0*3*15*2\r\n#pentara key=2\r\n13*2*0*3*15*2\r\n");
+  EXPECT_EQ(r.events.size(), 1u);
+  EXPECT_EQ(r.properties.keyFifths, 2);
+  EXPECT_EQ(r.propertiesLine, 2);
+  EXPECT_EQ(r.stopLine, 3);
+  EXPECT_TRUE(r.EndedEarly());
+  EXPECT_FALSE(ReadScoreText("13*2*0*3*15*2\r\n#pentara key=2\r\n\r\n").EndedEarly());
   EXPECT_EQ(PercentDecode("bad%zz%4"), "bad%zz%4");
 }
 

@@ -113,16 +113,22 @@ case "$check" in
   manual)
     need groff groff-base
     need man man-db
-    grep -q "^\.TH PENTARA 1 \"[^\"]*\" \"Pentara $version\"" "$pkg/pentara.1" &&
-      ok "manual page names version $version" || fail "the manual page's .TH line does not name Pentara $version"
-    # Only the warnings are kept: the rendered page goes to /dev/null.
-    quiet "groff -ww -man" "" groff -ww -man -Tutf8 -z "$pkg/pentara.1"
-    quiet "man --warnings" "" sh -c 'MANWIDTH=80 man --warnings -l -Tutf8 "$1" > /dev/null' sh "$pkg/pentara.1"
-    # Every option the program knows is in the manual.
-    for option in $("$exe" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
-      grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$pkg/pentara.1" ||
-        fail "the manual page does not describe $option"
+    # The English page and the Italian one, each checked the same way.
+    for page in pentara.1 pentara.it.1; do
+      grep -q "^\.TH PENTARA 1 \"[^\"]*\" \"Pentara $version\"" "$pkg/$page" &&
+        ok "$page names version $version" || fail "the .TH line of $page does not name Pentara $version"
+      # Only the warnings are kept: the rendered page goes to /dev/null.
+      quiet "groff -ww -man $page" "" groff -ww -man -Tutf8 -z "$pkg/$page"
+      quiet "man --warnings $page" "" sh -c 'MANWIDTH=80 man --warnings -l -Tutf8 "$1" > /dev/null' sh "$pkg/$page"
+      # Every option the program knows is in the manual.
+      for option in $("$exe" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do
+        grep -qF -- "$(printf '%s' "$option" | sed 's/-/\\-/g')" "$pkg/$page" ||
+          fail "$page does not describe $option"
+      done
     done
+    # The pages name the same sections, in the same order, only in their languages.
+    [ "$(grep -c '^\.SH' "$pkg/pentara.1")" = "$(grep -c '^\.SH' "$pkg/pentara.it.1")" ] &&
+      ok "both pages have the same number of sections" || fail "the pages have different numbers of sections"
     ;;
   deb)
     need cpack cmake
@@ -140,17 +146,22 @@ case "$check" in
     issues=$(grep -E '^[EW]: ' "$work/lintian.log")
     [ $status -eq 0 ] && [ -z "$issues" ] && ok "lintian" ||
       { fail "lintian (exit status $status):"; sed 's/^/    /' "$work/lintian.log"; }
-    control=$(dpkg-deb -f "$deb" Section Depends)
+    control=$(dpkg-deb -f "$deb" Section Depends Recommends)
     printf '%s\n' "$control" | grep -q '^Section: sound$' && ok "section sound" || fail "section: $control"
     printf '%s\n' "$control" | grep -q 'timgm6mb-soundfont' && printf '%s\n' "$control" | grep -q 'libqt6widgets6' &&
       ok "depends on the soundfont and the shared libraries" || fail "depends: $control"
+    printf '%s\n' "$control" | grep -qx 'Recommends: fluid-soundfont-gm' &&
+      ok "recommends the better soundfont" || fail "recommends: $control"
     outside=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | grep -vE '^\./(usr/.*)?$')
     [ -z "$outside" ] && ok "every file is under /usr" || fail "files outside /usr: $outside"
+    contents=$(dpkg-deb -c "$deb")  # listed once: grep -q would cut a listing's pipe short
     for file in bin/pentara share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-        share/mime/packages/$id.xml share/man/man1/pentara.1.gz share/doc/pentara/copyright \
+        share/mime/packages/$id.xml share/man/man1/pentara.1.gz share/man/it/man1/pentara.1.gz \
+        share/pentara/translations/pentara_en.qm share/pentara/translations/pentara_it.qm \
+        share/doc/pentara/copyright \
         share/icons/hicolor/scalable/apps/$id.svg share/pentara/Disegno-Note/Rigo-01.gif \
         $(for s in 16 32 48 64 128 256; do echo "share/icons/hicolor/${s}x$s/apps/$id.png"; done); do
-      dpkg-deb -c "$deb" | grep -q " \./usr/$file\$" || fail "the package lacks /usr/$file"
+      grep -q " \./usr/$file\$" <<< "$contents" || fail "the package lacks /usr/$file"
     done
     dpkg-deb -x "$deb" "$work/root" || { fail "dpkg-deb -x"; exit 1; }
     run_installed "$work/root/usr/bin/pentara" "unpacked .deb"
@@ -162,6 +173,21 @@ case "$check" in
       { fail "cmake --install:"; sed 's/^/    /' "$work/install.log"; exit 1; }
     run_installed "$work/prefix/bin/pentara" "installed prefix"
     check_lookup_order "$work/prefix" "installed prefix"
+    # The translations installed are the ones built into the program.
+    for lang in en it; do
+      cmp -s "$build/pentara_$lang.qm" "$work/prefix/share/pentara/translations/pentara_$lang.qm" &&
+        ok "installed pentara_$lang.qm" || fail "share/pentara/translations/pentara_$lang.qm differs or is missing"
+    done
+    # man finds the English page by default and the Italian one with -L it.
+    if command -v man > /dev/null; then
+      for lang in en:NAME it:NOME; do
+        # MANPATH, not -M: man looks in the language's subfolders only of MANPATH.
+        heading=$(MANPATH=$work/prefix/share/man MANWIDTH=80 man -L "${lang%:*}" -Tutf8 pentara 2> /dev/null |
+          sed -n 's/\x1b\[[0-9;]*m//g; s/.\x08//g; /^[A-Z][A-Z]*$/{p;q}')
+        [ "$heading" = "${lang#*:}" ] && ok "man -L ${lang%:*} pentara begins with ${lang#*:}" ||
+          fail "man -L ${lang%:*} pentara: first heading '$heading', not ${lang#*:}"
+      done
+    fi
     ;;
   *)
     echo "unknown check: $check" >&2

@@ -27,6 +27,7 @@ TEST_P(FirstNote, LandsWhereTheCursorStandsAndAdvances) {
   QImage expected = clean;
   if (c.sharpX >= 0) expected = WithGlyph(expected, clean, rig.pics.sharp, c.sharpX, c.sharpTop);
   expected = WithGlyph(expected, clean, PageRig::NoteGlyph(NoteGlyphIndex(c.key, 2)), c.noteX, c.noteTop);
+  expected = WithLedgerLines(expected, c.noteX, 35, StepsOfKey(c.key));
   EXPECT_EQ(rig.L(1), expected);
   EXPECT_EQ(rig.L(3), expected);
 
@@ -73,7 +74,8 @@ TEST(StampNote, ThirtyEighthNoteWrapsToTheNextBand) {
   EXPECT_EQ(rig.store[38].EventX, 40);
   EXPECT_EQ(rig.store[38].EventLineTop, 107);
   // The glyph is drawn on band 107, at 107 + KeyOffset 12.
-  const QImage expected = WithGlyph(rig.CleanPage(), rig.CleanPage(), rig.pics.note, 40, 119);
+  const QImage expected =
+      WithLedgerLines(WithGlyph(rig.CleanPage(), rig.CleanPage(), rig.pics.note, 40, 119), 40, 107, StepsOfKey(8));
   EXPECT_EQ(rig.L(3).copy(30, 107, 30, 50), expected.copy(30, 107, 30, 50));
   rig.EnterNote(8);
   EXPECT_EQ(rig.page.ScrollValue(), -87);

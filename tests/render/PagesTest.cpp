@@ -20,13 +20,15 @@ namespace {
 constexpr int kPage = StaffPage::kPageRows;
 
 // The page p as it must look: the fresh page with the glyph of every note of key
-// 8 (no sharp) whose event lies on p, the staff showing through.
+// 8 (C4, no sharp, its ledger line) whose event lies on p, the staff showing through.
 QImage ExpectedPage(PageRig& rig, int p) {
   QImage expected = rig.CleanPage(p);
   for (int n = 1; n <= rig.store.EventCount(); ++n) {
     const ScoreEvent& e = rig.store[n];
     if (PageLayers::PageOfRow(e.EventLineTop) != p) continue;
-    expected = WithGlyph(expected, rig.L(0), rig.pics.note, e.EventX, e.EventLineTop - PageLayers::PageTop(p) + 12);
+    const int top = e.EventLineTop - PageLayers::PageTop(p);
+    expected = WithGlyph(expected, rig.L(0), rig.pics.note, e.EventX, top + 12);
+    expected = WithLedgerLines(expected, e.EventX, top, StepsOfKey(8));  // C4 on its ledger line
   }
   return expected;
 }
@@ -85,9 +87,9 @@ TEST(Pages, DeletingBackOntoPage1LeavesItAsItWasAndRemovesPage2) {
   ASSERT_TRUE(rig.EnterNote(2));  // a sharp note on page 2 too
   ASSERT_EQ(rig.page.PageCount(), 2);
 
-  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.page.PageCount(), 2);  // page 2 still holds a note
-  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.store.EventCount(), 444);
   EXPECT_EQ(rig.page.PageCount(), 1);
   EXPECT_EQ(rig.page.ScrollMax(), -830);
@@ -106,7 +108,7 @@ TEST(Pages, DeletingBackOntoPage1LeavesItAsItWasAndRemovesPage2) {
   EXPECT_EQ(rig.L(3), pageOne);
 
   // Deleting everything walks back to one clean page.
-  while (rig.store.EventCount() > 0) DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  while (rig.store.EventCount() > 0) DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.page.PageCount(), 1);
   EXPECT_EQ(rig.L(3), rig.CleanPage());
 }

@@ -50,6 +50,9 @@ struct Pictures {
   QImage note = LoadTestPicture(BuiltinPicture("NoteGlyph.png"));  // quarter, stem up
   QImage sharp = LoadTestPicture(BuiltinPicture("Sharp.png"));
   QImage rest = LoadTestPicture(BuiltinPicture("RestGlyph.png"));  // quarter rest
+  QImage flat = LoadTestPicture(BuiltinPicture("Flat.png"));
+  QImage natural = LoadTestPicture(BuiltinPicture("Natural.png"));
+  QImage digits = LoadTestPicture(BuiltinPicture("TimeDigits.png"));
 };
 
 inline int Px(const QImage& image, int x, int y) { return static_cast<int>(image.pixel(x, y) & 0xFFFFFFu); }
@@ -63,6 +66,31 @@ inline QImage WithGlyph(QImage page, const QImage& clean, const QImage& glyph, i
       const QRgb staff = clean.pixel(x + i, y + j);
       page.setPixel(x + i, y + j, (staff & 0xFFFFFFu) != kWhite ? staff : glyph.pixel(i, j));
     }
+  return page;
+}
+
+// The staff rule, independent of the tables under test: the middle row of a
+// head `steps` letters above E4 is band top + 27 - 3 x steps.
+inline int StaffRowOf(int steps) { return 27 - 3 * steps; }
+
+// Letters above E4 of a piano key (1..36 = F3..E6) written as the white key
+// itself or, for a black key, the white key below with a sharp.
+inline int StepsOfKey(int key) {
+  static constexpr int kLetterOfPitchClass[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+  const int midi = key + 52;
+  return (midi / 12 - 1) * 7 + kLetterOfPitchClass[midi % 12] - 30;
+}
+
+// The page with the ledger lines of a head `steps` letters above E4 whose glyph
+// stands at noteX: one black row 12 px wide from noteX - 1 at every line
+// position between the staff and the head.
+inline QImage WithLedgerLines(QImage page, int noteX, int bandTop, int steps) {
+  std::vector<int> lines;
+  for (int line = -2; line >= steps; line -= 2) lines.push_back(line);
+  for (int line = 10; line <= steps; line += 2) lines.push_back(line);
+  for (int line : lines) {
+    for (int x = noteX - 1; x <= noteX + 10; ++x) page.setPixel(x, bandTop + StaffRowOf(line), 0xFF000000u);
+  }
   return page;
 }
 
@@ -81,6 +109,9 @@ class PageRig {
     glyphs.NoteGlyph = pics.note;
     glyphs.SharpGlyph = pics.sharp;
     glyphs.RestGlyph = pics.rest;
+    glyphs.FlatGlyph = pics.flat;
+    glyphs.NaturalGlyph = pics.natural;
+    glyphs.TimeDigits = pics.digits;
     StartUp();
     page.onScrollChanged = [this](int v) { scrolls.push_back(v); };
     page.onPixelsChanged = [this] { ++pixelNotices; };

@@ -103,13 +103,8 @@ TEST_P(DeletionRectangle, CopiesExactlyItsRectangleFromTheCleanPage) {
   const QRect inked(20, 30, 70, 70);
   rig.page.StampGlyph(BlackBlock(inked.width(), inked.height()), inked.x(), inked.y());
   rig.pixelNotices = 0;
-  int cursorAtYield = -1;
-  rig.platform.yieldActions.push_back([&] { cursorAtYield = rig.page.state.CursorX; });
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs);
 
-  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
-
-  EXPECT_EQ(rig.platform.yieldCount, 1);
-  EXPECT_EQ(cursorAtYield, c.eventX);
   EXPECT_EQ(rig.store.EventCount(), 0);
   EXPECT_EQ(rig.store.Modified, 0);  // emptied score
   EXPECT_EQ(rig.page.state.CursorX, c.eventX);
@@ -138,9 +133,8 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, DeletionRectangle,
 TEST(DeleteLastEvent, EmptyScoreDoesNothing) {
   PageRig rig;
   rig.store.Modified = -1;  // e.g. left by earlier edits; not touched
-  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.store.Modified, -1);
-  EXPECT_EQ(rig.platform.yieldCount, 0);
 }
 
 TEST(DeleteLastEvent, LastNoteOfAFullTwelfthBandIsRemoved) {
@@ -151,7 +145,7 @@ TEST(DeleteLastEvent, LastNoteOfAFullTwelfthBandIsRemoved) {
     for (int i = 0; i < 443; ++i) other.EnterNote(8);
     return other.L(1);
   }();
-  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.store.EventCount(), 443);
   EXPECT_EQ(rig.page.state.PageIndex, 1);
   EXPECT_EQ(rig.page.PageCount(), 1);
@@ -166,7 +160,7 @@ TEST(DeleteLastEvent, LastNoteOfAFullTwelfthBandIsRemoved) {
 TEST(DeleteLastEvent, RepeatedDeletionsWalkBackAcrossTheBand) {
   PageRig rig;
   for (int i = 0; i < 38; ++i) ASSERT_TRUE(rig.EnterNote(i % 2 ? 2 : 8));
-  for (int i = 0; i < 38; ++i) DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  for (int i = 0; i < 38; ++i) DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.store.EventCount(), 0);
   EXPECT_EQ(rig.page.state.CursorX, 40);
   EXPECT_EQ(rig.page.state.LineTop, 35);
@@ -174,19 +168,19 @@ TEST(DeleteLastEvent, RepeatedDeletionsWalkBackAcrossTheBand) {
   EXPECT_EQ(rig.L(3), rig.CleanPage());
 }
 
-TEST(DeleteLastEvent, ASecondDeletionDuringTheYieldLeavesPageAndScoreAgreeing) {
+TEST(DeleteLastEvent, TwoDeletionsInARowLeavePageAndScoreAgreeing) {
   PageRig rig;
   ASSERT_TRUE(rig.EnterNote(8));
   ASSERT_TRUE(rig.EnterNote(10));
   ASSERT_TRUE(rig.EnterNote(12));
-  // "Cancella nota" clicked twice quickly: the second click runs inside the
-  // first one's yield.
-  rig.platform.yieldActions.push_back([&] { DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform); });
-  DeleteLastEvent(rig.store, rig.page, rig.glyphs, rig.platform);
+  // "Cancella nota" clicked twice quickly.
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs);
+  DeleteLastEvent(rig.store, rig.page, rig.glyphs);
   EXPECT_EQ(rig.store.EventCount(), 1);
   EXPECT_EQ(rig.page.state.CursorX, 58);
   // Only the first note is left on the page.
-  QImage expected = WithGlyph(rig.CleanPage(), rig.L(0), rig.NoteGlyph(2), 40, 35 + KeyOffset[8]);
+  QImage expected =
+      WithLedgerLines(WithGlyph(rig.CleanPage(), rig.L(0), rig.NoteGlyph(2), 40, 35 + KeyOffset[8]), 40, 35, -2);
   EXPECT_EQ(rig.L(3), expected);
   EXPECT_EQ(rig.L(1), expected);
 }

@@ -114,15 +114,18 @@ TEST(LogMidiOutputTest, WritesOneFlushedLinePerMessage) {
 
 // A log that can no longer be written (a full disk; /dev/full fails every
 // write with ENOSPC) is reported once: on standard error at once, with a notice
-// at the next note, and never again however many messages are lost.
+// when the window next looks, and never again however many messages are lost.
 TEST(LogMidiOutputTest, FailedWriteIsReportedOnceOnStandardErrorAndInTheWindow) {
   pentara::testing::FakePlatform platform;
   MidiPort port(platform, [] { return LogMidiOutput::Open(QStringLiteral("/dev/full")); });
   port.OpenMidiPort();
   ASSERT_TRUE(port.IsOpen());
   ::testing::internal::CaptureStderr();
-  port.PlayNote(1, 0);
-  port.PlayNote(2, 0);
+  for (int key : {1, 2}) {
+    port.NoteOn(key);
+    port.NoteOff(key);
+    port.ShowPendingFailure();  // as the window does when a note has ended
+  }
   port.CloseMidiPort();
   const std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_EQ(platform.notices.size(), 1);
@@ -133,9 +136,9 @@ TEST(LogMidiOutputTest, FailedWriteIsReportedOnceOnStandardErrorAndInTheWindow) 
   EXPECT_EQ(err.find("MIDI output failed"), err.rfind("MIDI output failed"));  // once
 }
 
-// A failure found while the port is silenced (before a dialog, or on the way out
-// of the program after a signal) opens no notice there: it waits for the next
-// point of a note where a notice may open.
+// A failure found while the port is silenced (on the way out of the program
+// after a signal) opens no notice there: it waits for the window's thread to
+// show it.
 TEST(LogMidiOutputTest, FailureWhileSilencingWaitsForTheNoteToShowItsNotice) {
   struct BreakingOutput : MidiOutput {
     bool broken = false;
@@ -151,13 +154,12 @@ TEST(LogMidiOutputTest, FailureWhileSilencingWaitsForTheNoteToShowItsNotice) {
     return MidiOpenResult(std::unique_ptr<MidiOutput>(std::move(made)));
   });
   port.OpenMidiPort();
-  platform.yieldActions.push_back([&] {
-    output->broken = true;
-    port.SilenceSoundingNotes();
-    EXPECT_TRUE(platform.notices.empty());
-  });
   ::testing::internal::CaptureStderr();
-  port.PlayNote(1, 0);
+  port.NoteOn(1);
+  output->broken = true;
+  port.SilenceSoundingNotes();
+  EXPECT_TRUE(platform.notices.empty());
+  port.ShowPendingFailure();
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("the device: broken"), std::string::npos);
   ASSERT_EQ(platform.notices.size(), 1);
   EXPECT_TRUE(platform.notices[0].contains("the device: broken"));
@@ -217,10 +219,10 @@ TEST(AlsaMidiOutputTest, UnopenablePortGivesNoticeAndSilence) {
   EXPECT_EQ(platform.notices, QStringList{"Couldn't open midi out, rc = " + QString::number(code)});
   EXPECT_EQ(err.rfind("pentara: ", 0), 0u) << err;
   EXPECT_FALSE(port.IsOpen());
-  port.PlayNote(1, 0);
-  port.WaitRest(0);
+  port.NoteOn(1);
+  port.NoteOff(1);
   port.CloseMidiPort();
-  EXPECT_EQ(platform.waits, (std::vector<int>{80, 80}));
+  port.ShowPendingFailure();
   EXPECT_EQ(platform.notices.size(), 1);
 }
 

@@ -4,6 +4,7 @@
 // output, started as the program starts it.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -12,6 +13,7 @@
 
 #include "app/Editor.h"
 #include "support/FakePlatform.h"
+#include "support/FakePlayerClock.h"
 #include "support/RecordingMidiOutput.h"
 
 namespace pentara::testing {
@@ -31,30 +33,42 @@ inline BuiltinPictures BuiltinPicturesFromFiles() {
 }
 
 // An editor on the committed data folder whose MIDI output records into midi.
+// Its player keeps time on `clock`.
 inline std::unique_ptr<Editor> MakeRecordingEditor(FakePlatform& platform, MidiRecord& midi,
-                                                   const BuiltinPictures& builtins) {
+                                                   const BuiltinPictures& builtins, FakePlayerClock& clock) {
   return std::make_unique<Editor>(
       platform,
-      [&platform, &midi] {
-        return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<RecordingMidiOutput>(midi, platform.nowMs)));
+      [&clock, &midi] {
+        return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<RecordingMidiOutput>(midi, clock.ms)));
       },
-      QStringLiteral(PENTARA_DATA_DIR), QDir::tempPath(), builtins);
+      QStringLiteral(PENTARA_DATA_DIR), QDir::tempPath(), builtins, &clock);
 }
 
 class EditorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    editor = MakeRecordingEditor(platform, midi, BuiltinPicturesFromFiles());
+    editor = MakeRecordingEditor(platform, midi, BuiltinPicturesFromFiles(), clock);
     ASSERT_TRUE(editor->StartEditor());
     midi.messages.clear();
   }
 
-  // Enters notes with every yield doing nothing.
+  // Lets the player's thread send what is due by now, and delivers its reports.
+  void Settle() {
+    clock.Settle();
+    QCoreApplication::processEvents();
+  }
+  // Moves the player's clock on by `ms`, then settles.
+  void Advance(long long ms) {
+    clock.Advance(ms);
+    QCoreApplication::processEvents();
+  }
+
   void EnterKeys(std::initializer_list<int> keys) {
     for (int k : keys) editor->PressKey(k);
   }
 
   FakePlatform platform;
+  FakePlayerClock clock;
   MidiRecord midi;
   std::unique_ptr<Editor> editor;
 };

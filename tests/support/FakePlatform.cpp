@@ -5,24 +5,6 @@
 
 namespace pentara::testing {
 
-void FakePlatform::YieldToEvents() {
-  ++yieldCount;
-  if (!yieldActions.empty()) {
-    auto action = std::move(yieldActions.front());
-    yieldActions.pop_front();
-    if (action) action();
-  } else if (onEveryYield) {
-    onEveryYield();
-  }
-}
-
-void FakePlatform::WaitUntil(Clock::time_point deadline) {
-  const long long until = std::chrono::duration_cast<std::chrono::milliseconds>(deadline.time_since_epoch()).count();
-  const long long ms = until > nowMs ? until - nowMs : 0;
-  waits.push_back(static_cast<int>(ms));
-  nowMs += ms;
-}
-
 bool FakePlatform::AskYesNo(const QString& title, const QString& text, bool questionIcon) {
   BeforeModal();
   bool answer = false;

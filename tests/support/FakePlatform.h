@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Scripted stand-in for the desktop: records every notice, question and print,
-// answers questions and dialogs from queues, and keeps a fake clock that the waits
-// advance without sleeping. Yields run a scripted action, if any, nested.
+// answers questions and dialogs from queues.
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -30,10 +29,6 @@ class FakePlatform : public Platform {
     bool answer;
   };
 
-  void YieldToEvents() override;
-  Clock::time_point Now() override { return Clock::time_point{} + std::chrono::milliseconds(nowMs); }
-  void WaitUntil(Clock::time_point deadline) override;
-  void SetTimingCritical(bool critical) override { timingCritical.push_back(critical); }
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
   void ShowNotice(const QString& text) override;
   using Platform::ShowNotice;
@@ -49,10 +44,7 @@ class FakePlatform : public Platform {
     throw ProgramEnded(exitCode);
   }
 
-  // Scripts. Each yield pops and runs the next action (nested); with none left it
-  // runs onEveryYield when set.
-  std::deque<std::function<void()>> yieldActions;
-  std::function<void()> onEveryYield;
+  // Scripts.
   std::deque<bool> answers;                      // AskYesNo; missing answers give No
   std::deque<std::optional<QString>> openFiles;  // ChooseOpenFile; missing = cancel
   std::deque<std::optional<QString>> saveFiles;  // ChooseSaveFile; missing = cancel
@@ -60,9 +52,6 @@ class FakePlatform : public Platform {
   QStringList unloadablePictures;                // file names LoadPicture refuses
 
   // Records.
-  long long nowMs = 0;
-  int yieldCount = 0;
-  std::vector<int> waits;  // milliseconds each wait blocked (0 for a deadline already past)
   std::vector<Question> questions;
   QStringList notices;
   QStringList noticeDetails;  // one per notice: its detail text, empty when it has none
@@ -70,7 +59,6 @@ class FakePlatform : public Platform {
   std::vector<std::vector<QImage>> printed;  // the sheets of each print
   QStringList loadedPictures;
   std::vector<bool> busyChanges;
-  std::vector<bool> timingCritical;  // every SetTimingCritical, in order
   bool ended = false;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 // A MIDI output that records every message with the fake clock's time.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -23,15 +24,15 @@ struct MidiRecord {
 
 class RecordingMidiOutput : public MidiOutput {
  public:
-  RecordingMidiOutput(MidiRecord& record, const long long& clock) : record_(record), clock_(clock) {}
+  RecordingMidiOutput(MidiRecord& record, const std::atomic<long long>& clock) : record_(record), clock_(clock) {}
   void Send(uint8_t status, uint8_t data1, uint8_t data2) override {
-    record_.messages.push_back({clock_, status, data1, data2});
+    record_.messages.push_back({clock_.load(), status, data1, data2});
   }
   void Close() override { record_.closed = true; }
 
  private:
   MidiRecord& record_;
-  const long long& clock_;
+  const std::atomic<long long>& clock_;
 };
 
 }  // namespace pentara::testing

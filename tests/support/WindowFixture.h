@@ -17,7 +17,7 @@ class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     builtins = BuiltinPicturesFromFiles();
-    editor = MakeRecordingEditor(platform, midi, builtins);
+    editor = MakeRecordingEditor(platform, midi, builtins, clock);
     window = std::make_unique<Form1>(*editor, platform, builtins);
     ASSERT_TRUE(editor->StartEditor());
     window->RefreshFromEditor();
@@ -33,7 +33,18 @@ class WindowTest : public ::testing::Test {
   }
   QAction* Action(const QString& name) const { return Control<QAction>(name); }
 
+  // Lets the player's thread send what is due by now, and delivers its reports.
+  void Settle() {
+    clock.Settle();
+    QCoreApplication::processEvents();
+  }
+  void Advance(long long ms) {
+    clock.Advance(ms);
+    QCoreApplication::processEvents();
+  }
+
   FakePlatform platform;
+  FakePlayerClock clock;
   MidiRecord midi;
   BuiltinPictures builtins;
   std::unique_ptr<Editor> editor;

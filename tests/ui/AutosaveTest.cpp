@@ -119,8 +119,9 @@ TEST_F(AutosaveTest, NextStartOffersTheScoreYesRestoresItUnnamedAndModified) {
 
   // The next run of the program.
   FakePlatform nextPlatform;
+  FakePlayerClock nextClock;
   MidiRecord nextMidi;
-  auto next = MakeRecordingEditor(nextPlatform, nextMidi, BuiltinPicturesFromFiles());
+  auto next = MakeRecordingEditor(nextPlatform, nextMidi, BuiltinPicturesFromFiles(), nextClock);
   ASSERT_TRUE(next->StartEditor());
   Autosave nextAutosave(*next, nextPlatform, autosave->RecoveryPath());
   nextPlatform.answers = {true};
@@ -142,8 +143,9 @@ TEST_F(AutosaveTest, ARecoveredScoreStaysUnsavedAfterAnEditIsUndone) {
   autosave->Tick();
 
   FakePlatform nextPlatform;
+  FakePlayerClock nextClock;
   MidiRecord nextMidi;
-  auto next = MakeRecordingEditor(nextPlatform, nextMidi, BuiltinPicturesFromFiles());
+  auto next = MakeRecordingEditor(nextPlatform, nextMidi, BuiltinPicturesFromFiles(), nextClock);
   ASSERT_TRUE(next->StartEditor());
   Autosave nextAutosave(*next, nextPlatform, autosave->RecoveryPath());
   nextPlatform.answers = {true};

@@ -47,7 +47,7 @@ class EditProperty : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    reference = MakeRecordingEditor(refPlatform, refMidi, BuiltinPicturesFromFiles());
+    reference = MakeRecordingEditor(refPlatform, refMidi, BuiltinPicturesFromFiles(), refClock);
     ASSERT_TRUE(reference->StartEditor());
   }
 
@@ -123,6 +123,7 @@ class EditProperty : public EditorTest {
   }
 
   FakePlatform refPlatform;
+  FakePlayerClock refClock;
   MidiRecord refMidi;
   std::unique_ptr<Editor> reference;
   QTemporaryDir dir;

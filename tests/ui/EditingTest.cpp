@@ -136,6 +136,7 @@ TEST_F(Editing, ChangesAtTheSelectionSoundOnceAndUndoRestoresPageAndSelection) {
   // "Ascolta" plays from the selected event on.
   midi.messages.clear();
   editor->PlayScore();
+  Advance(1000);
   EXPECT_EQ(NoteOns(), (std::vector<int>{20, 13, 15}));
 }
 

@@ -72,6 +72,7 @@ TEST_F(EditorFailures, AFullScoreRefusesNotesAndRestsWithANotice) {
   editor->Page().state.LineTop = 35;  // keep the page open for the test
   editor->PressKey(8);                // the 5000th event is taken
   EXPECT_EQ(store.EventCount(), ScoreEventStore::kCapacity);
+  Advance(1000);  // its sound ends
   midi.messages.clear();
   const QImage page = editor->Page().VisiblePage(1).copy();
 

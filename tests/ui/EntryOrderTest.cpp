@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Entries clicked while an earlier entry still runs (its yields let the clicks
-// in) are taken in the order they were clicked: notes, rests, deletions and
-// selectors alike, each after the previous one has finished sounding.
+// Entries clicked in quick succession are taken in the order they were clicked:
+// notes, rests, deletions and selectors alike. Each is stored and drawn when it
+// arrives; its sound is a preview that the next note cuts.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <functional>
 #include <vector>
 
 #include "model/MusicTables.h"
@@ -20,12 +19,6 @@ constexpr int kWhole = 4, kHalf = 3;
 
 class EntryOrderTest : public EditorTest {
  protected:
-  // Each yield of the editor handles the next click of the script, as the window
-  // handles a click that arrived while a note sounded; yields after the script
-  // handle nothing.
-  void ClickDuringYields(std::vector<std::function<void()>> clicks) {
-    for (auto& click : clicks) platform.yieldActions.push_back(std::move(click));
-  }
   std::vector<int> StoredKeys() const {
     std::vector<int> keys;
     for (int i = 1; i <= editor->Store().EventCount(); ++i) keys.push_back(editor->Store()[i].EventKey);
@@ -54,8 +47,9 @@ class EntryOrderTest : public EditorTest {
       return {};
     }
     FakePlatform quiet;
+    FakePlayerClock quietClock;
     MidiRecord silent;
-    auto drawn = MakeRecordingEditor(quiet, silent, BuiltinPicturesFromFiles());
+    auto drawn = MakeRecordingEditor(quiet, silent, BuiltinPicturesFromFiles(), quietClock);
     if (!drawn->StartEditor()) return {};
     drawn->ShowScore(read.value(), path);
     return PagePngBytes(drawn->Page());
@@ -63,37 +57,27 @@ class EntryOrderTest : public EditorTest {
 };
 
 TEST_F(EntryOrderTest, NotesRestAndDeletionClickedWhileNotesSoundComeInClickOrder) {
+  // Keys 8, 10, 12, 13 as whole notes, then the half-note selector and keys 15,
+  // 17, 19 as quick half notes, then a rest and a deletion, all clicked before
+  // the first whole note's value has passed.
   editor->SelectNoteDuration(kWhole);
-  // Keys 8, 10, 12, 13 as whole notes, each clicked while the one before still
-  // runs, then the half-note selector and keys 15, 17, 19 as quick half notes,
-  // then a rest and a deletion: every click lands in a yield of a running entry.
-  ClickDuringYields({
-      [&] { editor->PressKey(10); },
-      [&] { editor->PressKey(12); },
-      [&] { editor->PressKey(13); },
-      [&] { editor->SelectNoteDuration(kHalf); },
-      [&] { editor->PressKey(15); },
-      [&] { editor->PressKey(17); },
-      [&] { editor->PressKey(19); },
-      [&] { editor->InsertRest(); },
-      [&] { editor->DeleteLastEvent(); },
-  });
-  editor->PressKey(8);
-  EXPECT_FALSE(editor->Entries().IsBusy());
-  EXPECT_EQ(editor->Entries().Pending(), 0);
+  for (int key : {8, 10, 12, 13}) editor->PressKey(key);
+  editor->SelectNoteDuration(kHalf);
+  for (int key : {15, 17, 19}) editor->PressKey(key);
+  editor->InsertRest();
+  editor->DeleteLastEvent();
+  Settle();
 
   // The rest came last and the deletion removed it again.
   EXPECT_EQ(StoredKeys(), (std::vector<int>{8, 10, 12, 13, 15, 17, 19}));
   EXPECT_EQ(StoredDurations(), (std::vector<int>{kWhole, kWhole, kWhole, kWhole, kHalf, kHalf, kHalf}));
   for (int i = 1; i <= editor->Store().EventCount(); ++i) EXPECT_EQ(editor->Store()[i].EventX, 40 + 18 * (i - 1)) << i;
   EXPECT_EQ(editor->Page().state.CursorX, 40 + 18 * 7);
-  // Each note sounds its whole value before the next one starts.
+  // Each note sounds once, cut by the next; the last one sounds its value.
+  Advance(640);
   EXPECT_EQ(Sounded(), (std::vector<int>{60, -60, 62, -62, 64, -64, 65, -65, 67, -67, 69, -69, 71, -71}));
-  const std::vector<int> lengths = {1280, 1280, 1280, 1280, 640, 640, 640};
-  for (size_t i = 0; i < lengths.size(); ++i)
-    EXPECT_EQ(midi.messages[2 * i + 1].atMs - midi.messages[2 * i].atMs, lengths[i]) << i;
-  for (size_t i = 1; i < lengths.size(); ++i)
-    EXPECT_GE(midi.messages[2 * i].atMs, midi.messages[2 * i - 1].atMs) << "note " << i << " started early";
+  for (size_t i = 0; i + 1 < midi.messages.size(); ++i) EXPECT_EQ(midi.messages[i].atMs, 0) << i;
+  EXPECT_EQ(midi.messages.back().atMs, 640);
   EXPECT_EQ(PagePngBytes(editor->Page()), PageOfSavedScore());
 }
 
@@ -101,11 +85,15 @@ TEST_F(EntryOrderTest, DeletionClickedWhileASharpWholeNoteSoundsRemovesThatNote)
   // A note before it, so that the page shows which note the deletion took.
   editor->PressKey(1);
   editor->SelectNoteDuration(kWhole);
+  Advance(1000);
   midi.messages.clear();
   // Key 2 (F#3, drawn with a sharp) sounds; "Cancella nota" and then key 5 are
   // clicked meanwhile.
-  ClickDuringYields({nullptr, [&] { editor->DeleteLastEvent(); }, [&] { editor->PressKey(5); }});
   editor->PressKey(2);
+  Advance(300);
+  editor->DeleteLastEvent();
+  editor->PressKey(5);
+  Advance(1280);
 
   ASSERT_EQ(StoredKeys(), (std::vector<int>{1, 5}));
   EXPECT_EQ(StoredDurations(), (std::vector<int>{2, kWhole}));

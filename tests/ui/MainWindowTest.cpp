@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "model/MusicTables.h"
+#include "render/StaffHeader.h"
 #include "support/EditorFixture.h"
 #include "support/WindowFixture.h"
 #include "window/MainWindow.h"
@@ -157,8 +158,10 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
   EXPECT_EQ(bar->singleStep(), 10);
   EXPECT_EQ(bar->pageStep(), 100);
   EXPECT_EQ(bar->value(), 0);
-  // The priming stamp is gone: the frame shows the clean staff picture.
-  EXPECT_EQ(ShownPage(), builtins.StaffPage.copy(1, 1, 727, 255));
+  // The priming stamp is gone: the frame shows the clean staff picture, a clef on every staff.
+  QImage clean = builtins.StaffPage.copy();
+  DecorateStaffPicture(clean, true, StaffHeader{}, builtins.Glyphs);
+  EXPECT_EQ(ShownPage(), clean.copy(1, 1, 727, 255));
 }
 
 TEST_F(MainWindowTest, KeyClicksStoreDrawAndSoundTheirNotes) {
@@ -180,6 +183,7 @@ TEST_F(MainWindowTest, KeyClicksStoreDrawAndSoundTheirNotes) {
 
   const std::vector<MidiMessage> expected = {{0, 0x91, 60, 127}, {0, 0x81, 60, 0},   {0, 0x91, 54, 127},
                                              {0, 0x81, 54, 0},   {0, 0x91, 77, 127}, {0, 0x81, 77, 0}};
+  Advance(1000);
   EXPECT_EQ(midi.messages, expected);
 
   // The frame shows the visible layer; the sharp of key 2 is at x 58..68, its
@@ -227,8 +231,10 @@ TEST_F(MainWindowTest, ButtonsRunTheirCommands) {
   EXPECT_EQ(editor->Store().EventCount(), 1);
   Click("Command2");  // "Stampa"
   EXPECT_EQ(platform.printed.size(), 1u);
+  Advance(1000);
   midi.messages.clear();
   Click("Command3");  // "Ascolta"
+  Advance(1000);
   EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 53, 127}, {0, 0x81, 53, 0}}));
   Click("Command7");  // "Crea midi file": its dialog is cancelled
   EXPECT_EQ(platform.saveRequests.size(), 1u);
@@ -285,43 +291,27 @@ TEST_F(MainWindowTest, KeysAfterTwelveFullStavesGoOnOnPageTwo) {
   EXPECT_EQ(bar->value(), 807);
 }
 
-// A click made while a note entry runs waits for it: the notes are stored, drawn and
-// sounded in the order they were clicked, whichever yield the click arrives in.
-TEST_F(MainWindowTest, KeyClickedDuringAYieldEntersAfterTheRunningEntry) {
-  struct Case {
-    const char* name;
-    int clickAtYield;  // 0: before the entry, 1: while its note sounds
-    std::vector<int> keys;
-    std::vector<MidiMessage> midi;
-  };
-  const Case cases[] = {
-      {"before the entry's own yield",
-       0,
-       {8, 15},
-       {{0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}}},
-      {"while the note sounds",
-       1,
-       {8, 15},
-       {{0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    platform.answers = {false};
-    window->findChild<QAction*>("nNew")->trigger();
-    ASSERT_EQ(editor->Store().EventCount(), 0);
-    midi.messages.clear();
-    platform.yieldActions.clear();
-    for (int i = 0; i < c.clickAtYield; ++i) platform.yieldActions.push_back(nullptr);
-    platform.yieldActions.push_back([this] { ClickKey(15); });
-    ClickKey(8);
-    ASSERT_EQ(editor->Store().EventCount(), 2);
-    for (int i = 0; i < 2; ++i) {
-      EXPECT_EQ(Event(i + 1).EventKey, c.keys[static_cast<size_t>(i)]);
-      EXPECT_EQ(Event(i + 1).EventOffset, KeyOffset[static_cast<size_t>(c.keys[static_cast<size_t>(i)])]);
-      EXPECT_EQ(Event(i + 1).EventX, 40 + 18 * i);
-    }
-    EXPECT_EQ(midi.messages, c.midi);
+// Keys clicked in quick succession are stored, drawn and sounded in the order
+// they were clicked; each note's preview is cut by the next one.
+TEST_F(MainWindowTest, QuickClicksEnterInOrderAndEachNoteCutsTheLast) {
+  platform.answers = {false};
+  window->findChild<QAction*>("nNew")->trigger();
+  ASSERT_EQ(editor->Store().EventCount(), 0);
+  midi.messages.clear();
+  ClickKey(8);
+  ClickKey(15);
+  ASSERT_EQ(editor->Store().EventCount(), 2);
+  const int keys[] = {8, 15};
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(Event(i + 1).EventKey, keys[i]);
+    EXPECT_EQ(Event(i + 1).EventOffset, KeyOffset[static_cast<size_t>(keys[i])]);
+    EXPECT_EQ(Event(i + 1).EventX, 40 + 18 * i);
   }
+  Advance(320);
+  const std::vector<MidiMessage> expected = {
+      {0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}};
+  EXPECT_EQ(midi.messages, expected);
+  EXPECT_EQ(midi.messages[1].atMs, midi.messages[2].atMs);
 }
 
 TEST_F(MainWindowTest, CloseBoxAndExitAskTheSameQuestion) {

@@ -82,11 +82,56 @@ def offgrid_96():
     return f
 
 
+def scale(start_note, length=480, count=8, steps=(2, 2, 1, 2, 2, 2, 1)):
+    notes, note = [], start_note
+    for i in range(count):
+        notes.append((i * length, (i + 1) * length, note))
+        note += steps[i % len(steps)]
+    return notes
+
+
+def real_world_shapes():
+    """Format 1 at 480 ticks per quarter, one track per shape:
+    2: a C major scale from C5 in quarters on channel 1, "Melody";
+    3: a hi-hat in eighths on channel 10 (more notes than anything else);
+    4: chords of three notes in halves on channel 2, above the melody's mean
+       pitch ("Piano");
+    5: the scale a sixth lower as a second voice on channel 3, "Trombone"
+       (program 57), whose notes the melody's are higher than;
+    6: a legato C major scale down from C5 on channel 4 whose notes last 60 ticks
+       into the next one."""
+    f = mido.MidiFile(type=1, ticks_per_beat=480)
+    conductor = mido.MidiTrack()
+    conductor.append(mido.MetaMessage("time_signature", numerator=3, denominator=4, time=0))
+    conductor.append(mido.MetaMessage("key_signature", key="G", time=0))
+    conductor.append(mido.MetaMessage("set_tempo", tempo=600000, time=0))
+    conductor.append(mido.MetaMessage("end_of_track", time=0))
+    f.tracks.append(conductor)
+    f.tracks.append(track_of(scale(72), 0, 3840, [
+        (0, mido.MetaMessage("track_name", name="Melody")),
+        (0, mido.Message("program_change", channel=0, program=56)),
+    ]))
+    f.tracks.append(track_of([(i * 240, i * 240 + 120, 42) for i in range(16)], 9, 3840))
+    chords = []
+    for i, root in enumerate((76, 77, 79, 76)):
+        chords += [(i * 960, (i + 1) * 960, root), (i * 960, (i + 1) * 960, root + 4),
+                   (i * 960, (i + 1) * 960, root + 7)]
+    f.tracks.append(track_of(chords, 1, 3840, [(0, mido.MetaMessage("track_name", name="Piano"))]))
+    f.tracks.append(track_of(scale(63), 2, 3840, [
+        (0, mido.MetaMessage("track_name", name="Trombone")),
+        (0, mido.Message("program_change", channel=2, program=57)),
+    ]))
+    legato = [(i * 480, min((i + 1) * 480 + 60, 3840), n) for i, n in enumerate((72, 71, 69, 67, 65, 64, 62, 60))]
+    f.tracks.append(track_of(legato, 3, 3840, [(0, mido.MetaMessage("track_name", name="Legato"))]))
+    return f
+
+
 def main():
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).parent
     out.mkdir(parents=True, exist_ok=True)
     overlaps_480().save(out / "overlaps_480.mid")
     offgrid_96().save(out / "offgrid_96.mid")
+    real_world_shapes().save(out / "real_world_480.mid")
 
 
 if __name__ == "__main__":

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "interchange/ImportReport.h"
+
+#include "interchange/MelodyTrackChoice.h"
+
+namespace pentara {
+
+namespace {
+
+// "1 nota è stata …" / "N note sono state …"; `one` and `many` hold %1 for the count.
+void Count(QStringList& lines, int count, const char* one, const char* many) {
+  if (count == 1) lines << QString::fromUtf8(one);
+  if (count > 1) lines << QString::fromUtf8(many).arg(count);
+}
+
+QString ItalianSource(const ImportReport& r) {
+  if (r.format == ImportReport::Format::MusicXml)
+    return r.partName.isEmpty() ? QStringLiteral("la prima parte")
+                                : QStringLiteral("la prima parte, \"%1\"").arg(r.partName);
+  QString text = QStringLiteral("la traccia %1").arg(r.track);
+  if (!r.trackName.isEmpty()) text += QStringLiteral(" \"%1\"").arg(r.trackName);
+  text += QStringLiteral(", canale %1").arg(r.channel + 1);
+  if (r.program >= 0) text += QStringLiteral(", %1").arg(GeneralMidiProgramName(r.program));
+  return text;
+}
+
+QString EnglishSource(const ImportReport& r) {
+  if (r.format == ImportReport::Format::MusicXml)
+    return r.partName.isEmpty() ? QStringLiteral("the first part")
+                                : QStringLiteral("the first part, \"%1\"").arg(r.partName);
+  QString text = QStringLiteral("track %1").arg(r.track);
+  if (!r.trackName.isEmpty()) text += QStringLiteral(" \"%1\"").arg(r.trackName);
+  text += QStringLiteral(", channel %1").arg(r.channel + 1);
+  if (r.program >= 0) text += QStringLiteral(", %1").arg(GeneralMidiProgramName(r.program));
+  return text;
+}
+
+}  // namespace
+
+QString ImportNotice(const ImportReport& r, const QString& fileName) {
+  const bool midi = r.format == ImportReport::Format::Midi;
+  QStringList lines;
+  lines << QStringLiteral("Il file %1 \"%2\" è stato importato: %3.")
+               .arg(midi ? QStringLiteral("MIDI") : QStringLiteral("MusicXML"), fileName, ItalianSource(r));
+  if (midi && r.candidates > 1)
+    lines << QStringLiteral("Il file contiene %1 tracce e canali con note; la melodia è stata presa da uno solo.")
+                 .arg(r.candidates);
+  if (r.truncated) lines << QStringLiteral("Il file è troncato: sono state lette le note prima del taglio.");
+  Count(lines, r.skippedStatusBytes, "1 byte di stato non ammesso è stato saltato.",
+        "%1 byte di stato non ammessi sono stati saltati.");
+  Count(lines, r.droppedParts, "1 altra parte è stata tralasciata.", "%1 altre parti sono state tralasciate.");
+  Count(lines, r.droppedVoiceNotes, "1 nota di un'altra voce è stata tralasciata.",
+        "%1 note di altre voci sono state tralasciate.");
+  Count(lines, r.droppedChordNotes, "1 nota di accordo è stata tralasciata (resta la nota più acuta).",
+        "%1 note di accordi sono state tralasciate (resta la nota più acuta).");
+  if (midi) {
+    Count(lines, r.graceNotes, "1 abbellimento è stato unito alla nota seguente.",
+          "%1 abbellimenti sono stati uniti alla nota seguente.");
+    Count(lines, r.movedOnsets, "1 nota che iniziava fuori dalla griglia delle semicrome è stata spostata.",
+          "%1 note che iniziavano fuori dalla griglia delle semicrome sono state spostate.");
+  } else {
+    Count(lines, r.graceNotes, "1 abbellimento è stato tralasciato.", "%1 abbellimenti sono stati tralasciati.");
+    Count(lines, r.approximatedNotes,
+          "1 durata che la partitura non può mostrare (gruppo irregolare diverso dalla terzina, doppio punto, "
+          "valore più breve della semicroma) è stata approssimata alla semicroma.",
+          "%1 durate che la partitura non può mostrare (gruppi irregolari diversi dalla terzina, doppi punti, "
+          "valori più brevi della semicroma) sono state approssimate alla semicroma.");
+  }
+  Count(lines, r.shortenedNotes,
+        "1 nota è stata accorciata al valore più lungo che rientra nella sua durata; il resto è diventato pausa.",
+        "%1 note sono state accorciate al valore più lungo che rientra nella loro durata; il resto è diventato "
+        "pausa.");
+  Count(lines, r.movedNotes, "1 nota fuori dall'estensione della tastiera è stata spostata di ottava.",
+        "%1 note fuori dall'estensione della tastiera sono state spostate di ottava.");
+  Count(lines, r.droppedLyrics, "1 sillaba di un'altra strofa non è stata importata.",
+        "%1 sillabe di altre strofe non sono state importate.");
+  Count(lines, r.droppedHarmonies, "1 sigla di accordo non è stata importata.",
+        "%1 sigle di accordi non sono state importate.");
+  if (!r.unshownMetre.isEmpty())
+    lines << QStringLiteral("L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.")
+                 .arg(r.unshownMetre);
+  return lines.join(QLatin1Char('\n'));
+}
+
+QStringList ImportSummaryLines(const ImportReport& r) {
+  const bool midi = r.format == ImportReport::Format::Midi;
+  QStringList lines;
+  lines << QStringLiteral("imported %1").arg(EnglishSource(r));
+  if (midi && r.candidates > 1)
+    lines << QStringLiteral("%1 tracks and channels hold notes; the melody was taken from one").arg(r.candidates);
+  if (r.truncated) lines << QStringLiteral("the file is cut off; the notes before the cut were read");
+  const auto count = [&lines](int n, const char* what) {
+    if (n > 0) lines << QString::fromUtf8(what).arg(n);
+  };
+  count(r.skippedStatusBytes, "%1 stray status byte(s) skipped");
+  count(r.droppedParts, "%1 other part(s) left out");
+  count(r.droppedVoiceNotes, "%1 note(s) of other voices left out");
+  count(r.droppedChordNotes, "%1 chord note(s) left out (the top note kept)");
+  count(r.graceNotes, midi ? "%1 grace note(s) merged into the next note" : "%1 grace note(s) left out");
+  count(r.movedOnsets, "%1 onset(s) moved onto the sixteenth grid");
+  count(r.approximatedNotes, "%1 length(s) no values show rounded to the sixteenth");
+  count(r.shortenedNotes, "%1 note(s) shortened to the longest value that fits, with rests after");
+  count(r.movedNotes, "%1 note(s) moved by octaves into F3..E6");
+  count(r.droppedLyrics, "%1 lyric syllable(s) of other verses not imported");
+  count(r.droppedHarmonies, "%1 chord symbol(s) not imported");
+  if (!r.unshownMetre.isEmpty())
+    lines << QStringLiteral("the metre %1 is not one the score offers: none is kept").arg(r.unshownMetre);
+  return lines;
+}
+
+}  // namespace pentara

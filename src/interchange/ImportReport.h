@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What an import of a MIDI or MusicXML file took and what it changed, so that
+// the notice after it names the source and counts everything left out.
+#include <QString>
+#include <QStringList>
+
+namespace pentara {
+
+struct ImportReport {
+  enum class Format { Midi, MusicXml };
+  Format format = Format::Midi;
+
+  // Where the melody came from. MIDI: the track (1-based), its name, the channel
+  // (0-based) and its first program (-1 when none); the candidates it was
+  // chosen from. MusicXML: the part's name.
+  int track = 0;
+  QString trackName;
+  int channel = -1;
+  int program = -1;
+  int candidates = 0;
+  QString partName;
+
+  // What changed, note by note.
+  int shortenedNotes = 0;     // cut to the longest value that fits, rests after
+  int movedNotes = 0;         // moved by octaves into F3..E6
+  int droppedChordNotes = 0;  // chords reduced to their top note
+  int graceNotes = 0;         // MIDI: merged into the next note; MusicXML: before no note, left out
+  int movedOnsets = 0;        // MIDI: onsets moved onto the sixteenth grid
+  int approximatedNotes = 0;  // MusicXML: lengths no values show (tuplets other than triplets, double dots), rounded
+  int droppedVoiceNotes = 0;  // MusicXML: notes of other voices and staves of the part
+  int droppedParts = 0;       // MusicXML: other parts
+  int droppedLyrics = 0;      // MusicXML: syllables of other verses (the first verse is kept)
+  int droppedHarmonies = 0;   // MusicXML: chord symbols, not kept
+  QString unshownMetre;       // a metre the editor does not offer ("5/8"): the score has none
+
+  // How the file was read.
+  int skippedStatusBytes = 0;  // MIDI: stray status bytes skipped
+  bool truncated = false;      // MIDI: cut off; the events before the cut were read
+};
+
+// The Italian notice of the window, beginning with a line that names the file
+// (`fileName` as shown to the user) and the source; one line per change.
+QString ImportNotice(const ImportReport& report, const QString& fileName);
+
+// The same in English, one line each, for the command line's standard error.
+QStringList ImportSummaryLines(const ImportReport& report);
+
+}  // namespace pentara

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The marks of a tune's form: repeat signs at bar lines and the brackets of the
+// first and second endings above the staff.
+#include <QRect>
+
+#include "render/MarkInk.h"
+
+namespace pentara {
+
+enum class RepeatSign {
+  kStart,  // thick, thin, dots: the bar after it is repeated
+  kEnd,    // dots, thin, thick: back to the last start (or the beginning)
+  kBoth,   // dots, thin, thick, thin, dots: an end and a start at one bar line
+};
+
+// The lines of a repeat sign run from the staff's top line to its bottom line: a
+// thick line of 3 columns and a thin one of 1, 2 columns apart, and the dots (3 x 3
+// pixels) 2 columns beyond the thin line, on the middle rows of the second and
+// third spaces.
+inline constexpr int kRepeatThick = 3;
+inline constexpr int kRepeatThin = 1;
+inline constexpr int kRepeatGap = 2;
+inline constexpr int kRepeatDot = 3;
+// Columns left clear after a sign before the next glyph's left edge.
+inline constexpr int kRepeatClearance = 3;
+
+// Draws the sign with its first column at left; returns the columns it takes,
+// the clearance after it included, so the next glyph at left + width stands clear.
+int StampRepeatSign(MarkInk& ink, const MarkStaff& staff, RepeatSign sign, int left);
+// The same width without drawing.
+int RepeatSignWidth(RepeatSign sign);
+
+// One staff's piece of an ending bracket. A bracket that runs across a staff
+// wrap is drawn as two pieces: the first without its right end, the second
+// without its left end and number.
+struct EndingPiece {
+  int left = 0;            // first column of the bracket
+  int right = 0;           // last column
+  int number = 1;          // 1 or 2
+  bool beginsHere = true;  // the left hook and the number "1." / "2."
+  bool endsHere = true;    // the bracket's right end is on this staff
+  bool open = false;       // the last ending: no hook at its right end
+};
+
+// Rows of the bracket: hooks kEndingHook rows down from its line, the number 2 rows
+// below the line. Over a staff with no chord symbols the line stands kEndingRise
+// rows above the top staff line, so that the hooks and the number keep a row clear
+// of the highest note (the head of E6, 18 rows above the band top).
+inline constexpr int kEndingRise = 31;
+inline constexpr int kEndingHook = 8;
+// The row of the bracket's line over a staff when nothing stands higher.
+inline int EndingLineRow(const MarkStaff& staff) { return staff.TopLine() - kEndingRise; }
+
+// Draws one piece with its line at lineRow (EndingLineRow, or higher when notes
+// reach above it); returns the ink's box.
+QRect StampEndingPiece(MarkInk& ink, const EndingPiece& piece, int lineRow);
+
+}  // namespace pentara

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The start of every staff: the treble clef, the key signature, and on the first
+// staff of page 1 the time signature; above that staff, room for the title.
+// They are part of the clean page, so that erasing next to them puts them back.
+#include <QImage>
+
+#include "model/ScoreProperties.h"
+#include "render/GlyphBuffers.h"
+
+namespace pentara {
+
+struct StaffHeader {
+  int keyFifths = 0;
+  Metre metre;          // none: no time signature
+  bool titled = false;  // page 1 leaves its first staff as room for the title
+
+  bool operator==(const StaffHeader&) const = default;
+};
+
+StaffHeader HeaderOf(const ScoreProperties& properties);
+
+inline constexpr int kKeySignatureX = 22;     // x of the first accidental of the key signature
+inline constexpr int kKeySignatureStep = 8;   // from one accidental to the next
+inline constexpr int kTitleRoomBottom = 100;  // page 1 rows 0..100 are the title's when titled
+
+// Band top of the first staff of page 1: the picture's first staff, or its
+// second one when the title takes the room of the first.
+int FirstStaffTop(const StaffHeader& header);
+// x of the time signature on the first staff of page 1.
+int TimeSignatureX(const StaffHeader& header);
+// x of the first glyph of the staff whose band top is lineTop (page rows).
+int StaffStartX(const StaffHeader& header, int lineTop);
+
+// Draws the clef (copied from the picture's first staff) at the start of every
+// staff, the key signature after it and, on page 1, the time signature, or
+// blanks the first staff for the title.
+void DecorateStaffPicture(QImage& picture, bool firstPage, const StaffHeader& header, const GlyphBuffers& glyphs);
+
+}  // namespace pentara
