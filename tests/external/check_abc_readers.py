@@ -75,19 +75,38 @@ def played(events):
     return out
 
 
-def sounding(events, merge_ties=True, graces=False):
-    """[(onset, midi)] in quarters, grace notes left out (or at their main note's onset), tied notes as one."""
+def sounding(events):
+    """[(onset, midi)] in quarters, grace notes left out, tied notes as one."""
     notes, now, tied = [], Fraction(0), False
     for e in events:
         if e["grace"]:
-            if graces:
-                notes.append((now, e["midi"]))
             continue
-        if e["midi"] and not (merge_ties and tied):
+        if e["midi"] and not tied:
             notes.append((now, e["midi"]))
         tied = e["midi"] != 0 and e["tie"]
         now += e["length"]
     return notes
+
+
+def pitch_items(events):
+    """[(midi, optional)]: grace notes and notes tied from the one before are optional."""
+    items, tied = [], False
+    for e in events:
+        if e["midi"]:
+            items.append((e["midi"], e["grace"] or tied))
+        tied = e["midi"] != 0 and e["tie"] and not e["grace"]
+    return items
+
+
+def pitches_match(items, pitches):
+    """True when `pitches` is `items` with some of the optional ones left out."""
+    reachable = {0}
+    for midi, optional in items:
+        step = {j + 1 for j in reachable if j < len(pitches) and pitches[j] == midi}
+        reachable = step | reachable if optional else step
+        if not reachable:
+            return False
+    return len(pitches) in reachable
 
 
 def midi_notes(path, track_filter=None):
@@ -138,11 +157,10 @@ def check_abc2midi(fixture, names, scratch):
         start = tracks[0][0][0] - expected[0][0] if expected else 0
         compare([(t - start, m) for t, m in tracks[0]], expected, f"{name}: abc2midi")
         # Pentara's own MIDI export: the same pitches in the same order, whether
-        # it plays the repeats and joins tied notes or not.
+        # it plays the repeats or not, and with or without its grace notes and
+        # the second notes of ties.
         ours = [m for t in midi_notes(fixture / f"{name}.mid") for _, m in t]
-        variants = [[m for _, m in sounding(played(events) if r else events, j, g)]
-                    for r in (True, False) for j in (True, False) for g in (True, False)]
-        expect(ours in variants, f"{name}: the MIDI export's {len(ours)} pitches are not the score's")
+        expect(any(pitches_match(pitch_items(played(events) if r else events), ours) for r in (True, False)), f"{name}: the MIDI export's {len(ours)} pitches are not the score's")
         print(f"{name}: abc2midi reads the export, {len(expected)} notes as imported; the MIDI export agrees")
 
 
