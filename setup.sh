@@ -25,7 +25,7 @@ PACKAGES=(
   midicsv python3 python3-mido
   dpkg-dev desktop-file-utils appstream libxml2-utils lintian
   xdg-utils libfile-mimeinfo-perl shared-mime-info groff-base man-db
-  libsmf-dev zlib1g-dev lilypond libsndfile1-dev
+  libsmf-dev zlib1g-dev lilypond libsndfile1-dev abcmidi abcm2ps
   # MuseScore 3 reads the MusicXML export back in the outside-reader tests.
   musescore3
   # The MIDI input's tests and benchmark start a JACK server of their own (jackd -d dummy).
