@@ -92,7 +92,7 @@ ScoreEventStore FullScore() {
     x.repeatEnd = i % 101 == 60;
     if (!rest && i % 9 == 0) x.lyric = "la";
     if (i % 29 == 0) x.chord = "Am7";
-    store.AppendFields(f);
+    if (!store.AppendFields(f)) break;
   }
   return store;
 }

@@ -62,7 +62,9 @@ int main(int argc, char** argv) {
       return 1;
     }
     pentara::ScoreEventStore store;
-    for (const pentara::ScoreFields& f : imported.value().events) store.AppendFields(f);
+    for (const pentara::ScoreFields& f : imported.value().events) {
+      if (!store.AppendFields(f)) return 1;
+    }
     store.Properties = imported.value().properties;
     const QString stem = outDir + QLatin1Char('/') + QFileInfo(path).completeBaseName();
     if (!WriteFile(stem + QStringLiteral(".abc"), pentara::WriteAbc(store)) ||
