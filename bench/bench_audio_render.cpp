@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchScores.h"
-
 #include "interchange/AudioRender.h"
 #include "model/MusicTables.h"
 

@@ -2,8 +2,8 @@
 // Writes the MusicXML and LilyPond files of a score, and its MIDI file when
 // asked, for the outside-reader checks.
 // Usage: write_interchange_fixture SCORE.tvm OUT.musicxml OUT.ly [OUT.mid]
-// The work title is the score's own, or else its file name; missing folders are made. A score that cannot be read to its
-// end is refused, as the command-line exports do.
+// The work title is the score's own, or else its file name; missing folders are made. A score that cannot be read to
+// its end is refused, as the command-line exports do.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>

@@ -69,8 +69,7 @@ TEST(StampNote, EveryKeySitsOnItsStaffStep) {
     const int x = IsBlackKey(key) ? 50 : 40;
     const QRect box(x, 35 + NoteGlyphTop(key), glyph.width(), glyph.height());
     // Below C4 and above G5 the note's ledger lines cross the glyph's box too.
-    const QImage expected = WithLedgerLines(WithGlyph(clean, clean, glyph, box.x(), box.y()), x, 35,
-                                            StepsFromE4(key));
+    const QImage expected = WithLedgerLines(WithGlyph(clean, clean, glyph, box.x(), box.y()), x, 35, StepsFromE4(key));
     EXPECT_EQ(rig.L(3).copy(box), expected.copy(box)) << "key " << key;
   }
 }
