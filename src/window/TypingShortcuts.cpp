@@ -61,6 +61,15 @@ Described Describe(const KeyIntent& intent) {
       return {editing, QStringLiteral("Un semitono più giù")};
     case KeyAction::PlayOrStop:
       return {playback, QStringLiteral("Ascolta / Stop")};
+    case KeyAction::ToggleDot:
+      return {values, QStringLiteral("Punto (la nota selezionata o le prossime)")};
+    case KeyAction::ToggleTie:
+      return {values, QStringLiteral("Legatura alla nota seguente")};
+    case KeyAction::ToggleTriplet:
+      return {values, QStringLiteral("Terzina (la nota selezionata o le prossime)")};
+    case KeyAction::RespellUp:
+    case KeyAction::RespellDown:
+      return {editing, QStringLiteral("Enarmonia (scrivi la nota con l'altro nome)")};
     default:
       return {};
   }
