@@ -61,7 +61,7 @@ TEST(EnteredEvents, ANoteAcrossABarLineBecomesTiedNotes) {
       {"3/4: a whole on an empty score", InMetre(3, 4), {}, 4, {}, {{3, 1, true}, {2, 0, false}}},
       {"3/4: a dotted half after a quarter", InMetre(3, 4), Quarters(1), 3, {true}, {{3, 0, true}, {2, 0, false}}},
       {"6/8: a half after a dotted quarter", InMetre(6, 8), {DottedQuarter()}, 3, {}, {{2, 1, true}, {1, 0, false}}},
-      {"6/8: a whole from the start", InMetre(6, 8), {}, 4, {}, {{3, 1, true}, {1, 0, false}}},
+      {"6/8: a whole from the start", InMetre(6, 8), {}, 4, {}, {{3, 1, true}, {2, 0, false}}},
       {"no metre: never split", ScoreProperties{}, Quarters(3), 4, {}, {{4, 0, false}}},
       {"the tie toggle ties the last piece",
        InMetre(3, 4),
