@@ -46,6 +46,7 @@ void AddRhythmToggles(QWidget* client, Editor& editor) {
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setToolTip(QString::fromUtf8(t.tip));
+    buttons[i] = button;
     // The press goes to the editor; the button's state follows the editor's toggles.
     // A press at a selection changes the note, not the toggle: the button is
     // set back from the editor's toggles either way.

@@ -130,3 +130,26 @@ TEST_F(EditWindow, TitleNamesTheFileAndShowsUnsavedChanges) {
 
 }  // namespace
 }  // namespace pentara::testing
+
+namespace pentara::testing {
+namespace {
+
+class RhythmToggleWindow : public WindowTest {};
+
+// The toggle buttons beside the note values set what the next note gets, and
+// show it.
+TEST_F(RhythmToggleWindow, PuntoDotsTheNextNote) {
+  auto* dot = window->findChild<QPushButton*>("nDot");
+  ASSERT_NE(dot, nullptr);
+  dot->click();
+  EXPECT_TRUE(dot->isChecked());
+  EXPECT_TRUE(editor->Rhythm().Toggles().dot);
+  editor->PressKey(8);
+  ASSERT_EQ(editor->Store().EventCount(), 1);
+  EXPECT_EQ(editor->Store()[1].Extras.dots, 1);
+  dot->click();
+  EXPECT_FALSE(dot->isChecked());
+}
+
+}  // namespace
+}  // namespace pentara::testing

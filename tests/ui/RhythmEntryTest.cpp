@@ -49,6 +49,11 @@ TEST_F(RhythmEntryTest, TogglesApplyToTheNextNotesWithoutASelection) {
   EXPECT_EQ(ExtrasOf(2).dots, 1);
   EXPECT_FALSE(ExtrasOf(2).tieToNext);
   EXPECT_FALSE(editor->Rhythm().Toggles().tie);
+  // Each note sounds as it is entered.
+  Advance(2000);
+  int noteOns = 0;
+  for (const MidiMessage& m : midi.messages) noteOns += m.status == 0x91 ? 1 : 0;
+  EXPECT_EQ(noteOns, 2);
 
   // The rest row takes the dot and the triplet.
   Key(Qt::Key_3, Qt::ControlModifier);
