@@ -22,7 +22,7 @@ struct Described {
 };
 
 // The row of the sheet for a key's meaning; an empty text for meanings the menus
-// already show (files, undo and redo).
+// already show (files, undo and redo, "Enarmonia").
 Described Describe(const KeyIntent& intent) {
   const QString entry = QStringLiteral("Inserimento");
   const QString values = QStringLiteral("Valori");
@@ -67,9 +67,6 @@ Described Describe(const KeyIntent& intent) {
       return {values, QStringLiteral("Legatura alla nota seguente")};
     case KeyAction::ToggleTriplet:
       return {values, QStringLiteral("Terzina (la nota selezionata o le prossime)")};
-    case KeyAction::RespellUp:
-    case KeyAction::RespellDown:
-      return {editing, QStringLiteral("Enarmonia (scrivi la nota con l'altro nome)")};
     default:
       return {};
   }

@@ -11,6 +11,7 @@
 set -u
 
 exe=${1:?usage: run_e2e_rhythm.sh PENTARA_EXECUTABLE}
+# shellcheck source=lib/x_session.sh
 . "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
 x_require_tools
 x_session_start e2e-rhythm
@@ -18,15 +19,7 @@ start_app
 
 SCROLL=15  # the first staff's band is shown with the page scrolled up by 15 px
 wait_for_messages() {  # waits until the log holds $1 messages
-  for _ in $(seq 150); do
-    [ "$(grep -c '' "$work/midi.log" 2>/dev/null)" -ge "$1" ] && break
-    sleep 0.05
-  done
-}
-repainted_screenshot() {  # once the window has repainted; the program must still run
-  sleep 0.3
-  kill -0 "$app_pid" 2>/dev/null || fail "the program has ended"
-  screenshot
+  wait_until 8 log_holds "$work/midi.log" "$1" '' || fail "expected $1 messages in the MIDI log"
 }
 # Ink (black or the selection's blue) in a rectangle of the page: x y w h.
 ink() {
@@ -35,39 +28,41 @@ ink() {
 }
 # The room right of a stem-up note head at x with the note's offset: where its dot goes.
 dot_ink() { ink $(($1 + 8)) $((35 + $2 + 14)) 6 10; }
+# A fresh screenshot of the running program shows ink there that compares with
+# `test` as asked: x offset operator value.
+dot_ink_is() {
+  kill -0 "$app_pid" 2>/dev/null || fail "the program has ended"
+  screenshot
+  test "$(dot_ink "$1" "$2")" "$3" "$4"
+}
 note() { printf '91 %s 7F|81 %s 00' "$1" "$1"; }
 
-# 1. C4 typed at x 40 (offset 12), plain.
+# 1. C4 typed at x 40 (offset 12), plain; its Note Off follows the drawing.
 type_keys c
 wait_for_messages 2
-repainted_screenshot
+screenshot
 plain=$(dot_ink 40 12)
 
-# 2. Selected with Left and dotted with ".": the dot appears; no note sounds.
+# 2. Selected with Left and dotted with ".": the dot appears.
 type_keys Left period
-repainted_screenshot
-dotted=$(dot_ink 40 12)
-[ "$dotted" -gt "$plain" ] || fail "no dot beside the selected note ($plain -> $dotted)"
-# "+" and Ctrl+3 change the selected note too, and never enter one.
+wait_until 5 dot_ink_is 40 12 -gt "$plain" || fail "no dot beside the selected note"
+# "+" and Ctrl+3 change the selected note too; they enter no note (the log is
+# checked after the next note below).
 type_keys plus ctrl+3
-sleep 0.3
-[ "$(midi_messages)" = "$(note 3C)" ] || fail "a toggle key entered or sounded a note: $(midi_messages)"
 
 # 3. Three undos take the triplet, the tie and the dot back.
 type_keys ctrl+z ctrl+z ctrl+z
-repainted_screenshot
-[ "$(dot_ink 40 12)" -eq "$plain" ] || fail "the dot is still there after undoing"
+wait_until 5 dot_ink_is 40 12 -eq "$plain" || fail "the dot is still there after undoing"
 
 # 4. Without a selection the "Punto" button dots the next note typed: D4 at x 58
 #    (offset 9).
 type_keys Escape
-repainted_screenshot
+screenshot
 empty=$(dot_ink 58 9)
 click 195 308
 type_keys d
 wait_for_messages 4
-repainted_screenshot
-[ "$(dot_ink 58 9)" -gt "$empty" ] || fail "the note typed after \"Punto\" has no dot"
+wait_until 5 dot_ink_is 58 9 -gt "$empty" || fail "the note typed after \"Punto\" has no dot"
 [ "$(midi_messages)" = "$(note 3C)|$(note 3E)" ] || fail "MIDI log: $(midi_messages)"
 
 # 5. Ctrl+Q: "Vuoi veramente uscire dal programma?" Yes, "Vuoi Salvare?" No.

@@ -18,6 +18,7 @@
 #include "support/WindowFixture.h"
 #include "window/MainWindow.h"
 #include "window/PianoLayout.h"
+#include "window/ShortcutSheet.h"
 
 namespace pentara::testing {
 namespace {
@@ -149,6 +150,22 @@ TEST_F(RhythmToggleWindow, PuntoDotsTheNextNote) {
   EXPECT_EQ(editor->Store()[1].Extras.dots, 1);
   dot->click();
   EXPECT_FALSE(dot->isChecked());
+}
+
+// The F1 sheet lists the new keys, read from the keyboard map and the menus.
+TEST_F(RhythmToggleWindow, TheShortcutSheetListsTheRhythmAndSpellingKeys) {
+  QStringList listed;
+  for (const ShortcutRow& row : CollectShortcuts(*window)) listed << row.command + " = " + row.keys;
+  const auto has = [&listed](const QString& command, const QString& key) {
+    for (const QString& line : listed)
+      if (line.startsWith(command) && line.contains(key)) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("Punto", ".")) << listed.join('\n').toStdString();
+  EXPECT_TRUE(has("Legatura", "+"));
+  EXPECT_TRUE(has("Terzina", "Ctrl+3"));
+  EXPECT_TRUE(has("Enarmonia", "Alt+Up"));
+  EXPECT_TRUE(has("Enarmonia", "Alt+Down"));
 }
 
 }  // namespace
