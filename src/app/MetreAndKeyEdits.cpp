@@ -40,7 +40,7 @@ QString MetreName(const Metre& metre) {
 QString PickupName(Fraction pickup) {
   if (pickup.IsZero()) return QStringLiteral("Nessuna");
   static constexpr std::array<const char*, 5> kValues = {"semicroma", "croma", "semiminima", "minima", "semibreve"};
-  const QString fraction = QStringLiteral("%1/%2").arg(pickup.num()).arg(pickup.den());
+  QString fraction = QStringLiteral("%1/%2").arg(pickup.num()).arg(pickup.den());
   for (int d = 0; d < 5; ++d) {
     const Fraction plain(int64_t{1} << d, 16);
     const QString value = QString::fromLatin1(kValues[static_cast<size_t>(d)]);
@@ -67,7 +67,8 @@ QString KeySignatureName(int fifths) {
                                                          "Fa diesis maggiore / Re diesis minore",
                                                          "Do diesis maggiore / La diesis minore"};
   if (fifths < -7 || fifths > 7) return {};
-  const QString name = QString::fromUtf8(kNames[static_cast<size_t>(fifths + 7)]);
+  const int index = fifths + 7;
+  QString name = QString::fromUtf8(kNames[static_cast<size_t>(index)]);
   if (fifths == 0) return name;
   const int count = fifths < 0 ? -fifths : fifths;
   const QString signs =
