@@ -150,7 +150,8 @@ void Form1::BuildMenus() {
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);
 }
 
-void Form1::BuildControls(const BuiltinPictures& builtins) {
+// The whole layout of the controls, from top to bottom.
+void Form1::BuildControls(const BuiltinPictures& builtins) {  // NOLINT(readability-function-size)
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
