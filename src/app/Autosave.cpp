@@ -34,9 +34,7 @@ Autosave::Autosave(Editor& editor, Platform& platform, QString folder)
   QObject::connect(&bound_, &QTimer::timeout, [this] { Tick(); });
 }
 
-QString Autosave::DefaultRecoveryFolder() {
-  return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-}
+QString Autosave::DefaultRecoveryFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 int Autosave::IntervalFromEnvironment() {
   bool ok = false;
@@ -69,6 +67,7 @@ Status Autosave::WriteIfChanged() {
     Discard();
     return {};
   }
+  if (!claimed_) claimed_ = files_.Claim();  // the folder may be there now
   if (!claimed_) return claimed_;
   const QByteArray text = WriteScoreText(store);
   if (haveFile_ && text == written_) return {};

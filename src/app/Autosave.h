@@ -67,8 +67,8 @@ class Autosave {
   Platform& platform_;
   RecoveryFiles files_;
   Status claimed_;
-  QTimer delay_;  // kJournalDelayMs after the last change
-  QTimer bound_;  // the upper bound after the first unwritten change
+  QTimer delay_;           // kJournalDelayMs after the last change
+  QTimer bound_;           // the upper bound after the first unwritten change
   QByteArray written_;     // what the recovery file holds
   bool haveFile_ = false;  // the recovery file holds this session's score
   bool reported_ = false;  // a failed write was reported

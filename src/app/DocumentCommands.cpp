@@ -95,7 +95,7 @@ QString DocumentCommands::ScoreDialogFolder() const {
 
 Status DocumentCommands::AskToSaveIfModified() {
   if (!IsOn(editor_.Store().Modified)) return {};
-  const QString text = QStringLiteral("Salvare le modifiche alla partitura «%1» prima di chiuderla?").arg(ScoreTitle());
+  const QString text = QStringLiteral("La partitura ha modifiche non salvate. Salvarle?");
   switch (platform_.AskSaveChanges(QString::fromLatin1(Editor::kCaption), text)) {
     case SaveChoice::kSave:
       return SaveScore();

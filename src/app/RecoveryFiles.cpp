@@ -29,6 +29,7 @@ RecoveryFiles::RecoveryFiles(QString folder) : folder_(std::move(folder)) {}
 RecoveryFiles::~RecoveryFiles() = default;
 
 Status RecoveryFiles::Claim() {
+  ownPath_ = QDir(folder_).filePath(QStringLiteral("recovery-%1.tvm").arg(::getpid()));
   if (!QDir().mkpath(folder_)) return Fail(QStringLiteral("cannot create the folder %1").arg(folder_));
   // Two editors of one process (or a clock set back) may meet on a name: the
   // next millisecond is taken then.

@@ -10,9 +10,9 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>

@@ -46,8 +46,8 @@ class FakePlatform : public Platform {
   }
 
   // Scripts.
-  std::deque<bool> answers;                      // AskYesNo; missing answers give No
-  std::deque<SaveChoice> saveChoices;            // AskSaveChanges; else `answers` (Yes = Salva, No = Non salvare), else Annulla
+  std::deque<bool> answers;            // AskYesNo; missing answers give No
+  std::deque<SaveChoice> saveChoices;  // AskSaveChanges; else `answers` (Yes = Salva, No = Non salvare), else Annulla
   std::deque<std::optional<QString>> openFiles;  // ChooseOpenFile; missing = cancel
   std::deque<std::optional<QString>> saveFiles;  // ChooseSaveFile; missing = cancel
   QString printError;                            // returned by PrintImage
