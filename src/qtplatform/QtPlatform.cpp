@@ -84,9 +84,9 @@ SaveChoice QtPlatform::AskSaveChanges(const QString& title, const QString& text)
     return SaveChoice::kCancel;
   }
   QMessageBox box(QMessageBox::Warning, title, PlainLineBreaks(text), QMessageBox::NoButton, parent_.data());
-  QPushButton* save = box.addButton(QStringLiteral("Salva"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Non salvare"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+  QPushButton* save = box.addButton(QStringLiteral("&Salva"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("&Non salvare"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
   save->setObjectName(QStringLiteral("saveChangesSave"));
   discard->setObjectName(QStringLiteral("saveChangesDiscard"));
   cancel->setObjectName(QStringLiteral("saveChangesCancel"));
