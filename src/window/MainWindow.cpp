@@ -139,6 +139,7 @@ void Form1::BuildMenus() {
   addItem(file, "nNew", "New", &Editor::NewScore);
   addItem(file, "nOpen", "Open", &Editor::OpenCommand);
   addItem(file, "nSave", "Save", &Editor::SaveCommand);
+  addItem(file, "nSaveAs", "Salva con nome...", &Editor::SaveAsCommand);
   addItem(file, "nExportMusicXml", "Esporta MusicXML...", &Editor::ExportMusicXml);
   addItem(file, "nExportLilyPond", "Esporta LilyPond...", &Editor::ExportLilyPond);
   addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
