@@ -25,6 +25,7 @@ using pentara::Clock;
 class QuietPlatform : public pentara::Platform {
  public:
   bool AskYesNo(const QString&, const QString&, bool) override { return false; }
+  pentara::SaveChoice AskSaveChanges(const QString&, const QString&) override { return pentara::SaveChoice::kCancel; }
   void ShowNotice(const QString& text) override { notice = text; }
   std::optional<QString> ChooseOpenFile(const pentara::FileDialogRequest&) override { return {}; }
   std::optional<QString> ChooseSaveFile(const pentara::FileDialogRequest&) override { return {}; }

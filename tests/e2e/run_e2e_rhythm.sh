@@ -65,9 +65,8 @@ wait_for_messages 4
 wait_until 5 dot_ink_is 58 9 -gt "$empty" || fail "the note typed after \"Punto\" has no dot"
 [ "$(midi_messages)" = "$(note 3C)|$(note 3E)" ] || fail "MIDI log: $(midi_messages)"
 
-# 5. Ctrl+Q: "Vuoi veramente uscire dal programma?" Yes, "Vuoi Salvare?" No.
+# 5. Ctrl+Q with unsaved work: one question, answered "Non salvare".
 type_keys ctrl+q
-answer s
 answer n
 expect_app_exit
 echo "PASS: e2e rhythm test"
