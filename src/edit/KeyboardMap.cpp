@@ -35,20 +35,6 @@ constexpr KeyBinding kKeyTable[] = {
     {Qt::Key_G, kShift, Letter(4, true, false)},
     {Qt::Key_A, kShift, Letter(5, true, false)},
     {Qt::Key_B, kShift, Letter(6, true, false)},
-    {Qt::Key_C, kCtrl, Letter(0, false, true)},
-    {Qt::Key_D, kCtrl, Letter(1, false, true)},
-    {Qt::Key_E, kCtrl, Letter(2, false, true)},
-    {Qt::Key_F, kCtrl, Letter(3, false, true)},
-    {Qt::Key_G, kCtrl, Letter(4, false, true)},
-    {Qt::Key_A, kCtrl, Letter(5, false, true)},
-    {Qt::Key_B, kCtrl, Letter(6, false, true)},
-    {Qt::Key_C, kCtrl | kShift, Letter(0, true, true)},
-    {Qt::Key_D, kCtrl | kShift, Letter(1, true, true)},
-    {Qt::Key_E, kCtrl | kShift, Letter(2, true, true)},
-    {Qt::Key_F, kCtrl | kShift, Letter(3, true, true)},
-    {Qt::Key_G, kCtrl | kShift, Letter(4, true, true)},
-    {Qt::Key_A, kCtrl | kShift, Letter(5, true, true)},
-    {Qt::Key_B, kCtrl | kShift, Letter(6, true, true)},
 
     {Qt::Key_1, kNone, Do(KeyAction::NoteValue, 0)},
     {Qt::Key_2, kNone, Do(KeyAction::NoteValue, 1)},
@@ -90,6 +76,16 @@ constexpr KeyBinding kKeyTable[] = {
     {Qt::Key_Z, kCtrl, Do(KeyAction::Undo)},
     {Qt::Key_Z, kCtrl | kShift, Do(KeyAction::Redo)},
     {Qt::Key_Y, kCtrl, Do(KeyAction::Redo)},
+
+    {Qt::Key_A, kCtrl, Do(KeyAction::SelectAll)},
+    {Qt::Key_Left, kShift, Do(KeyAction::ExtendPrevious)},
+    {Qt::Key_Right, kShift, Do(KeyAction::ExtendNext)},
+    {Qt::Key_C, kCtrl, Do(KeyAction::Copy)},
+    {Qt::Key_X, kCtrl, Do(KeyAction::Cut)},
+    {Qt::Key_V, kCtrl, Do(KeyAction::Paste)},
+    {Qt::Key_Insert, kNone, Do(KeyAction::ToggleInsert)},
+    {Qt::Key_Up, kCtrl, Do(KeyAction::OctaveUp)},
+    {Qt::Key_Down, kCtrl, Do(KeyAction::OctaveDown)},
 };
 
 // Diatonic position of a white key: 7 per octave, C = 0 .. B = 6 within it.
