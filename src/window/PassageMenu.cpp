@@ -57,14 +57,14 @@ void AddPassageItems(QMainWindow& window, Editor& editor) {
     editor.Edits().Passages().Transpose(choice->interval, choice->down, choice->wholeScore, choice->changeKey);
   });
 
+  // The status bar shows only in insert mode, so that the designed layout of
+  // the window stays as it is the rest of the time.
   auto* insertSign = new QLabel(QStringLiteral("Inserimento"), &window);
   insertSign->setObjectName(QStringLiteral("insertMode"));
-  insertSign->setVisible(false);
-  // The status bar goes below the controls: the window grows by its height.
   QStatusBar* status = window.statusBar();
   status->addPermanentWidget(insertSign);
-  window.resize(window.width(), window.height() + status->sizeHint().height());
-  passages.onInsertModeChanged = [insertSign](bool on) { insertSign->setVisible(on); };
+  status->setVisible(false);
+  passages.onInsertModeChanged = [status](bool on) { status->setVisible(on); };
 }
 
 }  // namespace pentara
