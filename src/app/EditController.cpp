@@ -3,6 +3,7 @@
 
 #include "app/Editor.h"
 #include "app/ScoreDocument.h"
+#include "edit/EntryFields.h"
 #include "edit/ScoreEditCommand.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
@@ -30,6 +31,7 @@ EditController::EditController(Editor& editor, ScoreDocument& document, Platform
     ScrollToSelection();
   };
   QObject::connect(&document_, &ScoreDocument::EventsChanged, &document_, [this](int first) { Redraw(first); });
+  QObject::connect(&document_, &ScoreDocument::PropertiesChanged, &document_, [this] { Redraw(1); });
   QObject::connect(&document_, &ScoreDocument::StateChanged, &document_, [this] {
     if (onDocumentChanged) onDocumentChanged();
   });
@@ -119,8 +121,13 @@ bool EditController::PressKeyAtSelection(int key) {
     InsertKeyNow(key);
     return true;
   }
-  // A rest becomes a note of its own value.
-  const ScoreFields fields = NoteFields(key, document_.Store()[i].EventDuration);
+  // A rest becomes a note of its own value; a note keeps its rhythm and is
+  // spelled by the key.
+  const ScoreEvent& event = document_.Store()[i];
+  ScoreFields fields = NoteFields(key, event.EventDuration);
+  fields.extras = event.Extras;
+  if (event.IsRest()) fields.extras.tieToNext = false;
+  SpellByKey(fields.extras, key, document_.Properties().keyFifths);
   if (fields != FieldsOf(document_.Store()[i]) &&
       !PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("modifica nota"))))
     return true;
@@ -132,7 +139,8 @@ void EditController::NoteValueChosen(int index) {
   if (passages_.SetNoteValue(index)) return;
   if (!SelectedIsNote()) return;
   const int i = document_.Selection().Index();
-  const ScoreFields fields = NoteFields(document_.Store()[i].EventKey, index);
+  ScoreFields fields = NoteFields(document_.Store()[i].EventKey, index);
+  fields.extras = document_.Store()[i].Extras;
   if (fields != FieldsOf(document_.Store()[i]) &&
       !PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("cambio valore"))))
     return;
@@ -143,7 +151,8 @@ void EditController::RestValueChosen(int index) {
   if (passages_.SetRestValue(index)) return;
   const int i = document_.Selection().Index();
   if (i < 1 || i > document_.Store().EventCount() || !document_.Store()[i].IsRest()) return;
-  const ScoreFields fields = RestFields(index);
+  ScoreFields fields = RestFields(index);
+  fields.extras = document_.Store()[i].Extras;
   if (fields == FieldsOf(document_.Store()[i])) return;
   PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("cambio valore")));
 }
@@ -151,7 +160,9 @@ void EditController::RestValueChosen(int index) {
 bool EditController::InsertRestAtSelection() {
   const int i = document_.Selection().Index();
   if (i < 1 || i > document_.Store().EventCount()) return false;
-  PushChecked(InsertEventCommand(document_.Context(), i, RestFields(editor_.Entry().SelectedRestDuration)));
+  ScoreFields fields = RestFields(editor_.Entry().SelectedRestDuration);
+  fields.extras = editor_.Rhythm().InsertedExtras(0);
+  PushChecked(InsertEventCommand(document_.Context(), i, fields));
   return true;
 }
 
@@ -162,8 +173,9 @@ void EditController::InsertKeyNow(int key) {
     editor_.EnterKey(key);  // nothing selected: the note goes at the end
     return;
   }
-  if (PushChecked(InsertEventCommand(document_.Context(), i, NoteFields(key, editor_.Entry().SelectedDuration))))
-    SoundEvent(i);
+  ScoreFields fields = NoteFields(key, editor_.Entry().SelectedDuration);
+  fields.extras = editor_.Rhythm().InsertedExtras(key);
+  if (PushChecked(InsertEventCommand(document_.Context(), i, fields))) SoundEvent(i);
 }
 
 void EditController::InsertKey(int key) { InsertKeyNow(key); }
@@ -175,9 +187,10 @@ void EditController::StepSemitoneNow(int step) {
   const ScoreEvent& event = document_.Store()[i];
   const int key = event.EventKey + step;
   if (!IsValidKey(key)) return;  // F3 and E6 are the ends
-  if (PushChecked(ChangeEventCommand(document_.Context(), i, NoteFields(key, event.EventDuration),
-                                     QStringLiteral("modifica nota"))))
-    SoundEvent(i);
+  ScoreFields fields = NoteFields(key, event.EventDuration);
+  fields.extras = event.Extras;
+  SpellByKey(fields.extras, key, document_.Properties().keyFifths);
+  if (PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("modifica nota")))) SoundEvent(i);
 }
 
 void EditController::DeleteEventNow() {
@@ -204,16 +217,16 @@ int EditController::PlaybackStart() const {
 }
 
 EditController::ScoreSnapshot EditController::TakeSnapshot() {
-  return {EventsOf(document_.Store()), Selection().Index(), document_.Path()};
+  return {EventsOf(document_.Store()), Selection().Index(), document_.Path(), document_.Properties()};
 }
 
 void EditController::ScoreReplaced(const ScoreSnapshot& before, const QString& text, const QString& path,
                                    bool asSaved) {
   document_.Selection().Clear();
   marked_.clear();  // the page was reset
-  document_.MarkReplaced(
-      ReplacedScoreCommand(document_.Context(), text, before.events, before.selection, before.path, path), path,
-      asSaved);
+  auto command = ReplacedScoreCommand(document_.Context(), text, before.events, before.selection, before.path, path);
+  command->SetProperties(before.properties, document_.Properties());
+  document_.MarkReplaced(std::move(command), path, asSaved);
 }
 
 void EditController::Saved(const QString& path) { document_.MarkSaved(path); }
@@ -318,6 +331,9 @@ void EditController::HandleKey(const KeyIntent& intent) {
     case KeyAction::SaveScore:
       e.SaveCommand();
       return;
+    case KeyAction::SaveScoreAs:
+      e.SaveAsCommand();
+      return;
     case KeyAction::PrintPage:
       e.PrintPage();
       return;
@@ -356,6 +372,21 @@ void EditController::HandleKey(const KeyIntent& intent) {
       return;
     case KeyAction::OctaveDown:
       passages_.MoveOctave(true);
+      return;
+    case KeyAction::ToggleDot:
+      e.Rhythm().ToggleDot();
+      return;
+    case KeyAction::ToggleTie:
+      e.Rhythm().ToggleTie();
+      return;
+    case KeyAction::ToggleTriplet:
+      e.Rhythm().ToggleTriplet();
+      return;
+    case KeyAction::RespellUp:
+      e.Rhythm().Respell(1);
+      return;
+    case KeyAction::RespellDown:
+      e.Rhythm().Respell(-1);
       return;
   }
 }

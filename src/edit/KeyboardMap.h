@@ -26,6 +26,7 @@ enum class KeyAction {
   NewScore,        // Ctrl+N
   OpenScore,       // Ctrl+O
   SaveScore,       // Ctrl+S
+  SaveScoreAs,     // Ctrl+Shift+S
   PrintPage,       // Ctrl+P
   Exit,            // Ctrl+Q
   Undo,            // Ctrl+Z
@@ -39,6 +40,11 @@ enum class KeyAction {
   ToggleInsert,    // Insert: typed and clicked notes go in before the selection
   OctaveUp,        // Ctrl+Up
   OctaveDown,      // Ctrl+Down
+  ToggleDot,       // .: "Punto"
+  ToggleTie,       // +: "Legatura"
+  ToggleTriplet,   // Ctrl+3: "Terzina"
+  RespellUp,       // Alt+Up: the selected note spelled enharmonically
+  RespellDown,     // Alt+Down
 };
 
 struct KeyIntent {

@@ -134,6 +134,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nNew=New",
                                 "nOpen=Open",
                                 "nSave=Save",
+                                "nSaveAs=Salva con nome...",
                                 "nExportMusicXml=Esporta MusicXML...",
                                 "nExportLilyPond=Esporta LilyPond...",
                                 "nExportPdf=Esporta PDF...",
@@ -147,7 +148,11 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nPaste=Incolla",
                                 "nSelectAll=Seleziona tutto",
                                 "Partitura",
+                                "nMetre=Metro...",
+                                "nKeySignature=Tonalità...",
                                 "nTranspose=Trasponi...",
+                                "Note",
+                                "nRespell=Enarmonia",
                                 "Visualizza",
                                 "nZoomIn=Ingrandisci",
                                 "nZoomOut=Riduci",
@@ -312,7 +317,7 @@ TEST_F(MainWindowTest, QuickClicksEnterInOrderAndEachNoteCutsTheLast) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Event(i + 1).EventKey, keys[i]);
     EXPECT_EQ(Event(i + 1).EventOffset, KeyOffset[static_cast<size_t>(keys[i])]);
-    EXPECT_EQ(Event(i + 1).EventX, 40 + 18 * i);
+    EXPECT_EQ(Event(i + 1).EventX, 52 + 18 * i);  // after the 4/4 of a new score
   }
   Advance(320);
   const std::vector<MidiMessage> expected = {
@@ -321,19 +326,21 @@ TEST_F(MainWindowTest, QuickClicksEnterInOrderAndEachNoteCutsTheLast) {
   EXPECT_EQ(midi.messages[1].atMs, midi.messages[2].atMs);
 }
 
-TEST_F(MainWindowTest, CloseBoxAndExitAskTheSameQuestion) {
-  platform.answers = {false};
+TEST_F(MainWindowTest, CloseBoxAndExitAskOnlyWithUnsavedWorkAndAnnullaKeepsTheWindow) {
+  ClickKey(8);
+  platform.saveChoices = {SaveChoice::kCancel};
   EXPECT_FALSE(window->close());
-  platform.answers = {false};
+  platform.saveChoices = {SaveChoice::kCancel};
   window->findChild<QAction*>("nExit")->trigger();
   EXPECT_TRUE(window->isVisible());
   ASSERT_EQ(platform.questions.size(), 2u);
   for (const auto& q : platform.questions) {
     EXPECT_EQ(q.title, "Pentara");
-    EXPECT_EQ(q.text, "Vuoi veramente uscire dal programma?");
-    EXPECT_TRUE(q.questionIcon);
+    EXPECT_EQ(q.text, "La partitura ha modifiche non salvate. Salvarle?");
   }
   EXPECT_FALSE(platform.ended);
+  EXPECT_TRUE(platform.saveRequests.empty());
+  EXPECT_EQ(editor->Store().EventCount(), 1);
 }
 
 }  // namespace
