@@ -24,7 +24,12 @@ EditController::EditController(Editor& editor, ScoreDocument& document, Platform
     : editor_(editor),
       document_(document),
       platform_(platform),
-      glyphCache_([&editor](const char* file, QImage* into) { return editor.LoadDataPicture(file, into); }) {
+      glyphCache_([&editor](const char* file, QImage* into) { return editor.LoadDataPicture(file, into); }),
+      passages_(document, platform) {
+  passages_.onSelectionChanged = [this] {
+    RefreshSelectionMark();
+    ScrollToSelection();
+  };
   QObject::connect(&document_, &ScoreDocument::EventsChanged, &document_, [this](int first) { Redraw(first); });
   QObject::connect(&document_, &ScoreDocument::PropertiesChanged, &document_, [this] { Redraw(1); });
   QObject::connect(&document_, &ScoreDocument::StateChanged, &document_, [this] {
@@ -56,9 +61,13 @@ void EditController::RefreshSelectionMark() {
   StaffPage& page = editor_.Page();
   EraseSelectionMark(page, marked_);
   marked_.clear();
-  const int i = document_.Selection().Index();
-  if (i < 1 || i > document_.Store().EventCount()) return;
-  marked_ = EventGlyphAreas(document_.Store()[i], glyphCache_, editor_.Glyphs().SharpGlyph.size());
+  const EventSelection& selection = document_.Selection();
+  if (selection.IsEmpty() || selection.Last() > document_.Store().EventCount()) return;
+  for (int i = selection.First(); i <= selection.Last(); ++i) {
+    const std::vector<QRect> areas =
+        EventGlyphAreas(document_.Store()[i], glyphCache_, editor_.Glyphs().SharpGlyph.size());
+    marked_.insert(marked_.end(), areas.begin(), areas.end());
+  }
   DrawSelectionMark(page, marked_);
 }
 
@@ -108,6 +117,10 @@ bool EditController::SelectedIsNote() const {
 bool EditController::PressKeyAtSelection(int key) {
   const int i = document_.Selection().Index();
   if (i < 1 || i > document_.Store().EventCount()) return false;
+  if (passages_.InsertMode()) {
+    InsertKeyNow(key);
+    return true;
+  }
   // A rest becomes a note of its own value; a note keeps its rhythm and is
   // spelled by the key.
   const ScoreEvent& event = document_.Store()[i];
@@ -123,6 +136,7 @@ bool EditController::PressKeyAtSelection(int key) {
 }
 
 void EditController::NoteValueChosen(int index) {
+  if (passages_.SetNoteValue(index)) return;
   if (!SelectedIsNote()) return;
   const int i = document_.Selection().Index();
   ScoreFields fields = NoteFields(document_.Store()[i].EventKey, index);
@@ -134,6 +148,7 @@ void EditController::NoteValueChosen(int index) {
 }
 
 void EditController::RestValueChosen(int index) {
+  if (passages_.SetRestValue(index)) return;
   const int i = document_.Selection().Index();
   if (i < 1 || i > document_.Store().EventCount() || !document_.Store()[i].IsRest()) return;
   ScoreFields fields = RestFields(index);
@@ -166,6 +181,7 @@ void EditController::InsertKeyNow(int key) {
 void EditController::InsertKey(int key) { InsertKeyNow(key); }
 
 void EditController::StepSemitoneNow(int step) {
+  if (passages_.StepSemitones(step)) return;
   if (!SelectedIsNote()) return;
   const int i = document_.Selection().Index();
   const ScoreEvent& event = document_.Store()[i];
@@ -179,6 +195,7 @@ void EditController::StepSemitoneNow(int step) {
 
 void EditController::DeleteEventNow() {
   ScoreEventStore& store = document_.Store();
+  if (passages_.DeletePassage()) return;
   const int i = document_.Selection().Index();
   if (i >= 1 && i <= store.EventCount()) {
     PushChecked(DeleteEventCommand(document_.Context(), i));
@@ -227,6 +244,11 @@ void EditController::ClickPage(int x, int y) {
   });
 }
 
+void EditController::ExtendClickPage(int x, int y) {
+  const int i = EventAtPoint(document_.Store(), x, y, glyphCache_, editor_.Glyphs().SharpGlyph.size());
+  if (i >= 1) passages_.ExtendTo(i);
+}
+
 // ---------------------------------------------------------------- keyboard
 
 int EditController::PreviousNoteKey() const {
@@ -244,7 +266,7 @@ void EditController::TypeLetterNow(int letter, bool black, bool insert) {
   // sounds follows the note entered before it.
   const int key = KeyForLetter(letter, black, PreviousNoteKey());
   if (!IsValidKey(key)) return;
-  if (insert) {
+  if (insert || passages_.InsertMode()) {
     InsertKeyNow(key);
   } else {
     editor_.EnterKey(key);
@@ -323,6 +345,33 @@ void EditController::HandleKey(const KeyIntent& intent) {
       return;
     case KeyAction::Redo:
       Redo();
+      return;
+    case KeyAction::SelectAll:
+      passages_.SelectAll();
+      return;
+    case KeyAction::ExtendPrevious:
+      passages_.ExtendPrevious();
+      return;
+    case KeyAction::ExtendNext:
+      passages_.ExtendNext();
+      return;
+    case KeyAction::Copy:
+      passages_.Copy();
+      return;
+    case KeyAction::Cut:
+      passages_.Cut();
+      return;
+    case KeyAction::Paste:
+      passages_.Paste();
+      return;
+    case KeyAction::ToggleInsert:
+      passages_.ToggleInsertMode();
+      return;
+    case KeyAction::OctaveUp:
+      passages_.MoveOctave(false);
+      return;
+    case KeyAction::OctaveDown:
+      passages_.MoveOctave(true);
       return;
     case KeyAction::ToggleDot:
       e.Rhythm().ToggleDot();

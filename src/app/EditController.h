@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/PassageController.h"
 #include "edit/EditContext.h"
 #include "edit/EventList.h"
 #include "edit/EventSelection.h"
@@ -33,6 +34,8 @@ class EditController {
   EditController& operator=(const EditController&) = delete;
 
   QUndoStack& UndoStack();
+  // Range selection, clipboard, insert mode and passage changes.
+  PassageController& Passages() { return passages_; }
   const EventSelection& Selection() const;
   // The file the score was opened from or saved to; empty for a new score.
   const QString& DocumentPath() const;
@@ -40,8 +43,9 @@ class EditController {
   std::function<void()> onDocumentChanged;
 
   // User actions, each an entry of its own.
-  void ClickPage(int x, int y);  // selects the glyph there, or clears
-  void InsertKey(int key);       // Shift+click: a note before the selection
+  void ClickPage(int x, int y);        // selects the glyph there, or clears
+  void ExtendClickPage(int x, int y);  // Shift+click: the passage to the glyph there
+  void InsertKey(int key);             // Shift+click: a note before the selection
   void Undo();
   void Redo();
   void HandleKey(const KeyIntent& intent);  // a typed key (KeyboardMap)
@@ -98,6 +102,7 @@ class EditController {
   Platform& platform_;
   GlyphCache glyphCache_;
   std::vector<QRect> marked_;  // where the mark is drawn on the visible layer
+  PassageController passages_;
 };
 
 }  // namespace pentara

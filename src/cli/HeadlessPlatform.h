@@ -21,7 +21,12 @@ class HeadlessPlatform : public Platform {
   Status PrintImages(const std::vector<QImage>&) override;
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool) override {}
+  QString ClipboardText() override { return clipboard_; }
+  void SetClipboardText(const QString& text) override { clipboard_ = text; }
   void EndProgram(int exitCode) override;
+
+ private:
+  QString clipboard_;  // no desktop: the clipboard lives as long as the command
 };
 
 // An output that drops every message: the headless commands sound nothing.

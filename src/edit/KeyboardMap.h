@@ -31,6 +31,15 @@ enum class KeyAction {
   Exit,            // Ctrl+Q
   Undo,            // Ctrl+Z
   Redo,            // Ctrl+Shift+Z, Ctrl+Y
+  SelectAll,       // Ctrl+A
+  ExtendPrevious,  // Shift+Left
+  ExtendNext,      // Shift+Right
+  Copy,            // Ctrl+C
+  Cut,             // Ctrl+X
+  Paste,           // Ctrl+V
+  ToggleInsert,    // Insert: typed and clicked notes go in before the selection
+  OctaveUp,        // Ctrl+Up
+  OctaveDown,      // Ctrl+Down
   ToggleDot,       // .: "Punto"
   ToggleTie,       // +: "Legatura"
   ToggleTriplet,   // Ctrl+3: "Terzina"
@@ -42,7 +51,7 @@ struct KeyIntent {
   KeyAction action = KeyAction::None;
   int value = 0;        // the letter (0 = C .. 6 = B) or the value index (0..4)
   bool black = false;   // Shift+letter: the black key above the white one
-  bool insert = false;  // Ctrl+letter: insert before the selection instead of replacing it
+  bool insert = false;  // insert before the selection instead of replacing it
   bool operator==(const KeyIntent&) const = default;
 };
 

@@ -55,6 +55,11 @@ class Platform {
   // Busy (hourglass) mouse pointer on or off.
   virtual void SetBusyCursor(bool busy) = 0;
 
+  // The system clipboard's text (a copied passage is score-file text); empty
+  // when it holds none.
+  virtual QString ClipboardText() = 0;
+  virtual void SetClipboardText(const QString& text) = 0;
+
   // Ends the program at once; never returns to the caller in the real program.
   virtual void EndProgram(int exitCode) = 0;
 

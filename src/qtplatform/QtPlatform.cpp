@@ -2,6 +2,7 @@
 #include "qtplatform/QtPlatform.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -169,6 +170,10 @@ void QtPlatform::SetBusyCursor(bool busy) {
     QApplication::restoreOverrideCursor();
   }
 }
+
+QString QtPlatform::ClipboardText() { return QGuiApplication::clipboard()->text(); }
+
+void QtPlatform::SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 void QtPlatform::EndProgram(int exitCode) {
   std::fflush(stdout);

@@ -39,6 +39,8 @@ class QtPlatform : public Platform {
   Status PrintImages(const std::vector<QImage>& images) override;
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override;
+  QString ClipboardText() override;
+  void SetClipboardText(const QString& text) override;
   void EndProgram(int exitCode) override;
 
  private:

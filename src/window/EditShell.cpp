@@ -48,6 +48,8 @@ bool Repeats(KeyAction action) {
   switch (action) {
     case KeyAction::SelectPrevious:
     case KeyAction::SelectNext:
+    case KeyAction::ExtendPrevious:
+    case KeyAction::ExtendNext:
     case KeyAction::SemitoneUp:
     case KeyAction::SemitoneDown:
       return true;
@@ -94,7 +96,13 @@ EditShell::EditShell(QMainWindow& window, Editor& editor, PageView* pageFrame)
   if (pageFrame_) {
     pageFrame_->installEventFilter(this);  // the wheel
     // A click on the page, in page pixels whatever the zoom and the scroll value.
-    pageFrame_->onPageClick = [this](QPoint at) { editor_.Edits().ClickPage(at.x(), at.y()); };
+    pageFrame_->onPageClick = [this](QPoint at) {
+      if (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier) {
+        editor_.Edits().ExtendClickPage(at.x(), at.y());  // Shift+click: the passage to there
+      } else {
+        editor_.Edits().ClickPage(at.x(), at.y());
+      }
+    };
   }
 }
 

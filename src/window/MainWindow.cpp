@@ -23,6 +23,7 @@
 #include "window/EditShell.h"
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
+#include "window/PassageMenu.h"
 #include "window/PianoLayout.h"
 #include "window/RhythmToggles.h"
 #include "window/ScoreMenu.h"
@@ -146,6 +147,7 @@ void Form1::BuildMenus() {
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
   AddScoreMenu(*this, editor_);
+  AddPassageItems(*this, editor_);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);

@@ -61,6 +61,24 @@ Described Describe(const KeyIntent& intent) {
       return {editing, QStringLiteral("Un semitono più giù")};
     case KeyAction::PlayOrStop:
       return {playback, QStringLiteral("Ascolta / Stop")};
+    case KeyAction::SelectAll:
+      return {editing, QStringLiteral("Seleziona tutta la partitura")};
+    case KeyAction::ExtendPrevious:
+      return {editing, QStringLiteral("Estendi la selezione a sinistra (anche Shift+clic)")};
+    case KeyAction::ExtendNext:
+      return {editing, QStringLiteral("Estendi la selezione a destra (anche Shift+clic)")};
+    case KeyAction::Copy:
+      return {editing, QStringLiteral("Copia la selezione")};
+    case KeyAction::Cut:
+      return {editing, QStringLiteral("Taglia la selezione")};
+    case KeyAction::Paste:
+      return {editing, QStringLiteral("Incolla prima della selezione (o alla fine)")};
+    case KeyAction::ToggleInsert:
+      return {entry, QStringLiteral("Modo inserimento: le note vanno prima della selezione")};
+    case KeyAction::OctaveUp:
+      return {editing, QStringLiteral("Un'ottava più su")};
+    case KeyAction::OctaveDown:
+      return {editing, QStringLiteral("Un'ottava più giù")};
     case KeyAction::ToggleDot:
       return {values, QStringLiteral("Punto (la nota selezionata o le prossime)")};
     case KeyAction::ToggleTie:

@@ -23,8 +23,18 @@ TEST(KeyboardMap, KeyPressesMeanWhatTheTableSays) {
       {Qt::Key_C, none, {A::Note, 0, false, false}},
       {Qt::Key_B, none, {A::Note, 6, false, false}},
       {Qt::Key_F, shift, {A::Note, 3, true, false}},
-      {Qt::Key_G, ctrl, {A::Note, 4, false, true}},
-      {Qt::Key_A, ctrl | shift, {A::Note, 5, true, true}},
+      // Ctrl+letter is no insertion: the clipboard and the selection have Ctrl.
+      {Qt::Key_C, ctrl, {A::Copy}},
+      {Qt::Key_X, ctrl, {A::Cut}},
+      {Qt::Key_V, ctrl, {A::Paste}},
+      {Qt::Key_A, ctrl, {A::SelectAll}},
+      {Qt::Key_G, ctrl, {}},
+      {Qt::Key_A, ctrl | shift, {}},
+      {Qt::Key_Insert, none, {A::ToggleInsert}},
+      {Qt::Key_Left, shift, {A::ExtendPrevious}},
+      {Qt::Key_Right, shift, {A::ExtendNext}},
+      {Qt::Key_Up, ctrl, {A::OctaveUp}},
+      {Qt::Key_Down, ctrl, {A::OctaveDown}},
       {Qt::Key_1, none, {A::NoteValue, 0}},
       {Qt::Key_5, Qt::KeypadModifier, {A::NoteValue, 4}},  // keypad digits count as digits
       {Qt::Key_Exclam, shift, {A::RestValue, 0}},          // Shift+1, US and Italian

@@ -39,6 +39,11 @@ class FakePlatform : public Platform {
   Status PrintImages(const std::vector<QImage>& images) override;
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override { busyChanges.push_back(busy); }
+  // The clipboard; tests may share one string between two fakes.
+  QString ClipboardText() override { return *clipboard; }
+  void SetClipboardText(const QString& text) override { *clipboard = text; }
+  QString ownClipboard;
+  QString* clipboard = &ownClipboard;
   // Throws ProgramEnded, so an interrupted handler never resumes.
   void EndProgram(int exitCode) override {
     ended = true;
