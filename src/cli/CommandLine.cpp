@@ -74,6 +74,11 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
   parser.addOptions(
       {midiOut, soundfont, listPorts, exportPage, exportMidi, exportMusicXml, exportLilyPond, exportPdf, onePage});
   parser.addOption(zoom);
+  const QCommandLineOption lang(QStringLiteral("lang"),
+                                QStringLiteral("Language of the interface for this session: it (Italian) or en "
+                                               "(English)."),
+                                QStringLiteral("LANG"));
+  parser.addOption(lang);
   parser.addPositionalArgument(QStringLiteral("SCORE.tvm"),
                                QStringLiteral("Score file to open, or MIDI file to import."),
                                QStringLiteral("[SCORE.tvm]"));
@@ -104,6 +109,13 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
                        .arg(ZoomModel::kStep));
     }
     options->zoomPercent = percent;
+  }
+  if (parser.isSet(lang)) {
+    const QString code = parser.value(lang);
+    if (code != QLatin1String("it") && code != QLatin1String("en")) {
+      return usage(QStringLiteral("--lang %1: the language is it or en.").arg(code));
+    }
+    options->language = code;
   }
   const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi)) +
                        int(parser.isSet(exportMusicXml)) + int(parser.isSet(exportLilyPond)) +

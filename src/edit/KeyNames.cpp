@@ -18,11 +18,10 @@ int ScientificOctave(int key) { return MidiNoteForKey(key) / 12 - 1; }
 
 }  // namespace
 
-// The Italian octaves are numbered one lower: middle C is Do3.
+// Scientific octaves in both spellings: middle C is Do4 = C4.
 QString ItalianKeyName(int key) {
   if (!IsValidKey(key)) return {};
-  return QString::fromLatin1(kItalian[static_cast<size_t>(PitchClass(key))]) +
-         QString::number(ScientificOctave(key) - 1);
+  return QString::fromLatin1(kItalian[static_cast<size_t>(PitchClass(key))]) + QString::number(ScientificOctave(key));
 }
 
 QString ScientificKeyName(int key) {

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,7 +21,10 @@
 #include "platform/Platform.h"
 #include "render/SelectionMark.h"
 #include "render/StaffPage.h"
+#include "window/AccessibleControls.h"
 #include "window/EditShell.h"
+#include "window/FocusAreas.h"
+#include "window/LanguageMenu.h"
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
 #include "window/PianoLayout.h"
@@ -88,6 +92,7 @@ void ClickBox::paintEvent(QPaintEvent*) {
   painter.fillRect(0, height() - b, width(), b, border);
   painter.fillRect(0, 0, b, height(), border);
   painter.fillRect(width() - b, 0, b, height(), border);
+  DrawFocusFrame(painter, *this);
 }
 
 void ClickBox::mousePressEvent(QMouseEvent* event) {
@@ -119,6 +124,8 @@ Form1::Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins
   zoom_ = new ZoomedLayout(*this, centralWidget());
   AddShortcutSheet(*this);
   new EditShell(*this, editor_, page_);
+  accessibility_ = new AccessibleControls(*this, editor_, page_);
+  new FocusAreas(*this, page_);
   resize(792, 546);
   editor_.SetSelectorBackColor(noteSelectors_[0]->Color().rgb());
   editor_.SetView(this);
@@ -130,21 +137,22 @@ void Form1::BuildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
   file->setObjectName(QStringLiteral("nFile"));
   const auto addItem = [this](QMenu* menu, const char* name, const char* caption, void (Editor::*handler)()) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("Form1", caption));
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, handler] { RunMenuCommand(handler); });
   };
-  addItem(file, "nNew", "New", &Editor::NewScore);
-  addItem(file, "nOpen", "Open", &Editor::OpenCommand);
-  addItem(file, "nSave", "Save", &Editor::SaveCommand);
-  addItem(file, "nExportMusicXml", "Esporta MusicXML...", &Editor::ExportMusicXml);
-  addItem(file, "nExportLilyPond", "Esporta LilyPond...", &Editor::ExportLilyPond);
-  addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
-  addItem(file, "nExit", "Exit", &Editor::ExitCommand);
+  addItem(file, "nNew", QT_TRANSLATE_NOOP("Form1", "New"), &Editor::NewScore);
+  addItem(file, "nOpen", QT_TRANSLATE_NOOP("Form1", "Open"), &Editor::OpenCommand);
+  addItem(file, "nSave", QT_TRANSLATE_NOOP("Form1", "Save"), &Editor::SaveCommand);
+  addItem(file, "nExportMusicXml", QT_TRANSLATE_NOOP("Form1", "Esporta MusicXML..."), &Editor::ExportMusicXml);
+  addItem(file, "nExportLilyPond", QT_TRANSLATE_NOOP("Form1", "Esporta LilyPond..."), &Editor::ExportLilyPond);
+  addItem(file, "nExportPdf", QT_TRANSLATE_NOOP("Form1", "Esporta PDF..."), &Editor::ExportPdf);
+  addItem(file, "nExit", QT_TRANSLATE_NOOP("Form1", "Exit"), &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
-  addItem(info, "sAbout", "Info", &Editor::ShowInfo);
+  addItem(info, "sAbout", QT_TRANSLATE_NOOP("Form1", "Info"), &Editor::ShowInfo);
+  AddLanguageMenu(*info, platform_);
 }
 
 void Form1::BuildControls(const BuiltinPictures& builtins) {
@@ -309,6 +317,7 @@ void Form1::PageChanged() {
   SyncScrollRange(*scroll_, editor_.Page());  // pages come and go with the drawing
   page_->update();
   RefreshGlyphBuffers();
+  if (accessibility_) accessibility_->PageChanged();
 }
 
 void Form1::ScrollChanged(int value) {
@@ -331,6 +340,7 @@ void Form1::SelectorsChanged() {
     restSelectors_[static_cast<size_t>(i)]->SetColor(QColor::fromRgb(editor_.RestSelectorColor(i)));
   }
   RefreshGlyphBuffers();
+  if (accessibility_) accessibility_->SelectorsChanged();
 }
 
 void Form1::RequestClose() { close(); }

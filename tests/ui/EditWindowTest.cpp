@@ -48,7 +48,7 @@ TEST_F(EditWindow, MenusShortcutsAndTooltips) {
   EXPECT_EQ(Action("nUndo")->text(), "Annulla");
   EXPECT_FALSE(Action("nUndo")->isEnabled());
 
-  EXPECT_EQ(Control("Picture13")->toolTip(), "Do3 (C4)");
+  EXPECT_EQ(Control("Picture13")->toolTip(), "Do4 (C4)");
   EXPECT_EQ(Control("Picture8")->toolTip(), "Fa#2 (F#3)");
   EXPECT_EQ(Control("Command3")->toolTip(), "Ascolta (Spazio)");
   EXPECT_EQ(Control("Command2")->toolTip(), "Stampa (Ctrl+P)");
