@@ -134,7 +134,7 @@ Form1::Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins
 Form1::~Form1() { editor_.SetView(nullptr); }
 
 void Form1::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  QMenu* file = menuBar()->addMenu(QCoreApplication::translate("Form1", "File"));
   file->setObjectName(QStringLiteral("nFile"));
   const auto addItem = [this](QMenu* menu, const char* name, const char* caption, void (Editor::*handler)()) {
     QAction* action = menu->addAction(QCoreApplication::translate("Form1", caption));
@@ -149,7 +149,7 @@ void Form1::BuildMenus() {
   addItem(file, "nExportPdf", QT_TRANSLATE_NOOP("Form1", "Esporta PDF..."), &Editor::ExportPdf);
   addItem(file, "nExit", QT_TRANSLATE_NOOP("Form1", "Exit"), &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
-  QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
+  QMenu* info = menuBar()->addMenu(QCoreApplication::translate("Form1", "Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", QT_TRANSLATE_NOOP("Form1", "Info"), &Editor::ShowInfo);
   AddLanguageMenu(*info, platform_);
@@ -211,15 +211,18 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   restBuffer_ = makeBuffer("Picture42", 176, 336);
 
   const ButtonPlace buttons[] = {
-      {"Command4", "Cancella nota", 392, 296, 89, 25, true}, {"Command3", "Ascolta", 512, 296, 65, 25, true},
-      {"Command5", "Stop", 584, 296, 65, 25, true},          {"Command2", "Stampa", 680, 296, 73, 25, true},
-      {"Command1", ".......", 664, 344, 89, 25, false},      {"Command6", "Inserisci Pausa", 32, 408, 89, 25, true},
-      {"Command7", "Crea midi file", 32, 480, 89, 25, true},
+      {"Command4", QT_TRANSLATE_NOOP("Form1", "Cancella nota"), 392, 296, 89, 25, true},
+      {"Command3", QT_TRANSLATE_NOOP("Form1", "Ascolta"), 512, 296, 65, 25, true},
+      {"Command5", QT_TRANSLATE_NOOP("Form1", "Stop"), 584, 296, 65, 25, true},
+      {"Command2", QT_TRANSLATE_NOOP("Form1", "Stampa"), 680, 296, 73, 25, true},
+      {"Command1", ".......", 664, 344, 89, 25, false},
+      {"Command6", QT_TRANSLATE_NOOP("Form1", "Inserisci Pausa"), 32, 408, 89, 25, true},
+      {"Command7", QT_TRANSLATE_NOOP("Form1", "Crea midi file"), 32, 480, 89, 25, true},
   };
   QFont smallFont = client->font();
   smallFont.setPointSize(8);
   for (const ButtonPlace& place : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(place.caption), client);
+    auto* button = new QPushButton(QCoreApplication::translate("Form1", place.caption), client);
     button->setObjectName(QString::fromLatin1(place.name));
     button->setGeometry(place.x, place.y, place.w, place.h);
     button->setFont(smallFont);
