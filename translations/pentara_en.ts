@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
     <name>AccessibleControls</name>
@@ -42,6 +41,18 @@
     <message>
         <source>Semibreve</source>
         <translation>Whole note</translation>
+    </message>
+    <message>
+        <source>Pentara</source>
+        <translation>Pentara</translation>
+    </message>
+    <message>
+        <source>Pagina</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Scorrimento della pagina</source>
+        <translation>Page scroll bar</translation>
     </message>
 </context>
 <context>
@@ -234,6 +245,57 @@
     <message>
         <source>Crea midi file</source>
         <translation>Make MIDI file</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Do</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Do#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Re#</source>
+        <translation>D#</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>Fa#</source>
+        <translation>F#</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Sol#</source>
+        <translation>G#</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>La#</source>
+        <translation>A#</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>B</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it_IT">
 <context>
     <name>AccessibleControls</name>
@@ -42,6 +41,18 @@
     <message>
         <source>Semibreve</source>
         <translation>Semibreve</translation>
+    </message>
+    <message>
+        <source>Pentara</source>
+        <translation>Pentara</translation>
+    </message>
+    <message>
+        <source>Pagina</source>
+        <translation>Pagina</translation>
+    </message>
+    <message>
+        <source>Scorrimento della pagina</source>
+        <translation>Scorrimento della pagina</translation>
     </message>
 </context>
 <context>
@@ -234,6 +245,57 @@
     <message>
         <source>Crea midi file</source>
         <translation>Crea midi file</translation>
+    </message>
+</context>
+<context>
+    <name>KeyNames</name>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Do#</source>
+        <translation>Do#</translation>
+    </message>
+    <message>
+        <source>Re</source>
+        <translation>Re</translation>
+    </message>
+    <message>
+        <source>Re#</source>
+        <translation>Re#</translation>
+    </message>
+    <message>
+        <source>Mi</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Fa</source>
+        <translation>Fa</translation>
+    </message>
+    <message>
+        <source>Fa#</source>
+        <translation>Fa#</translation>
+    </message>
+    <message>
+        <source>Sol</source>
+        <translation>Sol</translation>
+    </message>
+    <message>
+        <source>Sol#</source>
+        <translation>Sol#</translation>
+    </message>
+    <message>
+        <source>La</source>
+        <translation>La</translation>
+    </message>
+    <message>
+        <source>La#</source>
+        <translation>La#</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Si</translation>
     </message>
 </context>
 <context>

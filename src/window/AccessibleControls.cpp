@@ -166,15 +166,15 @@ AccessibleControls::~AccessibleControls() {
 
 void AccessibleControls::NameControls() {
   if (QWidget* client = window_.centralWidget()) {
-    client->setAccessibleName(Translated("Pentara"));
+    client->setAccessibleName(Translated(QT_TRANSLATE_NOOP("AccessibleControls", "Pentara")));
   }
   if (page_) {
     page_->setProperty(kRoleProperty, QByteArrayLiteral("list"));
-    page_->setAccessibleName(Translated("Pagina"));
+    page_->setAccessibleName(Translated(QT_TRANSLATE_NOOP("AccessibleControls", "Pagina")));
     page_->setFocusPolicy(Qt::StrongFocus);
   }
   for (QScrollBar* bar : window_.findChildren<QScrollBar*>()) {
-    bar->setAccessibleName(Translated("Scorrimento della pagina"));
+    bar->setAccessibleName(Translated(QT_TRANSLATE_NOOP("AccessibleControls", "Scorrimento della pagina")));
   }
   for (const PianoKey& key : PianoKeys) {
     auto* box = window_.findChild<ClickBox*>(QString::fromLatin1(key.name));
