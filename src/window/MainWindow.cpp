@@ -28,6 +28,8 @@
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
 #include "window/PianoLayout.h"
+#include "window/RhythmToggles.h"
+#include "window/ScoreMenu.h"
 #include "window/ShortcutSheet.h"
 #include "window/ZoomScale.h"
 #include "window/ZoomedLayout.h"
@@ -149,6 +151,7 @@ void Form1::BuildMenus() {
   addItem(file, "nExportPdf", QT_TRANSLATE_NOOP("Form1", "Esporta PDF..."), &Editor::ExportPdf);
   addItem(file, "nExit", QT_TRANSLATE_NOOP("Form1", "Exit"), &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
+  AddScoreMenu(*this, editor_);
   QMenu* info = menuBar()->addMenu(QCoreApplication::translate("Form1", "Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", QT_TRANSLATE_NOOP("Form1", "Info"), &Editor::ShowInfo);
@@ -209,6 +212,7 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   noteBuffer_ = makeBuffer("Picture44", 176, 296);
   sharpBuffer_ = makeBuffer("Picture45", 200, 296);
   restBuffer_ = makeBuffer("Picture42", 176, 336);
+  AddRhythmToggles(client, editor_);
 
   const ButtonPlace buttons[] = {
       {"Command4", QT_TRANSLATE_NOOP("Form1", "Cancella nota"), 392, 296, 89, 25, true},
