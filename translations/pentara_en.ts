@@ -313,4 +313,31 @@
         <translation>The chosen language takes effect at the next start.</translation>
     </message>
 </context>
+<context>
+    <name>RhythmToggles</name>
+    <message>
+        <source>Punto</source>
+        <translation>Dot</translation>
+    </message>
+    <message>
+        <source>Punto (.)</source>
+        <translation>Dot (.)</translation>
+    </message>
+    <message>
+        <source>Legatura</source>
+        <translation>Tie</translation>
+    </message>
+    <message>
+        <source>Legatura (+)</source>
+        <translation>Tie (+)</translation>
+    </message>
+    <message>
+        <source>Terzina</source>
+        <translation>Triplet</translation>
+    </message>
+    <message>
+        <source>Terzina (Ctrl+3)</source>
+        <translation>Triplet (Ctrl+3)</translation>
+    </message>
+</context>
 </TS>

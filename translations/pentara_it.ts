@@ -313,4 +313,31 @@
         <translation>La lingua scelta vale dal prossimo avvio.</translation>
     </message>
 </context>
+<context>
+    <name>RhythmToggles</name>
+    <message>
+        <source>Punto</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Punto (.)</source>
+        <translation>Punto (.)</translation>
+    </message>
+    <message>
+        <source>Legatura</source>
+        <translation>Legatura</translation>
+    </message>
+    <message>
+        <source>Legatura (+)</source>
+        <translation>Legatura (+)</translation>
+    </message>
+    <message>
+        <source>Terzina</source>
+        <translation>Terzina</translation>
+    </message>
+    <message>
+        <source>Terzina (Ctrl+3)</source>
+        <translation>Terzina (Ctrl+3)</translation>
+    </message>
+</context>
 </TS>

@@ -79,7 +79,7 @@ TEST_P(WindowLanguage, ControlsSpeakTheLanguage) {
   QStringList menus;
   for (QAction* a : window->menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus.value(0), "File");
-  EXPECT_EQ(menus.value(3), english ? "About" : "Info");
+  EXPECT_EQ(menus.value(menus.size() - 1), english ? "About" : "Info");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowLanguage,
