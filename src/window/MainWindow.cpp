@@ -146,6 +146,7 @@ void Form1::BuildMenus() {
   addItem(file, "nNew", QT_TRANSLATE_NOOP("Form1", "New"), &Editor::NewScore);
   addItem(file, "nOpen", QT_TRANSLATE_NOOP("Form1", "Open"), &Editor::OpenCommand);
   addItem(file, "nSave", QT_TRANSLATE_NOOP("Form1", "Save"), &Editor::SaveCommand);
+  addItem(file, "nSaveAs", QT_TRANSLATE_NOOP("Form1", "Salva con nome..."), &Editor::SaveAsCommand);
   addItem(file, "nExportMusicXml", QT_TRANSLATE_NOOP("Form1", "Esporta MusicXML..."), &Editor::ExportMusicXml);
   addItem(file, "nExportLilyPond", QT_TRANSLATE_NOOP("Form1", "Esporta LilyPond..."), &Editor::ExportLilyPond);
   addItem(file, "nExportPdf", QT_TRANSLATE_NOOP("Form1", "Esporta PDF..."), &Editor::ExportPdf);
@@ -158,7 +159,8 @@ void Form1::BuildMenus() {
   AddLanguageMenu(*info, platform_);
 }
 
-void Form1::BuildControls(const BuiltinPictures& builtins) {
+// The whole layout of the controls, from top to bottom.
+void Form1::BuildControls(const BuiltinPictures& builtins) {  // NOLINT(readability-function-size)
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
