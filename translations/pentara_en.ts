@@ -246,6 +246,10 @@
         <source>Crea midi file</source>
         <translation>Make MIDI file</translation>
     </message>
+    <message>
+        <source>Salva con nome...</source>
+        <translation>Save As...</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>

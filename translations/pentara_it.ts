@@ -246,6 +246,10 @@
         <source>Crea midi file</source>
         <translation>Crea midi file</translation>
     </message>
+    <message>
+        <source>Salva con nome...</source>
+        <translation>Salva con nome...</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
