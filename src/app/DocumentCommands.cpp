@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DocumentCommands.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -20,9 +21,10 @@ namespace pentara {
 
 namespace {
 
-const char* const kScoreFilter = "Music File (*.tvm)|*.tvm";
-const char* const kOpenFilter = "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi";
-const char* const kMidiFilter = "Music File (*.mid)|*.mid";
+const char* const kScoreFilter = QT_TRANSLATE_NOOP("DocumentCommands", "Music File (*.tvm)|*.tvm");
+const char* const kOpenFilter =
+    QT_TRANSLATE_NOOP("DocumentCommands", "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi");
+const char* const kMidiFilter = QT_TRANSLATE_NOOP("DocumentCommands", "Music File (*.mid)|*.mid");
 const char* const kMusicXmlFilter = "MusicXML (*.musicxml)|*.musicxml";
 const char* const kLilyPondFilter = "LilyPond (*.ly)|*.ly";
 const char* const kPdfFilter = "PDF (*.pdf)|*.pdf";
@@ -117,7 +119,7 @@ QString DocumentCommands::ScoreTitle() const {
 
 QString DocumentCommands::ExportFile(const char* filter, const QString& extension, const char* kind,
                                      const std::function<QByteArray()>& build) {
-  FileDialogRequest request{QString::fromLatin1(filter), ScoreDialogFolder(),
+  FileDialogRequest request{QCoreApplication::translate("DocumentCommands", filter), ScoreDialogFolder(),
                             SuggestExportFileName(scoreDialogFileName_, extension)};
   const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
   if (!chosen || chosen->isEmpty()) return {};
@@ -176,7 +178,8 @@ Status DocumentCommands::SaveScore() {
 Status DocumentCommands::SaveScoreAs() {
   QString offered = scoreDialogFileName_;
   for (;;) {
-    FileDialogRequest request{QString::fromLatin1(kScoreFilter), ScoreDialogFolder(), offered};
+    FileDialogRequest request{QCoreApplication::translate("DocumentCommands", kScoreFilter), ScoreDialogFolder(),
+                              offered};
     const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
     if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
     offered = *chosen;
@@ -209,7 +212,8 @@ Status DocumentCommands::WriteScore(const QString& path) {
 }
 
 Status DocumentCommands::OpenScore() {
-  FileDialogRequest request{QString::fromLatin1(kOpenFilter), ScoreDialogFolder(), scoreDialogFileName_};
+  FileDialogRequest request{QCoreApplication::translate("DocumentCommands", kOpenFilter), ScoreDialogFolder(),
+                            scoreDialogFileName_};
   const std::optional<QString> chosen = platform_.ChooseOpenFile(request);
   if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
   Status opened = OpenScoreFile(*chosen);

@@ -65,6 +65,8 @@ constexpr OptionRow kOptionTable[] = {
      nullptr, 0},
     {"zoom", Options::Mode::Window, "PERCENT",
      "Zoom of the window for this session, 100 to 400 in steps of 25; turns \"Adatta alla finestra\" off.", nullptr, 0},
+    {"lang", Options::Mode::Window, "LANG", "Language of the interface for this session: it (Italian) or en (English).",
+     nullptr, 0},
 };
 
 bool IsCommand(const OptionRow& row) { return row.mode != Options::Mode::Window; }
@@ -96,6 +98,13 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
   const QString zoom = QStringLiteral("zoom");
   const QString page = QStringLiteral("page");
   if (parser.isSet(soundfont)) options.midi.soundfont = parser.value(soundfont);
+  if (const QString lang = QStringLiteral("lang"); parser.isSet(lang)) {
+    const QString code = parser.value(lang);
+    if (code != QLatin1String("it") && code != QLatin1String("en")) {
+      return usage(QStringLiteral("--lang %1: the language is it or en.").arg(code));
+    }
+    options.language = code;
+  }
   if (parser.isSet(midiOut)) {
     const Result<MidiOutputChoice> choice = ParseMidiOutChoice(parser.value(midiOut), options.midi);
     if (!choice) return usage(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));

@@ -31,6 +31,7 @@ struct Options {
   QString output;       // the exports
   int zoomPercent = 0;  // Window: --zoom for this session, 0 when not given
   int page = 0;         // ExportPage: the one page to write (from 1); 0 writes every page
+  QString language;     // --lang: "it" or "en" for this session, empty when not given
 };
 
 // Parses the arguments without an application object, so that the kind of

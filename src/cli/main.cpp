@@ -13,11 +13,12 @@
 #include "cli/HeadlessCommands.h"
 #include "cli/StartupAssets.h"
 #include "cli/StartupTestInput.h"
+#include "qtplatform/InterfaceLanguage.h"
 #include "qtplatform/QtPlatform.h"
-#include "qtplatform/QtTranslations.h"
 #include "qtplatform/SignalHandling.h"
 #include "sound/MidiOutput.h"
 #include "window/FirstPaintWatcher.h"
+#include "window/LanguageMenu.h"
 #include "window/MainWindow.h"
 #include "window/ZoomSettings.h"
 #include "window/ZoomedLayout.h"
@@ -34,9 +35,12 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   }
   QApplication app(argc, argv);
   SetApplicationNames();
-  // Qt's own dialogs and buttons speak Italian like the rest of the window.
-  QTranslator qtTexts;
-  if (const Status texts = InstallQtItalianTexts(qtTexts); !texts) PrintError(texts.reason());
+  // The interface language: --lang for this session, else "Info > Lingua", else
+  // the system's. Qt's own dialogs and buttons follow it.
+  std::vector<std::unique_ptr<QTranslator>> translators;
+  const QString chosen = options.language.isEmpty() ? SavedInterfaceLanguage() : options.language;
+  const InterfaceLanguage language = LanguageNamed(chosen).value_or(LanguageFromEnvironment());
+  if (const Status texts = InstallInterfaceLanguage(language, translators); !texts) PrintError(texts.reason());
   QGuiApplication::setApplicationDisplayName(QString::fromLatin1(Editor::kCaption));
   QtPlatform platform;
   platform.SetUnattended(qEnvironmentVariableIntValue("PENTARA_EXIT_AFTER_SHOWN") == 1);

@@ -119,11 +119,11 @@ void EditShell::ShowShortcuts() {
   const auto tip = [this](const QString& name, const QString& text) {
     if (QWidget* w = window_.findChild<QWidget*>(name)) w->setToolTip(text);
   };
-  tip(QStringLiteral("Command4"), QStringLiteral("Cancella nota (Backspace, Canc)"));
-  tip(QStringLiteral("Command3"), QStringLiteral("Ascolta (Spazio)"));
-  tip(QStringLiteral("Command5"), QStringLiteral("Stop (Spazio)"));
-  tip(QStringLiteral("Command2"), QStringLiteral("Stampa (Ctrl+P)"));
-  tip(QStringLiteral("Command6"), QStringLiteral("Inserisci Pausa (0, R)"));
+  tip(QStringLiteral("Command4"), QCoreApplication::translate("EditShell", "Cancella nota (Backspace, Canc)"));
+  tip(QStringLiteral("Command3"), QCoreApplication::translate("EditShell", "Ascolta (Spazio)"));
+  tip(QStringLiteral("Command5"), QCoreApplication::translate("EditShell", "Stop (Spazio)"));
+  tip(QStringLiteral("Command2"), QCoreApplication::translate("EditShell", "Stampa (Ctrl+P)"));
+  tip(QStringLiteral("Command6"), QCoreApplication::translate("EditShell", "Inserisci Pausa (0, R)"));
   static constexpr const char* kRestNames[kDurationCount] = {
       "Pausa di semicroma", "Pausa di croma", "Pausa di semiminima", "Pausa di minima", "Pausa di semibreve"};
   for (int i = 0; i < kDurationCount; ++i) {

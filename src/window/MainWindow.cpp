@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLabel>
@@ -20,7 +21,10 @@
 #include "platform/Platform.h"
 #include "render/SelectionMark.h"
 #include "render/StaffPage.h"
+#include "window/AccessibleControls.h"
 #include "window/EditShell.h"
+#include "window/FocusAreas.h"
+#include "window/LanguageMenu.h"
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
 #include "window/PassageMenu.h"
@@ -91,6 +95,7 @@ void ClickBox::paintEvent(QPaintEvent*) {
   painter.fillRect(0, height() - b, width(), b, border);
   painter.fillRect(0, 0, b, height(), border);
   painter.fillRect(width() - b, 0, b, height(), border);
+  DrawFocusFrame(painter, *this);
 }
 
 void ClickBox::mousePressEvent(QMouseEvent* event) {
@@ -122,6 +127,8 @@ Form1::Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins
   zoom_ = new ZoomedLayout(*this, centralWidget());
   AddShortcutSheet(*this);
   new EditShell(*this, editor_, page_);
+  accessibility_ = new AccessibleControls(*this, editor_, page_);
+  new FocusAreas(*this, page_);
   resize(792, 546);
   editor_.SetSelectorBackColor(noteSelectors_[0]->Color().rgb());
   editor_.SetView(this);
@@ -130,27 +137,28 @@ Form1::Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins
 Form1::~Form1() { editor_.SetView(nullptr); }
 
 void Form1::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
+  QMenu* file = menuBar()->addMenu(QCoreApplication::translate("Form1", "File"));
   file->setObjectName(QStringLiteral("nFile"));
   const auto addItem = [this](QMenu* menu, const char* name, const char* caption, void (Editor::*handler)()) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("Form1", caption));
     action->setObjectName(QString::fromLatin1(name));
     connect(action, &QAction::triggered, this, [this, handler] { RunMenuCommand(handler); });
   };
-  addItem(file, "nNew", "New", &Editor::NewScore);
-  addItem(file, "nOpen", "Open", &Editor::OpenCommand);
-  addItem(file, "nSave", "Save", &Editor::SaveCommand);
-  addItem(file, "nSaveAs", "Salva con nome...", &Editor::SaveAsCommand);
-  addItem(file, "nExportMusicXml", "Esporta MusicXML...", &Editor::ExportMusicXml);
-  addItem(file, "nExportLilyPond", "Esporta LilyPond...", &Editor::ExportLilyPond);
-  addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
-  addItem(file, "nExit", "Exit", &Editor::ExitCommand);
+  addItem(file, "nNew", QT_TRANSLATE_NOOP("Form1", "New"), &Editor::NewScore);
+  addItem(file, "nOpen", QT_TRANSLATE_NOOP("Form1", "Open"), &Editor::OpenCommand);
+  addItem(file, "nSave", QT_TRANSLATE_NOOP("Form1", "Save"), &Editor::SaveCommand);
+  addItem(file, "nSaveAs", QT_TRANSLATE_NOOP("Form1", "Salva con nome..."), &Editor::SaveAsCommand);
+  addItem(file, "nExportMusicXml", QT_TRANSLATE_NOOP("Form1", "Esporta MusicXML..."), &Editor::ExportMusicXml);
+  addItem(file, "nExportLilyPond", QT_TRANSLATE_NOOP("Form1", "Esporta LilyPond..."), &Editor::ExportLilyPond);
+  addItem(file, "nExportPdf", QT_TRANSLATE_NOOP("Form1", "Esporta PDF..."), &Editor::ExportPdf);
+  addItem(file, "nExit", QT_TRANSLATE_NOOP("Form1", "Exit"), &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
   AddScoreMenu(*this, editor_);
   AddPassageItems(*this, editor_);
-  QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
+  QMenu* info = menuBar()->addMenu(QCoreApplication::translate("Form1", "Info"));
   info->setObjectName(QStringLiteral("nAout"));
-  addItem(info, "sAbout", "Info", &Editor::ShowInfo);
+  addItem(info, "sAbout", QT_TRANSLATE_NOOP("Form1", "Info"), &Editor::ShowInfo);
+  AddLanguageMenu(*info, platform_);
 }
 
 // The whole layout of the controls, from top to bottom.
@@ -211,15 +219,18 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {  // NOLINT(readabil
   AddRhythmToggles(client, editor_);
 
   const ButtonPlace buttons[] = {
-      {"Command4", "Cancella nota", 392, 296, 89, 25, true}, {"Command3", "Ascolta", 512, 296, 65, 25, true},
-      {"Command5", "Stop", 584, 296, 65, 25, true},          {"Command2", "Stampa", 680, 296, 73, 25, true},
-      {"Command1", ".......", 664, 344, 89, 25, false},      {"Command6", "Inserisci Pausa", 32, 408, 89, 25, true},
-      {"Command7", "Crea midi file", 32, 480, 89, 25, true},
+      {"Command4", QT_TRANSLATE_NOOP("Form1", "Cancella nota"), 392, 296, 89, 25, true},
+      {"Command3", QT_TRANSLATE_NOOP("Form1", "Ascolta"), 512, 296, 65, 25, true},
+      {"Command5", QT_TRANSLATE_NOOP("Form1", "Stop"), 584, 296, 65, 25, true},
+      {"Command2", QT_TRANSLATE_NOOP("Form1", "Stampa"), 680, 296, 73, 25, true},
+      {"Command1", ".......", 664, 344, 89, 25, false},
+      {"Command6", QT_TRANSLATE_NOOP("Form1", "Inserisci Pausa"), 32, 408, 89, 25, true},
+      {"Command7", QT_TRANSLATE_NOOP("Form1", "Crea midi file"), 32, 480, 89, 25, true},
   };
   QFont smallFont = client->font();
   smallFont.setPointSize(8);
   for (const ButtonPlace& place : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(place.caption), client);
+    auto* button = new QPushButton(QCoreApplication::translate("Form1", place.caption), client);
     button->setObjectName(QString::fromLatin1(place.name));
     button->setGeometry(place.x, place.y, place.w, place.h);
     button->setFont(smallFont);
@@ -317,6 +328,7 @@ void Form1::PageChanged() {
   SyncScrollRange(*scroll_, editor_.Page());  // pages come and go with the drawing
   page_->update();
   RefreshGlyphBuffers();
+  if (accessibility_) accessibility_->PageChanged();
 }
 
 void Form1::ScrollChanged(int value) {
@@ -339,6 +351,7 @@ void Form1::SelectorsChanged() {
     restSelectors_[static_cast<size_t>(i)]->SetColor(QColor::fromRgb(editor_.RestSelectorColor(i)));
   }
   RefreshGlyphBuffers();
+  if (accessibility_) accessibility_->SelectorsChanged();
 }
 
 void Form1::RequestClose() { close(); }

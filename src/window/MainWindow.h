@@ -18,6 +18,7 @@ class QScrollBar;
 
 namespace pentara {
 
+class AccessibleControls;
 class PageView;
 class Platform;
 class ZoomedLayout;
@@ -95,6 +96,7 @@ class Form1 : public QMainWindow, public EditorView {
   std::array<QColor, 37> keyColors_{};  // their colours as built
   std::array<int, 37> keySounding_{};   // Note Ons without their Note Off yet
   bool asking_ = false;                 // a close question is on screen
+  AccessibleControls* accessibility_ = nullptr;
 };
 
 }  // namespace pentara

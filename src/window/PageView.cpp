@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "render/StaffPage.h"
+#include "window/FocusAreas.h"
 #include "window/ZoomScale.h"
 
 namespace pentara {
@@ -51,6 +52,8 @@ void PageView::paintEvent(QPaintEvent* event) {
   painter.fillRect(0, height() - b, width(), b, border);
   painter.fillRect(0, 0, b, height(), border);
   painter.fillRect(width() - b, 0, b, height(), border);
+  painter.setClipping(false);
+  DrawFocusFrame(painter, *this);
 }
 
 void PageView::mousePressEvent(QMouseEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/RhythmToggles.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPushButton>
 #include <QWidget>
@@ -31,21 +32,24 @@ void AddRhythmToggles(QWidget* client, Editor& editor) {
     void (RhythmEntry::*press)();
   };
   static constexpr Toggle kToggles[] = {
-      {"nDot", "Punto", "Punto (.)", &RhythmEntry::ToggleDot},
-      {"nTie", "Legatura", "Legatura (+)", &RhythmEntry::ToggleTie},
-      {"nTriplet", "Terzina", "Terzina (Ctrl+3)", &RhythmEntry::ToggleTriplet},
+      {"nDot", QT_TRANSLATE_NOOP("RhythmToggles", "Punto"), QT_TRANSLATE_NOOP("RhythmToggles", "Punto (.)"),
+       &RhythmEntry::ToggleDot},
+      {"nTie", QT_TRANSLATE_NOOP("RhythmToggles", "Legatura"), QT_TRANSLATE_NOOP("RhythmToggles", "Legatura (+)"),
+       &RhythmEntry::ToggleTie},
+      {"nTriplet", QT_TRANSLATE_NOOP("RhythmToggles", "Terzina"),
+       QT_TRANSLATE_NOOP("RhythmToggles", "Terzina (Ctrl+3)"), &RhythmEntry::ToggleTriplet},
   };
   std::array<QPushButton*, 3> buttons{};
   for (size_t i = 0; i < buttons.size(); ++i) {
     const Toggle& t = kToggles[i];
-    auto* button = new QPushButton(QString::fromUtf8(t.caption), client);
+    auto* button = new QPushButton(QCoreApplication::translate("RhythmToggles", t.caption), client);
     button->setObjectName(QString::fromLatin1(t.name));
     button->setGeometry(kTogglesX + static_cast<int>(i) * (kToggleWidth + kToggleGap), kTogglesY, kToggleWidth,
                         kToggleHeight);
     button->setFont(smallFont);
     button->setCheckable(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setToolTip(QString::fromUtf8(t.tip));
+    button->setToolTip(QCoreApplication::translate("RhythmToggles", t.tip));
     buttons[i] = button;
     // The press goes to the editor; the button's state follows the editor's toggles.
     // A press at a selection changes the note, not the toggle: the button is

@@ -66,7 +66,8 @@ TEST(CommandLine, TheNoDisplayMessageNamesEveryCommandThatNeedsNoDisplay) {
   // setting of the window or of an export, or help and version.
   QCommandLineParser parser;
   ASSERT_TRUE(ParseOptions(parser, {"pentara"}));
-  const QStringList settings = {"--midi-out", "--soundfont", "--page", "--zoom", "--help", "--help-all", "--version"};
+  const QStringList settings = {"--midi-out", "--soundfont", "--page",     "--zoom",
+                                "--lang",     "--help",      "--help-all", "--version"};
   const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
   for (const QRegularExpressionMatch& m : option.globalMatch(parser.helpText())) {
     if (settings.contains(m.captured())) continue;
@@ -75,6 +76,11 @@ TEST(CommandLine, TheNoDisplayMessageNamesEveryCommandThatNeedsNoDisplay) {
 }
 
 TEST(CommandLine, SettingsAreChecked) {
+  EXPECT_EQ(Parse({"--lang", "en"}).value().language, "en");
+  EXPECT_EQ(Parse({}).value().language, "");
+  const Result<Options> wrongLanguage = Parse({"--lang", "fr"});
+  ASSERT_FALSE(wrongLanguage);
+  EXPECT_EQ(wrongLanguage.code(), kExitUsage);
   const Result<Options> page = Parse({"--export-page", "--page", "3", "a.tvm", "b.png"});
   ASSERT_TRUE(page);
   EXPECT_EQ(page.value().page, 3);

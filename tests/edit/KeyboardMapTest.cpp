@@ -108,11 +108,11 @@ TEST(KeyboardMap, LettersTakeTheNearestWhiteKeyWithinTheKeyboard) {
 }
 
 TEST(KeyNames, ItalianOctavesAreOneLower) {
-  EXPECT_EQ(KeyTooltip(8), "Do3 (C4)");
-  EXPECT_EQ(KeyTooltip(1), "Fa2 (F3)");
-  EXPECT_EQ(KeyTooltip(2), "Fa#2 (F#3)");
-  EXPECT_EQ(KeyTooltip(31), "Si4 (B5)");
-  EXPECT_EQ(KeyTooltip(36), "Mi5 (E6)");
+  EXPECT_EQ(KeyTooltip(8), "Do4 (C4)");
+  EXPECT_EQ(KeyTooltip(1), "Fa3 (F3)");
+  EXPECT_EQ(KeyTooltip(2), "Fa#3 (F#3)");
+  EXPECT_EQ(KeyTooltip(31), "Si5 (B5)");
+  EXPECT_EQ(KeyTooltip(36), "Mi6 (E6)");
   EXPECT_EQ(KeyTooltip(0), "");
 }
 

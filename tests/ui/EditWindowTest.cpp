@@ -49,12 +49,13 @@ TEST_F(EditWindow, MenusShortcutsAndTooltips) {
   EXPECT_EQ(Action("nUndo")->text(), "Annulla");
   EXPECT_FALSE(Action("nUndo")->isEnabled());
 
-  EXPECT_EQ(Control("Picture13")->toolTip(), "Do3 (C4)");
-  EXPECT_EQ(Control("Picture8")->toolTip(), "Fa#2 (F#3)");
+  EXPECT_EQ(Control("Picture13")->toolTip(), "Do4 (C4)");
+  EXPECT_EQ(Control("Picture8")->toolTip(), "Fa#3 (F#3)");
   EXPECT_EQ(Control("Command3")->toolTip(), "Ascolta (Spazio)");
   EXPECT_EQ(Control("Command2")->toolTip(), "Stampa (Ctrl+P)");
   EXPECT_EQ(Control("Picture37(0)")->toolTip(), "Pausa di semicroma (Shift+1)");
-  for (QPushButton* b : window->findChildren<QPushButton*>()) EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+  // The keyboard reaches the buttons, a click leaves the focus (and Space) on the page.
+  for (QPushButton* b : window->findChildren<QPushButton*>()) EXPECT_EQ(b->focusPolicy(), Qt::TabFocus);
 
   // The menu items name what they would undo and redo.
   QTest::keyClick(Control("Command3"), Qt::Key_C);

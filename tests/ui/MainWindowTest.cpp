@@ -161,6 +161,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nFitWindow=Adatta alla finestra",
                                 "Info",
                                 "sAbout=Info",
+                                "=Lingua",
                                 "nShortcuts=Scorciatoie da tastiera"}));
 
   // Scroll bar: the editor's 0..-830 shown as 0..830.

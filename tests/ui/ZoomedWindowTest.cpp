@@ -204,8 +204,8 @@ TEST_F(ZoomedWindowTest, ShortcutSheetListsTheActionsAsTheyAre) {
   EXPECT_EQ(item->shortcut(), QKeySequence(Qt::Key_F1));
   auto* info = window->menuBar()->findChild<QMenu*>("nAout");
   ASSERT_NE(info, nullptr);
-  EXPECT_EQ(info->actions().size(), 2);
-  EXPECT_EQ(info->actions().value(1), item);
+  EXPECT_EQ(info->actions().size(), 3);  // Info, Lingua, the sheet
+  EXPECT_EQ(info->actions().value(2), item);
 
   // An action added later, with a group of its own, and one without keys.
   auto* play = new QAction("Ascolta", window.get());

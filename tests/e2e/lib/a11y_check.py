@@ -25,18 +25,6 @@ from gi.repository import GLib
 
 # What the window does not do yet. Delete an entry when the window passes it.
 KNOWN_GAPS = {
-    "focusable-named": "the central widget is focusable and has no name",
-    "controls-named": "the page's scroll bar has no name",
-    "piano-key-names": "the keys are unnamed fillers; their tooltips name them with octaves one lower ('Do3 (C4)')",
-    "piano-key-roles": "the keys are not buttons",
-    "selector-names": "the selectors are unnamed fillers; their tooltips add the shortcut ('Semiminima (3)')",
-    "selector-roles": "the selectors are not radio buttons",
-    "selector-checked": "no selector carries the checked state",
-    "controls-focusable": "the piano keys, the selectors and the buttons take no focus",
-    "page-list": "the page is a picture, not a list",
-    "page-items": "the page has no items",
-    "current-item": "the page has no current item",
-    "announcements": "nothing is announced when a note is entered",
 }
 
 # How long the window may take to reach a state it is waited for. Generous: a

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in each interface language: the texts of its menus, buttons,
+// tooltips and accessible names, read from the built-in translations.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+#include "qtplatform/InterfaceLanguage.h"
+#include "support/WindowFixture.h"
+
+namespace pentara::testing {
+namespace {
+
+// What each control shows (a caption, a tooltip or an accessible name) in Italian and English.
+struct Shown {
+  const char* object;
+  enum { kText, kToolTip, kAccessibleName } what;
+  const char* italian;
+  const char* english;
+};
+
+constexpr Shown kShown[] = {
+    {"nNew", Shown::kText, "Nuovo", "New"},
+    {"nOpen", Shown::kText, "Apri", "Open"},
+    {"nSave", Shown::kText, "Salva", "Save"},
+    {"nExit", Shown::kText, "Esci", "Exit"},
+    {"nExportPdf", Shown::kText, "Esporta PDF...", "Export PDF..."},
+    {"Command3", Shown::kText, "Ascolta", "Play"},
+    {"Command4", Shown::kText, "Cancella nota", "Delete note"},
+    {"Command3", Shown::kToolTip, "Ascolta (Spazio)", "Play (Space)"},
+    {"Picture13", Shown::kToolTip, "Do4 (C4)", "C4"},
+    {"Picture13", Shown::kAccessibleName, "Do4 (C4)", "C4"},
+    {"Picture46(2)", Shown::kAccessibleName, "Semiminima", "Quarter note"},
+    {"Picture37(1)", Shown::kAccessibleName, "Pausa di croma", "Eighth rest"},
+    {"Pic1", Shown::kAccessibleName, "Pagina", "Page"},
+};
+
+class WindowLanguage : public WindowTest, public ::testing::WithParamInterface<InterfaceLanguage> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(InstallInterfaceLanguage(GetParam(), translators));
+    WindowTest::SetUp();
+  }
+  void TearDown() override {
+    window.reset();
+    for (auto& t : translators) QCoreApplication::removeTranslator(t.get());
+  }
+
+  QString ShownText(const Shown& shown) const {
+    if (auto* action = window->findChild<QAction*>(QString::fromLatin1(shown.object))) return action->text();
+    QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(shown.object));
+    if (!widget) return QStringLiteral("<no control>");
+    switch (shown.what) {
+      case Shown::kToolTip:
+        return widget->toolTip();
+      case Shown::kAccessibleName:
+        return widget->accessibleName();
+      case Shown::kText:
+        break;
+    }
+    return widget->property("text").toString();
+  }
+
+  std::vector<std::unique_ptr<QTranslator>> translators;
+};
+
+TEST_P(WindowLanguage, ControlsSpeakTheLanguage) {
+  const bool english = GetParam() == InterfaceLanguage::kEnglish;
+  for (const Shown& shown : kShown) {
+    EXPECT_EQ(ShownText(shown), QString::fromUtf8(english ? shown.english : shown.italian)) << shown.object;
+  }
+  QStringList menus;
+  for (QAction* a : window->menuBar()->actions()) menus << a->text();
+  EXPECT_EQ(menus.value(0), "File");
+  EXPECT_EQ(menus.value(menus.size() - 1), english ? "About" : "Info");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowLanguage,
+                         ::testing::Values(InterfaceLanguage::kItalian, InterfaceLanguage::kEnglish));
+
+}  // namespace
+}  // namespace pentara::testing
