@@ -211,7 +211,10 @@ void Editor::EnterNote(int key) {
   StopPlaybackForEdit();
   if (!EnterNoteOnPage(store_, page_, entry_, glyphs_, key, std::move(noteGlyph))) return;
   edits_.EventAppended();
-  player_.Preview(key, entry_.SelectedDuration);
+  // The sound of the note as entered: its dots and triplet give its exact length.
+  const int entered = store_.EventCount();
+  player_.Preview(key, entry_.SelectedDuration, entered >= 1 ? store_[entered].Extras : EventExtras{},
+                  store_.Properties.MsPerQuarter());
 }
 
 // The box of index turns red and the one highlighted so far gets the normal colour back.
@@ -288,7 +291,9 @@ void Editor::PlayScore() {
   // a note.
   if (player_.IsPlaying()) return;
   page_.MakeAllPages();
-  run_ = player_.Play(PlaybackSnapshot(store_, edits_.PlaybackStart()));
+  PracticeOptions options;
+  options.first = edits_.PlaybackStart() - 1;
+  run_ = player_.Play(PlaybackSnapshot(store_, options));
 }
 
 void Editor::StopPlayback() {
