@@ -235,7 +235,7 @@ TEST_F(MainWindowTest, ButtonsRunTheirCommands) {
   midi.messages.clear();
   Click("Command3");  // "Ascolta"
   Advance(1000);
-  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 53, 127}, {0, 0x81, 53, 0}}));
+  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 53, 80}, {0, 0x81, 53, 0}}));
   Click("Command7");  // "Crea midi file": its dialog is cancelled
   EXPECT_EQ(platform.saveRequests.size(), 1u);
   window->findChild<QAction*>("sAbout")->trigger();

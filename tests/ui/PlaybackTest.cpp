@@ -40,7 +40,8 @@ TEST_F(Playback, SoundsNotesKeepsRestsSilentAndMarksEachNoteWhileItSounds) {
 
   editor->PlayScore();
   Settle();
-  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 53, 127}}));
+  // A playback strikes at the score's velocity: mezzo forte unless the properties say otherwise.
+  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 53, 80}}));
   EXPECT_GT(Marker(40), 0);
   Advance(320);  // the rest
   EXPECT_EQ(midi.messages.size(), 2u);
@@ -49,7 +50,7 @@ TEST_F(Playback, SoundsNotesKeepsRestsSilentAndMarksEachNoteWhileItSounds) {
   EXPECT_EQ(Marker(76), 76);  // rows LineTop - 15 .. LineTop + 60
   Advance(1280);
   const std::vector<MidiMessage> expected = {
-      {0, 0x91, 53, 127}, {0, 0x81, 53, 0}, {0, 0x91, 88, 127}, {0, 0x81, 88, 0}};
+      {0, 0x91, 53, 80}, {0, 0x81, 53, 0}, {0, 0x91, 88, 80}, {0, 0x81, 88, 0}};
   ASSERT_EQ(midi.messages, expected);
   // Event k starts at the start plus the values before it.
   const std::vector<long long> at = {0, 320, 640, 1920};
@@ -140,7 +141,7 @@ TEST_F(Playback, AnEditStopsThePlaybackFirst) {
     c.edit(*editor);
     EXPECT_FALSE(editor->IsPlaying());
     ASSERT_GE(midi.messages.size(), 2u);
-    EXPECT_EQ(midi.messages[0], (MidiMessage{0, 0x91, 60, 127}));
+    EXPECT_EQ(midi.messages[0], (MidiMessage{0, 0x91, 60, 80}));
     EXPECT_EQ(midi.messages[1], (MidiMessage{0, 0x81, 60, 0}));
     EXPECT_EQ(midi.messages[1].atMs, clock.ms);
     Advance(5000);
