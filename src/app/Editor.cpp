@@ -291,9 +291,10 @@ void Editor::PlayScore() {
   // a note.
   if (player_.IsPlaying()) return;
   page_.MakeAllPages();
-  PracticeOptions options;
-  options.first = edits_.PlaybackStart() - 1;
-  run_ = player_.Play(PlaybackSnapshot(store_, options));
+  // "Ripeti selezione" loops from the selected event; otherwise the playback
+  // starts there and runs to the end.
+  const int first = edits_.PlaybackStart();
+  run_ = player_.Play(PlaybackSnapshot(store_, practice_.OptionsFor(first, 0, store_.EventCount())));
 }
 
 void Editor::StopPlayback() {

@@ -24,6 +24,7 @@
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
 #include "window/PianoLayout.h"
+#include "window/PlaybackMenu.h"
 #include "window/ShortcutSheet.h"
 #include "window/ZoomScale.h"
 #include "window/ZoomedLayout.h"
@@ -142,6 +143,7 @@ void Form1::BuildMenus() {
   addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
+  AddPlaybackMenu(menuBar(), editor_);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);

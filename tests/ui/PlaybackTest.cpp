@@ -49,8 +49,7 @@ TEST_F(Playback, SoundsNotesKeepsRestsSilentAndMarksEachNoteWhileItSounds) {
   Advance(320);               // the whole note
   EXPECT_EQ(Marker(76), 76);  // rows LineTop - 15 .. LineTop + 60
   Advance(1280);
-  const std::vector<MidiMessage> expected = {
-      {0, 0x91, 53, 80}, {0, 0x81, 53, 0}, {0, 0x91, 88, 80}, {0, 0x81, 88, 0}};
+  const std::vector<MidiMessage> expected = {{0, 0x91, 53, 80}, {0, 0x81, 53, 0}, {0, 0x91, 88, 80}, {0, 0x81, 88, 0}};
   ASSERT_EQ(midi.messages, expected);
   // Event k starts at the start plus the values before it.
   const std::vector<long long> at = {0, 320, 640, 1920};
@@ -151,6 +150,35 @@ TEST_F(Playback, AnEditStopsThePlaybackFirst) {
     editor->Edits().HandleKey({KeyAction::ClearSelection, 0, false, false});
     EXPECT_TRUE(PagesAgree());
   }
+}
+
+// "Conteggio iniziale", "Ripeti selezione" and the speed, as the menu sets them.
+TEST_F(Playback, PracticeCountsInLoopsAndSlowsDown) {
+  editor->PressKey(1);  // two quarter notes
+  editor->PressKey(3);
+  Quiet();
+  editor->Practice().SetCountIn(true);
+  editor->Practice().SetLoop(true);
+  editor->Practice().SetSpeedPercent(50);  // 640 ms a quarter
+  const long long t0 = clock.ms;
+  editor->PlayScore();
+  Settle();
+  for (long long t = 10; t < 4 * 640 + 4 * 640; t += 10) Advance(10);  // the count-in, then two passes
+  std::vector<std::pair<int, long long>> ons;
+  for (const MidiMessage& m : midi.messages)
+    if ((m.status & 0xF0) == 0x90) ons.emplace_back(m.status == 0x99 ? -m.data1 : m.data1, m.atMs - t0);
+  const std::vector<std::pair<int, long long>> expected = {
+      {-76, 0},   {-77, 640}, {-77, 1280}, {-77, 1920},  // clicks on channel 10
+      {53, 2560}, {55, 3200}, {53, 3840},  {55, 4480}};  // the passage, twice
+  EXPECT_EQ(ons, expected);
+  EXPECT_TRUE(editor->IsPlaying());  // until Stop
+  editor->StopPlayback();
+  EXPECT_FALSE(editor->IsPlaying());
+  // The speed stays within 25..150 %.
+  editor->Practice().SetSpeedPercent(10);
+  EXPECT_EQ(editor->Practice().SpeedPercent(), 25);
+  editor->Practice().SetSpeedPercent(400);
+  EXPECT_EQ(editor->Practice().SpeedPercent(), 150);
 }
 
 TEST_F(Playback, ClosingDuringANoteSendsItsNoteOff) {
