@@ -40,7 +40,8 @@ void AddPlaybackMenu(QMenuBar* menuBar, Editor& editor) {
 
   menu->addSeparator();
   QMenu* speedMenu = menu->addMenu(QStringLiteral("Velocità"));
-  speedMenu->setObjectName(QStringLiteral("nSpeed"));
+  speedMenu->setObjectName(QStringLiteral("nSpeedMenu"));
+  speedMenu->menuAction()->setObjectName(QStringLiteral("nSpeed"));
   auto* group = new QActionGroup(speedMenu);
   group->setExclusive(true);
 
@@ -61,6 +62,8 @@ void AddPlaybackMenu(QMenuBar* menuBar, Editor& editor) {
   row->addWidget(spin);
   auto* spinAction = new QWidgetAction(menu);
   spinAction->setDefaultWidget(box);
+  spinAction->setObjectName(QStringLiteral("nSpeedBox"));
+  spinAction->setText(QStringLiteral("Velocità (%)"));
   menu->addAction(spinAction);
 
   for (const int percent : kSpeedSteps) {
