@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "app/PropertiesForm.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
 #include "render/PageEntry.h"
@@ -41,6 +42,7 @@ Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFold
     if (view_) view_->ScrollChanged(value);
   };
   ConnectPlayer();
+  FollowProperties(*this);
   // No note sounds while a dialog waits for the user.
   platform_.beforeModal = [this] { StopPlayback(); };
   noteSelectorColors_.fill(selectorBackColor_);

@@ -85,6 +85,8 @@ void MidiPort::ClickOff(int note) {
 void MidiPort::SetProgram(int program) {
   if (program < 0 || program > 127) return;
   const std::lock_guard lock(mutex_);
+  if (program == program_) return;  // the synthesizer starts on the piano
+  program_ = program;
   Send(kProgramChange, static_cast<uint8_t>(program), 0);
 }
 
@@ -109,6 +111,7 @@ void MidiPort::CloseMidiPort() {
     output_->Close();
     output_.reset();
     midiResult_ = kMidiOk;
+    program_ = 0;
   }
 }
 

@@ -64,7 +64,8 @@ class MidiPort {
   bool failureReported_ = false;
   QString pendingFailureNotice_;
   std::array<int, 128> sounding_{};  // Note Ons without their Note Off yet, per note
-  std::array<int, 128> clicking_{};  // the same on the percussion channel
+  std::array<int, 128> clicking_{};
+  int program_ = 0;  // the live channel's instrument  // the same on the percussion channel
 };
 
 }  // namespace pentara

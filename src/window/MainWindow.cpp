@@ -25,6 +25,7 @@
 #include "window/PageView.h"
 #include "window/PianoLayout.h"
 #include "window/PlaybackMenu.h"
+#include "window/PropertiesDialog.h"
 #include "window/ShortcutSheet.h"
 #include "window/ZoomScale.h"
 #include "window/ZoomedLayout.h"
@@ -144,6 +145,7 @@ void Form1::BuildMenus() {
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
   AddPlaybackMenu(menuBar(), editor_);
+  AddPropertiesMenuItem(menuBar(), editor_, this);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);

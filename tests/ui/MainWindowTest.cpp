@@ -147,6 +147,8 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "=",
                                 "nSpeed=Velocità",
                                 "nSpeedBox=Velocità (%)",
+                                "Partitura",
+                                "nProperties=Proprietà...",
                                 "Visualizza",
                                 "nZoomIn=Ingrandisci",
                                 "nZoomOut=Riduci",

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/PropertiesForm.h"
 #include "render/PlayMarker.h"
 #include "support/EditorFixture.h"
 
@@ -179,6 +180,45 @@ TEST_F(Playback, PracticeCountsInLoopsAndSlowsDown) {
   EXPECT_EQ(editor->Practice().SpeedPercent(), 25);
   editor->Practice().SetSpeedPercent(400);
   EXPECT_EQ(editor->Practice().SpeedPercent(), 150);
+}
+
+// "Partitura ▸ Proprietà...": one undoable change; the playback follows its
+// tempo and dynamic, the live channel its instrument.
+TEST_F(Playback, PropertiesAreOneUndoableChangeThePlaybackFollows) {
+  editor->PressKey(1);
+  Quiet();
+  const ScoreProperties before = editor->Document().Properties();
+  PropertiesForm form = FormOf(before);
+  EXPECT_EQ(form.dynamic, 4);  // mf
+  EXPECT_EQ(form.tempo, 188);
+  form.title = QStringLiteral("Aria");
+  form.composer = QStringLiteral("Anonimo");
+  form.tempo = 120;   // 500 ms a quarter
+  form.program = 40;  // violin
+  form.dynamic = 6;   // ff
+  const int undoBefore = editor->Document().UndoStack().count();
+  ApplyPropertiesForm(*editor, form);
+  EXPECT_EQ(editor->Document().UndoStack().count(), undoBefore + 1);
+  const ScoreProperties& p = editor->Document().Properties();
+  EXPECT_EQ(p.title, "Aria");
+  EXPECT_EQ(p.composer, "Anonimo");
+  EXPECT_EQ(p.tempo, 120);
+  EXPECT_EQ(p.velocity, 112);
+  ASSERT_EQ(midi.messages.size(), 1u);
+  EXPECT_EQ(midi.messages[0], (MidiMessage{0, 0xC1, 40, 0}));
+  const long long t0 = clock.ms;
+  editor->PlayScore();
+  Settle();
+  Advance(500);
+  ASSERT_EQ(midi.messages.size(), 3u);
+  EXPECT_EQ(midi.messages[1], (MidiMessage{0, 0x91, 53, 112}));
+  EXPECT_EQ(midi.messages[2].atMs - t0, 500);
+  // Unchanged values make no command; Undo takes back all of them at once.
+  ApplyPropertiesForm(*editor, FormOf(editor->Document().Properties()));
+  EXPECT_EQ(editor->Document().UndoStack().count(), undoBefore + 1);
+  editor->Document().Undo();
+  EXPECT_EQ(editor->Document().Properties(), before);
+  EXPECT_EQ(midi.messages.back(), (MidiMessage{0, 0xC1, 0, 0}));
 }
 
 TEST_F(Playback, ClosingDuringANoteSendsItsNoteOff) {
