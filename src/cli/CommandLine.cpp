@@ -55,6 +55,10 @@ constexpr OptionRow kOptionTable[] = {
     {"export-lilypond", Options::Mode::ExportLilyPond, nullptr,
      "pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, without a window.",
      "usage: pentara --export-lilypond SCORE.tvm OUT.ly", 2},
+    {"export-audio", Options::Mode::ExportAudio, nullptr,
+     "pentara --export-audio SCORE.tvm OUT.wav: renders the score with the built-in synthesizer into a WAV, FLAC "
+     "or Ogg Vorbis file (by OUT's extension), without a window.",
+     "usage: pentara --export-audio SCORE.tvm OUT.wav|OUT.flac|OUT.ogg", 2},
     {"export-pdf", Options::Mode::ExportPdf, nullptr,
      "pentara --export-pdf SCORE.tvm OUT.pdf: writes every page of the score into a PDF file, one A4 page each, "
      "without a window.",

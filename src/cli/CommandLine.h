@@ -21,6 +21,7 @@ struct Options {
     ExportMusicXml,
     ExportLilyPond,
     ExportPdf,
+    ExportAudio,
     ListPorts,
     Help,
     Version

@@ -13,6 +13,7 @@
 #include "app/Editor.h"
 #include "cli/HeadlessPlatform.h"
 #include "cli/StartupAssets.h"
+#include "interchange/AudioRender.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
@@ -23,6 +24,7 @@
 #include "model/ScoreFile.h"
 #include "render/PagePdf.h"
 #include "render/PagePrinting.h"
+#include "sound/SoundfontChoice.h"
 
 namespace pentara {
 
@@ -142,6 +144,22 @@ int ExportMidiFile(const Options& options) {
     return kExitFailure;
   }
   return WriteOutput(options.output, BuildMidiFile(*StoreOf(read.value())));
+}
+
+int ExportAudioCommand(const Options& options) {
+  if (RefuseOutputOverScore(options)) return kExitFailure;
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  if (!read) {
+    PrintError(read.reason());
+    return kExitFailure;
+  }
+  const Status written =
+      ExportScoreAudio(options.output, *StoreOf(read.value()), ChooseSoundfont(options.midi.soundfont));
+  if (!written) {
+    PrintError(written.reason());
+    return kExitFailure;
+  }
+  return 0;
 }
 
 int ExportNotationFile(const Options& options) {
