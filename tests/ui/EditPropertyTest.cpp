@@ -99,7 +99,7 @@ class EditProperty : public EditorTest {
     const int selected = editor->Edits().Selection().Index();
     std::vector<QRect> areas;
     if (selected != 0) {
-      GlyphCache cache([this](const char* file, QImage* into) {
+      GlyphCache cache([](const char* file, QImage* into) {
         *into = QImage(QDir(PENTARA_DATA_DIR).filePath(QString::fromLatin1(file)));
         return !into->isNull();
       });
@@ -170,7 +170,8 @@ TEST_F(EditProperty, RandomEditsLeaveThePageOfTheirEventList) {
       }
       const ScoreFields fresh = RandomEvent(rng);
       const auto at0 = [&](int i) { return expected.begin() + (i - 1); };
-      if (selected == 0 && op <= 5) {
+      // Two of the branches change nothing, for different reasons.
+      if (selected == 0 && op <= 5) {  // NOLINT(bugprone-branch-clone)
         changes = false;
       } else if (op == 0) {  // a piano key replaces the pitch; a rest becomes a note
         const int key = std::uniform_int_distribution<int>(1, kKeyCount)(rng);
