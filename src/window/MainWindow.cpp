@@ -20,6 +20,7 @@
 #include "platform/Platform.h"
 #include "render/SelectionMark.h"
 #include "render/StaffPage.h"
+#include "window/AudioExport.h"
 #include "window/EditShell.h"
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
@@ -146,6 +147,7 @@ void Form1::BuildMenus() {
   AddEditMenu(menuBar(), editor_);
   AddPlaybackMenu(menuBar(), editor_);
   AddPropertiesMenuItem(menuBar(), editor_, this);
+  AddAudioExportItem(*this, editor_, platform_);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);

@@ -262,7 +262,7 @@ TEST_F(ScorePlayerTest, ACountInClicksOnChannelTenAndALoopPlaysUntilStop) {
   EXPECT_TRUE(player.IsPlaying());
   player.Stop();
   EXPECT_FALSE(player.IsPlaying());
-  EXPECT_EQ(midi.messages.back().status, kOff);  // the sounding note was released
+  EXPECT_EQ(midi.messages.back().status, 0x81);  // the sounding note was released
 }
 
 TEST_F(ScorePlayerTest, APreviewOfADottedOrTripletNoteLastsItsExactLength) {

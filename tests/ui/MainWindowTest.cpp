@@ -137,6 +137,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nExportMusicXml=Esporta MusicXML...",
                                 "nExportLilyPond=Esporta LilyPond...",
                                 "nExportPdf=Esporta PDF...",
+                                "nExportAudio=Esporta audio...",
                                 "nExit=Exit",
                                 "Modifica",
                                 "nUndo=Annulla",
