@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -321,6 +323,28 @@ TEST_F(MainWindowTest, QuickClicksEnterInOrderAndEachNoteCutsTheLast) {
       {0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}};
   EXPECT_EQ(midi.messages, expected);
   EXPECT_EQ(midi.messages[1].atMs, midi.messages[2].atMs);
+}
+
+// "Esporta audio...": the file is rendered on a worker thread while the window
+// goes on; a write that fails says why and leaves nothing.
+TEST_F(MainWindowTest, ExportAudioWritesTheFileOrSaysWhyNot) {
+  ClickKey(8);
+  Advance(1000);
+  QTemporaryDir dir;
+  const QString wav = dir.filePath(QStringLiteral("tune.wav"));
+  platform.saveFiles = {wav, dir.filePath(QStringLiteral("no-such-folder/tune.wav")), std::nullopt};
+  window->findChild<QAction*>("nExportAudio")->trigger();
+  QFile file(wav);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(4), QByteArray("RIFF"));
+  EXPECT_TRUE(platform.notices.isEmpty()) << platform.notices.join('\n').toStdString();
+  window->findChild<QAction*>("nExportAudio")->trigger();
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].startsWith("Impossibile esportare l'audio")) << platform.notices[0].toStdString();
+  window->findChild<QAction*>("nExportAudio")->trigger();  // cancelled: nothing said
+  EXPECT_EQ(platform.notices.size(), 1);
+  EXPECT_EQ(platform.saveRequests.back().filter,
+            "File WAV (*.wav)|*.wav|File FLAC (*.flac)|*.flac|File Ogg Vorbis (*.ogg)|*.ogg");
 }
 
 TEST_F(MainWindowTest, CloseBoxAndExitAskTheSameQuestion) {
