@@ -67,6 +67,9 @@ constexpr OptionRow kOptionTable[] = {
      "With --export-page: writes only page N to OUT.png. Without it page 1 goes to OUT.png and page N to "
      "OUT-N.png.",
      nullptr, 0},
+    {"midi-track", Options::Mode::Window, "N",
+     "With an export of a MIDI file: takes the melody from track N (from 1) instead of the track proposed.", nullptr,
+     0},
     {"zoom", Options::Mode::Window, "PERCENT",
      "Zoom of the window for this session, 100 to 400 in steps of 25; turns \"Adatta alla finestra\" off.", nullptr, 0},
 };
@@ -115,6 +118,14 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
                        .arg(ZoomModel::kStep));
     }
     options.zoomPercent = percent.value();
+  }
+  const QString midiTrack = QStringLiteral("midi-track");
+  if (parser.isSet(midiTrack)) {
+    const Result<int> number = ParseNumber(parser.value(midiTrack));
+    if (!number || number.value() < 1) {
+      return usage(QStringLiteral("--midi-track %1: a track number from 1 is expected.").arg(parser.value(midiTrack)));
+    }
+    options.midiTrack = number.value();
   }
   if (parser.isSet(page)) {
     if (options.mode != Options::Mode::ExportPage) return usage(QStringLiteral("--page goes with --export-page."));

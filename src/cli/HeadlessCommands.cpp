@@ -38,9 +38,11 @@ QString NotesWere(int count) {
 // Reads a score file or imports a MIDI file as Open does, without drawing;
 // refuses a score that reads only in part, since nothing may be written from
 // half a score. What an import changed is printed, and the export goes on.
-Result<ScoreReadResult> ReadWholeScore(const QString& path) {
+Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack) {
   const QString native = QDir::toNativeSeparators(path);
-  Result<OpenedScore> read = ReadScoreOrMidiFile(path);
+  MidiImportChoice choice;
+  choice.track = midiTrack;
+  Result<OpenedScore> read = ReadScoreOrMidiFile(path, choice);
   if (!read) {
     const QString& name = native;
     switch (read.code()) {
@@ -138,7 +140,7 @@ int ListPorts() {
 
 int ExportMidiFile(const Options& options) {
   if (RefuseOutputOverScore(options)) return kExitFailure;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
   if (!read) {
     PrintError(read.reason());
     return kExitFailure;
@@ -148,7 +150,7 @@ int ExportMidiFile(const Options& options) {
 
 int ExportAudioCommand(const Options& options) {
   if (RefuseOutputOverScore(options)) return kExitFailure;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
   if (!read) {
     PrintError(read.reason());
     return kExitFailure;
@@ -164,7 +166,7 @@ int ExportAudioCommand(const Options& options) {
 
 int ExportNotationFile(const Options& options) {
   if (RefuseOutputOverScore(options)) return kExitFailure;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
   if (!read) {
     PrintError(read.reason());
     return kExitFailure;
@@ -184,7 +186,7 @@ namespace {
 Result<std::unique_ptr<Editor>> DrawWholeScore(const Options& options, HeadlessPlatform& platform) {
   const Failure printed = Fail(QStringLiteral("the reason was printed"));
   if (RefuseOutputOverScore(options)) return printed;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
   if (!read) {
     PrintError(read.reason());
     return printed;
