@@ -16,6 +16,7 @@
 #include "app/DocumentCommands.h"
 #include "app/EditController.h"
 #include "app/PracticeSettings.h"
+#include "app/RhythmEntry.h"
 #include "app/ScoreDocument.h"
 #include "model/EntryState.h"
 #include "model/ScoreEventStore.h"
@@ -102,6 +103,8 @@ class Editor {
   void NewScore() { documents_.NewScore(); }
   void OpenCommand() { documents_.OpenCommand(); }
   void SaveCommand() { documents_.SaveCommand(); }
+  void SaveAsCommand() { documents_.SaveAsCommand(); }
+  const QString& PartlyReadName() const { return documents_.PartlyReadName(); }
   void ExportMidi() { documents_.ExportMidi(); }
   void ExportMusicXml() { documents_.ExportMusicXml(); }
   void ExportLilyPond() { documents_.ExportLilyPond(); }
@@ -149,6 +152,7 @@ class Editor {
   ScorePlayer& Player() { return player_; }
   EditController& Edits() { return edits_; }
   PracticeSettings& Practice() { return practice_; }
+  RhythmEntry& Rhythm() { return rhythm_; }
   const QString& LastScoreFileName() const { return documents_.LastScoreFileName(); }
   const QString& DataFolder() const { return dataFolder_; }
 
@@ -191,6 +195,7 @@ class Editor {
   DocumentCommands documents_;
   EditController edits_;
   PracticeSettings practice_;
+  RhythmEntry rhythm_;
 
   QRgb selectorBackColor_ = 0xFFF0F0F0;
   std::array<QRgb, 5> noteSelectorColors_{};

@@ -26,10 +26,16 @@ enum class KeyAction {
   NewScore,        // Ctrl+N
   OpenScore,       // Ctrl+O
   SaveScore,       // Ctrl+S
+  SaveScoreAs,     // Ctrl+Shift+S
   PrintPage,       // Ctrl+P
   Exit,            // Ctrl+Q
   Undo,            // Ctrl+Z
   Redo,            // Ctrl+Shift+Z, Ctrl+Y
+  ToggleDot,       // .: "Punto"
+  ToggleTie,       // +: "Legatura"
+  ToggleTriplet,   // Ctrl+3: "Terzina"
+  RespellUp,       // Alt+Up: the selected note spelled enharmonically
+  RespellDown,     // Alt+Down
 };
 
 struct KeyIntent {

@@ -27,6 +27,8 @@
 #include "window/PianoLayout.h"
 #include "window/PlaybackMenu.h"
 #include "window/PropertiesDialog.h"
+#include "window/RhythmToggles.h"
+#include "window/ScoreMenu.h"
 #include "window/ShortcutSheet.h"
 #include "window/ZoomScale.h"
 #include "window/ZoomedLayout.h"
@@ -140,11 +142,13 @@ void Form1::BuildMenus() {
   addItem(file, "nNew", "New", &Editor::NewScore);
   addItem(file, "nOpen", "Open", &Editor::OpenCommand);
   addItem(file, "nSave", "Save", &Editor::SaveCommand);
+  addItem(file, "nSaveAs", "Salva con nome...", &Editor::SaveAsCommand);
   addItem(file, "nExportMusicXml", "Esporta MusicXML...", &Editor::ExportMusicXml);
   addItem(file, "nExportLilyPond", "Esporta LilyPond...", &Editor::ExportLilyPond);
   addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
+  AddScoreMenu(*this, editor_);
   AddPlaybackMenu(menuBar(), editor_);
   AddPropertiesMenuItem(menuBar(), editor_, this);
   AddAudioExportItem(*this, editor_, platform_);
@@ -153,7 +157,8 @@ void Form1::BuildMenus() {
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);
 }
 
-void Form1::BuildControls(const BuiltinPictures& builtins) {
+// The whole layout of the controls, from top to bottom.
+void Form1::BuildControls(const BuiltinPictures& builtins) {  // NOLINT(readability-function-size)
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);
@@ -207,6 +212,7 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   noteBuffer_ = makeBuffer("Picture44", 176, 296);
   sharpBuffer_ = makeBuffer("Picture45", 200, 296);
   restBuffer_ = makeBuffer("Picture42", 176, 336);
+  AddRhythmToggles(client, editor_);
 
   const ButtonPlace buttons[] = {
       {"Command4", "Cancella nota", 392, 296, 89, 25, true}, {"Command3", "Ascolta", 512, 296, 65, 25, true},

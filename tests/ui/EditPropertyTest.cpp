@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "app/MetreAndKeyEdits.h"
 #include "edit/EventList.h"
 #include "edit/KeyboardMap.h"
 #include "model/Flags.h"
@@ -66,6 +67,8 @@ class EditProperty : public EditorTest {
   void EnterInOrder(Editor& target, const EventList& events) {
     refPlatform.answers = {false};
     target.NewScore();
+    // The lists opened here state no metre: neither does the score they are entered into.
+    ASSERT_TRUE(SetMetre(target.Document(), Metre{}, Fraction(0)));
     for (const ScoreFields& f : events) {
       if (IsRestFields(f)) {
         target.SelectRest(f[1]);
@@ -268,7 +271,8 @@ TEST_F(EditProperty, RandomEditsLeaveThePageOfTheirEventList) {
       // Saving and opening again: the same events and pixels.
       const QString saved = dir.filePath("step.tvm");
       platform.saveFiles = {saved};
-      editor->SaveCommand();
+      platform.answers = {true};  // replace the step before
+      editor->SaveAsCommand();
       ASSERT_EQ(editor->Store().Modified, 0);
       ASSERT_TRUE(reference->OpenScoreFile(saved));
       ExpectSamePage(*reference, "reopened");

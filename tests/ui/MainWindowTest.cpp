@@ -136,6 +136,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nNew=New",
                                 "nOpen=Open",
                                 "nSave=Save",
+                                "nSaveAs=Salva con nome...",
                                 "nExportMusicXml=Esporta MusicXML...",
                                 "nExportLilyPond=Esporta LilyPond...",
                                 "nExportPdf=Esporta PDF...",
@@ -144,14 +145,18 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "Modifica",
                                 "nUndo=Annulla",
                                 "nRedo=Ripeti",
+                                "Partitura",
+                                "nMetre=Metro...",
+                                "nKeySignature=Tonalità...",
+                                "nProperties=Proprietà...",
+                                "Note",
+                                "nRespell=Enarmonia",
                                 "Riproduzione",
                                 "nCountIn=Conteggio iniziale",
                                 "nLoop=Ripeti selezione",
                                 "=",
                                 "nSpeed=Velocità",
                                 "nSpeedBox=Velocità (%)",
-                                "Partitura",
-                                "nProperties=Proprietà...",
                                 "Visualizza",
                                 "nZoomIn=Ingrandisci",
                                 "nZoomOut=Riduci",
@@ -316,7 +321,7 @@ TEST_F(MainWindowTest, QuickClicksEnterInOrderAndEachNoteCutsTheLast) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Event(i + 1).EventKey, keys[i]);
     EXPECT_EQ(Event(i + 1).EventOffset, KeyOffset[static_cast<size_t>(keys[i])]);
-    EXPECT_EQ(Event(i + 1).EventX, 40 + 18 * i);
+    EXPECT_EQ(Event(i + 1).EventX, 52 + 18 * i);  // after the 4/4 of a new score
   }
   Advance(320);
   const std::vector<MidiMessage> expected = {
@@ -347,19 +352,21 @@ TEST_F(MainWindowTest, ExportAudioWritesTheFileOrSaysWhyNot) {
             "File WAV (*.wav)|*.wav|File FLAC (*.flac)|*.flac|File Ogg Vorbis (*.ogg)|*.ogg");
 }
 
-TEST_F(MainWindowTest, CloseBoxAndExitAskTheSameQuestion) {
-  platform.answers = {false};
+TEST_F(MainWindowTest, CloseBoxAndExitAskOnlyWithUnsavedWorkAndAnnullaKeepsTheWindow) {
+  ClickKey(8);
+  platform.saveChoices = {SaveChoice::kCancel};
   EXPECT_FALSE(window->close());
-  platform.answers = {false};
+  platform.saveChoices = {SaveChoice::kCancel};
   window->findChild<QAction*>("nExit")->trigger();
   EXPECT_TRUE(window->isVisible());
   ASSERT_EQ(platform.questions.size(), 2u);
   for (const auto& q : platform.questions) {
     EXPECT_EQ(q.title, "Pentara");
-    EXPECT_EQ(q.text, "Vuoi veramente uscire dal programma?");
-    EXPECT_TRUE(q.questionIcon);
+    EXPECT_EQ(q.text, "La partitura ha modifiche non salvate. Salvarle?");
   }
   EXPECT_FALSE(platform.ended);
+  EXPECT_TRUE(platform.saveRequests.empty());
+  EXPECT_EQ(editor->Store().EventCount(), 1);
 }
 
 }  // namespace
