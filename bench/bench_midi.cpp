@@ -26,6 +26,8 @@ class QuietPlatform : public pentara::Platform {
  public:
   bool AskYesNo(const QString&, const QString&, bool) override { return false; }
   pentara::SaveChoice AskSaveChanges(const QString&, const QString&) override { return pentara::SaveChoice::kCancel; }
+  QString ClipboardText() override { return {}; }
+  void SetClipboardText(const QString&) override {}
   void ShowNotice(const QString& text) override { notice = text; }
   std::optional<QString> ChooseOpenFile(const pentara::FileDialogRequest&) override { return {}; }
   std::optional<QString> ChooseSaveFile(const pentara::FileDialogRequest&) override { return {}; }

@@ -7,6 +7,7 @@
 
 #include "app/Editor.h"
 #include "interchange/ExportFileName.h"
+#include "interchange/ImportReport.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
@@ -22,8 +23,9 @@ namespace pentara {
 namespace {
 
 const char* const kScoreFilter = QT_TRANSLATE_NOOP("DocumentCommands", "Music File (*.tvm)|*.tvm");
-const char* const kOpenFilter =
-    QT_TRANSLATE_NOOP("DocumentCommands", "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi");
+const char* const kOpenFilter = QT_TRANSLATE_NOOP("DocumentCommands",
+                                                  "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|"
+                                                  "MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl");
 const char* const kMidiFilter = QT_TRANSLATE_NOOP("DocumentCommands", "Music File (*.mid)|*.mid");
 const char* const kMusicXmlFilter = "MusicXML (*.musicxml)|*.musicxml";
 const char* const kLilyPondFilter = "LilyPond (*.ly)|*.ly";
@@ -226,10 +228,12 @@ Status DocumentCommands::OpenScoreFile(const QString& path) {
   // suggestions from it, whether or not the file can be read; for a MIDI file
   // it is the score file name next to it.
   const Result<OpenedScore> read = ReadScoreOrMidiFile(path);
-  const bool midi = read ? read.value().fromMidi : IsMidiFailure(read.code());
+  const bool midi = read ? read.value().fromMidi : IsImportFailure(read.code());
   scoreDialogFileName_ = midi ? ScoreNameAfterImport(path) : path;
   if (!read) {
     if (!midi) return Fail(ScoreReadFailureText(path, read.failure()));
+    if (read.code() == kMusicXmlRefused)
+      return Fail(QStringLiteral("Impossibile importare il file MusicXML \"%1\": %2").arg(Native(path), read.reason()));
     const QString text = read.code() == kMidiRefused ? QStringLiteral("Impossibile importare il file MIDI \"%1\": %2")
                                                      : QStringLiteral("Impossibile aprire il file MIDI \"%1\": %2");
     return Fail(text.arg(Native(path), read.reason()));
@@ -263,7 +267,8 @@ Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QStrin
   // Unnamed, so that Save asks for a score file name, and modified, since the
   // melody is in no score file yet.
   editor_.Store().Modified = kFlagOn;
-  const QString notice = ImportNotice(path, opened.shortenedNotes, opened.movedNotes);
+  QString notice = ImportNotice(opened.report, QFileInfo(path).fileName());
+  if (notice.isEmpty()) notice = ImportNotice(path, opened.shortenedNotes, opened.movedNotes);
   if (!notice.isEmpty()) platform_.ShowNotice(notice);
   return {};
 }

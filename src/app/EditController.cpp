@@ -106,7 +106,8 @@ void EditController::SoundEvent(int index) {
   if (index < 1 || index > document_.Store().EventCount()) return;
   const ScoreEvent event = document_.Store()[index];
   if (event.IsRest()) return;
-  editor_.Player().Preview(event.EventKey, event.EventDuration);
+  editor_.Player().Preview(event.EventKey, event.EventDuration, event.Extras,
+                           document_.Store().Properties.MsPerQuarter());
 }
 
 bool EditController::SelectedIsNote() const {

@@ -81,6 +81,8 @@ class EditController {
   void RefreshSelectionMark();
   // Runs `work` with the page as drawn, without the selection mark (printing).
   void WithoutSelectionMark(const std::function<void()>& work);
+  // Draws the whole score afresh (after a change of the score's properties).
+  void RedrawAll() { Redraw(1); }
 
  private:
   // Pushes the command on the document; false, after "Partitura completa", when

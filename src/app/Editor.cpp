@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include "app/PropertiesForm.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
 #include "render/PageEntry.h"
@@ -42,6 +43,7 @@ Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFold
     if (view_) view_->ScrollChanged(value);
   };
   ConnectPlayer();
+  FollowProperties(*this);
   // No note sounds while a dialog waits for the user.
   platform_.beforeModal = [this] { StopPlayback(); };
   noteSelectorColors_.fill(selectorBackColor_);
@@ -213,7 +215,10 @@ void Editor::EnterNote(int key) {
   StopPlaybackForEdit();
   if (!EnterNoteOnPage(store_, page_, entry_, glyphs_, key, std::move(noteGlyph))) return;
   edits_.EventAppended();
-  player_.Preview(key, entry_.SelectedDuration);
+  // The sound of the note as entered: its dots and triplet give its exact length.
+  const int entered = store_.EventCount();
+  player_.Preview(key, entry_.SelectedDuration, entered >= 1 ? store_[entered].Extras : EventExtras{},
+                  store_.Properties.MsPerQuarter());
 }
 
 // The box of index turns red and the one highlighted so far gets the normal colour back.
@@ -291,7 +296,10 @@ void Editor::PlayScore() {
   // a note.
   if (player_.IsPlaying()) return;
   page_.MakeAllPages();
-  run_ = player_.Play(PlaybackSnapshot(store_, edits_.PlaybackStart()));
+  // "Ripeti selezione" loops from the selected event; otherwise the playback
+  // starts there and runs to the end.
+  const int first = edits_.PlaybackStart();
+  run_ = player_.Play(PlaybackSnapshot(store_, practice_.OptionsFor(first, 0, store_.EventCount())));
 }
 
 void Editor::StopPlayback() {

@@ -55,6 +55,10 @@ constexpr OptionRow kOptionTable[] = {
     {"export-lilypond", Options::Mode::ExportLilyPond, nullptr,
      "pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, without a window.",
      "usage: pentara --export-lilypond SCORE.tvm OUT.ly", 2},
+    {"export-audio", Options::Mode::ExportAudio, nullptr,
+     "pentara --export-audio SCORE.tvm OUT.wav: renders the score with the built-in synthesizer into a WAV, FLAC "
+     "or Ogg Vorbis file (by OUT's extension), without a window.",
+     "usage: pentara --export-audio SCORE.tvm OUT.wav|OUT.flac|OUT.ogg", 2},
     {"export-pdf", Options::Mode::ExportPdf, nullptr,
      "pentara --export-pdf SCORE.tvm OUT.pdf: writes every page of the score into a PDF file, one A4 page each, "
      "without a window.",
@@ -63,6 +67,9 @@ constexpr OptionRow kOptionTable[] = {
      "With --export-page: writes only page N to OUT.png. Without it page 1 goes to OUT.png and page N to "
      "OUT-N.png.",
      nullptr, 0},
+    {"midi-track", Options::Mode::Window, "N",
+     "With an export of a MIDI file: takes the melody from track N (from 1) instead of the track proposed.", nullptr,
+     0},
     {"zoom", Options::Mode::Window, "PERCENT",
      "Zoom of the window for this session, 100 to 400 in steps of 25; turns \"Adatta alla finestra\" off.", nullptr, 0},
     {"lang", Options::Mode::Window, "LANG", "Language of the interface for this session: it (Italian) or en (English).",
@@ -120,6 +127,14 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
                        .arg(ZoomModel::kStep));
     }
     options.zoomPercent = percent.value();
+  }
+  const QString midiTrack = QStringLiteral("midi-track");
+  if (parser.isSet(midiTrack)) {
+    const Result<int> number = ParseNumber(parser.value(midiTrack));
+    if (!number || number.value() < 1) {
+      return usage(QStringLiteral("--midi-track %1: a track number from 1 is expected.").arg(parser.value(midiTrack)));
+    }
+    options.midiTrack = number.value();
   }
   if (parser.isSet(page)) {
     if (options.mode != Options::Mode::ExportPage) return usage(QStringLiteral("--page goes with --export-page."));

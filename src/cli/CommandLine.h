@@ -21,6 +21,7 @@ struct Options {
     ExportMusicXml,
     ExportLilyPond,
     ExportPdf,
+    ExportAudio,
     ListPorts,
     Help,
     Version
@@ -32,6 +33,7 @@ struct Options {
   int zoomPercent = 0;  // Window: --zoom for this session, 0 when not given
   int page = 0;         // ExportPage: the one page to write (from 1); 0 writes every page
   QString language;     // --lang: "it" or "en" for this session, empty when not given
+  int midiTrack = 0;    // the exports of a MIDI file: the track the melody is taken from (from 1); 0 the proposed one
 };
 
 // Parses the arguments without an application object, so that the kind of

@@ -13,6 +13,7 @@
 #include "app/Editor.h"
 #include "cli/HeadlessPlatform.h"
 #include "cli/StartupAssets.h"
+#include "interchange/AudioRender.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
@@ -23,6 +24,7 @@
 #include "model/ScoreFile.h"
 #include "render/PagePdf.h"
 #include "render/PagePrinting.h"
+#include "sound/SoundfontChoice.h"
 
 namespace pentara {
 
@@ -36,9 +38,11 @@ QString NotesWere(int count) {
 // Reads a score file or imports a MIDI file as Open does, without drawing;
 // refuses a score that reads only in part, since nothing may be written from
 // half a score. What an import changed is printed, and the export goes on.
-Result<ScoreReadResult> ReadWholeScore(const QString& path) {
+Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack) {
   const QString native = QDir::toNativeSeparators(path);
-  Result<OpenedScore> read = ReadScoreOrMidiFile(path);
+  MidiImportChoice choice;
+  choice.track = midiTrack;
+  Result<OpenedScore> read = ReadScoreOrMidiFile(path, choice);
   if (!read) {
     const QString& name = native;
     switch (read.code()) {
@@ -136,7 +140,7 @@ int ListPorts() {
 
 int ExportMidiFile(const Options& options) {
   if (RefuseOutputOverScore(options)) return kExitFailure;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
   if (!read) {
     PrintError(read.reason());
     return kExitFailure;
@@ -144,9 +148,25 @@ int ExportMidiFile(const Options& options) {
   return WriteOutput(options.output, BuildMidiFile(*StoreOf(read.value())));
 }
 
+int ExportAudioCommand(const Options& options) {
+  if (RefuseOutputOverScore(options)) return kExitFailure;
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
+  if (!read) {
+    PrintError(read.reason());
+    return kExitFailure;
+  }
+  const Status written =
+      ExportScoreAudio(options.output, *StoreOf(read.value()), ChooseSoundfont(options.midi.soundfont));
+  if (!written) {
+    PrintError(written.reason());
+    return kExitFailure;
+  }
+  return 0;
+}
+
 int ExportNotationFile(const Options& options) {
   if (RefuseOutputOverScore(options)) return kExitFailure;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
   if (!read) {
     PrintError(read.reason());
     return kExitFailure;
@@ -166,7 +186,7 @@ namespace {
 Result<std::unique_ptr<Editor>> DrawWholeScore(const Options& options, HeadlessPlatform& platform) {
   const Failure printed = Fail(QStringLiteral("the reason was printed"));
   if (RefuseOutputOverScore(options)) return printed;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
   if (!read) {
     PrintError(read.reason());
     return printed;

@@ -14,5 +14,7 @@ int ExportPageFile(const Options& options);
 // --export-musicxml and --export-lilypond, by options.mode.
 int ExportNotationFile(const Options& options);
 int ExportPdfFile(const Options& options);
+// --export-audio: the score as the editor plays it, rendered by the built-in synthesizer.
+int ExportAudioCommand(const Options& options);
 
 }  // namespace pentara

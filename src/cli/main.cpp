@@ -131,6 +131,11 @@ int main(int argc, char** argv) {
       SetApplicationNames();
       return ExportMidiFile(options);
     }
+    case Options::Mode::ExportAudio: {
+      QCoreApplication app(argc, argv);
+      SetApplicationNames();
+      return ExportAudioCommand(options);
+    }
     case Options::Mode::ExportMusicXml:
     case Options::Mode::ExportLilyPond: {
       QCoreApplication app(argc, argv);

@@ -7,13 +7,18 @@
 #include <vector>
 
 #include "render/PageState.h"
+#include "render/PictureFont.h"
 #include "render/StaffRule.h"
+#include "render/TitleBlock.h"
 
 namespace pentara {
 
 namespace {
 
 constexpr int kStaffCount = 12;
+// The title block in the room above page 1's first staff.
+constexpr int kTitleMargin = 40;
+constexpr int kTitleTop = 30;
 constexpr int kBandHeight = 72;
 constexpr int kPageRows = 950;
 constexpr int kClefRight = 21;                  // the clef lies in columns 0..21
@@ -62,6 +67,8 @@ StaffHeader HeaderOf(const ScoreProperties& properties) {
   h.keyFifths = std::clamp(properties.keyFifths, -7, 7);
   h.metre = properties.metre;
   h.titled = !properties.title.empty();
+  h.title = properties.title;
+  h.composer = properties.composer;
   return h;
 }
 
@@ -100,6 +107,13 @@ void DecorateStaffPicture(QImage& picture, bool firstPage, const StaffHeader& he
     for (int y = 0; y <= kTitleRoomBottom && y < picture.height(); ++y) {
       QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
       std::fill(row, row + picture.width(), 0xFFFFFFFFu);
+    }
+    // The built-in font of the program; a build without it leaves the room blank.
+    const Result<PictureFont> font = PictureFont::FromPicture(QImage(QStringLiteral(":/builtin/TitleFont.png")));
+    if (font.ok()) {
+      const TitleBlockPlace place{kTitleMargin, picture.width() - 1 - kTitleMargin, kTitleTop};
+      DrawTitleBlock(picture, font.value(), QString::fromStdString(header.title),
+                     QString::fromStdString(header.composer), place);
     }
   }
   const std::vector<int> places = KeySignaturePlaces(header.keyFifths);

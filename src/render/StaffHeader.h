@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <string>
 // The start of every staff: the treble clef, the key signature, and on the first
 // staff of page 1 the time signature; above that staff, room for the title.
 // They are part of the clean page, so that erasing next to them puts them back.
@@ -14,6 +15,8 @@ struct StaffHeader {
   int keyFifths = 0;
   Metre metre;          // none: no time signature
   bool titled = false;  // page 1 leaves its first staff as room for the title
+  std::string title;    // UTF-8, written at the head of page 1
+  std::string composer;
 
   bool operator==(const StaffHeader&) const = default;
 };

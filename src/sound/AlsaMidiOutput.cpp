@@ -113,7 +113,9 @@ AlsaMidiOutput::~AlsaMidiOutput() { Close(); }
 void AlsaMidiOutput::Send(uint8_t status, uint8_t data1, uint8_t data2) {
   if (!out_) return;
   const unsigned char message[3] = {status, data1, data2};
-  out_->sendMessage(message, sizeof message);
+  // Program change and channel pressure carry one data byte.
+  const bool short_message = (status & 0xF0) == 0xC0 || (status & 0xF0) == 0xD0;
+  out_->sendMessage(message, short_message ? 2 : sizeof message);
 }
 
 void AlsaMidiOutput::Close() {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "sound/AlsaMidiOutput.h"
+#include "sound/SoundfontChoice.h"
 
 namespace pentara {
 
@@ -101,7 +102,8 @@ void PrintLateFailure(int code, const QString& reason) {
 }  // namespace
 
 Result<QString> FluidSynthEngine::CheckSoundfont(const QString& soundfont) {
-  const QString file = soundfont.isEmpty() ? QStringLiteral(PENTARA_SOUNDFONT) : soundfont;
+  // FluidR3 when it is installed, else the build's soundfont; --soundfont beats both.
+  const QString file = ChooseSoundfont(soundfont);
   const auto fail = [](const QString& why) { return Fail(why, kMidiNoSoundfont); };
   const QFileInfo info(file);
   if (!info.exists()) return fail("soundfont " + file + " does not exist");

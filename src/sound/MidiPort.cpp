@@ -13,6 +13,11 @@ namespace pentara {
 namespace {
 constexpr uint8_t kNoteOn = kNoteOnStatus + MidiPort::MidiChannel;
 constexpr uint8_t kNoteOff = kNoteOffStatus + MidiPort::MidiChannel;
+constexpr uint8_t kClickOn = kNoteOnStatus + MidiPort::PercussionChannel;
+constexpr uint8_t kClickOff = kNoteOffStatus + MidiPort::PercussionChannel;
+constexpr uint8_t kProgramChange = 0xC0 + MidiPort::MidiChannel;
+
+uint8_t VelocityByte(int velocity) { return static_cast<uint8_t>(velocity < 1 ? 1 : velocity > 127 ? 127 : velocity); }
 }  // namespace
 
 MidiPort::MidiPort(Platform& platform, Opener opener) : platform_(platform), opener_(std::move(opener)) {}
@@ -44,12 +49,12 @@ bool MidiPort::IsOpen() const {
   return output_ != nullptr;
 }
 
-void MidiPort::NoteOn(int key) {
+void MidiPort::NoteOn(int key, int velocity) {
   // Only keys 1..36 give a note number in 0..127.
   if (!IsValidKey(key)) return;
   const auto note = static_cast<uint8_t>(MidiNoteForKey(key));
   const std::lock_guard lock(mutex_);
-  Send(kNoteOn, note, static_cast<uint8_t>(MidiVelocity));
+  Send(kNoteOn, note, VelocityByte(velocity));
   ++sounding_[note];
 }
 
@@ -62,6 +67,29 @@ void MidiPort::NoteOff(int key) {
   Send(kNoteOff, note, 0);
 }
 
+void MidiPort::ClickOn(int note, int velocity) {
+  if (note < 0 || note > 127) return;
+  const std::lock_guard lock(mutex_);
+  Send(kClickOn, static_cast<uint8_t>(note), VelocityByte(velocity));
+  ++clicking_[static_cast<size_t>(note)];
+}
+
+void MidiPort::ClickOff(int note) {
+  if (note < 0 || note > 127) return;
+  const std::lock_guard lock(mutex_);
+  if (clicking_[static_cast<size_t>(note)] <= 0) return;
+  --clicking_[static_cast<size_t>(note)];
+  Send(kClickOff, static_cast<uint8_t>(note), 0);
+}
+
+void MidiPort::SetProgram(int program) {
+  if (program < 0 || program > 127) return;
+  const std::lock_guard lock(mutex_);
+  if (program == program_) return;  // the synthesizer starts on the piano
+  program_ = program;
+  Send(kProgramChange, static_cast<uint8_t>(program), 0);
+}
+
 void MidiPort::SilenceSoundingNotes() {
   const std::lock_guard lock(mutex_);
   SilenceLocked();
@@ -70,6 +98,8 @@ void MidiPort::SilenceSoundingNotes() {
 void MidiPort::SilenceLocked() {
   for (size_t note = 0; note < sounding_.size(); ++note)
     for (; sounding_[note] > 0; --sounding_[note]) Send(kNoteOff, static_cast<uint8_t>(note), 0);
+  for (size_t note = 0; note < clicking_.size(); ++note)
+    for (; clicking_[note] > 0; --clicking_[note]) Send(kClickOff, static_cast<uint8_t>(note), 0);
 }
 
 void MidiPort::CloseMidiPort() {
@@ -81,6 +111,7 @@ void MidiPort::CloseMidiPort() {
     output_->Close();
     output_.reset();
     midiResult_ = kMidiOk;
+    program_ = 0;
   }
 }
 

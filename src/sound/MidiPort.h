@@ -18,6 +18,7 @@ class MidiPort {
  public:
   static constexpr int16_t MidiChannel = 1;  // live messages go to channel index 1
   static constexpr int16_t MidiVelocity = 127;
+  static constexpr int16_t PercussionChannel = 9;  // channel 10
 
   using Opener = std::function<MidiOpenResult()>;
   MidiPort(Platform& platform, Opener opener);
@@ -28,8 +29,13 @@ class MidiPort {
   void OpenMidiPort();
   // The Note On and Note Off of key 1..36; other keys send nothing. A Note Off
   // of a note that no longer sounds (silenced meanwhile) is not sent again.
-  void NoteOn(int key);
+  void NoteOn(int key, int velocity = MidiVelocity);
   void NoteOff(int key);
+  // A count-in click: General MIDI percussion note `note` on channel 10.
+  void ClickOn(int note, int velocity);
+  void ClickOff(int note);
+  // The instrument of the live channel (General MIDI program 0..127).
+  void SetProgram(int program);
   // Sends the Note Off of every note still sounding, keeping the port open (when
   // the program is ended by a signal).
   void SilenceSoundingNotes();
@@ -58,6 +64,8 @@ class MidiPort {
   bool failureReported_ = false;
   QString pendingFailureNotice_;
   std::array<int, 128> sounding_{};  // Note Ons without their Note Off yet, per note
+  std::array<int, 128> clicking_{};
+  int program_ = 0;  // the live channel's instrument  // the same on the percussion channel
 };
 
 }  // namespace pentara

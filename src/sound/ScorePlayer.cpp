@@ -3,7 +3,11 @@
 
 #include <pthread.h>
 
+#include <cmath>
+
+#include "model/EventSequence.h"
 #include "model/MusicTables.h"
+#include "model/NoteValue.h"
 #include "model/ScoreEventStore.h"
 #include "sound/MidiPort.h"
 #include "sound/PlayerClock.h"
@@ -12,7 +16,7 @@ namespace pentara {
 
 namespace {
 
-std::chrono::milliseconds ValueOf(int duration) { return std::chrono::milliseconds(DurationMsFor(duration)); }
+std::chrono::microseconds Us(int64_t us) { return std::chrono::microseconds(us); }
 
 // The lowest real-time priority is enough to run ahead of every ordinary thread
 // of the machine; a scheduling class the user chose for the program is kept.
@@ -26,14 +30,8 @@ void AskForRealTimeClass() {
 
 }  // namespace
 
-std::vector<PlayedEvent> PlaybackSnapshot(const ScoreEventStore& store, int first) {
-  std::vector<PlayedEvent> events;
-  for (int i = first < 1 ? 1 : first; i <= store.EventCount(); ++i) {
-    const ScoreEvent& e = store[i];
-    if (!IsValidDuration(e.EventDuration) || !IsValidEventKey(e.EventKey)) continue;
-    events.push_back({i, e.EventKey, e.EventDuration});
-  }
-  return events;
+PlaybackPlan PlaybackSnapshot(const ScoreEventStore& store, const PracticeOptions& options) {
+  return PlanPlayback(EventSequence(store), store.Properties, options);
 }
 
 ScorePlayer::ScorePlayer(MidiPort& port, PlayerClock& clock) : port_(port), clock_(clock), thread_([this] { Run(); }) {}
@@ -48,20 +46,29 @@ ScorePlayer::~ScorePlayer() {
   thread_.join();
 }
 
-int ScorePlayer::Play(std::vector<PlayedEvent> events) {
+int ScorePlayer::Play(PlaybackPlan plan) { return PlayMapped(std::move(plan), {}); }
+
+int ScorePlayer::Play(const std::vector<PlayedEvent>& events) {
+  std::vector<ScoreFields> fields;
+  std::vector<int> reported;
+  for (const PlayedEvent& e : events) {
+    if (!IsValidDuration(e.duration) || !IsValidEventKey(e.key)) continue;
+    fields.emplace_back(e.key, e.duration, 0, 0, 0, 0);
+    reported.push_back(e.index);
+  }
+  return PlayMapped(PlanPlayback(EventSequence(fields), NewScoreProperties()), std::move(reported));
+}
+
+int ScorePlayer::PlayMapped(PlaybackPlan plan, std::vector<int> reported) {
   int run = 0;
   {
     const std::lock_guard lock(mutex_);
     StopLocked();
     run = ++run_;
-    events_ = std::move(events);
-    starts_.clear();
-    Clock::time_point at = clock_.Now();
-    for (const PlayedEvent& e : events_) {
-      starts_.push_back(at);
-      at += ValueOf(e.duration);
-    }
-    starts_.push_back(at);
+    plan_ = std::move(plan);
+    reported_ = std::move(reported);
+    origin_ = clock_.Now();
+    pass_ = 0;
     next_ = 0;
     started_ = false;
     playing_ = true;
@@ -70,13 +77,14 @@ int ScorePlayer::Play(std::vector<PlayedEvent> events) {
   return run;
 }
 
-void ScorePlayer::Preview(int key, int duration) {
+void ScorePlayer::Preview(int key, int duration, const EventExtras& extras, double msPerQuarter) {
   {
     const std::lock_guard lock(mutex_);
     StopLocked();
-    if (!IsValidKey(key) || !IsValidDuration(duration)) return;
+    if (!IsValidKey(key) || !IsValidDuration(duration) || !(msPerQuarter > 0)) return;
     previewKey_ = key;
-    previewEnd_ = clock_.Now() + ValueOf(duration);
+    const auto us = static_cast<int64_t>(std::llround(LengthMs(EventLength(duration, extras), msPerQuarter) * 1000.0));
+    previewEnd_ = clock_.Now() + Us(us);
     port_.NoteOn(key);
     emit NoteStarted(key);
   }
@@ -99,9 +107,21 @@ bool ScorePlayer::IsPlaying() const {
 void ScorePlayer::StopLocked() {
   if (previewKey_ != 0) EndPreview();
   if (!playing_) return;
-  if (started_) EndEvent();
+  // What sounds goes silent first, then the event that was playing ends.
+  while (!offs_.empty()) {
+    const PendingOff off = offs_.front();
+    offs_.erase(offs_.begin());
+    SendOff(off);
+  }
+  if (started_) EndItem();
+  FinishLocked();
+}
+
+void ScorePlayer::FinishLocked() {
   playing_ = false;
-  events_.clear();
+  plan_ = PlaybackPlan();
+  reported_.clear();
+  offs_.clear();
   emit PlaybackEnded(run_);
 }
 
@@ -112,52 +132,114 @@ void ScorePlayer::EndPreview() {
   emit NoteEnded(key);
 }
 
-void ScorePlayer::StartEvent() {
-  const PlayedEvent& e = events_[next_];
-  started_ = true;
-  if (e.key != 0) {
-    port_.NoteOn(e.key);
-    emit NoteStarted(e.key);
-  }
-  emit EventStarted(run_, e.index);
+bool ScorePlayer::HasItem() {
+  const size_t countIn = plan_.CountIn().size();
+  if (next_ < countIn) return true;
+  if (next_ - countIn < plan_.Pass().size()) return true;
+  if (!plan_.Loops() || plan_.Pass().empty()) return false;
+  ++pass_;
+  next_ = countIn;
+  return true;
 }
 
-void ScorePlayer::EndEvent() {
-  const PlayedEvent& e = events_[next_];
+Clock::time_point ScorePlayer::StartOf(const PlaybackItem& item) const { return origin_ + Us(item.startUs); }
+
+int ScorePlayer::ReportedIndex(const PlaybackItem& item) const {
+  if (item.event < 0) return 0;
+  if (reported_.empty()) return item.event + 1;
+  return static_cast<size_t>(item.event) < reported_.size() ? reported_[static_cast<size_t>(item.event)] : 0;
+}
+
+void ScorePlayer::StartItem() {
+  const size_t countIn = plan_.CountIn().size();
+  current_ = next_ < countIn ? plan_.CountIn()[next_] : plan_.ItemAt(pass_, next_ - countIn);
+  started_ = true;
+  const Clock::time_point start = StartOf(current_);
+  PendingOff off;
+  off.due = start + Us(current_.soundUs);
+  if (current_.kind == PlaybackItem::Kind::kClick) {
+    port_.ClickOn(current_.note, current_.velocity);
+    off.clickNote = current_.note;
+  } else if (current_.kind == PlaybackItem::Kind::kNote && current_.key != 0) {
+    port_.NoteOn(current_.key, current_.velocity);
+    emit NoteStarted(current_.key);
+    off.key = current_.key;
+  }
+  if (off.key != 0 || off.clickNote != 0) {
+    auto at = offs_.begin();
+    while (at != offs_.end() && at->due <= off.due) ++at;
+    offs_.insert(at, off);
+  }
+  if (current_.event >= 0) emit EventStarted(run_, ReportedIndex(current_));
+}
+
+void ScorePlayer::EndItem() {
   started_ = false;
   ++next_;
-  if (e.key != 0) {
-    port_.NoteOff(e.key);
-    emit NoteEnded(e.key);
-  }
-  emit EventEnded(run_, e.index);
+  if (current_.event >= 0) emit EventEnded(run_, ReportedIndex(current_));
 }
 
+void ScorePlayer::SendOff(const PendingOff& off) {
+  if (off.clickNote != 0) {
+    port_.ClickOff(off.clickNote);
+    return;
+  }
+  port_.NoteOff(off.key);
+  emit NoteEnded(off.key);
+}
+
+// At one instant, Note Offs go first, then the end of the event that was
+// playing, then the start of the next one: a repeated key is released before it
+// is struck again.
 void ScorePlayer::SendDue(Clock::time_point now) {
   if (previewKey_ != 0 && now >= previewEnd_) EndPreview();
-  while (playing_ && next_ < events_.size()) {
-    if (!started_) {
-      if (now < starts_[next_]) return;
-      StartEvent();
+  while (playing_) {
+    const Clock::time_point offDue = offs_.empty() ? Clock::time_point::max() : offs_.front().due;
+    Clock::time_point stepDue = Clock::time_point::max();
+    const bool more = started_ || HasItem();
+    if (started_) {
+      stepDue = StartOf(current_) + Us(current_.slotUs);
+    } else if (more) {
+      const size_t countIn = plan_.CountIn().size();
+      const PlaybackItem& item = next_ < countIn ? plan_.CountIn()[next_] : plan_.Pass()[next_ - countIn];
+      stepDue = origin_ + Us(item.startUs + (next_ < countIn ? 0 : plan_.PassUs() * pass_));
     }
-    if (now < starts_[next_ + 1]) return;
-    EndEvent();
-  }
-  if (playing_) {
-    playing_ = false;
-    events_.clear();
-    emit PlaybackEnded(run_);
+    if (offDue <= now && offDue <= stepDue) {
+      const PendingOff off = offs_.front();
+      offs_.erase(offs_.begin());
+      SendOff(off);
+      continue;
+    }
+    if (!more && offs_.empty()) {
+      FinishLocked();
+      return;
+    }
+    if (!more || stepDue > now) return;
+    if (started_) {
+      EndItem();
+    } else {
+      StartItem();
+    }
   }
 }
 
 Clock::time_point ScorePlayer::NextDeadline() const {
   Clock::time_point next = Clock::time_point::max();
   if (previewKey_ != 0) next = previewEnd_;
-  if (playing_ && next_ < events_.size()) {
-    const Clock::time_point due = started_ ? starts_[next_ + 1] : starts_[next_];
-    if (due < next) next = due;
-  }
-  return next;
+  if (!playing_) return next;
+  if (!offs_.empty() && offs_.front().due < next) next = offs_.front().due;
+  const size_t countIn = plan_.CountIn().size();
+  Clock::time_point due = Clock::time_point::max();
+  if (started_) {
+    due = StartOf(current_) + Us(current_.slotUs);
+  } else if (next_ < countIn) {
+    due = StartOf(plan_.CountIn()[next_]);
+  } else if (next_ - countIn < plan_.Pass().size()) {
+    due = StartOf(plan_.ItemAt(pass_, next_ - countIn));
+  } else if (plan_.Loops()) {
+    due = StartOf(plan_.ItemAt(pass_ + 1, 0));
+  }  // else only Note Offs are left: their deadlines wake the thread
+  return due < next ? due : next;
 }
 
 void ScorePlayer::Run() {

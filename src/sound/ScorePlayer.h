@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Ascolta", "Stop" and the sound of an entered note, on a thread of their own.
-// The player takes a copy of the events to play and sends each Note On and Note
-// Off at its absolute deadline on the player clock: event k starts at the
-// playback's start plus the values of the events before it, so a whole score
-// lasts exactly as long as its MIDI file, however busy the window is. The player
+// The player takes a playback plan (model/PlaybackSchedule.h) and sends each
+// Note On and Note Off at its absolute deadline on the player clock, counted from
+// the playback's start: the exact lengths of dotted and triplet notes, ties as
+// one note, repeats and endings, the score's tempo and the practice options, so
+// a whole score lasts exactly as long as its MIDI file, however busy the window is. The player
 // draws nothing and never waits for the window: it reports the start and end of
 // each event and each note through signals, which the window connects queued.
 #include <QObject>
@@ -13,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "model/EventExtras.h"
+#include "model/PlaybackSchedule.h"
 #include "platform/Platform.h"
 
 namespace pentara {
@@ -29,10 +32,9 @@ struct PlayedEvent {
   int duration = 0;
 };
 
-// Events `first` to the last of the store, as the player plays them. Events with
-// a key or value outside the tables (only a hand-made file has them, and the
-// reader refuses those) are left out.
-std::vector<PlayedEvent> PlaybackSnapshot(const ScoreEventStore& store, int first);
+// The store's playback as the options ask (options.first is 0 for event 1), at
+// the tempo, velocity and metre of its properties.
+PlaybackPlan PlaybackSnapshot(const ScoreEventStore& store, const PracticeOptions& options);
 
 class ScorePlayer : public QObject {
   Q_OBJECT
@@ -46,13 +48,19 @@ class ScorePlayer : public QObject {
   ScorePlayer(const ScorePlayer&) = delete;
   ScorePlayer& operator=(const ScorePlayer&) = delete;
 
-  // Plays the events from now, after stopping what plays or sounds. Returns the
-  // number of this playback, which its reports carry (never 0).
-  int Play(std::vector<PlayedEvent> events);
+  // Plays the plan from now, after stopping what plays or sounds. Returns the
+  // number of this playback, which its reports carry (never 0). Reports name
+  // event e of the plan as index e + 1; a looping plan plays until Stop.
+  int Play(PlaybackPlan plan);
+  // Plays plain values at the default tempo: a quarter lasts 320 ms. Reports
+  // carry each event's own index.
+  int Play(const std::vector<PlayedEvent>& events);
   // Sounds one note now (its Note On is sent before this returns), until its
-  // value has passed or the next note, preview or playback starts. Stops a
-  // running playback first. An invalid key or value sounds nothing.
-  void Preview(int key, int duration);
+  // exact length (dots and triplets) has passed at `msPerQuarter`, or the next
+  // note, preview or playback starts. Stops a running playback first. An
+  // invalid key or value sounds nothing.
+  void Preview(int key, int duration, const EventExtras& extras = {},
+               double msPerQuarter = 60000.0 / kDefaultQuarterBpm);
   // Silences at once: the sounding note's Note Off is sent before this returns,
   // followed by its reports and PlaybackEnded.
   void Stop();
@@ -70,14 +78,29 @@ class ScorePlayer : public QObject {
   void NoteEnded(int key);
 
  private:
+  // A Note Off still to send: of a piano key, or of a click on the percussion channel.
+  struct PendingOff {
+    Clock::time_point due;
+    int key = 0;
+    int clickNote = 0;
+  };
+
+  int PlayMapped(PlaybackPlan plan, std::vector<int> reported);
   void Run();
   // What is due at `now`, in order; called with the lock held.
   void SendDue(Clock::time_point now);
   Clock::time_point NextDeadline() const;
-  void StartEvent();
-  void EndEvent();
+  // The item at the cursor, if the playback has one left (moving on to the next
+  // pass of a loop).
+  bool HasItem();
+  Clock::time_point StartOf(const PlaybackItem& item) const;
+  int ReportedIndex(const PlaybackItem& item) const;
+  void StartItem();
+  void EndItem();
+  void SendOff(const PendingOff& off);
   void EndPreview();
   void StopLocked();
+  void FinishLocked();
 
   MidiPort& port_;
   PlayerClock& clock_;
@@ -89,10 +112,14 @@ class ScorePlayer : public QObject {
   // The running playback.
   bool playing_ = false;
   int run_ = 0;
-  std::vector<PlayedEvent> events_;
-  std::vector<Clock::time_point> starts_;  // one more than events_: the last is the end
-  size_t next_ = 0;                        // the event that starts or sounds next
-  bool started_ = false;                   // events_[next_] has started
+  PlaybackPlan plan_;
+  std::vector<int> reported_;  // the reported index of each event, when not event + 1
+  Clock::time_point origin_;   // the playback's start
+  int pass_ = 0;               // the pass of a loop the cursor is in
+  size_t next_ = 0;            // the item that starts next: count-in first, then the pass
+  bool started_ = false;       // current_ has started and not yet ended
+  PlaybackItem current_;
+  std::vector<PendingOff> offs_;  // in the order of their deadlines
 
   // The sounding preview.
   int previewKey_ = 0;

@@ -22,6 +22,7 @@
 #include "render/SelectionMark.h"
 #include "render/StaffPage.h"
 #include "window/AccessibleControls.h"
+#include "window/AudioExport.h"
 #include "window/EditShell.h"
 #include "window/FocusAreas.h"
 #include "window/LanguageMenu.h"
@@ -29,6 +30,8 @@
 #include "window/PageView.h"
 #include "window/PassageMenu.h"
 #include "window/PianoLayout.h"
+#include "window/PlaybackMenu.h"
+#include "window/PropertiesDialog.h"
 #include "window/RhythmToggles.h"
 #include "window/ScoreMenu.h"
 #include "window/ShortcutSheet.h"
@@ -155,6 +158,9 @@ void Form1::BuildMenus() {
   AddEditMenu(menuBar(), editor_);
   AddScoreMenu(*this, editor_);
   AddPassageItems(*this, editor_);
+  AddPlaybackMenu(menuBar(), editor_);
+  AddPropertiesMenuItem(menuBar(), editor_, this);
+  AddAudioExportItem(*this, editor_, platform_);
   QMenu* info = menuBar()->addMenu(QCoreApplication::translate("Form1", "Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", QT_TRANSLATE_NOOP("Form1", "Info"), &Editor::ShowInfo);

@@ -31,6 +31,8 @@ const CommandCase kCommands[] = {
     {"--export-musicxml", Options::Mode::ExportMusicXml, 2, "usage: pentara --export-musicxml SCORE.tvm OUT.musicxml"},
     {"--export-lilypond", Options::Mode::ExportLilyPond, 2, "usage: pentara --export-lilypond SCORE.tvm OUT.ly"},
     {"--export-pdf", Options::Mode::ExportPdf, 2, "usage: pentara --export-pdf SCORE.tvm OUT.pdf"},
+    {"--export-audio", Options::Mode::ExportAudio, 2,
+     "usage: pentara --export-audio SCORE.tvm OUT.wav|OUT.flac|OUT.ogg"},
 };
 
 TEST(CommandLine, EachCommandTakesItsFilesOrShowsItsUsage) {
@@ -66,7 +68,7 @@ TEST(CommandLine, TheNoDisplayMessageNamesEveryCommandThatNeedsNoDisplay) {
   // setting of the window or of an export, or help and version.
   QCommandLineParser parser;
   ASSERT_TRUE(ParseOptions(parser, {"pentara"}));
-  const QStringList settings = {"--midi-out", "--soundfont", "--page",     "--zoom",
+  const QStringList settings = {"--midi-out", "--soundfont", "--page",     "--midi-track", "--zoom",
                                 "--lang",     "--help",      "--help-all", "--version"};
   const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
   for (const QRegularExpressionMatch& m : option.globalMatch(parser.helpText())) {

@@ -24,7 +24,7 @@ key_x() {  # centre of a white key's lower half, by the key's left edge
   echo $(($1 + 12))
 }
 KEY_Y=470  # lower half of the white keys (392 + 97), below the black keys
-NOTE_ON=' 91 .. 7F$' NOTE_OFF=' 81 .. 00$'
+NOTE_ON=' 91 .. [1-7][0-9A-F]$' NOTE_OFF=' 81 .. 00$'
 note_offs() { log_count "$work/midi.log" "$NOTE_OFF"; }
 wait_for_note_offs() {  # waits until the log holds $1 Note Offs
   wait_until 8 log_holds "$work/midi.log" "$1" "$NOTE_OFF" || fail "expected $1 Note Offs in the log"
@@ -104,7 +104,8 @@ sleep 2.5
 played=$(grep -c '' "$work/midi.log")
 
 # 5. The messages, in order: the four entered notes, then the one played.
-expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 3C 7F|81 3C 00"
+# The entered notes sound at full velocity, the played one at the score's (mezzo forte, 50).
+expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 3C 50|81 3C 00"
 got=$(midi_messages)
 [ "$got" = "$expected" ] || fail "MIDI log: expected $expected, got $got"
 

@@ -93,7 +93,7 @@ xdotool windowfocus --sync "$window" key --delay 20 c d Home space
 wait_for_lines $((mark + 8))
 sleep 0.3
 got=$(log_since "$mark")
-[ "$got" = "91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 3C 7F|81 3C 00|91 3E 7F|81 3E 00" ] ||
+[ "$got" = "91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 3C 50|81 3C 00|91 3E 50|81 3E 00" ] ||
   fail "c d Home space: got $got"
 
 # 3. A whole note played, "Stop" (Command5) clicked 300 ms into it.
@@ -139,7 +139,7 @@ second_x=$(green_x)
   fail "the marker did not move on the screen (x '$first_x', then '$second_x')"
 wait_for_lines $((mark + 8))
 got=$(log_since "$mark")
-[ "$got" = "91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00" ] ||
+[ "$got" = "91 3C 50|81 3C 00|91 3E 50|81 3E 00|91 40 50|81 40 00|91 41 50|81 41 00" ] ||
   fail "playback with the menu opened: got $got"
 
 echo "ok"

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "model/EventSequence.h"
+#include "model/PlaybackSchedule.h"
 #include "sound/MidiPort.h"
 #include "sound/PlayerClock.h"
 #include "sound/ScorePlayer.h"
@@ -165,6 +167,117 @@ TEST_F(ScorePlayerTest, APreviewOrANewPlaybackStopsTheRunningOneFirst) {
   const QString a = QString::number(first), b = QString::number(second);
   EXPECT_EQ(Reports(), QStringList({"on 8", "start " + a + "/1", "off 8", "end " + a + "/1", "ended " + a, "on 12",
                                     "off 12", "on 8", "start " + b + "/1", "off 8", "end " + b + "/1", "ended " + b}));
+}
+
+// Plans of the score's own playback: exact lengths, ties, repeats, practice.
+struct PlanCase {
+  const char* name;
+  std::vector<ScoreFields> events;
+  PracticeOptions options;
+  Sends sent;          // Note Ons and Offs of the live channel, in order
+  QStringList starts;  // events reported as started, in order
+};
+
+EventExtras Dotted() {
+  EventExtras e;
+  e.dots = 1;
+  return e;
+}
+EventExtras Tied() {
+  EventExtras e;
+  e.tieToNext = true;
+  return e;
+}
+EventExtras RepeatEnd() {
+  EventExtras e;
+  e.repeatEnd = true;
+  return e;
+}
+
+TEST_F(ScorePlayerTest, PlansPlayTheExactLengthsTiesAndRepeats) {
+  const std::vector<PlanCase> cases = {
+      // A dotted quarter lasts 480 ms at 320 ms a quarter, then an eighth.
+      {"dotted",
+       {ScoreFields(1, 2, 0, 0, 0, 0, Dotted()), ScoreFields(3, 1, 0, 0, 0, 0)},
+       {},
+       {{53, 0}, {-53, 480}, {55, 480}, {-55, 640}},
+       {"1", "2"}},
+      // Two tied quarters sound once, for 640 ms; both events are marked.
+      {"tie",
+       {ScoreFields(5, 2, 0, 0, 0, 0, Tied()), ScoreFields(5, 2, 0, 0, 0, 0), ScoreFields(6, 2, 0, 0, 0, 0)},
+       {},
+       {{57, 0}, {-57, 640}, {58, 640}, {-58, 960}},
+       {"1", "2", "3"}},
+      // A repeat plays the passage twice.
+      {"repeat",
+       {ScoreFields(1, 2, 0, 0, 0, 0), ScoreFields(2, 2, 0, 0, 0, 0, RepeatEnd())},
+       {},
+       {{53, 0}, {-53, 320}, {54, 320}, {-54, 640}, {53, 640}, {-53, 960}, {54, 960}, {-54, 1280}},
+       {"1", "2", "1", "2"}},
+      // From the second event, at half speed.
+      {"from and speed",
+       {ScoreFields(1, 2, 0, 0, 0, 0), ScoreFields(2, 2, 0, 0, 0, 0)},
+       {.first = 1, .speed = 0.5},
+       {{54, 0}, {-54, 640}},
+       {"2"}},
+  };
+  for (const PlanCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    midi.messages.clear();
+    {
+      const std::lock_guard lock(reportsMutex);
+      reports.clear();
+    }
+    const long long t0 = clock.ms;
+    player.Play(PlanPlayback(EventSequence(c.events), NewScoreProperties(), c.options));
+    clock.Settle();
+    for (long long t = 10; t <= 2000; t += 10) clock.AdvanceTo(t0 + t);  // every deadline is a multiple of 10 ms
+    Sends sent;
+    for (const auto& [note, at] : Sent()) sent.emplace_back(note, at - t0);
+    EXPECT_EQ(sent, c.sent);
+    QStringList starts;
+    for (const QString& r : Reports())
+      if (r.startsWith("start ")) starts << r.section('/', 1);
+    EXPECT_EQ(starts, c.starts);
+    EXPECT_FALSE(player.IsPlaying());
+  }
+}
+
+TEST_F(ScorePlayerTest, ACountInClicksOnChannelTenAndALoopPlaysUntilStop) {
+  const std::vector<ScoreFields> events = {ScoreFields(1, 2, 0, 0, 0, 0)};
+  PracticeOptions options;
+  options.countInBars = 1;
+  options.loop = true;
+  player.Play(PlanPlayback(EventSequence(events), NewScoreProperties(), options));
+  clock.Settle();
+  clock.AdvanceTo(4 * 320 + 3 * 320 - 1);  // four clicks of 4/4, then three passes begun
+  int clicks = 0, notes = 0;
+  for (const MidiMessage& m : midi.messages) {
+    if (m.status == 0x99) ++clicks;
+    if (m.status == kOn) ++notes;
+  }
+  EXPECT_EQ(clicks, 4);
+  EXPECT_EQ(notes, 3);
+  EXPECT_EQ(midi.messages.front().data1, kCountInAccentKey);
+  EXPECT_TRUE(player.IsPlaying());
+  player.Stop();
+  EXPECT_FALSE(player.IsPlaying());
+  EXPECT_EQ(midi.messages.back().status, 0x81);  // the sounding note was released
+}
+
+TEST_F(ScorePlayerTest, APreviewOfADottedOrTripletNoteLastsItsExactLength) {
+  player.Preview(8, 2, Dotted());
+  clock.AdvanceTo(479);
+  EXPECT_EQ(Sent().size(), 1u);
+  clock.AdvanceTo(480);
+  EXPECT_EQ(Sent().size(), 2u);
+  EventExtras triplet;
+  triplet.tuplet = 3;
+  player.Preview(8, 1, triplet);  // a triplet eighth: 2/3 of 160 ms, rounded
+  clock.AdvanceTo(480 + 106);
+  EXPECT_EQ(Sent().size(), 3u);
+  clock.AdvanceTo(480 + 107);
+  EXPECT_EQ(Sent().size(), 4u);
 }
 
 // On the steady clock, with the reports queued to this thread as the window

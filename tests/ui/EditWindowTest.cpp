@@ -39,7 +39,7 @@ class EditWindow : public WindowTest {
 TEST_F(EditWindow, MenusShortcutsAndTooltips) {
   QStringList menus;
   for (QAction* a : window->menuBar()->actions()) menus << a->text();
-  EXPECT_EQ(menus, (QStringList{"File", "Modifica", "Partitura", "Note", "Visualizza", "Info"}));
+  EXPECT_EQ(menus, (QStringList{"File", "Modifica", "Partitura", "Note", "Riproduzione", "Visualizza", "Info"}));
   EXPECT_EQ(Action("nNew")->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(Action("nOpen")->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_EQ(Action("nSave")->shortcut(), QKeySequence("Ctrl+S"));

@@ -40,10 +40,16 @@ TEST_F(InterchangeCommands, OpenImportsAMidiFileUnnamedAndModified) {
   ASSERT_EQ(platform.questions.size(), 1u);
   EXPECT_EQ(platform.questions[0].text, "La partitura ha modifiche non salvate. Salvarle?");
   ASSERT_EQ(platform.openRequests.size(), 1u);
-  EXPECT_EQ(platform.openRequests[0].filter, "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi");
+  EXPECT_EQ(platform.openRequests[0].filter,
+            "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|"
+            "*.musicxml;*.xml;*.mxl");
 
   EXPECT_EQ(StoredEvents(), Fields(kTune));
-  EXPECT_TRUE(platform.notices.isEmpty()) << platform.notices.join('\n').toStdString();  // nothing changed
+  // The notice names what was taken, and nothing more: nothing changed.
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].startsWith("Il file MIDI \"tune.mid\" è stato importato"))
+      << platform.notices[0].toStdString();
+  EXPECT_FALSE(platform.notices[0].contains('\n')) << platform.notices[0].toStdString();
   EXPECT_EQ(editor->Store().Modified, -1);
   // Drawn as Open draws a score: the same events read from a score file give the same page.
   const QImage imported = editor->Page().VisiblePage(1).copy();
@@ -196,6 +202,7 @@ TEST_F(InterchangeCommands, ExportsSuggestTheScoreNameAndTitleTheWork) {
   EXPECT_EQ(platform.saveRequests.back().fileName, Path("in.ly"));
   EXPECT_TRUE(Read(Path("from-midi.ly")).contains("title = \"Senza titolo\""));
 
+  platform.notices.clear();  // the import's
   platform.saveFiles = {Path("no-such-folder/x"), std::nullopt};
   editor->ExportLilyPond();
   editor->ExportMusicXml();  // cancelled: nothing written, nothing said

@@ -5,10 +5,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -138,6 +140,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nExportMusicXml=Esporta MusicXML...",
                                 "nExportLilyPond=Esporta LilyPond...",
                                 "nExportPdf=Esporta PDF...",
+                                "nExportAudio=Esporta audio...",
                                 "nExit=Exit",
                                 "Modifica",
                                 "nUndo=Annulla",
@@ -151,8 +154,15 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nMetre=Metro...",
                                 "nKeySignature=Tonalità...",
                                 "nTranspose=Trasponi...",
+                                "nProperties=Proprietà...",
                                 "Note",
                                 "nRespell=Enarmonia",
+                                "Riproduzione",
+                                "nCountIn=Conteggio iniziale",
+                                "nLoop=Ripeti selezione",
+                                "=",
+                                "nSpeed=Velocità",
+                                "nSpeedBox=Velocità (%)",
                                 "Visualizza",
                                 "nZoomIn=Ingrandisci",
                                 "nZoomOut=Riduci",
@@ -248,7 +258,7 @@ TEST_F(MainWindowTest, ButtonsRunTheirCommands) {
   midi.messages.clear();
   Click("Command3");  // "Ascolta"
   Advance(1000);
-  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 53, 127}, {0, 0x81, 53, 0}}));
+  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 53, 80}, {0, 0x81, 53, 0}}));
   Click("Command7");  // "Crea midi file": its dialog is cancelled
   EXPECT_EQ(platform.saveRequests.size(), 1u);
   window->findChild<QAction*>("sAbout")->trigger();
@@ -325,6 +335,28 @@ TEST_F(MainWindowTest, QuickClicksEnterInOrderAndEachNoteCutsTheLast) {
       {0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}};
   EXPECT_EQ(midi.messages, expected);
   EXPECT_EQ(midi.messages[1].atMs, midi.messages[2].atMs);
+}
+
+// "Esporta audio...": the file is rendered on a worker thread while the window
+// goes on; a write that fails says why and leaves nothing.
+TEST_F(MainWindowTest, ExportAudioWritesTheFileOrSaysWhyNot) {
+  ClickKey(8);
+  Advance(1000);
+  QTemporaryDir dir;
+  const QString wav = dir.filePath(QStringLiteral("tune.wav"));
+  platform.saveFiles = {wav, dir.filePath(QStringLiteral("no-such-folder/tune.wav")), std::nullopt};
+  window->findChild<QAction*>("nExportAudio")->trigger();
+  QFile file(wav);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.read(4), QByteArray("RIFF"));
+  EXPECT_TRUE(platform.notices.isEmpty()) << platform.notices.join('\n').toStdString();
+  window->findChild<QAction*>("nExportAudio")->trigger();
+  ASSERT_EQ(platform.notices.size(), 1);
+  EXPECT_TRUE(platform.notices[0].startsWith("Impossibile esportare l'audio")) << platform.notices[0].toStdString();
+  window->findChild<QAction*>("nExportAudio")->trigger();  // cancelled: nothing said
+  EXPECT_EQ(platform.notices.size(), 1);
+  EXPECT_EQ(platform.saveRequests.back().filter,
+            "File WAV (*.wav)|*.wav|File FLAC (*.flac)|*.flac|File Ogg Vorbis (*.ogg)|*.ogg");
 }
 
 TEST_F(MainWindowTest, CloseBoxAndExitAskOnlyWithUnsavedWorkAndAnnullaKeepsTheWindow) {

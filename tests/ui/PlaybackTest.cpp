@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/PropertiesForm.h"
 #include "render/PlayMarker.h"
 #include "support/EditorFixture.h"
 
@@ -40,7 +41,8 @@ TEST_F(Playback, SoundsNotesKeepsRestsSilentAndMarksEachNoteWhileItSounds) {
 
   editor->PlayScore();
   Settle();
-  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 53, 127}}));
+  // A playback strikes at the score's velocity: mezzo forte unless the properties say otherwise.
+  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 53, 80}}));
   EXPECT_GT(Marker(40), 0);
   Advance(320);  // the rest
   EXPECT_EQ(midi.messages.size(), 2u);
@@ -48,8 +50,7 @@ TEST_F(Playback, SoundsNotesKeepsRestsSilentAndMarksEachNoteWhileItSounds) {
   Advance(320);               // the whole note
   EXPECT_EQ(Marker(76), 76);  // rows LineTop - 15 .. LineTop + 60
   Advance(1280);
-  const std::vector<MidiMessage> expected = {
-      {0, 0x91, 53, 127}, {0, 0x81, 53, 0}, {0, 0x91, 88, 127}, {0, 0x81, 88, 0}};
+  const std::vector<MidiMessage> expected = {{0, 0x91, 53, 80}, {0, 0x81, 53, 0}, {0, 0x91, 88, 80}, {0, 0x81, 88, 0}};
   ASSERT_EQ(midi.messages, expected);
   // Event k starts at the start plus the values before it.
   const std::vector<long long> at = {0, 320, 640, 1920};
@@ -140,7 +141,7 @@ TEST_F(Playback, AnEditStopsThePlaybackFirst) {
     c.edit(*editor);
     EXPECT_FALSE(editor->IsPlaying());
     ASSERT_GE(midi.messages.size(), 2u);
-    EXPECT_EQ(midi.messages[0], (MidiMessage{0, 0x91, 60, 127}));
+    EXPECT_EQ(midi.messages[0], (MidiMessage{0, 0x91, 60, 80}));
     EXPECT_EQ(midi.messages[1], (MidiMessage{0, 0x81, 60, 0}));
     EXPECT_EQ(midi.messages[1].atMs, clock.ms);
     Advance(5000);
@@ -150,6 +151,74 @@ TEST_F(Playback, AnEditStopsThePlaybackFirst) {
     editor->Edits().HandleKey({KeyAction::ClearSelection, 0, false, false});
     EXPECT_TRUE(PagesAgree());
   }
+}
+
+// "Conteggio iniziale", "Ripeti selezione" and the speed, as the menu sets them.
+TEST_F(Playback, PracticeCountsInLoopsAndSlowsDown) {
+  editor->PressKey(1);  // two quarter notes
+  editor->PressKey(3);
+  Quiet();
+  editor->Practice().SetCountIn(true);
+  editor->Practice().SetLoop(true);
+  editor->Practice().SetSpeedPercent(50);  // 640 ms a quarter
+  const long long t0 = clock.ms;
+  editor->PlayScore();
+  Settle();
+  for (long long t = 10; t < 4 * 640 + 4 * 640; t += 10) Advance(10);  // the count-in, then two passes
+  std::vector<std::pair<int, long long>> ons;
+  for (const MidiMessage& m : midi.messages)
+    if ((m.status & 0xF0) == 0x90) ons.emplace_back(m.status == 0x99 ? -m.data1 : m.data1, m.atMs - t0);
+  const std::vector<std::pair<int, long long>> expected = {
+      {-76, 0},   {-77, 640}, {-77, 1280}, {-77, 1920},  // clicks on channel 10
+      {53, 2560}, {55, 3200}, {53, 3840},  {55, 4480}};  // the passage, twice
+  EXPECT_EQ(ons, expected);
+  EXPECT_TRUE(editor->IsPlaying());  // until Stop
+  editor->StopPlayback();
+  EXPECT_FALSE(editor->IsPlaying());
+  // The speed stays within 25..150 %.
+  editor->Practice().SetSpeedPercent(10);
+  EXPECT_EQ(editor->Practice().SpeedPercent(), 25);
+  editor->Practice().SetSpeedPercent(400);
+  EXPECT_EQ(editor->Practice().SpeedPercent(), 150);
+}
+
+// "Partitura ▸ Proprietà...": one undoable change; the playback follows its
+// tempo and dynamic, the live channel its instrument.
+TEST_F(Playback, PropertiesAreOneUndoableChangeThePlaybackFollows) {
+  editor->PressKey(1);
+  Quiet();
+  const ScoreProperties before = editor->Document().Properties();
+  PropertiesForm form = FormOf(before);
+  EXPECT_EQ(form.dynamic, 4);  // mf
+  EXPECT_EQ(form.tempo, 188);
+  form.title = QStringLiteral("Aria");
+  form.composer = QStringLiteral("Anonimo");
+  form.tempo = 120;   // 500 ms a quarter
+  form.program = 40;  // violin
+  form.dynamic = 6;   // ff
+  const int undoBefore = editor->Document().UndoStack().count();
+  ApplyPropertiesForm(*editor, form);
+  EXPECT_EQ(editor->Document().UndoStack().count(), undoBefore + 1);
+  const ScoreProperties& p = editor->Document().Properties();
+  EXPECT_EQ(p.title, "Aria");
+  EXPECT_EQ(p.composer, "Anonimo");
+  EXPECT_EQ(p.tempo, 120);
+  EXPECT_EQ(p.velocity, 112);
+  ASSERT_EQ(midi.messages.size(), 1u);
+  EXPECT_EQ(midi.messages[0], (MidiMessage{0, 0xC1, 40, 0}));
+  const long long t0 = clock.ms;
+  editor->PlayScore();
+  Settle();
+  Advance(500);
+  ASSERT_EQ(midi.messages.size(), 3u);
+  EXPECT_EQ(midi.messages[1], (MidiMessage{0, 0x91, 53, 112}));
+  EXPECT_EQ(midi.messages[2].atMs - t0, 500);
+  // Unchanged values make no command; Undo takes back all of them at once.
+  ApplyPropertiesForm(*editor, FormOf(editor->Document().Properties()));
+  EXPECT_EQ(editor->Document().UndoStack().count(), undoBefore + 1);
+  editor->Document().Undo();
+  EXPECT_EQ(editor->Document().Properties(), before);
+  EXPECT_EQ(midi.messages.back(), (MidiMessage{0, 0xC1, 0, 0}));
 }
 
 TEST_F(Playback, ClosingDuringANoteSendsItsNoteOff) {

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/PropertiesDialog.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSpinBox>
+
+#include "app/Editor.h"
+
+namespace pentara {
+
+namespace {
+
+QMenu* ScoreMenu(QMenuBar* menuBar) {
+  for (QAction* action : menuBar->actions())
+    if (action->menu() && action->text() == QStringLiteral("Partitura")) return action->menu();
+  QMenu* menu = menuBar->addMenu(QStringLiteral("Partitura"));
+  menu->setObjectName(QStringLiteral("nScore"));
+  return menu;
+}
+
+}  // namespace
+
+std::optional<PropertiesForm> AskPropertiesForm(QWidget* parent, const PropertiesForm& form) {
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("PropertiesDialog"));
+  dialog.setWindowTitle(QStringLiteral("Proprietà della partitura"));
+  auto* layout = new QFormLayout(&dialog);
+
+  auto* title = new QLineEdit(form.title, &dialog);
+  title->setObjectName(QStringLiteral("title"));
+  layout->addRow(QStringLiteral("&Titolo:"), title);
+  auto* composer = new QLineEdit(form.composer, &dialog);
+  composer->setObjectName(QStringLiteral("composer"));
+  layout->addRow(QStringLiteral("&Compositore:"), composer);
+  auto* tempo = new QSpinBox(&dialog);
+  tempo->setObjectName(QStringLiteral("tempo"));
+  tempo->setRange(kMinTempoBpm, kMaxTempoBpm);
+  tempo->setSuffix(QStringLiteral(" BPM"));
+  tempo->setValue(form.tempo);
+  layout->addRow(QStringLiteral("T&empo (semiminime al minuto):"), tempo);
+  // General MIDI numbers the programs 1..128; the file stores 0..127.
+  auto* program = new QSpinBox(&dialog);
+  program->setObjectName(QStringLiteral("program"));
+  program->setRange(1, 128);
+  program->setValue(form.program + 1);
+  layout->addRow(QStringLiteral("&Strumento (programma General MIDI):"), program);
+  auto* dynamic = new QComboBox(&dialog);
+  dynamic->setObjectName(QStringLiteral("dynamic"));
+  for (int d = 1; d <= 6; ++d) dynamic->addItem(DynamicName(d), d);
+  dynamic->setCurrentIndex(form.dynamic - 1);
+  layout->addRow(QStringLiteral("&Dinamica:"), dynamic);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  layout->addRow(buttons);
+
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  PropertiesForm chosen;
+  chosen.title = title->text();
+  chosen.composer = composer->text();
+  chosen.tempo = tempo->value();
+  chosen.program = program->value() - 1;
+  chosen.dynamic = dynamic->currentData().toInt();
+  return chosen;
+}
+
+void AddPropertiesMenuItem(QMenuBar* menuBar, Editor& editor, QWidget* parent) {
+  QAction* action = ScoreMenu(menuBar)->addAction(QStringLiteral("Proprietà..."));
+  action->setObjectName(QStringLiteral("nProperties"));
+  QObject::connect(action, &QAction::triggered, parent, [&editor, parent] {
+    editor.StopPlaybackForEdit();
+    const std::optional<PropertiesForm> chosen = AskPropertiesForm(parent, FormOf(editor.Document().Properties()));
+    if (chosen) ApplyPropertiesForm(editor, *chosen);
+  });
+}
+
+}  // namespace pentara
