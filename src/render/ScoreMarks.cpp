@@ -82,8 +82,18 @@ void DrawSlur(StaffPage& page, int a, int b, const std::vector<QRect>& articulat
     }
     return clear;
   };
-  const QPoint start = SlurEndPoint(HeadOf(from), above);
-  const QPoint end = SlurEndPoint(HeadOf(to), above);
+  // An end note's articulations on the slur's side stay inside the arc's end.
+  auto endPoint = [&](int n) {
+    QPoint p = SlurEndPoint(HeadOf(page.Stamp(n)), above);
+    const QRect& marks = articulationBoxes[static_cast<size_t>(n)];
+    if (!marks.isEmpty() && marks.left() <= p.x() + 2 && marks.right() >= p.x() - 2) {
+      if (above && marks.top() < p.y() + 2) p.setY(std::min(p.y(), marks.top() - 2));
+      if (!above && marks.bottom() > p.y() - 2) p.setY(std::max(p.y(), marks.bottom() + 2));
+    }
+    return p;
+  };
+  const QPoint start = endPoint(a);
+  const QPoint end = endPoint(b);
   if (from.lineTop == to.lineTop) {
     InkMarkOf(page, b,
               [&](MarkInk& ink) { StampSlur(ink, start, end, above, SlurPiece::kWhole, clearOn(from.lineTop)); });
