@@ -21,6 +21,7 @@
 #include "render/SelectionMark.h"
 #include "render/StaffPage.h"
 #include "window/EditShell.h"
+#include "window/NoteMarksMenu.h"
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
 #include "window/PianoLayout.h"
@@ -142,6 +143,7 @@ void Form1::BuildMenus() {
   addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
+  AddNoteMarksMenu(menuBar(), editor_, platform_);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/NoteMarksMenu.h"
+
+#include <QAction>
+#include <QMenu>
+#include <memory>
+
+#include "app/Editor.h"
+#include "app/MarkCommands.h"
+
+namespace pentara {
+
+void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
+  QMenu* menu = menuBar->addMenu(QStringLiteral("Note"));
+  menu->setObjectName(QStringLiteral("nNote"));
+  auto commands = std::make_shared<MarkCommands>(editor.Document(), platform);
+  const auto add = [menu](QMenu* into, const char* name, const QString& caption, const QKeySequence& key,
+                          std::function<void()> run) {
+    QAction* action = into->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!key.isEmpty()) action->setShortcut(key);
+    QObject::connect(action, &QAction::triggered, menu, std::move(run));
+  };
+  add(menu, "nLegato", QStringLiteral("Legato"), QKeySequence(Qt::Key_S), [commands] { commands->ToggleSlur(); });
+
+  QMenu* articulation = menu->addMenu(QStringLiteral("Articolazione"));
+  articulation->setObjectName(QStringLiteral("nArticolazione"));
+  add(articulation, "nStaccato", QStringLiteral("Staccato"), QKeySequence(QStringLiteral(";")),
+      [commands] { commands->ToggleArticulation(kStaccato); });
+  add(articulation, "nAccento", QStringLiteral("Accento"), QKeySequence(QStringLiteral(">")),
+      [commands] { commands->ToggleArticulation(kAccent); });
+  add(articulation, "nTenuto", QStringLiteral("Tenuto"), QKeySequence(QStringLiteral("_")),
+      [commands] { commands->ToggleArticulation(kTenuto); });
+  // Ctrl+Shift+F enters an F: the fermata has no key of its own.
+  add(articulation, "nCorona", QStringLiteral("Corona"), QKeySequence(),
+      [commands] { commands->ToggleArticulation(kFermata); });
+
+  QMenu* dynamics = menu->addMenu(QStringLiteral("Dinamica"));
+  dynamics->setObjectName(QStringLiteral("nDinamica"));
+  struct Mark {
+    const char* name;
+    const char* caption;
+    Dynamic dynamic;
+  };
+  static constexpr Mark kMarks[] = {{"nPP", "pp", Dynamic::kPP}, {"nP", "p", Dynamic::kP}, {"nMP", "mp", Dynamic::kMP},
+                                    {"nMF", "mf", Dynamic::kMF}, {"nF", "f", Dynamic::kF}, {"nFF", "ff", Dynamic::kFF}};
+  for (const Mark& m : kMarks) {
+    const Dynamic d = m.dynamic;
+    add(dynamics, m.name, QString::fromLatin1(m.caption), QKeySequence(),
+        [commands, d] { commands->ToggleDynamic(d); });
+  }
+  dynamics->addSeparator();
+  add(dynamics, "nCrescendo", QStringLiteral("Crescendo"), QKeySequence(),
+      [commands] { commands->ToggleHairpin(Hairpin::kCrescendo); });
+  add(dynamics, "nDiminuendo", QStringLiteral("Diminuendo"), QKeySequence(),
+      [commands] { commands->ToggleHairpin(Hairpin::kDiminuendo); });
+}
+
+}  // namespace pentara
