@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "ScoreBuilder.h"
+#include "interchange/LilyPondWriter.h"
 #include "interchange/MusicXmlWriter.h"
 #include "model/ScoreFile.h"
 
@@ -84,6 +85,34 @@ TEST(MusicXmlMarks, TheSchemaAcceptsThem) {
   run.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--nonet"), QStringLiteral("--schema"), schema, path});
   ASSERT_TRUE(run.waitForFinished(60000));
   EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+}
+
+TEST(LilyPondMarks, PostEventsLyricsAndChordNames) {
+  ScoreEventStore store;
+  MarkedTune(store);
+  const QString ly = QString::fromUtf8(WriteLilyPond(store, QStringLiteral("canto.tvm")));
+  EXPECT_TRUE(ly.contains(QStringLiteral("-.->\\p\\<(")));
+  EXPECT_TRUE(ly.contains(QStringLiteral("\\ff)")));
+  EXPECT_TRUE(ly.contains(QStringLiteral("--\\fermata")));
+  EXPECT_TRUE(ly.contains(QStringLiteral("\\new ChordNames \\chordmode { fis4:m7/cis s4 s4 s4 }")));
+  EXPECT_TRUE(ly.contains(
+      QStringLiteral("\\addlyrics { \\set ignoreMelismata = ##t \"Can\" -- \"ta\" __ \\skip 1 \\skip 1 }")));
+  // LilyPond itself reads it without a warning.
+  const QString lilypond = QStandardPaths::findExecutable(QStringLiteral("lilypond"));
+  if (lilypond.isEmpty()) GTEST_SKIP() << "no lilypond";
+  QTemporaryDir dir;
+  QFile file(dir.filePath(QStringLiteral("canto.ly")));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(ly.toUtf8());
+  file.close();
+  QProcess run;
+  run.setWorkingDirectory(dir.path());
+  run.start(lilypond,
+            {QStringLiteral("-dno-point-and-click"), QStringLiteral("--loglevel=WARNING"), QStringLiteral("canto.ly")});
+  ASSERT_TRUE(run.waitForFinished(120000));
+  const QString errors = QString::fromUtf8(run.readAllStandardError());
+  EXPECT_EQ(run.exitCode(), 0) << errors.toStdString();
+  EXPECT_FALSE(errors.contains(QStringLiteral("warning"))) << errors.toStdString();
 }
 
 }  // namespace
