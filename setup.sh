@@ -3,8 +3,9 @@
 # Pentara setup: installs what is missing (Debian 12, as root), builds, then
 #   ./setup.sh run [ARGS...]   builds only the editor (no tests, no benchmarks),
 #                              then starts it
-#   ./setup.sh test            runs every test: unit, widget, end-to-end, outside
-#                              MIDI readers, the sanitizer build and the fuzzer
+#   ./setup.sh test            checks formatting, clang-tidy and shellcheck, then runs
+#                              every test: unit, widget, end-to-end, outside MIDI
+#                              readers, the sanitizer build and the fuzzer
 #   ./setup.sh build           only builds
 #   ./setup.sh package         builds the editor alone and its Debian package,
 #                              build/pentara_<version>_<arch>.deb
@@ -24,7 +25,7 @@ PACKAGES=(
   midicsv python3 python3-mido
   dpkg-dev desktop-file-utils appstream libxml2-utils lintian
   xdg-utils libfile-mimeinfo-perl shared-mime-info groff-base man-db
-  libsmf-dev zlib1g-dev lilypond libsndfile1-dev
+  libsmf-dev zlib1g-dev lilypond libsndfile1-dev abcmidi abcm2ps
   # MuseScore 3 reads the MusicXML export back in the outside-reader tests.
   musescore3
   # The MIDI input's tests and benchmark start a JACK server of their own (jackd -d dummy).
@@ -34,6 +35,8 @@ PACKAGES=(
   # For the benchmarks only: a sound server of their own with a null sink, its
   # recorder (parec), and the fluidsynth command line to compare the latency with.
   pulseaudio pulseaudio-utils fluidsynth
+  # The test command's lint steps (clang-format and clang-tidy come with clang's tools).
+  clang-format clang-tidy shellcheck
 )
 
 install_missing() {
@@ -55,31 +58,54 @@ install_missing() {
 
 JOBS=${PENTARA_JOBS:-$(nproc)}  # parallel compile jobs
 
-build() {  # build DIR [cmake options...]
-  local dir=$1; shift
-  cmake -S "$ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$JOBS"
+build() {  # build PRESET [cmake options...]: the presets are in CMakePresets.json
+  local preset=$1; shift
+  cmake --preset "$preset" "$@" >/dev/null
+  cmake --build --preset "$preset" -j "$JOBS"
+}
+
+# The project's own C++ sources and shell scripts (tracked or new, not ignored).
+cxx_sources() { git -C "$ROOT" ls-files -co --exclude-standard -- '*.cpp' '*.h'; }
+shell_scripts() { git -C "$ROOT" ls-files -co --exclude-standard -- '*.sh' .ci/run; }
+
+lint() {  # formatting, static analysis of the sources in build/, shell scripts
+  echo "== clang-format"
+  cxx_sources | (cd "$ROOT" && xargs clang-format --dry-run --Werror)
+  echo "== clang-tidy"
+  # The files compiled into build/ (compile_commands.json), headers through them;
+  # PENTARA_TIDY_BASE=REV: only the C++ files changed since REV.
+  local files
+  if [ -n "${PENTARA_TIDY_BASE:-}" ]; then
+    files=$(git -C "$ROOT" diff --name-only "$PENTARA_TIDY_BASE" -- '*.cpp'; git -C "$ROOT" ls-files -o --exclude-standard -- '*.cpp')
+  else
+    files=$(cxx_sources | grep '\.cpp$')
+  fi
+  [ -z "$files" ] || (cd "$ROOT" && printf '%s\n' "$files" | xargs run-clang-tidy -quiet -p "$ROOT/build" -j "$JOBS") \
+    > "$ROOT/build/clang-tidy.log" 2>&1 || { grep -E 'warning:|error:' "$ROOT/build/clang-tidy.log"; exit 1; }
+  echo "== shellcheck"
+  shell_scripts | (cd "$ROOT" && xargs shellcheck)
 }
 
 install_missing
 case "$MODE" in
   build)
-    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release
+    build release -DPENTARA_TEST_HOOKS=ON
     ;;
   package)
     # Installed under /usr; only the editor is built, and CPack's install step
     # does not build the tests and benchmarks either.
-    cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
-    cmake --build "$ROOT/build" -j "$JOBS" --target pentara
+    # The package's program has no test-only start-up input (PENTARA_TEST_HOOKS).
+    cmake --preset release -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
+      -DPENTARA_TEST_HOOKS=OFF >/dev/null
+    cmake --build --preset release -j "$JOBS" --target pentara
     (cd "$ROOT/build" && cpack -G DEB)
-    echo "setup: install it with: apt install $(ls "$ROOT"/build/pentara_*.deb | head -1)"
+    debs=("$ROOT"/build/pentara_*.deb)
+    echo "setup: install it with: apt install ${debs[0]}"
     ;;
   run)
     # Only the editor: a first start does not wait for the tests and benchmarks.
-    cmake -S "$ROOT" -B "$ROOT/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DPENTARA_TESTS=OFF -DPENTARA_BENCH=OFF >/dev/null
-    cmake --build "$ROOT/build" -j "$JOBS" --target pentara
+    cmake --preset release -DPENTARA_TESTS=OFF -DPENTARA_BENCH=OFF -DPENTARA_TEST_HOOKS=OFF >/dev/null
+    cmake --build --preset release -j "$JOBS" --target pentara
     exec "$ROOT/build/pentara" "$@"
     ;;
   test)
@@ -88,25 +114,20 @@ case "$MODE" in
       XDG_RUNTIME_DIR=$(mktemp -d); export XDG_RUNTIME_DIR
     fi
     echo "== release build and tests"
-    build "$ROOT/build" -DCMAKE_BUILD_TYPE=Release -DPENTARA_TESTS=ON -DPENTARA_BENCH=ON -DPENTARA_WERROR=ON
-    (cd "$ROOT/build" && ctest --output-on-failure -j "$JOBS") | tee "$ROOT/build/ctest.log"
+    build release -DPENTARA_TESTS=ON -DPENTARA_BENCH=ON -DPENTARA_TEST_HOOKS=ON
+    lint
+    ctest --preset release -j "$JOBS" | tee "$ROOT/build/ctest.log"
     echo "== AddressSanitizer + UndefinedBehaviorSanitizer build and tests"
-    build "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug -DPENTARA_SANITIZE=ON -DPENTARA_TESTS=ON -DPENTARA_BENCH=OFF
-    (cd "$ROOT/build-asan" && \
-      ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-      LSAN_OPTIONS=suppressions="$ROOT/tests/lsan.supp":print_suppressions=0 \
-      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --output-on-failure -j "$JOBS" -E '^(e2e|pictures_reproducible)') | tee "$ROOT/build-asan/ctest.log"
+    # The sanitizer options and the tests left out are in the asan test preset.
+    build asan
+    ctest --preset asan -j "$JOBS" | tee "$ROOT/build-asan/ctest.log"
     echo "== ThreadSanitizer build of the player and the score document, and their tests"
-    cmake -S "$ROOT" -B "$ROOT/build-tsan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPENTARA_TESTS=ON \
-      -DPENTARA_BENCH=OFF "-DCMAKE_CXX_FLAGS=-fsanitize=thread -fno-omit-frame-pointer" \
-      -DCMAKE_EXE_LINKER_FLAGS=-fsanitize=thread >/dev/null
-    cmake --build "$ROOT/build-tsan" -j "$JOBS" --target test_sound test_app test_ui
-    (cd "$ROOT/build-tsan" && TSAN_OPTIONS=halt_on_error=1 \
-      ctest --output-on-failure -j "$JOBS" -R '^(ScorePlayer|ScoreDocument|Playback|EntryOrder|ModalSilence)') |
+    cmake --preset tsan >/dev/null
+    cmake --build --preset tsan -j "$JOBS" --target test_sound test_app test_ui
+    ctest --preset tsan -j "$JOBS" -R '^(ScorePlayer|ScoreDocument|Playback|EntryOrder|ModalSilence)' |
       tee "$ROOT/build-tsan/ctest.log"
     echo "== score reader and MIDI import fuzzers"
-    CC=clang CXX=clang++ build "$ROOT/build-fuzz" -DPENTARA_FUZZ=ON
+    build fuzz
     "$ROOT/fuzz/run_fuzzer.sh" "$ROOT/build-fuzz" "${PENTARA_FUZZ_SECONDS:-60}"
     # ctest's summaries: "100% tests passed, 0 tests failed out of N".
     total=$(awk '/tests failed out of/ { n += $NF } END { print n + 0 }' \

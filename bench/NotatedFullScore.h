@@ -40,7 +40,7 @@ inline ScoreEventStore NotatedFullScore() {
     if (phrase % 4 == 2) f.extras.ending = 1;
     if (phrase % 4 == 2 && inPhrase + 1 == static_cast<int>(std::size(kPhrase))) f.extras.repeatEnd = true;
     if (phrase % 4 == 3 && inPhrase < 4) f.extras.ending = 2;
-    store.AppendFields(f);
+    if (!store.AppendFields(f)) break;
   }
   return store;
 }

@@ -4,6 +4,7 @@
 // render is ("times_real_time": 10 renders a minute of music in six seconds).
 #include <benchmark/benchmark.h>
 
+#include "BenchScores.h"
 #include "interchange/AudioRender.h"
 #include "model/MusicTables.h"
 
@@ -11,14 +12,8 @@ namespace {
 
 using namespace pentara;
 
-// Notes of every value over the whole keyboard, with single rests and runs of rests.
 std::vector<PlaybackItem> Score(int events) {
-  ScoreEventStore store;
-  for (int i = 0; i < events; ++i) {
-    const int d = i % kDurationCount;
-    const bool rest = i % 7 == 5 || i % 7 == 6 || i % 11 == 0;
-    store.AppendEvent(rest ? 0 : static_cast<int16_t>(1 + i % kKeyCount), static_cast<int16_t>(d), 0, 0, 0, 0);
-  }
+  const ScoreEventStore store = bench::FullScore(events);
   return PlanPlayback(EventSequence(store), store.Properties).Unrolled();
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchScores.h"
 #include "app/Editor.h"
 #include "cli/HeadlessPlatform.h"
 #include "model/MusicTables.h"
@@ -23,11 +24,10 @@ using namespace pentara;
 QByteArray Score(int count) {
   ScoreEventStore store;
   const ScoreFields rest = RestFields(2);
-  store.AppendEvent(rest[0], rest[1], rest[2], rest[3], rest[4], rest[5]);
+  if (!bench::Append(store, rest)) return {};
   const int keys[] = {8, 25, 13, 36, 20};
   for (int i = 0; store.EventCount() < count; ++i) {
-    const ScoreFields f = NoteFields(keys[i % 5], 2);
-    store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+    if (!bench::Append(store, NoteFields(keys[i % 5], 2))) break;
   }
   return WriteScoreText(store);
 }

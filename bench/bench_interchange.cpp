@@ -4,6 +4,7 @@
 // melody from), and MusicXML import of its MusicXML file.
 #include <benchmark/benchmark.h>
 
+#include "BenchScores.h"
 #include "NotatedFullScore.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MelodyReduction.h"
@@ -17,19 +18,7 @@
 namespace {
 
 using namespace pentara;
-
-// Notes of every value over the whole keyboard, sharps included, with single
-// rests and runs of rests; many values cross a barline.
-ScoreEventStore FullScore() {
-  ScoreEventStore store;
-  for (int i = 0; !store.IsFull(); ++i) {
-    const int d = i % kDurationCount;
-    const bool rest = i % 7 == 5 || i % 11 == 0;
-    const ScoreFields f = rest ? RestFields(d) : NoteFields(1 + (i * 5) % kKeyCount, d);
-    store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
-  }
-  return store;
-}
+using bench::FullScore;
 
 // The export's layout with the nominal lengths (60 ticks to the sixteenth at
 // 240 per quarter), one track of notes.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchScores.h"
 #include "app/Editor.h"
 #include "cli/HeadlessPlatform.h"
 #include "model/MusicTables.h"
@@ -24,13 +25,7 @@ QByteArray LargestScore() {
   const int keys[] = {8, 2, 25, 30, 13, 0, 20, 36};
   for (int i = 0; !store.IsFull(); ++i) {
     const int k = keys[i % 8];
-    if (k == 0) {
-      store.AppendEvent(0, 2, 0, RestOffset[2], 0, 2);
-    } else {
-      store.AppendEvent(static_cast<int16_t>(k), 2, BlackKeyFlags[static_cast<size_t>(k)],
-                        KeyOffset[static_cast<size_t>(k)], SharpOffset[static_cast<size_t>(k)],
-                        static_cast<int16_t>(NoteGlyphIndex(k, 2)));
-    }
+    if (!bench::Append(store, k == 0 ? RestFields(2) : NoteFields(k, 2))) break;
   }
   return WriteScoreText(store);
 }

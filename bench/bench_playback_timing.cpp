@@ -36,6 +36,7 @@
 #include <thread>
 #include <vector>
 
+#include "BenchScores.h"
 #include "app/Editor.h"
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
@@ -108,11 +109,7 @@ bool WriteScore(const std::vector<pentara::ScoreEvent>& events, const QString& p
   pentara::ScoreEventStore store;
   for (const auto& e : events) {
     const int k = e.EventKey, d = e.EventDuration;
-    if (k == 0)
-      store.AppendEvent(0, int16_t(d), 0, pentara::RestOffset[size_t(d)], 0, int16_t(d));
-    else
-      store.AppendEvent(int16_t(k), int16_t(d), pentara::BlackKeyFlags[size_t(k)], pentara::KeyOffset[size_t(k)],
-                        pentara::SharpOffset[size_t(k)], int16_t(pentara::NoteGlyphIndex(k, d)));
+    if (!pentara::bench::Append(store, k == 0 ? pentara::RestFields(d) : pentara::NoteFields(k, d))) return false;
   }
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(pentara::WriteScoreText(store)) >= 0;

@@ -7,28 +7,14 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 
+#include "BenchScores.h"
 #include "model/MusicTables.h"
 #include "model/ScoreFile.h"
 
 namespace {
 
 using namespace pentara;
-
-// Notes over the whole keyboard with every duration, a rest every seventh event.
-ScoreEventStore FullScore() {
-  ScoreEventStore store;
-  for (int i = 0; !store.IsFull(); ++i) {
-    const int d = i % kDurationCount;
-    if (i % 7 == 6) {
-      store.AppendEvent(0, static_cast<int16_t>(d), 0, RestOffset[d], 0, static_cast<int16_t>(d));
-    } else {
-      const int key = 1 + i % kKeyCount;
-      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key], KeyOffset[key],
-                        SharpOffset[key], static_cast<int16_t>(NoteGlyphIndex(key, d)));
-    }
-  }
-  return store;
-}
+using bench::FullScore;
 
 void BM_WriteScoreText5000(benchmark::State& state) {
   const ScoreEventStore store = FullScore();

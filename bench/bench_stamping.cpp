@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "BenchScores.h"
 #include "model/EntryState.h"
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
@@ -45,17 +46,14 @@ struct Score {
     // Every key in turn, all durations, a rest after every sixth note.
     for (int i = 0; store.EventCount() < ScoreEventStore::kCapacity; ++i) {
       const int d = i % kDurationCount;
-      if (i % 7 == 6) {
-        store.AppendEvent(0, static_cast<int16_t>(d), 0, RestOffset[d], 0, static_cast<int16_t>(d));
-        continue;
+      const bool rest = i % 7 == 6;
+      ScoreFields f = rest ? RestFields(d) : NoteFields(1 + (i * 5) % kKeyCount, d);
+      if (!rest) {
+        if (i % 11 == 3) f.extras.dots = 1;
+        if (i % 13 == 5) f.extras.tieToNext = true;
+        if (i % 17 < 3 && d == 1) f.extras.tuplet = 3;
       }
-      const int key = 1 + (i * 5) % kKeyCount;
-      store.AppendEvent(static_cast<int16_t>(key), static_cast<int16_t>(d), BlackKeyFlags[key], KeyOffset[key],
-                        SharpOffset[key], static_cast<int16_t>(NoteGlyphIndex(key, d)));
-      EventExtras& extras = store[store.EventCount()].Extras;
-      if (i % 11 == 3) extras.dots = 1;
-      if (i % 13 == 5) extras.tieToNext = true;
-      if (i % 17 < 3 && d == 1) extras.tuplet = 3;
+      if (!bench::Append(store, f)) break;
     }
     store.Properties.metre = {4, 4};
     store.Properties.keyFifths = 2;

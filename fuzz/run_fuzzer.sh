@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs each reader fuzzer for a bounded time on a copy of its seed corpus: the
-# score file reader (corpus/), the MIDI file import (corpus-midi/) and the
-# MusicXML import (corpus-musicxml/), each for a third of the seconds given.
+# score file reader (corpus/), the MIDI file import (corpus-midi/), the
+# MusicXML import (corpus-musicxml/) and the ABC import (corpus-abc/), each
+# for a quarter of the seconds given.
 # Usage: fuzz/run_fuzzer.sh BUILD_DIR SECONDS
 # Exits non-zero when a fuzzer finds a crash, a mismatch or a hang; the input
 # that caused it is left in BUILD_DIR/fuzz-work/NAME/.
@@ -14,7 +15,7 @@ fi
 build=$1
 seconds=$2
 here=$(cd "$(dirname "$0")" && pwd)
-each=$(( (seconds + 2) / 3 ))
+each=$(( (seconds + 3) / 4 ))
 
 run_one() {  # run_one FUZZER CORPUS_DIR
   name=$1
@@ -45,3 +46,4 @@ run_one() {  # run_one FUZZER CORPUS_DIR
 run_one score_reader_fuzzer corpus
 run_one midi_reader_fuzzer corpus-midi
 run_one musicxml_reader_fuzzer corpus-musicxml
+run_one abc_reader_fuzzer corpus-abc

@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (!(second.properties == first.properties)) Abort("properties changed by write and read");
 
   ScoreEventStore again;
-  for (const ScoreFields& f : second.events) again.AppendFields(f);
+  for (const ScoreFields& f : second.events)
+    if (!again.AppendFields(f)) Abort("append refused");
   again.Properties = second.properties;
   if (WriteScoreText(again) != text) Abort("text changed by read and write");
   return 0;

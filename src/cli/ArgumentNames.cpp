@@ -11,7 +11,7 @@ namespace pentara {
 
 QString ArgumentText(const char* argument) {
   const QByteArray bytes(argument);
-  const QString decoded = QFile::decodeName(bytes);
+  QString decoded = QFile::decodeName(bytes);
   if (QFile::encodeName(decoded) == bytes) return decoded;
   // O_PATH opens nothing for reading or writing (a FIFO does not block); the
   // descriptor stays open for the life of the process, as the path needs it.

@@ -22,9 +22,112 @@ QString MissingDataFolderText(const QString& lookedIn) {
       .arg(QString::fromLatin1(DataFolderName), lookedIn);
 }
 
+namespace {
+
+// One option of the command line. A command (mode other than Window) takes the
+// files its usage line names; a setting (mode Window) takes its value.
+struct OptionRow {
+  const char* name;
+  Options::Mode mode;
+  const char* valueName;  // nullptr for a switch
+  const char* help;
+  const char* usage;  // a command's usage line, shown when its files are wrong; nullptr for a setting
+  int files;          // how many files the command takes
+};
+
+constexpr OptionRow kOptionTable[] = {
+    {"midi-out", Options::Mode::Window, "OUTPUT",
+     "MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port number N), alsa:NAME (first ALSA "
+     "port whose name contains NAME) or log:FILE (writes each message to FILE).",
+     nullptr, 0},
+    {"soundfont", Options::Mode::Window, "FILE", "Soundfont of the built-in synthesizer.", nullptr, 0},
+    {"list-midi-ports", Options::Mode::ListPorts, nullptr, "Lists the ALSA MIDI output ports and exits.",
+     "--list-midi-ports takes no file.", 0},
+    {"export-page", Options::Mode::ExportPage, nullptr,
+     "pentara --export-page SCORE.tvm OUT.png: writes the page of the score as a PNG picture, without a window.",
+     "usage: pentara --export-page [--page N] SCORE.tvm OUT.png", 2},
+    {"export-midi", Options::Mode::ExportMidi, nullptr,
+     "pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI File, without a window.",
+     "usage: pentara --export-midi SCORE.tvm OUT.mid", 2},
+    {"export-musicxml", Options::Mode::ExportMusicXml, nullptr,
+     "pentara --export-musicxml SCORE.tvm OUT.musicxml: writes the score as a MusicXML file, without a window.",
+     "usage: pentara --export-musicxml SCORE.tvm OUT.musicxml", 2},
+    {"export-lilypond", Options::Mode::ExportLilyPond, nullptr,
+     "pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, without a window.",
+     "usage: pentara --export-lilypond SCORE.tvm OUT.ly", 2},
+    {"export-pdf", Options::Mode::ExportPdf, nullptr,
+     "pentara --export-pdf SCORE.tvm OUT.pdf: writes every page of the score into a PDF file, one A4 page each, "
+     "without a window.",
+     "usage: pentara --export-pdf SCORE.tvm OUT.pdf", 2},
+    {"page", Options::Mode::Window, "N",
+     "With --export-page: writes only page N to OUT.png. Without it page 1 goes to OUT.png and page N to "
+     "OUT-N.png.",
+     nullptr, 0},
+    {"zoom", Options::Mode::Window, "PERCENT",
+     "Zoom of the window for this session, 100 to 400 in steps of 25; turns \"Adatta alla finestra\" off.", nullptr, 0},
+};
+
+bool IsCommand(const OptionRow& row) { return row.mode != Options::Mode::Window; }
+
+QString Dashed(const OptionRow& row) { return QStringLiteral("--") + QLatin1String(row.name); }
+
+// "--a, --b and --c", the commands in the table's order.
+QString CommandNames() {
+  QStringList names;
+  for (const OptionRow& row : kOptionTable) {
+    if (IsCommand(row)) names << Dashed(row);
+  }
+  const QString last = names.takeLast();
+  return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+Result<int> ParseNumber(const QString& text) {
+  bool ok = false;
+  const int number = text.toInt(&ok);
+  if (!ok) return Fail(text);
+  return number;
+}
+
+// The settings' values into options; a wrong one fails with its usage text.
+Status ParseSettings(const QCommandLineParser& parser, Options& options) {
+  const auto usage = [](const QString& text) { return Fail(text, kExitUsage); };
+  const QString soundfont = QStringLiteral("soundfont");
+  const QString midiOut = QStringLiteral("midi-out");
+  const QString zoom = QStringLiteral("zoom");
+  const QString page = QStringLiteral("page");
+  if (parser.isSet(soundfont)) options.midi.soundfont = parser.value(soundfont);
+  if (parser.isSet(midiOut)) {
+    const Result<MidiOutputChoice> choice = ParseMidiOutChoice(parser.value(midiOut), options.midi);
+    if (!choice) return usage(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));
+    options.midi = choice.value();
+  }
+  if (parser.isSet(zoom)) {
+    const Result<int> percent = ParseNumber(parser.value(zoom));
+    if (!percent || !ZoomModel::IsStep(percent.value())) {
+      return usage(QStringLiteral("--zoom %1: the zoom is a percent from %2 to %3 in steps of %4.")
+                       .arg(parser.value(zoom))
+                       .arg(ZoomModel::kMinPercent)
+                       .arg(ZoomModel::kMaxPercent)
+                       .arg(ZoomModel::kStep));
+    }
+    options.zoomPercent = percent.value();
+  }
+  if (parser.isSet(page)) {
+    if (options.mode != Options::Mode::ExportPage) return usage(QStringLiteral("--page goes with --export-page."));
+    const Result<int> number = ParseNumber(parser.value(page));
+    if (!number || number.value() < 1) {
+      return usage(QStringLiteral("--page %1: a page number from 1 is expected.").arg(parser.value(page)));
+    }
+    options.page = number.value();
+  }
+  return {};
+}
+
+}  // namespace
+
+QString CommandsWithoutDisplayText() { return QStringLiteral("The commands %1 work without one.").arg(CommandNames()); }
+
 Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& arguments) {
-  Options parsed;
-  Options* const options = &parsed;
   const auto usage = [](const QString& text) { return Fail(text, kExitUsage); };
   parser.setApplicationDescription(
       QStringLiteral("Editor di melodie a una voce su pentagramma.\n"
@@ -32,132 +135,45 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
                      "Al posto di SCORE.tvm si può dare un file MIDI (.mid, .midi), che viene importato."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  const QCommandLineOption midiOut(
-      QStringLiteral("midi-out"),
-      QStringLiteral("MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port "
-                     "number N), alsa:NAME (first ALSA port whose name contains NAME) or "
-                     "log:FILE (writes each message to FILE)."),
-      QStringLiteral("OUTPUT"));
-  const QCommandLineOption soundfont(QStringLiteral("soundfont"),
-                                     QStringLiteral("Soundfont of the built-in synthesizer."), QStringLiteral("FILE"));
-  const QCommandLineOption listPorts(QStringLiteral("list-midi-ports"),
-                                     QStringLiteral("Lists the ALSA MIDI output ports and exits."));
-  const QCommandLineOption exportPage(
-      QStringLiteral("export-page"),
-      QStringLiteral("pentara --export-page SCORE.tvm OUT.png: writes the page of the score as a PNG "
-                     "picture, without a window."));
-  const QCommandLineOption exportMidi(
-      QStringLiteral("export-midi"),
-      QStringLiteral("pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI "
-                     "File, without a window."));
-  const QCommandLineOption exportPdf(
-      QStringLiteral("export-pdf"),
-      QStringLiteral("pentara --export-pdf SCORE.tvm OUT.pdf: writes every page of the score into a PDF "
-                     "file, one A4 page each, without a window."));
-  const QCommandLineOption onePage(
-      QStringLiteral("page"),
-      QStringLiteral("With --export-page: writes only page N to OUT.png. Without it page 1 goes to "
-                     "OUT.png and page N to OUT-N.png."),
-      QStringLiteral("N"));
-  const QCommandLineOption zoom(QStringLiteral("zoom"),
-                                QStringLiteral("Zoom of the window for this session, 100 to 400 in steps of 25; turns "
-                                               "\"Adatta alla finestra\" off."),
-                                QStringLiteral("PERCENT"));
-  const QCommandLineOption exportMusicXml(
-      QStringLiteral("export-musicxml"),
-      QStringLiteral("pentara --export-musicxml SCORE.tvm OUT.musicxml: writes the score as a MusicXML "
-                     "file, without a window."));
-  const QCommandLineOption exportLilyPond(
-      QStringLiteral("export-lilypond"),
-      QStringLiteral("pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, "
-                     "without a window."));
-  parser.addOptions(
-      {midiOut, soundfont, listPorts, exportPage, exportMidi, exportMusicXml, exportLilyPond, exportPdf, onePage});
-  parser.addOption(zoom);
+  for (const OptionRow& row : kOptionTable) {
+    const QString name = QLatin1String(row.name);
+    const QString text = QString::fromUtf8(row.help);
+    parser.addOption(row.valueName ? QCommandLineOption(name, text, QLatin1String(row.valueName))
+                                   : QCommandLineOption(name, text));
+  }
   parser.addPositionalArgument(QStringLiteral("SCORE.tvm"),
                                QStringLiteral("Score file to open, or MIDI file to import."),
                                QStringLiteral("[SCORE.tvm]"));
 
   if (!parser.parse(arguments)) return usage(parser.errorText() + QStringLiteral("\nTry 'pentara --help'."));
-  if (parser.isSet(help)) {
-    options->mode = Options::Mode::Help;
-    return parsed;
+  Options options;
+  if (parser.isSet(help) || parser.isSet(version)) {
+    options.mode = parser.isSet(help) ? Options::Mode::Help : Options::Mode::Version;
+    return options;
   }
-  if (parser.isSet(version)) {
-    options->mode = Options::Mode::Version;
-    return parsed;
+  const OptionRow* command = nullptr;
+  for (const OptionRow& row : kOptionTable) {
+    if (!IsCommand(row) || !parser.isSet(QLatin1String(row.name))) continue;
+    if (command) return usage(CommandNames() + QStringLiteral(" exclude each other."));
+    command = &row;
   }
-  if (parser.isSet(soundfont)) options->midi.soundfont = parser.value(soundfont);
-  if (parser.isSet(midiOut)) {
-    const Result<MidiOutputChoice> choice = ParseMidiOutChoice(parser.value(midiOut), options->midi);
-    if (!choice) return usage(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));
-    options->midi = choice.value();
-  }
-  if (parser.isSet(zoom)) {
-    bool ok = false;
-    const int percent = parser.value(zoom).toInt(&ok);
-    if (!ok || !ZoomModel::IsStep(percent)) {
-      return usage(QStringLiteral("--zoom %1: the zoom is a percent from %2 to %3 in steps of %4.")
-                       .arg(parser.value(zoom))
-                       .arg(ZoomModel::kMinPercent)
-                       .arg(ZoomModel::kMaxPercent)
-                       .arg(ZoomModel::kStep));
-    }
-    options->zoomPercent = percent;
-  }
-  const int commands = int(parser.isSet(listPorts)) + int(parser.isSet(exportPage)) + int(parser.isSet(exportMidi)) +
-                       int(parser.isSet(exportMusicXml)) + int(parser.isSet(exportLilyPond)) +
-                       int(parser.isSet(exportPdf));
-  if (commands > 1) {
-    return usage(
-        QStringLiteral("--list-midi-ports, --export-page, --export-midi, --export-musicxml, "
-                       "--export-lilypond and --export-pdf exclude each other."));
-  }
-  if (parser.isSet(onePage)) {
-    if (!parser.isSet(exportPage)) return usage(QStringLiteral("--page goes with --export-page."));
-    bool number = false;
-    options->page = parser.value(onePage).toInt(&number);
-    if (!number || options->page < 1) {
-      return usage(QStringLiteral("--page %1: a page number from 1 is expected.").arg(parser.value(onePage)));
-    }
-  }
+  if (command) options.mode = command->mode;
+  if (const Status settings = ParseSettings(parser, options); !settings) return settings.failure();
+
   const QStringList files = parser.positionalArguments();
-  if (parser.isSet(listPorts)) {
-    options->mode = Options::Mode::ListPorts;
-    if (!files.isEmpty()) {
-      return usage(QStringLiteral("--list-midi-ports takes no file."));
+  if (command) {
+    if (files.size() != command->files) return usage(QLatin1String(command->usage));
+    if (command->files == 2) {
+      options.score = files[0];
+      options.output = files[1];
     }
-    return parsed;
-  }
-  if (parser.isSet(exportPage) || parser.isSet(exportMidi) || parser.isSet(exportPdf)) {
-    const bool page = parser.isSet(exportPage);
-    const bool pdf = parser.isSet(exportPdf);
-    options->mode = page ? Options::Mode::ExportPage : pdf ? Options::Mode::ExportPdf : Options::Mode::ExportMidi;
-    if (files.size() != 2) {
-      return usage(page  ? QStringLiteral("usage: pentara --export-page [--page N] SCORE.tvm OUT.png")
-                   : pdf ? QStringLiteral("usage: pentara --export-pdf SCORE.tvm OUT.pdf")
-                         : QStringLiteral("usage: pentara --export-midi SCORE.tvm OUT.mid"));
-    }
-    options->score = files[0];
-    options->output = files[1];
-    return parsed;
-  }
-  if (parser.isSet(exportMusicXml) || parser.isSet(exportLilyPond)) {
-    const bool musicXml = parser.isSet(exportMusicXml);
-    options->mode = musicXml ? Options::Mode::ExportMusicXml : Options::Mode::ExportLilyPond;
-    if (files.size() != 2) {
-      return usage(musicXml ? QStringLiteral("usage: pentara --export-musicxml SCORE.tvm OUT.musicxml")
-                            : QStringLiteral("usage: pentara --export-lilypond SCORE.tvm OUT.ly"));
-    }
-    options->score = files[0];
-    options->output = files[1];
-    return parsed;
+    return options;
   }
   if (files.size() > 1) {
     return usage(QStringLiteral("only one score file can be opened.\nTry 'pentara --help'."));
   }
-  if (!files.isEmpty()) options->score = files[0];
-  return parsed;
+  if (!files.isEmpty()) options.score = files[0];
+  return options;
 }
 
 QString BuiltinPicturesMissingText() {

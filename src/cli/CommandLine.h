@@ -38,6 +38,10 @@ struct Options {
 // command line fails with the text to print and the exit status as its code.
 Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& arguments);
 
+// The sentence that names every command that needs no display, in the order of
+// the option table: "The commands --list-midi-ports, … and --export-pdf work without one."
+QString CommandsWithoutDisplayText();
+
 // "pentara: TEXT" on standard error.
 void PrintError(const QString& text);
 QString MissingDataFolderText(const QString& lookedIn);

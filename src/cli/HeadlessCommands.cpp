@@ -12,6 +12,7 @@
 
 #include "app/Editor.h"
 #include "cli/HeadlessPlatform.h"
+#include "cli/StartupAssets.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
@@ -20,8 +21,6 @@
 #include "model/AtomicFileWriter.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
-#include "qtplatform/BuiltinPictureLoader.h"
-#include "qtplatform/DataFolder.h"
 #include "render/PagePdf.h"
 #include "render/PagePrinting.h"
 
@@ -41,7 +40,7 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
   const QString native = QDir::toNativeSeparators(path);
   Result<OpenedScore> read = ReadScoreOrMidiFile(path);
   if (!read) {
-    const QString name = native;
+    const QString& name = native;
     switch (read.code()) {
       case kScoreNotRegularFile:
         return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
@@ -79,7 +78,10 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path) {
 
 std::unique_ptr<ScoreEventStore> StoreOf(const ScoreReadResult& read) {
   auto store = std::make_unique<ScoreEventStore>();
-  for (const ScoreFields& f : read.events) store->AppendFields(f);
+  // A score that was read holds no more events than the store does.
+  for (const ScoreFields& f : read.events) {
+    if (!store->AppendFields(f)) break;
+  }
   store->Properties = read.properties;
   return store;
 }
@@ -169,19 +171,13 @@ Result<std::unique_ptr<Editor>> DrawWholeScore(const Options& options, HeadlessP
     PrintError(read.reason());
     return printed;
   }
-  QString lookedIn;
-  const QString data = FindDataFolder(&lookedIn);
-  if (data.isEmpty()) {
-    PrintError(MissingDataFolderText(lookedIn));
+  const Result<StartupAssets> assets = LoadStartupAssets();
+  if (!assets) {
+    PrintError(assets.reason());
     return printed;
   }
-  const BuiltinPictures builtins = LoadBuiltinPictures();
-  if (!BuiltinPicturesComplete(builtins)) {
-    PrintError(BuiltinPicturesMissingText());
-    return printed;
-  }
-  auto editor =
-      std::make_unique<Editor>(platform, SilentMidiOpener(), data, QCoreApplication::applicationDirPath(), builtins);
+  auto editor = std::make_unique<Editor>(platform, SilentMidiOpener(), assets.value().dataFolder,
+                                         QCoreApplication::applicationDirPath(), assets.value().builtins);
   if (!editor->StartEditor() || !editor->LoadStaffPicture()) return printed;
   const std::vector<ScoreFields>& events = read.value().events;
   if (editor->ShowEvents(events, read.value().properties, QStringLiteral("apertura"), options.score, true) <

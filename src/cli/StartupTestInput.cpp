@@ -11,6 +11,7 @@
 
 namespace pentara {
 
+#if PENTARA_TEST_HOOKS
 void ScheduleStartupTestInput(Editor& editor) {
   const QStringList keyTexts = qEnvironmentVariable("PENTARA_TEST_ENTER_KEY").split(',', Qt::SkipEmptyParts);
   const bool play = qEnvironmentVariableIntValue("PENTARA_TEST_PLAY") == 1;
@@ -27,5 +28,9 @@ void ScheduleStartupTestInput(Editor& editor) {
     if (play) editor.PlayScore();
   });
 }
+#else
+// A build without the tests takes no input from the environment.
+void ScheduleStartupTestInput(Editor&) {}
+#endif
 
 }  // namespace pentara

@@ -11,9 +11,8 @@
 #include "cli/ArgumentNames.h"
 #include "cli/CommandLine.h"
 #include "cli/HeadlessCommands.h"
+#include "cli/StartupAssets.h"
 #include "cli/StartupTestInput.h"
-#include "qtplatform/BuiltinPictureLoader.h"
-#include "qtplatform/DataFolder.h"
 #include "qtplatform/QtPlatform.h"
 #include "qtplatform/QtTranslations.h"
 #include "qtplatform/SignalHandling.h"
@@ -29,9 +28,8 @@ namespace {
 int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady_clock::time_point started) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    PrintError(
-        QStringLiteral("no display to open the window on (DISPLAY is not set). The commands "
-                       "--export-page and --export-midi work without one."));
+    PrintError(QStringLiteral("no display to open the window on (DISPLAY is not set). ") +
+               CommandsWithoutDisplayText());
     return kExitFailure;
   }
   QApplication app(argc, argv);
@@ -43,19 +41,14 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   QtPlatform platform;
   platform.SetUnattended(qEnvironmentVariableIntValue("PENTARA_EXIT_AFTER_SHOWN") == 1);
 
-  QString lookedIn;
-  const QString data = FindDataFolder(&lookedIn);
-  if (data.isEmpty()) {
-    PrintError(MissingDataFolderText(lookedIn));
-    platform.ShowNotice(MissingDataFolderText(lookedIn));
+  const Result<StartupAssets> assets = LoadStartupAssets();
+  if (!assets) {
+    PrintError(assets.reason());
+    platform.ShowNotice(assets.reason());
     return kExitFailure;
   }
-  const BuiltinPictures builtins = LoadBuiltinPictures();
-  if (!BuiltinPicturesComplete(builtins)) {
-    PrintError(BuiltinPicturesMissingText());
-    platform.ShowNotice(BuiltinPicturesMissingText());
-    return kExitFailure;
-  }
+  const QString& data = assets.value().dataFolder;
+  const BuiltinPictures& builtins = assets.value().builtins;
   const MidiOutputChoice choice = options.midi;
   Editor editor(
       platform, [choice] { return OpenMidiOutput(choice); }, data, QCoreApplication::applicationDirPath(), builtins);

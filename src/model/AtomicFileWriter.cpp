@@ -48,7 +48,7 @@ Status WriteAndClose(int fd, const QByteArray& bytes) {
 QString ResolvedTarget(const QString& path) {
   const QFileInfo info(path);
   if (info.isSymLink()) {
-    const QString target = info.canonicalFilePath();
+    QString target = info.canonicalFilePath();
     if (!target.isEmpty()) return target;
   }
   return path;

@@ -5,6 +5,7 @@
 // on device", "line 3 has too few fields"); the caller puts it into a message for
 // its reader (Italian in the window, English on standard error).
 #include <QString>
+#include <cassert>
 #include <optional>
 #include <utility>
 
@@ -24,9 +25,20 @@ class [[nodiscard]] Result {
   bool ok() const { return value_.has_value(); }
   explicit operator bool() const { return ok(); }
 
-  T& value() { return *value_; }
-  const T& value() const { return *value_; }
-  T take() { return std::move(*value_); }
+  // The value of a result that holds one: asking a failure for its value is a
+  // fault of the caller, caught here in debug builds.
+  T& value() {
+    assert(value_.has_value() && "value() of a failed Result");
+    return *value_;
+  }
+  const T& value() const {
+    assert(value_.has_value() && "value() of a failed Result");
+    return *value_;
+  }
+  T take() {
+    assert(value_.has_value() && "take() of a failed Result");
+    return std::move(*value_);
+  }
 
   const QString& reason() const { return failure_.reason; }
   int code() const { return failure_.code; }

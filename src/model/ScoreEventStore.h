@@ -34,10 +34,11 @@ class ScoreEventStore {
 
   // Each append returns false and changes nothing when the store is full. The
   // appended event has default extras, except with AppendFields.
-  bool AppendEvent(int16_t key, int16_t duration, int16_t sharp, int16_t offset, int16_t sharpOffset, int16_t glyph);
-  bool AppendFields(const ScoreFields& fields);
-  bool AppendNoteEvent(const EntryState& entry);
-  bool AppendRestEvent(const EntryState& entry);
+  [[nodiscard]] bool AppendEvent(int16_t key, int16_t duration, int16_t sharp, int16_t offset, int16_t sharpOffset,
+                                 int16_t glyph);
+  [[nodiscard]] bool AppendFields(const ScoreFields& fields);
+  [[nodiscard]] bool AppendNoteEvent(const EntryState& entry);
+  [[nodiscard]] bool AppendRestEvent(const EntryState& entry);
   // Drops the last event; an emptied score has nothing to save.
   void RemoveLastEvent();
   void ClearEvents() { count_ = 0; }

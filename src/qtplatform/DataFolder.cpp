@@ -32,17 +32,14 @@ QStringList DataFolderCandidates() {
   return folders;
 }
 
-QString FindDataFolder(QString* lookedIn) {
+Result<QString> FindDataFolder() {
   const QStringList candidates = DataFolderCandidates();
-  if (lookedIn) {
-    QStringList shown;
-    for (const QString& c : candidates) shown << QDir::toNativeSeparators(c);
-    *lookedIn = shown.join(QLatin1Char('\n'));
-  }
   for (const QString& folder : candidates) {
     if (QFileInfo(folder).isDir()) return QDir::cleanPath(folder);
   }
-  return {};
+  QStringList shown;
+  for (const QString& c : candidates) shown << QDir::toNativeSeparators(c);
+  return Fail(shown.join(QLatin1Char('\n')));
 }
 
 }  // namespace pentara

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/Result.h"
+
 namespace pentara {
 
 // Folders where the data folder "Disegno-Note" is looked for, in order, without
@@ -10,8 +12,8 @@ namespace pentara {
 // then the share folder of the prefix the program was configured for.
 QStringList DataFolderCandidates();
 
-// The first candidate that exists, or an empty string; lookedIn (when given)
-// receives the candidates, native separators, one per line.
-QString FindDataFolder(QString* lookedIn);
+// The first candidate that exists; when none does, the failure's reason is the
+// list of the candidates looked in, native separators, one per line.
+Result<QString> FindDataFolder();
 
 }  // namespace pentara

@@ -31,7 +31,7 @@ bool EnterNoteOnPage(ScoreEventStore& store, StaffPage& page, EntryState& entry,
   if (store.IsFull()) return false;
   store.Modified = kFlagOn;
   entry.TakeKey(key);
-  store.AppendNoteEvent(entry);
+  if (!store.AppendNoteEvent(entry)) return false;
   glyphs.NoteGlyph = std::move(noteGlyph);
   StampEvent(page, store, store.EventCount(), glyphs, entry, LastEventContext(store));
   return true;

@@ -29,7 +29,7 @@ bool RedrawScore(StaffPage& page, ScoreEventStore& store, EntryState& entry, Gly
   // No event is lost when a glyph is missing: the rest stays in the store.
   for (size_t i = static_cast<size_t>(drawn); i < events.size(); ++i) {
     const ScoreFields& f = events[i];
-    store.AppendFields(f);
+    if (!store.AppendFields(f)) break;  // a read score fits the store
   }
 
   page.onPixelsChanged = std::move(notify);

@@ -37,29 +37,28 @@ QString NoSequencerReason(const RtMidiError& e) {
   return reason + RtMidiText(e);
 }
 
-// Creates an RtMidi output client on the ALSA sequencer; null with a reason when
-// there is no sequencer. JACK is never chosen: without a JACK server it crashes.
-std::unique_ptr<RtMidiOut> CreateClient(QString* reason) {
+// Creates an RtMidi output client on the ALSA sequencer, or says why there is no
+// sequencer. JACK is never chosen: without a JACK server it crashes.
+Result<std::unique_ptr<RtMidiOut>> CreateClient() {
   QuietAlsaLibMessages();
   SilencedCerr quiet;
   try {
     return std::make_unique<RtMidiOut>(RtMidi::LINUX_ALSA, kClientName);
   } catch (const RtMidiError& e) {
-    if (reason) *reason = NoSequencerReason(e);
+    return Fail(NoSequencerReason(e), kMidiNoSequencer);
   }
-  return nullptr;
 }
 
-bool PortNames(RtMidiOut& out, QStringList* names, QString* error) {
+Result<QStringList> PortNames(RtMidiOut& out) {
   SilencedCerr quiet;
   try {
+    QStringList names;
     const unsigned count = out.getPortCount();
-    for (unsigned i = 0; i < count; ++i) *names << QString::fromStdString(out.getPortName(i));
-    return true;
+    for (unsigned i = 0; i < count; ++i) names << QString::fromStdString(out.getPortName(i));
+    return names;
   } catch (const RtMidiError& e) {
-    if (error) *error = "cannot list the ALSA ports: " + RtMidiText(e);
+    return Fail("cannot list the ALSA ports: " + RtMidiText(e), kMidiNoSequencer);
   }
-  return false;
 }
 
 QString PortList(const QStringList& names) {
@@ -74,11 +73,12 @@ QString PortList(const QStringList& names) {
 void QuietAlsaLibMessages() { snd_lib_error_set_handler(&IgnoreAlsaLibMessage); }
 
 MidiOpenResult AlsaMidiOutput::Open(const MidiOutputChoice& choice) {
-  QString reason;
-  auto out = CreateClient(&reason);
-  if (!out) return Fail(reason, kMidiNoSequencer);
-  QStringList names;
-  if (!PortNames(*out, &names, &reason)) return Fail(reason, kMidiNoSequencer);
+  Result<std::unique_ptr<RtMidiOut>> client = CreateClient();
+  if (!client) return client.failure();
+  std::unique_ptr<RtMidiOut> out = client.take();
+  const Result<QStringList> listed = PortNames(*out);
+  if (!listed) return listed.failure();
+  const QStringList& names = listed.value();
 
   int index = -1;
   if (choice.kind == MidiOutputChoice::Kind::AlsaIndex) {
@@ -122,11 +122,11 @@ void AlsaMidiOutput::Close() {
 }
 
 Result<QStringList> ListAlsaOutputPorts() {
-  QStringList names;
-  QString reason;
-  auto out = CreateClient(&reason);
-  if (!out || !PortNames(*out, &names, &reason)) return Fail(reason);
-  return names;
+  Result<std::unique_ptr<RtMidiOut>> client = CreateClient();
+  if (!client) return Fail(client.reason());
+  const Result<QStringList> names = PortNames(*client.value());
+  if (!names) return Fail(names.reason());
+  return names.value();
 }
 
 }  // namespace pentara

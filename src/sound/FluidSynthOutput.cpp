@@ -114,7 +114,7 @@ Result<std::unique_ptr<FluidSynthEngine>> FluidSynthEngine::Create(const QString
   const auto fail = [](int code, const QString& why) { return Fail(why, code); };
   const Result<QString> checked = CheckSoundfont(soundfont);
   if (!checked) return checked.failure();
-  const QString path = checked.value();
+  const QString& path = checked.value();
   const QByteArray localPath = QFile::encodeName(path);
 
   FluidLogCapture log;
@@ -263,9 +263,14 @@ bool FluidSynthOutput::AudioRunning() const {
 
 namespace {
 
+// An audio driver that started, and the name it was started by.
+struct StartedAudio {
+  FluidAudioDriverPtr driver;
+  QString name;
+};
+
 // Starts the first driver of the list that opens on this machine.
-FluidAudioDriverPtr StartAudio(FluidSynthEngine& engine, const QStringList& drivers, QString* started,
-                               QString* reason) {
+Result<StartedAudio> StartAudio(FluidSynthEngine& engine, const QStringList& drivers) {
   QuietAlsaLibMessages();
   FluidLogCapture log;
   QStringList tried;
@@ -275,20 +280,18 @@ FluidAudioDriverPtr StartAudio(FluidSynthEngine& engine, const QStringList& driv
     fluid_settings_setstr(engine.Settings(), "audio.driver", latin.constData());
     log.Take();
     FluidAudioDriverPtr driver(new_fluid_audio_driver(engine.Settings(), engine.Synth()));
-    if (driver) {
-      if (started) *started = name;
-      return driver;
-    }
+    if (driver) return StartedAudio{std::move(driver), name};
     tried << WithDetail(name, log.Take());
   }
-  if (reason)
-    *reason = tried.isEmpty() ? QStringLiteral("this FluidSynth has no usable audio driver")
-                              : "no audio output could be started (" + tried.join("; ") + ")";
-  return nullptr;
+  return Fail(tried.isEmpty() ? QStringLiteral("this FluidSynth has no usable audio driver")
+                              : "no audio output could be started (" + tried.join("; ") + ")",
+              kMidiSynthFailed);
 }
 
 }  // namespace
 
+// The thread holds its own reference to the state it shares with the output.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void FluidSynthOutput::Run(std::shared_ptr<Shared> shared, Options options) {
   Shared& s = *shared;
   auto fail = [&](int code, const QString& reason) {
@@ -316,9 +319,10 @@ void FluidSynthOutput::Run(std::shared_ptr<Shared> shared, Options options) {
   if (!created) return fail(created.code(), created.reason());
   std::unique_ptr<FluidSynthEngine> engine = created.take();
   if (options.configure) options.configure(engine->Settings());
-  QString reason;
-  FluidAudioDriverPtr driver = StartAudio(*engine, options.drivers, &result.driver, &reason);
-  if (!driver) return fail(kMidiSynthFailed, reason);
+  Result<StartedAudio> audio = StartAudio(*engine, options.drivers);
+  if (!audio) return fail(audio.code(), audio.reason());
+  result.driver = audio.value().name;
+  FluidAudioDriverPtr driver = std::move(audio.value().driver);
 
   std::unique_lock lock(s.mutex);
   s.engine = std::move(engine);
@@ -347,13 +351,14 @@ void FluidSynthOutput::Run(std::shared_ptr<Shared> shared, Options options) {
       s.wake.wait(lock, [&] { return s.closed || s.audioWanted; });
       if (s.closed) break;
       lock.unlock();
-      driver = StartAudio(*s.engine, QStringList{result.driver}, nullptr, &reason);
+      Result<StartedAudio> reopened = StartAudio(*s.engine, QStringList{result.driver});
+      if (reopened) driver = std::move(reopened.value().driver);
       lock.lock();
       s.audioWanted = false;
       s.audioOpen = driver != nullptr;
       // The sound server went away: said once, then the notes stay silent
       // until it is back.
-      if (!driver && !reopenFailed) PrintLateFailure(kMidiSynthFailed, reason);
+      if (!driver && !reopenFailed) PrintLateFailure(reopened.code(), reopened.reason());
       reopenFailed = !driver;
       continue;
     }

@@ -3,6 +3,7 @@
 # The commands that run without a window: page and MIDI export, their errors,
 # and the option checks. Usage: run_cli.sh PENTARA_EXECUTABLE
 set -u
+# shellcheck source=lib/cli.sh
 . "${BASH_SOURCE[0]%/*}/lib/cli.sh"
 cli_start run_cli.sh "$@"
 
@@ -81,6 +82,7 @@ if [ -n "$ro" ]; then
   "${as_user[@]}" "$exe" --export-midi "$work/tune.tvm" "$ro/locked.mid" 2> "$work/err.txt"
   check "--export-midi over a read-only file fails" 1 $?
   [ "$(cat "$ro/locked.mid")" = keep ] || problem "the read-only file changed"
+  # shellcheck disable=SC2012  # the names here are plain
   [ "$(ls -A "$ro" | paste -sd' ')" = "locked.mid tune.mid" ] ||
     problem "files left in the folder: $(ls -A "$ro")"
   chmod 755 "$ro"

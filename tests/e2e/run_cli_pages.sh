@@ -3,6 +3,7 @@
 # The page and PDF exports of a score of two pages, without a window: one PNG per
 # page, --page N, the PDF, and their refusals. Usage: run_cli_pages.sh PENTARA_EXECUTABLE
 set -u
+# shellcheck source=lib/cli.sh
 . "${BASH_SOURCE[0]%/*}/lib/cli.sh"
 cli_start run_cli_pages.sh "$@"
 

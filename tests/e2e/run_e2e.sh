@@ -14,6 +14,7 @@
 set -u
 
 exe=${1:?usage: run_e2e.sh PENTARA_EXECUTABLE}
+# shellcheck source=lib/x_session.sh
 . "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
 x_require_tools
 x_session_start e2e
@@ -23,13 +24,10 @@ key_x() {  # centre of a white key's lower half, by the key's left edge
   echo $(($1 + 12))
 }
 KEY_Y=470  # lower half of the white keys (392 + 97), below the black keys
-note_ons() { grep -c ' 91 .. 7F$' "$work/midi.log" 2>/dev/null; }
+NOTE_ON=' 91 .. 7F$' NOTE_OFF=' 81 .. 00$'
+note_offs() { log_count "$work/midi.log" "$NOTE_OFF"; }
 wait_for_note_offs() {  # waits until the log holds $1 Note Offs
-  for _ in $(seq 150); do
-    [ "$(grep -c ' 81 .. 00$' "$work/midi.log" 2>/dev/null)" -ge "$1" ] && return 0
-    sleep 0.05
-  done
-  fail "expected $1 Note Offs in the log"
+  wait_until 8 log_holds "$work/midi.log" "$1" "$NOTE_OFF" || fail "expected $1 Note Offs in the log"
 }
 
 pixel() {  # hex colour (RRGGBB) of a client-area pixel on the screenshot
@@ -46,7 +44,7 @@ KEY_TABLE="160:Y 176:F 184:Y 200:F 208:Y 224:F 232:Y 256:W 272:F 280:W 296:F 304
 568:Y 592:W 608:F 616:H 632:F 640:H"
 WINDOW_COLOR=FFFFFF
 colour_errors() {
-  local errors= entry x kind want got i
+  local errors="" entry x kind want got i
   for entry in $KEY_TABLE; do
     x=${entry%%:*} kind=${entry##*:}
     case $kind in
@@ -63,13 +61,12 @@ colour_errors() {
   done
   echo "$errors"
 }
-errors=x
-for _ in $(seq 50); do
+colours_right() {
+  errors=x
   import -window root "$shot" 2>/dev/null && errors=$(colour_errors)
-  [ -z "$errors" ] && break
-  sleep 0.1
-done
-[ -z "$errors" ] || fail "colours of keys and selector boxes:$errors"
+  [ -z "$errors" ]
+}
+wait_until 5 colours_right || fail "colours of keys and selector boxes:$errors"
 # Dark pixels in a rectangle of the page (page coordinates; the first staff's
 # band is shown with the page scrolled up by 15 px, as the scroll-follow puts it).
 SCROLL=15
@@ -90,7 +87,7 @@ click 76 420
 #    sound of the one before: 10, 12, 13.
 click 136 312
 click "$(key_x 280)" $KEY_Y
-for _ in $(seq 100); do [ "$(note_ons)" -ge 2 ] && break; sleep 0.02; done
+wait_until 2 log_holds "$work/midi.log" 2 "$NOTE_ON"
 sleep 0.2
 click "$(key_x 304)" $KEY_Y
 click "$(key_x 328)" $KEY_Y
@@ -125,7 +122,6 @@ done
 n=$(dark_on_page 132 25 12 70)
 [ "$n" -eq "$empty" ] || fail "something drawn after the rest ($n dark pixels, $empty expected)"
 
-note_offs() { grep -c ' 81 .. 00$' "$work/midi.log" 2>/dev/null; }
 log_since() {  # the messages after line $1 of the log, '|'-separated
   tail -n +$(($1 + 1)) "$work/midi.log" | cut -d' ' -f2- | paste -sd'|'
 }
@@ -160,14 +156,17 @@ click $HALF_X $SELECTOR_Y
 for x in 352 376 400; do click "$(key_x $x)" $KEY_Y; done
 click $REST_X $REST_Y
 click $DELETE_X $DELETE_Y
-for _ in $(seq 300); do [ "$(note_offs)" -ge $((offs + 7)) ] && break; sleep 0.05; done
-sleep 0.5  # the rest and the deletion, which sound nothing, follow the last Note Off at once
+wait_until 15 log_holds "$work/midi.log" $((offs + 7)) "$NOTE_OFF"
+# The rest and the deletion, which sound nothing, follow the last Note Off at
+# once: the page shows when they are done.
+wait_until 5 glyphs_at 40 58 76 94 112 130 148 166 >/dev/null
 expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 43 7F|81 43 00|91 45 7F|81 45 00|91 47 7F|81 47 00"
 got=$(log_since "$mark")
 [ "$got" = "$expected" ] || fail "notes at a playing pace: expected $expected, got $got"
 # Each note sounds until the next one starts, at most its value (whole notes
 # 1280 ms, half notes 640 ms); the last one sounds its whole value.
 times=$(tail -n +$((mark + 1)) "$work/midi.log" | cut -d' ' -f1 | paste -sd' ')
+# shellcheck disable=SC2086  # one positional parameter per time
 set -- $times
 i=0; prev_off=
 while [ $# -ge 2 ]; do
@@ -189,12 +188,13 @@ sleep 0.3
 mark=$(grep -c '' "$work/midi.log"); offs=$(note_offs)
 click $WHOLE_X $SELECTOR_Y
 click $((176 + 8)) 420
-for _ in $(seq 100); do [ "$(log_since "$mark")" = "91 36 7F" ] && break; sleep 0.02; done
+log_since_is() { [ "$(log_since "$1")" = "$2" ]; }
+wait_until 2 log_since_is "$mark" "91 36 7F"
 sleep 0.2
 click $DELETE_X $DELETE_Y
 click "$(key_x 208)" $KEY_Y
-for _ in $(seq 200); do [ "$(note_offs)" -ge $((offs + 2)) ] && break; sleep 0.05; done
-sleep 0.3
+wait_until 10 log_holds "$work/midi.log" $((offs + 2)) "$NOTE_OFF"
+wait_until 5 glyphs_at 40 58 >/dev/null
 got=$(log_since "$mark")
 [ "$got" = "91 36 7F|81 36 00|91 39 7F|81 39 00" ] || fail "deletion during a sharp note: got $got"
 why=$(glyphs_at 40 58) || fail "page after the deletion during a sharp note: $why"
@@ -208,7 +208,7 @@ xdotool windowfocus --sync "$dialog" 2>/dev/null
 sleep 0.3
 xdotool type --delay 5 "$work/saved.tvm"
 xdotool key Return
-for _ in $(seq 100); do [ -s "$work/saved.tvm" ] && break; sleep 0.05; done
+wait_until 5 test -s "$work/saved.tvm"
 [ -s "$work/saved.tvm" ] || fail "the score was not saved from the window"
 [ "$(tr -d '\r' <"$work/saved.tvm")" = "5*4*0*18*15*4" ] || fail "saved score: $(cat -A "$work/saved.tvm")"
 QT_QPA_PLATFORM=offscreen "$exe" --export-page "$work/saved.tvm" "$work/exported.png" >/dev/null 2>&1 ||

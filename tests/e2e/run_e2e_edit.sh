@@ -13,6 +13,7 @@
 set -u
 
 exe=${1:?usage: run_e2e_edit.sh PENTARA_EXECUTABLE}
+# shellcheck source=lib/x_session.sh
 . "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
 x_require_tools
 x_session_start e2e-edit
@@ -20,10 +21,7 @@ start_app
 
 SCROLL=15            # the first staff's band is shown with the page scrolled up by 15 px
 wait_for_messages() {  # waits until the log holds $1 messages, then a little more
-  for _ in $(seq 150); do
-    [ "$(grep -c '' "$work/midi.log" 2>/dev/null)" -ge "$1" ] && break
-    sleep 0.05
-  done
+  wait_until 8 log_holds "$work/midi.log" "$1" '' || fail "expected $1 messages in the MIDI log"
   sleep 0.4
 }
 expect_messages() {  # the whole log so far

@@ -12,6 +12,7 @@
 set -u
 
 exe=${1:?usage: run_e2e_pages.sh PENTARA_EXECUTABLE}
+# shellcheck source=lib/x_session.sh
 . "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
 x_require_tools
 x_session_start e2e-pages
@@ -28,14 +29,11 @@ dark_in_frame() {  # x y w h
 }
 # Takes screenshots until the command succeeds on one (the window repaints in its
 # own time), at most 5 s.
-await() {  # command...
-  for _ in $(seq 25); do
-    screenshot
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
+shows() {  # command...: on a fresh screenshot
+  screenshot
+  "$@"
 }
+await() { wait_until 5 shows "$@"; }
 # The first staff line of a page at frame row 38: the view at a page's top.
 at_page_top() { [ "$(dark_in_frame 400 38 100 1)" -eq 100 ] && [ "$(dark_in_frame 400 37 100 1)" -eq 0 ]; }
 # The digit 2 after "Pag." at frame rows 95..101: the end of page 2's range.

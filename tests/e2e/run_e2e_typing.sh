@@ -59,7 +59,7 @@ typed_at=$(now_ms)
 wait_for_lines $((mark + 31)) 150
 seen_at=$(now_ms)
 echo "typed: the 16th note's Note On was in the log $((seen_at - typed_at)) ms after the last key"
-expected= k=0
+expected="" k=0
 for n in 60 62 64 65 67 69 71 72 74 76 77 79 81 83 84 86; do
   expected="$expected|91 $(hex $n) 7F|81 $(hex $n) 00"
   k=$((k + 1))
@@ -68,6 +68,7 @@ expected=${expected#|}
 wait_for_lines $((mark + 32)) 150  # the last note sounds its whole value
 got=$(log_since "$mark")
 [ "$got" = "$expected" ] || fail "16 typed notes: expected $expected, got $got"
+# shellcheck disable=SC2046 # the two numbers are meant to be split into $1 and $2
 set -- $(times_since "$mark")
 first=$1
 i=1
@@ -107,6 +108,7 @@ sleep 0.3
 click 616 308  # "Stop"
 clicked=$(now_ms)
 wait_for_lines $((mark + 2))
+# shellcheck disable=SC2046 # the two numbers are meant to be split into $1 and $2
 set -- $(times_since "$mark")
 sounded=$(($2 - $1))
 echo "stop: the note sounded $sounded ms; the click came $((clicked - on_seen)) ms after its Note On was seen"

@@ -15,6 +15,7 @@
 set -u
 
 exe=${1:?usage: run_e2e_zoom.sh PENTARA_EXECUTABLE}
+# shellcheck source=lib/x_session.sh
 . "${BASH_SOURCE[0]%/*}/lib/x_session.sh"
 x_require_tools compare
 # The runs start without settings: the first with --zoom only, the third with
@@ -44,14 +45,13 @@ spread() {  # w h x y: 0 when the screen rect is one colour
 }
 # Waits until the layout is drawn at zoom $1: the white key Picture4 (x 640)
 # shows white at the middle of its lower half.
+zoomed_key_white() {
+  screenshot
+  [ "$(colour_at "$(sx 652)" "$(sy 470)")" = "255,255,255" ]
+}
 wait_for_zoom() {
   pct=$1
-  for _ in $(seq 60); do
-    screenshot
-    [ "$(colour_at "$(sx 652)" "$(sy 470)")" = "255,255,255" ] && return 0
-    sleep 0.1
-  done
-  fail "the layout is not shown at $1 %"
+  wait_until 6 zoomed_key_white || fail "the layout is not shown at $1 %"
 }
 
 # 1. --zoom 200, in a window as large as the screen.
@@ -77,8 +77,7 @@ case " $gaps" in *" 12 12 12 12 "*) ;; *) fail "no staff with lines 12 px apart 
 # Clicks on zoomed keys: key 8 (Picture13, x 256, lower half) and the black key 2
 # (Picture8, x 176), which lies in front of the white keys.
 wait_for_log() {  # grep pattern
-  for _ in $(seq 100); do grep -q "$1" "$work/midi.log" 2>/dev/null && return 0; sleep 0.05; done
-  fail "no '$1' in the MIDI log"
+  wait_until 5 log_holds "$work/midi.log" 1 "$1" || fail "no '$1' in the MIDI log"
 }
 click_at "$(sx 268)" "$(sy 470)"
 wait_for_log ' 91 3C 7F$'

@@ -14,7 +14,10 @@ export QT_QPA_PLATFORM=offscreen
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-note_ons() { local n=0; [ -f "$1" ] && n=$(grep -c ' 91 .. 7F$' "$1"); echo "${n:-0}"; }
+# shellcheck source=lib/wait.sh
+. "${BASH_SOURCE[0]%/*}/lib/wait.sh"
+NOTE_ON=' 91 .. 7F$'
+ended() { ! kill -0 "$1" 2>/dev/null; }
 # Every Note On has a later Note Off of the same note.
 balanced() {
   awk '$2 == "91" { on[$3]++ } $2 == "81" { if (on[$3] > 0) on[$3]-- }
@@ -33,18 +36,16 @@ run_case() {
     PENTARA_TEST_ENTER_KEY=$keys PENTARA_TEST_PLAY=$play \
     "$exe" --midi-out "log:$dir/midi.log" >"$dir/out.txt" 2>&1 &
   local pid=$!
-  for _ in $(seq 400); do [ "$(note_ons "$dir/midi.log")" -ge "$ons" ] && break; sleep 0.02; done
-  [ "$(note_ons "$dir/midi.log")" -ge "$ons" ] || { fail "$signal $when: no note sounded"; kill -KILL $pid; return; }
+  wait_until 8 log_holds "$dir/midi.log" "$ons" "$NOTE_ON" ||
+    { fail "$signal $when: no note sounded"; kill -KILL $pid; return; }
   sleep 0.1  # well inside the sounding note (1280 ms)
   kill "-$signal" "$pid"
-  local status=
-  for _ in $(seq 100); do
-    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; status=$?; break; fi
-    sleep 0.05
-  done
-  if [ -z "$status" ]; then fail "$signal $when: still running 5 s after the signal"; kill -KILL $pid; return; fi
+  local status
+  if ! wait_until 5 ended "$pid"; then fail "$signal $when: still running 5 s after the signal"; kill -KILL $pid; return; fi
+  wait "$pid"
+  status=$?
   [ "$status" -eq $((128 + number)) ] || fail "$signal $when: exit status $status, expected $((128 + number))"
-  balanced "$dir/midi.log" || fail "$signal $when: $(cat "$dir/midi.log" | paste -sd'|')"
+  balanced "$dir/midi.log" || fail "$signal $when: $(paste -sd'|' "$dir/midi.log")"
   local recovery="$dir/data/pentara/recovery.tvm"
   if [ ! -f "$recovery" ]; then fail "$signal $when: no recovery file"; return; fi
   local got

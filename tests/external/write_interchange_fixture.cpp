@@ -2,8 +2,8 @@
 // Writes the MusicXML and LilyPond files of a score, and its MIDI file when
 // asked, for the outside-reader checks.
 // Usage: write_interchange_fixture SCORE.tvm OUT.musicxml OUT.ly [OUT.mid]
-// The work title is the score's own, or else its file name; missing folders are made. A score that cannot be read to its
-// end is refused, as the command-line exports do.
+// The work title is the score's own, or else its file name; missing folders are made. A score that cannot be read to
+// its end is refused, as the command-line exports do.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -50,7 +50,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   pentara::ScoreEventStore store;
-  for (const pentara::ScoreFields& f : read.events) store.AppendFields(f);
+  for (const pentara::ScoreFields& f : read.events) {
+    if (!store.AppendFields(f)) return 1;
+  }
   store.Properties = read.properties;
   const QString title = QFileInfo(scorePath).fileName();
   if (!WriteFile(QString::fromLocal8Bit(argv[2]), pentara::WriteMusicXml(store, title))) return 1;

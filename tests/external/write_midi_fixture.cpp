@@ -16,6 +16,7 @@
 #include "interchange/MidiFileExport.h"
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
+#include "model/ScoreFile.h"
 
 namespace {
 
@@ -109,10 +110,8 @@ int main(int argc, char** argv) {
     ScoreEventStore store;
     for (const Ev& e : c.events) {
       const int key = e.key;
-      store.AppendEvent(
-          static_cast<int16_t>(key), static_cast<int16_t>(e.duration), key ? pentara::BlackKeyFlags[key] : 0,
-          key ? pentara::KeyOffset[key] : pentara::RestOffset[e.duration], key ? pentara::SharpOffset[key] : 0,
-          static_cast<int16_t>(key ? pentara::NoteGlyphIndex(key, e.duration) : e.duration));
+      const pentara::ScoreFields f = key ? pentara::NoteFields(key, e.duration) : pentara::RestFields(e.duration);
+      if (!store.AppendFields(f)) return 1;
     }
     const QString base = dir + QLatin1Char('/') + QLatin1String(c.name);
     if (!WriteFile(base + QLatin1String(".mid"), pentara::BuildMidiFile(store)) ||

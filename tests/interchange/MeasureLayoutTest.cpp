@@ -268,9 +268,9 @@ TEST(MeasureLayout, EmptyScoreIsOneMeasureOfRestAndBadEventsAreLeftOut) {
   EXPECT_EQ(empty[0][0].key, 0);
   EXPECT_EQ(empty[0][0].piece.duration, 4);
 
-  store.AppendEvent(40, 2, 0, 0, 0, 0);  // no such key
-  store.AppendEvent(5, 7, 0, 0, 0, 0);   // no such duration
-  store.AppendEvent(5, 4, 0, 18, 15, 4);
+  testing::AppendAll(store, {{40, 2, 0, 0, 0, 0},  // no such key
+                             {5, 7, 0, 0, 0, 0},   // no such duration
+                             {5, 4, 0, 18, 15, 4}});
   const std::vector<Measure> one = LayOutMeasures(store);
   ASSERT_EQ(one.size(), 1u);
   ASSERT_EQ(one[0].size(), 1u);

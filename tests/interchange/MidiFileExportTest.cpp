@@ -7,6 +7,7 @@
 
 #include "NotatedScore.h"
 #include "interchange/MidiFileExport.h"
+#include "support/TestScores.h"
 
 namespace pentara {
 namespace {
@@ -18,10 +19,11 @@ struct Ev {
   int16_t duration;
 };
 
-ScoreEventStore StoreOf(const std::vector<Ev>& events) {
-  ScoreEventStore store;
-  for (const Ev& e : events) store.AppendEvent(e.key, e.duration, 0, 0, 0, 0);
-  return store;
+// The export reads only the key and the duration of each event.
+ScoreEventStore StoreOfKeys(const std::vector<Ev>& events) {
+  std::vector<ScoreFields> fields;
+  for (const Ev& e : events) fields.push_back({e.key, e.duration, 0, 0, 0, 0});
+  return testing::StoreOf(fields);
 }
 
 Bytes ToBytes(const QByteArray& a) { return Bytes(a.begin(), a.end()); }
@@ -107,7 +109,7 @@ TEST(MidiFileExport, ByteExactFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Bytes file = ToBytes(BuildMidiFile(StoreOf(c.score)));
+    const Bytes file = ToBytes(BuildMidiFile(StoreOfKeys(c.score)));
     EXPECT_EQ(file, FileWith(c.events, c.endDelta));
     ASSERT_GE(file.size(), 49u);
     EXPECT_EQ((file[47] << 8) | file[48], c.trackLength);
@@ -118,15 +120,13 @@ TEST(MidiFileExport, ByteExactFiles) {
 
 TEST(MidiFileExport, RunOfRestsDeltaIsAStandardVariableLengthQuantity) {
   // 5000 whole rests: 4800000 ticks need four bytes.
-  ScoreEventStore store;
-  while (!store.IsFull()) store.AppendEvent(0, 4, 0, 2, 0, 4);
+  const ScoreEventStore store = testing::FullStoreOf({0, 4, 0, 2, 0, 4});
   const Bytes file = ToBytes(BuildMidiFile(store));
   EXPECT_EQ(file, FileWith({}, {0x82, 0xA4, 0xFC, 0x00}));
 }
 
 TEST(MidiFileExport, LargestScoreKeepsTheTrackLengthInTwoBytes) {
-  ScoreEventStore store;
-  while (!store.IsFull()) store.AppendEvent(36, 4, 0, -18, -3, 9);
+  const ScoreEventStore store = testing::FullStoreOf({36, 4, 0, -18, -3, 9});
   const QByteArray file = BuildMidiFile(store);
   EXPECT_EQ(file.size(), 99 + 5000 * 9);
   EXPECT_EQ(static_cast<unsigned char>(file[45]), 0);
@@ -135,18 +135,20 @@ TEST(MidiFileExport, LargestScoreKeepsTheTrackLengthInTwoBytes) {
 }
 
 TEST(MidiFileExport, ExportsStartFresh) {
-  const ScoreEventStore endsWithRest = StoreOf({{1, 2}, {0, 1}});
-  const ScoreEventStore beginsWithNote = StoreOf({{3, 0}});
-  EXPECT_EQ(BuildMidiFile(endsWithRest), BuildMidiFile(endsWithRest));
-  BuildMidiFile(endsWithRest);
+  const ScoreEventStore endsWithRest = StoreOfKeys({{1, 2}, {0, 1}});
+  const ScoreEventStore beginsWithNote = StoreOfKeys({{3, 0}});
+  // The trailing rest of one export adds no delta to the next, and the note of
+  // the second changes nothing in a third.
+  const QByteArray first = BuildMidiFile(endsWithRest);
   const Bytes file = ToBytes(BuildMidiFile(beginsWithNote));
   EXPECT_EQ(file, FileWith({0x00, 0x90, 0x37, 0x40, 0x3C, 0x90, 0x37, 0x00}));
+  EXPECT_EQ(BuildMidiFile(endsWithRest), first);
 }
 
 TEST(MidiFileExport, PiecesFollowEachOtherInTheLayout) {
   // An eighth rest, then a quarter on key 1: header, track 2's length, prelude,
   // the rest's ticks as the Note On's delta, the note, and the tail.
-  const QByteArray file = BuildMidiFile(StoreOf({{0, 1}, {1, 2}}));
+  const QByteArray file = BuildMidiFile(StoreOfKeys({{0, 1}, {1, 2}}));
   const Bytes bytes = ToBytes(file);
   const Bytes events = {0x78, 0x90, 0x35, 0x40, 0x81, 0x70, 0x90, 0x35, 0x00};
   EXPECT_EQ(bytes, Cat({kHeader, {0x00, 0x1D}, kPrelude, events, {0x00}, kTailAfterDelta}));
@@ -341,7 +343,8 @@ TEST(MidiFileExport, ProgramAndVelocityWhenTheScoreSetsThem) {
 TEST(MidiFileExport, ARepeatedFullScoreOutgrowsTwoLengthBytes) {
   // 5000 whole notes played twice: 10000 notes of 9 bytes.
   ScoreEventStore store;
-  while (!store.IsFull()) store.AppendEvent(36, 4, 0, -18, -3, 9);
+  while (store.AppendEvent(36, 4, 0, -18, -3, 9)) {
+  }
   store[store.EventCount()].Extras.repeatEnd = true;
   const QByteArray file = BuildMidiFile(store);
   const Bytes b = ToBytes(file);

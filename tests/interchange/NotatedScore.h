@@ -84,7 +84,7 @@ inline ScoreProperties Props(int beats, int beatUnit, int keyFifths = 0, Fractio
 
 inline void FillNotated(ScoreEventStore& store, const std::vector<E>& events, const ScoreProperties& properties) {
   store.ClearEvents();
-  for (const E& e : events) store.AppendFields(e);
+  for (const E& e : events) EXPECT_TRUE(store.AppendFields(e));
   store.Properties = properties;
 }
 

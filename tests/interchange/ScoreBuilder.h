@@ -9,6 +9,7 @@
 #include "interchange/MelodyReduction.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
+#include "support/TestScores.h"
 
 namespace pentara::test_scores {
 
@@ -22,7 +23,7 @@ inline std::vector<ScoreFields> Fields(const std::vector<KeyAndDuration>& events
 
 inline void FillFields(ScoreEventStore& store, const std::vector<ScoreFields>& fields) {
   store.ClearEvents();
-  for (const ScoreFields& f : fields) store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
+  testing::AppendAll(store, fields);
 }
 
 inline void Fill(ScoreEventStore& store, const std::vector<KeyAndDuration>& events) {

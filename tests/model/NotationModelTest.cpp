@@ -61,7 +61,7 @@ ScoreProperties InMetre(int beats, int unit, int fifths = 0) {
   return p;
 }
 
-constexpr int kSixteenth = 0, kEighth = 1, kQuarter = 2, kHalf = 3;
+constexpr int kEighth = 1, kQuarter = 2, kHalf = 3;  // duration indices
 
 TEST(NoteValue, DottedAndTripletLengthsAreExact) {
   EXPECT_EQ(EventLength(kQuarter, Dotted()), Fraction(3, 8));

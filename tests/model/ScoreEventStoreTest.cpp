@@ -27,8 +27,8 @@ TEST(ScoreEventStore, RemoveLastEventClearsModifiedWhenEmptied) {
   store.RemoveLastEvent();  // empty: stays 0
   EXPECT_EQ(store.EventCount(), 0);
   store.Modified = -1;
-  store.AppendEvent(8, 2, 0, 12, 15, 2);
-  store.AppendEvent(9, 2, 1, 12, 15, 2);
+  ASSERT_TRUE(store.AppendEvent(8, 2, 0, 12, 15, 2));
+  ASSERT_TRUE(store.AppendEvent(9, 2, 1, 12, 15, 2));
   store.RemoveLastEvent();
   EXPECT_EQ(store.EventCount(), 1);
   EXPECT_EQ(store.Modified, -1);
@@ -42,10 +42,10 @@ TEST(ScoreEventStore, RemoveLastEventClearsModifiedWhenEmptied) {
 
 TEST(ScoreEventStore, ClearKeepsOldEntriesBeyondTheCount) {
   ScoreEventStore store;
-  store.AppendEvent(8, 2, 0, 12, 15, 2);
-  store.AppendEvent(10, 3, 0, 9, 15, 3);
+  ASSERT_TRUE(store.AppendEvent(8, 2, 0, 12, 15, 2));
+  ASSERT_TRUE(store.AppendEvent(10, 3, 0, 9, 15, 3));
   store.ClearEvents();
-  store.AppendEvent(25, 2, 0, 0, -3, 7);
+  ASSERT_TRUE(store.AppendEvent(25, 2, 0, 0, -3, 7));
   EXPECT_EQ(store.EventCount(), 1);
   EXPECT_EQ(store[1].EventGlyph, 7);
   EXPECT_EQ(store[2].EventKey, 10);
@@ -60,14 +60,14 @@ TEST(ScoreEventStore, NoteAndRestAppendsTakeTheEntryState) {
   s.CurrentNoteOffset = KeyOffset[25];
   s.CurrentSharpOffset = SharpOffset[25];
   s.CurrentGlyph = static_cast<int16_t>(NoteGlyphIndex(25, 2));
-  store.AppendNoteEvent(s);
+  ASSERT_TRUE(store.AppendNoteEvent(s));
   EXPECT_EQ(store[1].EventDuration, 2);
   EXPECT_EQ(store[1].EventGlyph, 7);
   EXPECT_EQ(store[1].EventSharpOffset, -3);
   s.SelectedRestDuration = 0;
   s.RestSelectorIndex = 0;
   s.CurrentRestOffset = RestOffset[0];
-  store.AppendRestEvent(s);
+  ASSERT_TRUE(store.AppendRestEvent(s));
   const ScoreEvent& r = store[2];
   EXPECT_EQ(r.EventKey, 0);
   EXPECT_EQ(r.EventSharp, 0);

@@ -11,20 +11,17 @@
 
 #include "model/MusicTables.h"
 #include "model/ScoreFile.h"
+#include "support/TestScores.h"
 
 namespace pentara {
 namespace {
+
+using testing::StoreOf;
 
 const ScoreFields kEighthOnKey2 = {2, 1, 1, 24, 15, 1};
 const ScoreFields kQuarterOnKey25 = {25, 2, 0, 0, -3, 7};
 const ScoreFields kQuarterRest = {0, 2, 0, 7, 0, 2};
 constexpr std::string_view kThreeLines = "2*1*1*24*15*1\r\n25*2*0*0*-3*7\r\n0*2*0*7*0*2\r\n";
-
-ScoreEventStore StoreOf(const std::vector<ScoreFields>& events) {
-  ScoreEventStore store;
-  for (const ScoreFields& f : events) store.AppendEvent(f[0], f[1], f[2], f[3], f[4], f[5]);
-  return store;
-}
 
 std::string AsString(const QByteArray& bytes) { return std::string(bytes.constData(), bytes.size()); }
 
@@ -46,7 +43,7 @@ TEST(ScoreFileWrite, EmptyScoreIsEmptyFileAndExtremesArePlainDecimal) {
   // Only entries 1..EventCount are written, whatever lies beyond.
   ScoreEventStore store = StoreOf({{0, 0, 0, 0, 0, 0}, {36, 4, 0, -18, -3, 9}});
   store.RemoveLastEvent();
-  store.AppendEvent(-32768, 32767, 0, -1, 10, 0);
+  ASSERT_TRUE(store.AppendEvent(-32768, 32767, 0, -1, 10, 0));
   EXPECT_EQ(AsString(WriteScoreText(store)), "0*0*0*0*0*0\r\n-32768*32767*0*-1*10*0\r\n");
 }
 

@@ -119,6 +119,7 @@ case "$check" in
         ok "$page names version $version" || fail "the .TH line of $page does not name Pentara $version"
       # Only the warnings are kept: the rendered page goes to /dev/null.
       quiet "groff -ww -man $page" "" groff -ww -man -Tutf8 -z "$pkg/$page"
+      # shellcheck disable=SC2016  # $1 is the inner shell's
       quiet "man --warnings $page" "" sh -c 'MANWIDTH=80 man --warnings -l -Tutf8 "$1" > /dev/null' sh "$pkg/$page"
       # Every option the program knows is in the manual.
       for option in $("$exe" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u); do

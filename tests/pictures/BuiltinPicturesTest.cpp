@@ -13,7 +13,7 @@ namespace pentara::testing {
 namespace {
 
 TEST(BuiltinSharp, StrokesAndBarsExactly) {
-  const QImage sharp = BuiltinFile("Sharp.png");
+  const QImage sharp = BuiltinPicture("Sharp.png");
   ASSERT_EQ(sharp.size(), QSize(11, 15));
   for (int y = 0; y < 15; ++y) {
     for (int x = 0; x < 11; ++x) {
@@ -28,7 +28,7 @@ TEST(BuiltinSharp, StrokesAndBarsExactly) {
 }
 
 TEST(BuiltinNoteGlyph, QuarterWithStemInColumnSevenAndHeadBelow) {
-  const QImage g = BuiltinFile("NoteGlyph.png");
+  const QImage g = BuiltinPicture("NoteGlyph.png");
   ASSERT_EQ(g.size(), QSize(10, 24));
   for (int y = 0; y <= 17; ++y) {
     for (int x = 0; x < 10; ++x) {
@@ -44,7 +44,7 @@ TEST(BuiltinNoteGlyph, QuarterWithStemInColumnSevenAndHeadBelow) {
     EXPECT_TRUE(AnyDark(g, 1, 8, y, y)) << "head row " << y;
   }
   EXPECT_EQ(g, DataPicture("Nota-d-03.bmp"));
-  EXPECT_EQ(BuiltinFile("RestGlyph.png"), DataPicture("Pausa-03.bmp"));
+  EXPECT_EQ(BuiltinPicture("RestGlyph.png"), DataPicture("Pausa-03.bmp"));
 }
 
 // Each stem-up glyph file is its selector icon without the icon's blank right
@@ -53,7 +53,7 @@ TEST(BuiltinNoteSelectors, IconsMatchTheStemUpGlyphFiles) {
   const char* files[] = {"Nota-d-01.bmp", "Nota-d-02.bmp", "Nota-d-03.bmp", "Nota-d-04.bmp", "Nota-d-05.bmp"};
   for (int d = 0; d < 5; ++d) {
     SCOPED_TRACE(d);
-    const QImage icon = BuiltinFile(qPrintable(QStringLiteral("NoteSelector%1.png").arg(d)));
+    const QImage icon = BuiltinPicture(qPrintable(QStringLiteral("NoteSelector%1.png").arg(d)));
     const QImage glyph = DataPicture(files[d]);
     ASSERT_EQ(icon.size(), QSize(15, 24));
     ASSERT_FALSE(glyph.isNull());
@@ -74,7 +74,7 @@ TEST(BuiltinNoteSelectors, IconsMatchTheStemUpGlyphFiles) {
 TEST(BuiltinStaff, SameAsTheDataFilePixelForPixel) {
   const QImage gif = DataPicture("Rigo-01.gif");
   ASSERT_FALSE(gif.isNull());
-  EXPECT_EQ(BuiltinFile("Staff.png"), gif);
+  EXPECT_EQ(BuiltinPicture("Staff.png"), gif);
 }
 
 TEST(LoadBuiltinPictures, EveryPictureFromTheResourcesInRgb32) {

@@ -180,7 +180,7 @@ TEST_P(RestGlyphFile, SizeAndSameFigureAsItsSelector) {
   EXPECT_EQ(g.size(), QSize(c.width, c.height));
   EXPECT_TRUE(AllGrey(g));
   EXPECT_TRUE(AnyDark(g, 0, g.width() - 1, 0, g.height() - 1));
-  EXPECT_EQ(g, BuiltinFile(c.selectorIcon));
+  EXPECT_EQ(g, BuiltinPicture(c.selectorIcon));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllValues, RestGlyphFile,

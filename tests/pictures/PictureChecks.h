@@ -7,18 +7,9 @@
 #include <QImage>
 #include <QString>
 
+#include "support/TestPictures.h"
+
 namespace pentara::testing {
-
-inline QImage ReadPicture(const QString& path) {
-  QImage image(path);
-  return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
-}
-
-inline QImage DataPicture(const char* name) { return ReadPicture(QStringLiteral(PENTARA_DATA_DIR "/") + name); }
-
-inline QImage BuiltinFile(const char* name) {
-  return ReadPicture(QStringLiteral(PENTARA_SOURCE_DIR "/data/builtin/") + name);
-}
 
 // Outside the picture everything counts as paper.
 inline bool IsWhite(const QImage& image, int x, int y) {

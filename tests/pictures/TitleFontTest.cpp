@@ -22,7 +22,7 @@ QImage Written(const PictureFont& font, const QString& text) {
 TEST(BuiltinTitleFont, CoversTheLettersOfLatin1) {
   const QImage resource(QStringLiteral(":/builtin/TitleFont.png"));
   ASSERT_FALSE(resource.isNull());
-  EXPECT_EQ(resource.convertToFormat(QImage::Format_RGB32), BuiltinFile("TitleFont.png"));
+  EXPECT_EQ(resource.convertToFormat(QImage::Format_RGB32), BuiltinPicture("TitleFont.png"));
   Result<PictureFont> loaded = PictureFont::FromPicture(resource);
   ASSERT_TRUE(loaded) << loaded.reason().toStdString();
   const PictureFont& font = loaded.value();

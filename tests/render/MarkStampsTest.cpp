@@ -38,7 +38,7 @@ const MarkStaff kStaff{kTop};
 
 // The staff picture's first band has its lines where MarkStaff puts them.
 TEST(MarkStaffGeometry, LinesAreThoseOfTheStaffPicture) {
-  const QImage staff = testing::LoadTestPicture(testing::BuiltinPicture("Staff.png"));
+  const QImage staff = testing::BuiltinPicture("Staff.png");
   for (int line = 0; line < 5; ++line) {
     EXPECT_EQ(Px(staff, 100, kStaff.LineRow(line)), kBlack) << line;
     EXPECT_EQ(Px(staff, 100, kStaff.LineRow(line) + 1), kWhite) << line;
@@ -52,7 +52,7 @@ TEST(MarkStaffGeometry, LinesAreThoseOfTheStaffPicture) {
 TEST(MarkStaffGeometry, HeadOfNoteGlyphFollowsTheKeyTables) {
   for (int key = 1; key <= kKeyCount; ++key) {
     const bool down = key >= kFirstStemDownKey;
-    const QImage glyph = testing::LoadTestPicture(testing::DataPicture(NoteGlyphFiles[NoteGlyphIndex(key, 2)]));
+    const QImage glyph = testing::DataPicture(NoteGlyphFiles[NoteGlyphIndex(key, 2)]);
     const int top = kTop + KeyOffset[static_cast<size_t>(key)];
     const NoteHeadPlace head = HeadOfNoteGlyph(100, top, down);
     // The head's rows hold ink in the glyph, the rows just outside them at the head's columns do not.
@@ -98,7 +98,7 @@ QImage ExpectedRepeat(QImage page, RepeatSign sign, int left) {
 }
 
 TEST(RepeatSigns, ThickThinDotsAsEngraved) {
-  const QImage staff = testing::Rgb32(testing::LoadTestPicture(testing::BuiltinPicture("Staff.png")));
+  const QImage staff = testing::Rgb32(testing::BuiltinPicture("Staff.png"));
   struct Case {
     RepeatSign sign;
     int inkWidth;
@@ -116,7 +116,7 @@ TEST(RepeatSigns, ThickThinDotsAsEngraved) {
 }
 
 TEST(RepeatSigns, TheNoteAfterTheSignStandsClearOfIt) {
-  const QImage note = testing::LoadTestPicture(testing::DataPicture(NoteGlyphFiles[2]));
+  const QImage note = testing::DataPicture(NoteGlyphFiles[2]);
   Collect sign;
   const int width = StampRepeatSign(sign.ink, kStaff, RepeatSign::kStart, 40);
   // A note stamped at the next glyph position: its ink leaves columns free.
@@ -170,13 +170,11 @@ TEST(EndingBrackets, HooksNumberAndOpenEnd) {
 }
 
 TEST(EndingBrackets, ClearOfTheHighestNote) {
-  // E5 (key 24) has the highest stem-up glyph, its stem top 15 rows above the band
-  // top; E6 (key 36) the highest head, its top 18 rows above it.
-  const NoteHeadPlace e5 = HeadOfNoteGlyph(104, kTop + KeyOffset[24], false);
+  // Stems turn down from B4, so the highest ink of a note is E6's head (key 36),
+  // its top 18 rows above the band top.
   const NoteHeadPlace e6 = HeadOfNoteGlyph(104, kTop + KeyOffset[36], true);
   Collect bracket;
   const QRect box = StampEndingPiece(bracket.ink, {100, 200, 1, true, true, false}, EndingLineRow(kStaff));
-  EXPECT_EQ(e5.stemEndRow, kTop - 15);
   EXPECT_EQ(e6.Top(), kTop - 18);
   EXPECT_LE(box.bottom(), e6.Top() - 2);
 }
@@ -289,7 +287,7 @@ TEST(Articulations, ExactPlacesOnAStemUpAndAStemDownNote) {
 TEST(Articulations, NeverOnTheNoteGlyph) {
   for (int key = 1; key <= kKeyCount; ++key) {
     const bool down = key >= kFirstStemDownKey;
-    const QImage glyph = testing::LoadTestPicture(testing::DataPicture(NoteGlyphFiles[NoteGlyphIndex(key, 1)]));
+    const QImage glyph = testing::DataPicture(NoteGlyphFiles[NoteGlyphIndex(key, 1)]);
     const int top = kTop + KeyOffset[static_cast<size_t>(key)];
     Collect c;
     StampArticulations(c.ink, HeadOfNoteGlyph(100, top, down), kStaff, kStaccato | kTenuto | kAccent | kFermata);

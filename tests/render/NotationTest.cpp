@@ -22,7 +22,7 @@ constexpr int kBand = 35;  // band top of the first staff
 
 GlyphCache DataGlyphs() {
   return GlyphCache([](const char* file, QImage* into) {
-    *into = LoadTestPicture(DataPicture(file));
+    *into = DataPicture(file);
     return !into->isNull();
   });
 }
@@ -79,7 +79,7 @@ int GlyphTop(int band, int steps) { return band + StaffRowOf(steps) - (StemDown(
 QImage NoteGlyphFile(int steps, int duration) {
   const std::string name =
       std::string(StemDown(steps) ? "Nota-c-0" : "Nota-d-0") + std::to_string(duration + 1) + ".bmp";
-  return LoadTestPicture(DataPicture(name.c_str()));
+  return DataPicture(name.c_str());
 }
 
 // The black pixels of `sign` over the page at (x, y).
@@ -169,7 +169,7 @@ TEST(NotationDots, EveryValueDottedHasItsDotInTheStaffSpaceOfItsHead) {
     expected = WithRect(expected, 40 + 11, kBand + StaffRowOf(1) - 1, 2, 2);
     expected = WithGlyph(expected, clean, NoteGlyphFile(0, d), 58, GlyphTop(kBand, 0));
     expected = WithRect(expected, 58 + 11, kBand + StaffRowOf(1) - 1, 2, 2);
-    const QImage rest = LoadTestPicture(DataPicture(RestGlyphFiles[static_cast<size_t>(d)]));
+    const QImage rest = DataPicture(RestGlyphFiles[static_cast<size_t>(d)]);
     expected = WithGlyph(expected, clean, rest, 76, kBand + RestOffset[static_cast<size_t>(d)]);
     expected = WithRect(expected, 76 + 12, kBand + StaffRowOf(5) - 1, 2, 2);
     EXPECT_EQ(rig.L(3), expected);

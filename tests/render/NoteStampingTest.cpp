@@ -34,7 +34,7 @@ TEST_P(FirstNote, LandsWhereTheCursorStandsAndAdvances) {
   const ScoreEvent& e = rig.store[1];
   EXPECT_EQ(e.EventX, 40);
   EXPECT_EQ(e.EventLineTop, 35);
-  EXPECT_EQ(e.EventNoteOffset, KeyOffset[c.key]);
+  EXPECT_EQ(e.EventNoteOffset, c.noteTop - 35);
   EXPECT_EQ(rig.page.state.CursorX, c.cursorX);
   EXPECT_EQ(rig.page.state.Advance, c.advance);
 
@@ -49,6 +49,30 @@ INSTANTIATE_TEST_SUITE_P(WorkedCases, FirstNote,
                                            FirstNoteCase{26, 40, 32, 50, 35, 50, 22, 72}
                                            // F#5: sharp above the note top
                                            ));
+
+// Every key against the staff rule: C4 on the ledger line below the staff, E4 on
+// its bottom line, F5 on its top line, a sharp on the step of the key below.
+TEST(StampNote, EveryKeySitsOnItsStaffStep) {
+  EXPECT_EQ(StepsFromE4(8), -2);   // C4
+  EXPECT_EQ(StepsFromE4(12), 0);   // E4
+  EXPECT_EQ(StepsFromE4(25), 8);   // F5
+  EXPECT_EQ(StepsFromE4(26), 8);   // F#5
+  EXPECT_EQ(StepsFromE4(36), 14);  // E6
+  for (int key = 1; key <= kKeyCount; ++key) {
+    PageRig rig;
+    const QImage clean = rig.CleanPage();
+    ASSERT_TRUE(rig.EnterNote(key));
+    const ScoreEvent& e = rig.store[1];
+    EXPECT_EQ(e.EventNoteOffset, NoteGlyphTop(key)) << "key " << key;
+    // The glyph's pixels are where the rule puts them (after the sharp, if any).
+    const QImage glyph = PageRig::NoteGlyph(NoteGlyphIndex(key, 2));
+    const int x = IsBlackKey(key) ? 50 : 40;
+    const QRect box(x, 35 + NoteGlyphTop(key), glyph.width(), glyph.height());
+    // Below C4 and above G5 the note's ledger lines cross the glyph's box too.
+    const QImage expected = WithLedgerLines(WithGlyph(clean, clean, glyph, box.x(), box.y()), x, 35, StepsFromE4(key));
+    EXPECT_EQ(rig.L(3).copy(box), expected.copy(box)) << "key " << key;
+  }
+}
 
 TEST(StampNote, StaffLineShowsThroughTheGlyphAndGlyphWhiteCoversOtherInk) {
   PageRig rig;

@@ -200,8 +200,7 @@ TEST(Pages, OpeningTheLargestScoreDrawsEveryPageAsEnteringItDoes) {
   std::array<QImage, 10> notes;
   std::array<QImage, 5> rests;
   for (int i = 0; i < 10; ++i) notes[static_cast<size_t>(i)] = PageRig::NoteGlyph(i);
-  for (int i = 0; i < 5; ++i)
-    rests[static_cast<size_t>(i)] = LoadTestPicture(DataPicture(RestGlyphFiles[static_cast<size_t>(i)]));
+  for (int i = 0; i < 5; ++i) rests[static_cast<size_t>(i)] = DataPicture(RestGlyphFiles[static_cast<size_t>(i)]);
 
   PageRig byHand;
   for (const ScoreFields& f : events) {
@@ -221,7 +220,7 @@ TEST(Pages, OpeningTheLargestScoreDrawsEveryPageAsEnteringItDoes) {
 
   PageRig opened;
   GlyphCache cache([&](const char* file, QImage* into) {
-    *into = LoadTestPicture(DataPicture(file));
+    *into = DataPicture(file);
     return !into->isNull();
   });
   ASSERT_EQ(DrawScoreEvents(opened.page, opened.store, opened.entry, opened.glyphs, events, cache),

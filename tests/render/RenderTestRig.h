@@ -16,6 +16,7 @@
 #include "render/PageEntry.h"
 #include "render/StaffPage.h"
 #include "support/FakePlatform.h"
+#include "support/TestPictures.h"
 
 namespace pentara::testing {
 
@@ -24,16 +25,21 @@ constexpr QRgb kBlack = 0x000000;
 
 inline QImage Rgb32(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 
-// A committed picture, as the editor holds it; a missing file fails the test.
-inline QImage LoadTestPicture(const QString& path) {
-  const QImage image(path);
-  if (image.isNull()) ADD_FAILURE() << "cannot load " << path.toStdString();
-  return Rgb32(image);
+// The staff rule, worked out from the keyboard instead of read from the tables: a
+// key's note head sits 27 - 3 x (diatonic steps from E4) rows below the line
+// top, a black key on the step of the white key below it. The stem-up glyphs
+// (keys below B4) have their head 21 rows below their top, the stem-down ones 3.
+inline int StepsFromE4(int key) {
+  constexpr int kWhiteSemitones[] = {0, 2, 4, 6, 7, 9, 11};  // F G A B C D E above F
+  const int semitones = key - 1;                             // key 1 is F3
+  int step = 0;
+  for (int i = 0; i < 7; ++i) {
+    if (kWhiteSemitones[i] <= semitones % 12) step = i;
+  }
+  return semitones / 12 * 7 + step - 6;  // E4 is the seventh white key from F3
 }
-
-inline QString BuiltinPicture(const char* name) { return QString(PENTARA_SOURCE_DIR "/data/builtin/") + name; }
-
-inline QString DataPicture(const char* name) { return QString(PENTARA_DATA_DIR "/") + name; }
+inline int StaffStepRow(int key) { return 27 - 3 * StepsFromE4(key); }
+inline int NoteGlyphTop(int key) { return StaffStepRow(key) - (key >= 19 ? 3 : 21); }
 
 // A solid black block, to see exactly which pixels an erasure puts back.
 inline QImage BlackBlock(int w, int h) {
@@ -45,14 +51,14 @@ inline QImage BlackBlock(int w, int h) {
 // Layer 0's built-in staff page, the data folder's staff page for the drawing
 // layers, and the built-in glyph buffers of the main window.
 struct Pictures {
-  QImage builtinStaff = LoadTestPicture(BuiltinPicture("Staff.png"));
-  QImage staffFile = LoadTestPicture(DataPicture(StaffPictureFile));
-  QImage note = LoadTestPicture(BuiltinPicture("NoteGlyph.png"));  // quarter, stem up
-  QImage sharp = LoadTestPicture(BuiltinPicture("Sharp.png"));
-  QImage rest = LoadTestPicture(BuiltinPicture("RestGlyph.png"));  // quarter rest
-  QImage flat = LoadTestPicture(BuiltinPicture("Flat.png"));
-  QImage natural = LoadTestPicture(BuiltinPicture("Natural.png"));
-  QImage digits = LoadTestPicture(BuiltinPicture("TimeDigits.png"));
+  QImage builtinStaff = BuiltinPicture("Staff.png");
+  QImage staffFile = DataPicture(StaffPictureFile);
+  QImage note = BuiltinPicture("NoteGlyph.png");  // quarter, stem up
+  QImage sharp = BuiltinPicture("Sharp.png");
+  QImage rest = BuiltinPicture("RestGlyph.png");  // quarter rest
+  QImage flat = BuiltinPicture("Flat.png");
+  QImage natural = BuiltinPicture("Natural.png");
+  QImage digits = BuiltinPicture("TimeDigits.png");
 };
 
 inline int Px(const QImage& image, int x, int y) { return static_cast<int>(image.pixel(x, y) & 0xFFFFFFu); }
@@ -135,7 +141,7 @@ class PageRig {
   }
 
   // The note glyph file the editor loads for this glyph index.
-  static QImage NoteGlyph(int glyphIndex) { return LoadTestPicture(DataPicture(NoteGlyphFiles[glyphIndex])); }
+  static QImage NoteGlyph(int glyphIndex) { return DataPicture(NoteGlyphFiles[glyphIndex]); }
 
   // Layer index of page p (from 1).
   const QImage& L(int index, int p = 1) const { return page.Layer(index).PageImage(p); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderTestRig.h"
+#include "model/ScoreFile.h"
 #include "render/RestsAndDeletion.h"
 
 namespace pentara::testing {
@@ -31,6 +32,32 @@ TEST(InsertRest, QuarterRestAsFirstEvent) {
   EXPECT_EQ(rig.store[2].EventX, 58);
 }
 
+// The rows of a glyph picture that hold ink, first and last.
+std::pair<int, int> InkRows(const QImage& glyph) {
+  int first = -1, last = -1;
+  for (int y = 0; y < glyph.height(); ++y) {
+    for (int x = 0; x < glyph.width(); ++x) {
+      if (qGray(glyph.pixel(x, y)) < 128) {
+        if (first < 0) first = y;
+        last = y;
+        break;
+      }
+    }
+  }
+  return {first, last};
+}
+
+// Engraving's rule, not the offset table: the whole rest hangs from the fourth
+// line (D5), the half rest sits on the middle line (B4).
+TEST(InsertRest, WholeRestHangsFromTheFourthLineAndHalfRestSitsOnTheThird) {
+  constexpr int kD5 = 22, kB4 = 19;
+  constexpr int kHalf = 3, kWhole = 4;
+  const auto [wholeTop, wholeBottom] = InkRows(DataPicture(RestGlyphFiles[kWhole]));
+  EXPECT_EQ(RestFields(kWhole)[3] + wholeTop, StaffStepRow(kD5));
+  const auto [halfTop, halfBottom] = InkRows(DataPicture(RestGlyphFiles[kHalf]));
+  EXPECT_EQ(RestFields(kHalf)[3] + halfBottom, StaffStepRow(kB4));
+}
+
 TEST(InsertRest, MarksTheScoreModifiedOnlyWhenItAppends) {
   PageRig rig;
   ASSERT_EQ(rig.store.Modified, 0);
@@ -39,7 +66,7 @@ TEST(InsertRest, MarksTheScoreModifiedOnlyWhenItAppends) {
 
   // While a file is read the reader has appended the rest already: only drawn.
   PageRig loading;
-  loading.store.AppendRestEvent(loading.entry);
+  ASSERT_TRUE(loading.store.AppendRestEvent(loading.entry));
   loading.entry.Loading = -1;
   ASSERT_TRUE(InsertRest(loading.store, loading.page, loading.entry, loading.glyphs));
   EXPECT_EQ(loading.store.EventCount(), 1);
@@ -50,7 +77,8 @@ TEST(InsertRest, MarksTheScoreModifiedOnlyWhenItAppends) {
 
 TEST(InsertRest, FullStoreChangesNothing) {
   PageRig rig;
-  for (int i = 0; i < ScoreEventStore::kCapacity; ++i) rig.store.AppendRestEvent(rig.entry);
+  while (rig.store.AppendRestEvent(rig.entry)) {
+  }
   const PageState before = rig.page.state;
   const QImage page = rig.L(3);
   EXPECT_FALSE(InsertRest(rig.store, rig.page, rig.entry, rig.glyphs));
@@ -92,7 +120,7 @@ class DeletionRectangle : public ::testing::TestWithParam<EraseCase> {};
 TEST_P(DeletionRectangle, CopiesExactlyItsRectangleFromTheCleanPage) {
   const EraseCase c = GetParam();
   PageRig rig;
-  rig.store.AppendEvent(c.key, 2, c.sharp, c.noteOffset, c.key ? 15 : 0, 2);
+  ASSERT_TRUE(rig.store.AppendEvent(c.key, 2, c.sharp, c.noteOffset, c.key ? 15 : 0, 2));
   ScoreEvent& e = rig.store[1];
   e.EventX = c.eventX;
   e.EventLineTop = c.lineTop;
@@ -180,7 +208,7 @@ TEST(DeleteLastEvent, TwoDeletionsInARowLeavePageAndScoreAgreeing) {
   EXPECT_EQ(rig.page.state.CursorX, 58);
   // Only the first note is left on the page.
   QImage expected =
-      WithLedgerLines(WithGlyph(rig.CleanPage(), rig.L(0), rig.NoteGlyph(2), 40, 35 + KeyOffset[8]), 40, 35, -2);
+      WithLedgerLines(WithGlyph(rig.CleanPage(), rig.L(0), rig.NoteGlyph(2), 40, 35 + NoteGlyphTop(8)), 40, 35, -2);
   EXPECT_EQ(rig.L(3), expected);
   EXPECT_EQ(rig.L(1), expected);
 }

@@ -15,13 +15,9 @@
 #include "support/FakePlatform.h"
 #include "support/FakePlayerClock.h"
 #include "support/RecordingMidiOutput.h"
+#include "support/TestPictures.h"
 
 namespace pentara::testing {
-
-inline QImage BuiltinPicture(const char* name) {
-  return QImage(QDir(PENTARA_SOURCE_DIR "/data/builtin").filePath(QString::fromLatin1(name)))
-      .convertToFormat(QImage::Format_RGB32);
-}
 
 inline BuiltinPictures BuiltinPicturesFromFiles() {
   BuiltinPictures b;

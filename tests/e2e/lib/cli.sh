@@ -11,6 +11,7 @@
 #   cli_finish "all ... checks passed"
 
 cli_start() {  # script name, then the script's arguments
+  # shellcheck disable=SC2034  # exe is for the script that sources this file
   exe=${2:?usage: $1 PENTARA_EXECUTABLE}
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT

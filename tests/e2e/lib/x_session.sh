@@ -28,6 +28,9 @@ x_require_tools() {
   done
 }
 
+# shellcheck source=wait.sh
+. "${BASH_SOURCE[0]%/*}/wait.sh"
+
 x_test_name=e2e
 work=
 shot=
@@ -35,7 +38,29 @@ xvfb_pid=
 app_pid=
 window=
 client_x=0 client_y=0
+# shellcheck disable=SC2034  # for the scripts that source this file
 PAGE_X=24 PAGE_Y=16  # the page frame in the client area, at 100 %
+
+# Succeeds once Xvfb accepts clients (display set) or has ended (display empty).
+x_display_ready() {
+  display=$(tr -dc '0-9' <"$work/display.txt" 2>/dev/null)
+  [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && return 0
+  display=
+  ! kill -0 "$xvfb_pid" 2>/dev/null
+}
+app_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+window_shown() { [ -s "$work/layout.txt" ] || app_ended; }
+# The program's question box over the main window, into box.
+question_box_open() {
+  box=$(xdotool search --onlyvisible --name '^Pentara$' | grep -vx "$window" | head -n 1)
+  [ -n "$box" ]
+}
+window_closed() { ! xdotool search --onlyvisible --name '^Pentara$' | grep -qx "$1"; }
+# A window of the program other than the main window, into other.
+other_window_open() {
+  other=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1)
+  [ -n "$other" ]
+}
 
 x_cleanup() {
   [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
@@ -93,13 +118,7 @@ x_session_start() {
   # clients, so that runs side by side never share a display.
   Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display.txt" >"$work/xvfb.txt" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 300); do
-    display=$(tr -dc '0-9' <"$work/display.txt" 2>/dev/null)
-    [ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 && break
-    display=
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-  done
+  wait_until 30 x_display_ready || display=
   [ -n "$display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.txt")"
   export DISPLAY=":$display"
   unset QT_QPA_PLATFORM
@@ -111,14 +130,11 @@ x_session_start() {
 # Starts pentara with its MIDI output going to $work/midi.log and waits until its
 # window is shown; sets app_pid, window, client_x and client_y.
 start_app() {  # arguments for pentara
+  : "${exe:?the sourcing script sets exe to the program}"
   rm -f "$work/layout.txt"
   PENTARA_LAYOUT_FILE="$work/layout.txt" "$exe" --midi-out "log:$work/midi.log" "$@" >"$work/out.txt" 2>&1 &
   app_pid=$!
-  for _ in $(seq 400); do
-    [ -s "$work/layout.txt" ] && break
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.05
-  done
+  wait_until 20 window_shown
   [ -s "$work/layout.txt" ] || fail "the window was not shown"
   # At the start the main window is the program's only one; its title ends with
   # the program's name (after the score's name when one was opened).
@@ -130,11 +146,9 @@ start_app() {  # arguments for pentara
 # Waits until the program has ended by itself, with status 0.
 expect_app_exit() {
   local status=
-  for _ in $(seq 200); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then wait "$app_pid"; status=$?; break; fi
-    sleep 0.05
-  done
-  [ -n "$status" ] || fail "the program did not end after the close was confirmed"
+  wait_until 10 app_ended || fail "the program did not end after the close was confirmed"
+  wait "$app_pid"
+  status=$?
   app_pid=
   [ "$status" -eq 0 ] || fail "exit status $status"
 }
@@ -164,26 +178,16 @@ menu_item() {
 # the box has closed. Qt's buttons speak Italian: "&Sì" and "&No", so the keys
 # are s and n.
 answer() {
-  local box=
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name '^Pentara$' | grep -vx "$window" | head -n 1)
-    [ -n "$box" ] && break
-    sleep 0.05
-  done
-  [ -n "$box" ] || fail "no question box"
+  box=
+  wait_until 5 question_box_open || fail "no question box"
   xdotool windowfocus --sync "$box" key "$1"
-  for _ in $(seq 100); do xdotool search --onlyvisible --name '^Pentara$' | grep -qx "$box" || return 0; sleep 0.05; done
-  fail "the question box did not close"
+  wait_until 5 window_closed "$box" || fail "the question box did not close"
 }
 # Waits for a window of the program other than the main window and prints it.
 other_window() {
-  local w=
-  for _ in $(seq 100); do
-    w=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1)
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.05
-  done
-  return 1
+  other=
+  wait_until 5 other_window_open || return 1
+  echo "$other"
 }
 
 screenshot() {  # the whole screen into $shot

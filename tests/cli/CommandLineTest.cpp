@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The command line read from its option table: each command's files and usage
+// line, the commands that exclude each other, and the no-display message.
+#include <gtest/gtest.h>
+
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include "cli/CommandLine.h"
+
+namespace pentara::testing {
+namespace {
+
+Result<Options> Parse(QStringList args) {
+  QCommandLineParser parser;
+  args.prepend(QStringLiteral("pentara"));
+  return ParseOptions(parser, args);
+}
+
+struct CommandCase {
+  const char* option;
+  Options::Mode mode;
+  int files;
+  const char* usage;
+};
+
+const CommandCase kCommands[] = {
+    {"--list-midi-ports", Options::Mode::ListPorts, 0, "--list-midi-ports takes no file."},
+    {"--export-page", Options::Mode::ExportPage, 2, "usage: pentara --export-page [--page N] SCORE.tvm OUT.png"},
+    {"--export-midi", Options::Mode::ExportMidi, 2, "usage: pentara --export-midi SCORE.tvm OUT.mid"},
+    {"--export-musicxml", Options::Mode::ExportMusicXml, 2, "usage: pentara --export-musicxml SCORE.tvm OUT.musicxml"},
+    {"--export-lilypond", Options::Mode::ExportLilyPond, 2, "usage: pentara --export-lilypond SCORE.tvm OUT.ly"},
+    {"--export-pdf", Options::Mode::ExportPdf, 2, "usage: pentara --export-pdf SCORE.tvm OUT.pdf"},
+};
+
+TEST(CommandLine, EachCommandTakesItsFilesOrShowsItsUsage) {
+  for (const CommandCase& c : kCommands) {
+    QStringList args{QString::fromLatin1(c.option)};
+    for (int i = 0; i < c.files; ++i) args << QStringLiteral("file%1").arg(i);
+    const Result<Options> parsed = Parse(args);
+    ASSERT_TRUE(parsed) << c.option << ": " << parsed.reason().toStdString();
+    EXPECT_EQ(parsed.value().mode, c.mode) << c.option;
+    if (c.files == 2) {
+      EXPECT_EQ(parsed.value().score, "file0");
+      EXPECT_EQ(parsed.value().output, "file1");
+    }
+    const Result<Options> wrong = Parse(args << QStringLiteral("extra"));
+    ASSERT_FALSE(wrong) << c.option;
+    EXPECT_EQ(wrong.code(), kExitUsage) << c.option;
+    EXPECT_EQ(wrong.reason(), QString::fromLatin1(c.usage)) << c.option;
+  }
+}
+
+TEST(CommandLine, TwoCommandsExcludeEachOther) {
+  const Result<Options> both = Parse({"--export-midi", "--export-pdf", "a.tvm", "b"});
+  ASSERT_FALSE(both);
+  EXPECT_EQ(both.code(), kExitUsage);
+  EXPECT_TRUE(both.reason().endsWith(" exclude each other.")) << both.reason().toStdString();
+  for (const CommandCase& c : kCommands) EXPECT_TRUE(both.reason().contains(QLatin1String(c.option))) << c.option;
+}
+
+TEST(CommandLine, TheNoDisplayMessageNamesEveryCommandThatNeedsNoDisplay) {
+  const QString text = CommandsWithoutDisplayText();
+  for (const CommandCase& c : kCommands) EXPECT_TRUE(text.contains(QLatin1String(c.option))) << c.option;
+  // The help lists no other command: every option there is a command above, a
+  // setting of the window or of an export, or help and version.
+  QCommandLineParser parser;
+  ASSERT_TRUE(ParseOptions(parser, {"pentara"}));
+  const QStringList settings = {"--midi-out", "--soundfont", "--page", "--zoom", "--help", "--help-all", "--version"};
+  const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
+  for (const QRegularExpressionMatch& m : option.globalMatch(parser.helpText())) {
+    if (settings.contains(m.captured())) continue;
+    EXPECT_TRUE(text.contains(m.captured())) << m.captured().toStdString();
+  }
+}
+
+TEST(CommandLine, SettingsAreChecked) {
+  const Result<Options> page = Parse({"--export-page", "--page", "3", "a.tvm", "b.png"});
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page.value().page, 3);
+  for (const QStringList& bad :
+       {QStringList{"--page", "2", "a.tvm"}, QStringList{"--export-page", "--page", "0", "a", "b"},
+        QStringList{"--midi-out", "nowhere:1"}, QStringList{"a.tvm", "b.tvm"}}) {
+    const Result<Options> refused = Parse(bad);
+    ASSERT_FALSE(refused) << bad.join(' ').toStdString();
+    EXPECT_EQ(refused.code(), kExitUsage) << bad.join(' ').toStdString();
+  }
+  const Result<Options> window = Parse({"--soundfont", "x.sf2", "song.tvm"});
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window.value().mode, Options::Mode::Window);
+  EXPECT_EQ(window.value().score, "song.tvm");
+  EXPECT_EQ(window.value().midi.soundfont, "x.sf2");
+}
+
+}  // namespace
+}  // namespace pentara::testing

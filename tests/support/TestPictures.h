@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The committed pictures, as the editor holds them (QImage::Format_RGB32): the
+// data folder's (data/Disegno-Note) and the built-in ones (data/builtin).
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+
+namespace pentara::testing {
+
+// The picture at path in RGB32; a file that cannot be read fails the test and
+// gives a null image.
+inline QImage ReadPicture(const QString& path) {
+  QImage image(path);
+  if (image.isNull()) {
+    ADD_FAILURE() << "cannot read the picture " << path.toStdString();
+    return image;
+  }
+  return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture of the data folder, by file name ("Rigo-01.gif").
+inline QImage DataPicture(const char* name) { return ReadPicture(QStringLiteral(PENTARA_DATA_DIR "/") + name); }
+
+// A built-in picture's source file, by file name ("Staff.png").
+inline QImage BuiltinPicture(const char* name) {
+  return ReadPicture(QStringLiteral(PENTARA_SOURCE_DIR "/data/builtin/") + name);
+}
+
+}  // namespace pentara::testing
