@@ -35,7 +35,7 @@ void MarkedTune(ScoreEventStore& store) {
   fields[2].extras.hairpin = Hairpin::kEnd;
   fields[2].extras.dynamic = Dynamic::kFF;
   fields[3].extras.articulations = kFermata | kTenuto;
-  for (const ScoreFields& f : fields) store.AppendFields(f);
+  for (const ScoreFields& f : fields) ASSERT_TRUE(store.AppendFields(f));
 }
 
 TEST(MusicXmlMarks, EveryMarkInItsPlace) {

@@ -23,7 +23,7 @@ constexpr int kBand = 35;  // band top of the first staff without marks
 
 GlyphCache DataGlyphs() {
   return GlyphCache([](const char* file, QImage* into) {
-    *into = LoadTestPicture(DataPicture(file));
+    *into = DataPicture(file);
     return !into->isNull();
   });
 }
