@@ -165,7 +165,7 @@ Status DocumentCommands::SaveScore() {
   if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
   scoreDialogFileName_ = *chosen;
   const QString path = ScoreFileNameForSave(*chosen);
-  const Status written = WriteFileAtomically(path, WriteScoreText(editor_.Store()));
+  Status written = WriteFileAtomically(path, WriteScoreText(editor_.Store()));
   if (!written) {
     platform_.ShowNotice(
         QStringLiteral("Impossibile salvare la partitura \"%1\": %2").arg(Native(path), written.reason()));
@@ -181,7 +181,7 @@ Status DocumentCommands::OpenScore() {
   FileDialogRequest request{QString::fromLatin1(kOpenFilter), ScoreDialogFolder(), scoreDialogFileName_};
   const std::optional<QString> chosen = platform_.ChooseOpenFile(request);
   if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
-  const Status opened = OpenScoreFile(*chosen);
+  Status opened = OpenScoreFile(*chosen);
   if (!opened) platform_.ShowNotice(opened.reason());
   return opened;
 }

@@ -3,6 +3,7 @@
 
 #include "app/Editor.h"
 #include "app/ScoreDocument.h"
+#include "edit/EntryFields.h"
 #include "edit/ScoreEditCommand.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
@@ -25,6 +26,7 @@ EditController::EditController(Editor& editor, ScoreDocument& document, Platform
       platform_(platform),
       glyphCache_([&editor](const char* file, QImage* into) { return editor.LoadDataPicture(file, into); }) {
   QObject::connect(&document_, &ScoreDocument::EventsChanged, &document_, [this](int first) { Redraw(first); });
+  QObject::connect(&document_, &ScoreDocument::PropertiesChanged, &document_, [this] { Redraw(1); });
   QObject::connect(&document_, &ScoreDocument::StateChanged, &document_, [this] {
     if (onDocumentChanged) onDocumentChanged();
   });
@@ -106,8 +108,13 @@ bool EditController::SelectedIsNote() const {
 bool EditController::PressKeyAtSelection(int key) {
   const int i = document_.Selection().Index();
   if (i < 1 || i > document_.Store().EventCount()) return false;
-  // A rest becomes a note of its own value.
-  const ScoreFields fields = NoteFields(key, document_.Store()[i].EventDuration);
+  // A rest becomes a note of its own value; a note keeps its rhythm and is
+  // spelled by the key.
+  const ScoreEvent& event = document_.Store()[i];
+  ScoreFields fields = NoteFields(key, event.EventDuration);
+  fields.extras = event.Extras;
+  if (event.IsRest()) fields.extras.tieToNext = false;
+  SpellByKey(fields.extras, key, document_.Properties().keyFifths);
   if (fields != FieldsOf(document_.Store()[i]) &&
       !PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("modifica nota"))))
     return true;
@@ -118,7 +125,8 @@ bool EditController::PressKeyAtSelection(int key) {
 void EditController::NoteValueChosen(int index) {
   if (!SelectedIsNote()) return;
   const int i = document_.Selection().Index();
-  const ScoreFields fields = NoteFields(document_.Store()[i].EventKey, index);
+  ScoreFields fields = NoteFields(document_.Store()[i].EventKey, index);
+  fields.extras = document_.Store()[i].Extras;
   if (fields != FieldsOf(document_.Store()[i]) &&
       !PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("cambio valore"))))
     return;
@@ -128,7 +136,8 @@ void EditController::NoteValueChosen(int index) {
 void EditController::RestValueChosen(int index) {
   const int i = document_.Selection().Index();
   if (i < 1 || i > document_.Store().EventCount() || !document_.Store()[i].IsRest()) return;
-  const ScoreFields fields = RestFields(index);
+  ScoreFields fields = RestFields(index);
+  fields.extras = document_.Store()[i].Extras;
   if (fields == FieldsOf(document_.Store()[i])) return;
   PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("cambio valore")));
 }
@@ -136,7 +145,9 @@ void EditController::RestValueChosen(int index) {
 bool EditController::InsertRestAtSelection() {
   const int i = document_.Selection().Index();
   if (i < 1 || i > document_.Store().EventCount()) return false;
-  PushChecked(InsertEventCommand(document_.Context(), i, RestFields(editor_.Entry().SelectedRestDuration)));
+  ScoreFields fields = RestFields(editor_.Entry().SelectedRestDuration);
+  fields.extras = editor_.Rhythm().InsertedExtras(0);
+  PushChecked(InsertEventCommand(document_.Context(), i, fields));
   return true;
 }
 
@@ -147,8 +158,9 @@ void EditController::InsertKeyNow(int key) {
     editor_.EnterKey(key);  // nothing selected: the note goes at the end
     return;
   }
-  if (PushChecked(InsertEventCommand(document_.Context(), i, NoteFields(key, editor_.Entry().SelectedDuration))))
-    SoundEvent(i);
+  ScoreFields fields = NoteFields(key, editor_.Entry().SelectedDuration);
+  fields.extras = editor_.Rhythm().InsertedExtras(key);
+  if (PushChecked(InsertEventCommand(document_.Context(), i, fields))) SoundEvent(i);
 }
 
 void EditController::InsertKey(int key) { InsertKeyNow(key); }
@@ -159,9 +171,10 @@ void EditController::StepSemitoneNow(int step) {
   const ScoreEvent& event = document_.Store()[i];
   const int key = event.EventKey + step;
   if (!IsValidKey(key)) return;  // F3 and E6 are the ends
-  if (PushChecked(ChangeEventCommand(document_.Context(), i, NoteFields(key, event.EventDuration),
-                                     QStringLiteral("modifica nota"))))
-    SoundEvent(i);
+  ScoreFields fields = NoteFields(key, event.EventDuration);
+  fields.extras = event.Extras;
+  SpellByKey(fields.extras, key, document_.Properties().keyFifths);
+  if (PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("modifica nota")))) SoundEvent(i);
 }
 
 void EditController::DeleteEventNow() {
@@ -187,16 +200,16 @@ int EditController::PlaybackStart() const {
 }
 
 EditController::ScoreSnapshot EditController::TakeSnapshot() {
-  return {EventsOf(document_.Store()), Selection().Index(), document_.Path()};
+  return {EventsOf(document_.Store()), Selection().Index(), document_.Path(), document_.Properties()};
 }
 
 void EditController::ScoreReplaced(const ScoreSnapshot& before, const QString& text, const QString& path,
                                    bool asSaved) {
   document_.Selection().Clear();
   marked_.clear();  // the page was reset
-  document_.MarkReplaced(
-      ReplacedScoreCommand(document_.Context(), text, before.events, before.selection, before.path, path), path,
-      asSaved);
+  auto command = ReplacedScoreCommand(document_.Context(), text, before.events, before.selection, before.path, path);
+  command->SetProperties(before.properties, document_.Properties());
+  document_.MarkReplaced(std::move(command), path, asSaved);
 }
 
 void EditController::Saved(const QString& path) { document_.MarkSaved(path); }
@@ -307,6 +320,21 @@ void EditController::HandleKey(const KeyIntent& intent) {
       return;
     case KeyAction::Redo:
       Redo();
+      return;
+    case KeyAction::ToggleDot:
+      e.Rhythm().ToggleDot();
+      return;
+    case KeyAction::ToggleTie:
+      e.Rhythm().ToggleTie();
+      return;
+    case KeyAction::ToggleTriplet:
+      e.Rhythm().ToggleTriplet();
+      return;
+    case KeyAction::RespellUp:
+      e.Rhythm().Respell(1);
+      return;
+    case KeyAction::RespellDown:
+      e.Rhythm().Respell(-1);
       return;
   }
 }

@@ -64,6 +64,7 @@ class EditController {
     EventList events;
     int selection = 0;
     QString path;
+    ScoreProperties properties;
   };
   ScoreSnapshot TakeSnapshot();
   // asSaved: the new score is the one in `path` (Open, New); an imported score is

@@ -31,7 +31,8 @@ Editor::Editor(Platform& platform, MidiPort::Opener midiOpener, QString dataFold
       ownClock_(clock ? nullptr : std::make_unique<SteadyPlayerClock>()),
       player_(midi_, clock ? *clock : *ownClock_),
       documents_(*this, platform, std::move(programFolder)),
-      edits_(*this, document_, platform) {
+      edits_(*this, document_, platform),
+      rhythm_(*this, document_, platform) {
   // An edit during a playback stops it first: what sounds is what the page shows.
   QObject::connect(&document_, &ScoreDocument::AboutToChange, &document_, [this] { StopPlaybackForEdit(); });
   page_.onPixelsChanged = [this] {
@@ -203,6 +204,7 @@ void Editor::EnterNote(int key) {
     platform_.ShowNotice(ScoreFullText());
     return;
   }
+  if (rhythm_.EnterNoteAtEnd(key, entry_.SelectedDuration)) return;
   // The glyph is loaded before anything changes, so that a missing file never
   // leaves an event stored without its glyph.
   QImage noteGlyph;
@@ -268,6 +270,7 @@ void Editor::ResetSelections() {
 
 void Editor::InsertRest() {
   if (edits_.InsertRestAtSelection()) return;
+  if (rhythm_.EnterRestAtEnd(entry_.SelectedRestDuration)) return;
   StopPlaybackForEdit();
   if (!pentara::InsertRest(store_, page_, entry_, glyphs_)) {
     platform_.ShowNotice(ScoreFullText());
@@ -308,7 +311,7 @@ bool Editor::ClearScore() {
   StopPlayback();
   store_.Modified = kFlagOff;
   store_.ClearEvents();
-  store_.Properties = ScoreProperties{};
+  store_.Properties = NewScoreProperties();
   ScoreSettled();
   entry_.SelectedDuration = kQuarter;
   ResetPage();

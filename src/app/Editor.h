@@ -15,6 +15,7 @@
 
 #include "app/DocumentCommands.h"
 #include "app/EditController.h"
+#include "app/RhythmEntry.h"
 #include "app/ScoreDocument.h"
 #include "model/EntryState.h"
 #include "model/ScoreEventStore.h"
@@ -147,6 +148,7 @@ class Editor {
   MidiPort& Midi() { return midi_; }
   ScorePlayer& Player() { return player_; }
   EditController& Edits() { return edits_; }
+  RhythmEntry& Rhythm() { return rhythm_; }
   const QString& LastScoreFileName() const { return documents_.LastScoreFileName(); }
   const QString& DataFolder() const { return dataFolder_; }
 
@@ -188,6 +190,7 @@ class Editor {
   std::optional<ScoreEvent> marked_;  // the event beside which the play marker is drawn
   DocumentCommands documents_;
   EditController edits_;
+  RhythmEntry rhythm_;
 
   QRgb selectorBackColor_ = 0xFFF0F0F0;
   std::array<QRgb, 5> noteSelectorColors_{};

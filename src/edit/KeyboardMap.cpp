@@ -12,6 +12,7 @@ namespace {
 constexpr int kNone = Qt::NoModifier;
 constexpr int kShift = Qt::ShiftModifier;
 constexpr int kCtrl = Qt::ControlModifier;
+constexpr int kAlt = Qt::AltModifier;
 constexpr int kMatchedModifiers = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
 
 constexpr KeyIntent Do(KeyAction action, int value = 0) { return {action, value, false, false}; }
@@ -90,6 +91,14 @@ constexpr KeyBinding kKeyTable[] = {
     {Qt::Key_Z, kCtrl, Do(KeyAction::Undo)},
     {Qt::Key_Z, kCtrl | kShift, Do(KeyAction::Redo)},
     {Qt::Key_Y, kCtrl, Do(KeyAction::Redo)},
+
+    // "+" is Shift+= on some layouts and a key of its own on others.
+    {Qt::Key_Period, kNone, Do(KeyAction::ToggleDot)},
+    {Qt::Key_Plus, kNone, Do(KeyAction::ToggleTie)},
+    {Qt::Key_Plus, kShift, Do(KeyAction::ToggleTie)},
+    {Qt::Key_3, kCtrl, Do(KeyAction::ToggleTriplet)},
+    {Qt::Key_Up, kAlt, Do(KeyAction::RespellUp)},
+    {Qt::Key_Down, kAlt, Do(KeyAction::RespellDown)},
 };
 
 // Diatonic position of a white key: 7 per octave, C = 0 .. B = 6 within it.

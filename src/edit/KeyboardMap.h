@@ -30,6 +30,11 @@ enum class KeyAction {
   Exit,            // Ctrl+Q
   Undo,            // Ctrl+Z
   Redo,            // Ctrl+Shift+Z, Ctrl+Y
+  ToggleDot,       // .: "Punto"
+  ToggleTie,       // +: "Legatura"
+  ToggleTriplet,   // Ctrl+3: "Terzina"
+  RespellUp,       // Alt+Up: the selected note spelled enharmonically
+  RespellDown,     // Alt+Down
 };
 
 struct KeyIntent {

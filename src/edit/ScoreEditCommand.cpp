@@ -19,6 +19,12 @@ void ScoreEditCommand::SetDocumentPaths(const QString& before, const QString& af
   pathAfter_ = after;
 }
 
+void ScoreEditCommand::SetProperties(const ScoreProperties& before, const ScoreProperties& after) {
+  changesProperties_ = true;
+  propertiesBefore_ = before;
+  propertiesAfter_ = after;
+}
+
 EventList ScoreEditCommand::ResultFrom(const EventList& events) const {
   EventList result;
   const auto at = static_cast<size_t>(std::clamp(splice_.at - 1, 0, static_cast<int>(events.size())));
@@ -44,13 +50,18 @@ void ScoreEditCommand::Apply(const EventList& remove, const EventList& insert, i
   if (context_.onEventsChanged) context_.onEventsChanged(splice_.at);
 }
 
-void ScoreEditCommand::undo() { Apply(splice_.inserted, splice_.removed, selectionBefore_, pathBefore_); }
+void ScoreEditCommand::undo() {
+  // The properties first: the page is redrawn by them when the events change.
+  if (changesProperties_) context_.store.Properties = propertiesBefore_;
+  Apply(splice_.inserted, splice_.removed, selectionBefore_, pathBefore_);
+}
 
 void ScoreEditCommand::redo() {
   if (skipNextRedo_) {
     skipNextRedo_ = false;
     return;
   }
+  if (changesProperties_) context_.store.Properties = propertiesAfter_;
   Apply(splice_.removed, splice_.inserted, selectionAfter_, pathAfter_);
 }
 

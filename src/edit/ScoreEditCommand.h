@@ -11,6 +11,7 @@
 
 #include "edit/EditContext.h"
 #include "edit/EventList.h"
+#include "model/ScoreProperties.h"
 
 namespace pentara {
 
@@ -31,6 +32,8 @@ class ScoreEditCommand : public QUndoCommand {
   void SetAlreadyApplied() { skipNextRedo_ = true; }
   // New and Open change the file the score belongs to as well.
   void SetDocumentPaths(const QString& before, const QString& after);
+  // ... and the score-wide properties.
+  void SetProperties(const ScoreProperties& before, const ScoreProperties& after);
 
   void undo() override;
   void redo() override;
@@ -50,6 +53,9 @@ class ScoreEditCommand : public QUndoCommand {
   bool changesPath_ = false;
   QString pathBefore_;
   QString pathAfter_;
+  bool changesProperties_ = false;
+  ScoreProperties propertiesBefore_;
+  ScoreProperties propertiesAfter_;
 };
 
 // The commands of the editor, by what the user did.

@@ -261,7 +261,8 @@ class TuneReader {
     return {};
   }
 
-  Status Element(size_t& i) {
+  // One branch per kind of element of a tune's body, in the order ABC lists them.
+  Status Element(size_t& i) {  // NOLINT(readability-function-size)
     const std::string_view s = line_;
     const char c = s[i];
     const size_t column = i + 1;
@@ -920,7 +921,8 @@ class TuneReader {
 
   // ---- the events ----
 
-  Result<ImportedAbc> Finish() {
+  // The whole mapping of what was read onto the score, step by step.
+  Result<ImportedAbc> Finish() {  // NOLINT(readability-function-size)
     ImportedAbc out;
     out.tuneNumber = tune_.number;
     if (events_.empty()) return Refuse(1, "il brano non contiene note né pause", tune_.firstLine + 1);

@@ -56,7 +56,8 @@ int ProposeMelody(const std::vector<MelodyCandidate>& candidates) {
   return best;
 }
 
-QString GeneralMidiProgramName(int program) {
+// The function is one table of the 128 names.
+QString GeneralMidiProgramName(int program) {  // NOLINT(readability-function-size)
   static constexpr std::array<const char*, 128> kNames = {"Acoustic Grand Piano",
                                                           "Bright Acoustic Piano",
                                                           "Electric Grand Piano",

@@ -109,7 +109,10 @@ std::vector<Span> Spans(const MusicXmlMelody& melody, int* lostGraceNotes) {
       spans.back().pieces.push_back(length);
     } else {
       spans.push_back({start, length, midi, n.rest ? nullptr : &n, {length}, {}});
-      if (midi >= 0) spans.back().graces = std::move(graces);
+      if (midi >= 0) {
+        spans.back().graces = std::move(graces);
+        graces.clear();  // taken by the note; what is left below was before a rest
+      }
     }
     *lostGraceNotes += static_cast<int>(graces.size());  // before a rest
     graces.clear();

@@ -16,7 +16,7 @@ QString FitText(const PictureFont& font, const QString& text, int width, int sca
   const QString ellipsis = QStringLiteral("...");
   while (!writable.isEmpty()) {
     writable.chop(1);
-    const QString cut = writable.trimmed() + ellipsis;
+    QString cut = writable.trimmed() + ellipsis;
     if (font.TextWidth(cut, scale) <= width) return cut;
   }
   return font.TextWidth(ellipsis, scale) <= width ? ellipsis : QString();

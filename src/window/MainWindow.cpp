@@ -25,6 +25,8 @@
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
 #include "window/PianoLayout.h"
+#include "window/RhythmToggles.h"
+#include "window/ScoreMenu.h"
 #include "window/ShortcutSheet.h"
 #include "window/ZoomScale.h"
 #include "window/ZoomedLayout.h"
@@ -143,6 +145,7 @@ void Form1::BuildMenus() {
   addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
   addItem(file, "nExit", "Exit", &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
+  AddScoreMenu(*this, editor_);
   AddNoteMarksMenu(menuBar(), editor_, platform_);
   QMenu* info = menuBar()->addMenu(QStringLiteral("Info"));
   info->setObjectName(QStringLiteral("nAout"));
@@ -203,6 +206,7 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {
   noteBuffer_ = makeBuffer("Picture44", 176, 296);
   sharpBuffer_ = makeBuffer("Picture45", 200, 296);
   restBuffer_ = makeBuffer("Picture42", 176, 336);
+  AddRhythmToggles(client, editor_);
 
   const ButtonPlace buttons[] = {
       {"Command4", "Cancella nota", 392, 296, 89, 25, true}, {"Command3", "Ascolta", 512, 296, 65, 25, true},

@@ -49,8 +49,12 @@ class NoteMarkKeys : public QObject {
 }  // namespace
 
 void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
-  QMenu* menu = menuBar->addMenu(QStringLiteral("Note"));
-  menu->setObjectName(QStringLiteral("nNote"));
+  // Into the "Note" menu when the window has one already.
+  QMenu* menu = menuBar->findChild<QMenu*>(QStringLiteral("nNote"));
+  if (!menu) {
+    menu = menuBar->addMenu(QStringLiteral("Note"));
+    menu->setObjectName(QStringLiteral("nNote"));
+  }
   auto commands = std::make_shared<MarkCommands>(editor.Document(), platform);
   auto* keys = new NoteMarkKeys(menuBar->window(), menu);
   const auto add = [menu, keys](QMenu* into, const char* name, const QString& caption, const QKeySequence& key,

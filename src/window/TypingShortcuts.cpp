@@ -22,7 +22,7 @@ struct Described {
 };
 
 // The row of the sheet for a key's meaning; an empty text for meanings the menus
-// already show (files, undo and redo).
+// already show (files, undo and redo, "Enarmonia").
 Described Describe(const KeyIntent& intent) {
   const QString entry = QStringLiteral("Inserimento");
   const QString values = QStringLiteral("Valori");
@@ -61,6 +61,12 @@ Described Describe(const KeyIntent& intent) {
       return {editing, QStringLiteral("Un semitono più giù")};
     case KeyAction::PlayOrStop:
       return {playback, QStringLiteral("Ascolta / Stop")};
+    case KeyAction::ToggleDot:
+      return {values, QStringLiteral("Punto (la nota selezionata o le prossime)")};
+    case KeyAction::ToggleTie:
+      return {values, QStringLiteral("Legatura alla nota seguente")};
+    case KeyAction::ToggleTriplet:
+      return {values, QStringLiteral("Terzina (la nota selezionata o le prossime)")};
     default:
       return {};
   }

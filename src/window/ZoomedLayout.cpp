@@ -87,7 +87,7 @@ void ZoomedLayout::BuildMenu(QMainWindow& window) {
   } else {
     window.menuBar()->addMenu(menu);
   }
-  const auto add = [this, menu](const char* name, const char* caption, QList<QKeySequence> keys,
+  const auto add = [this, menu](const char* name, const char* caption, const QList<QKeySequence>& keys,
                                 void (ZoomedLayout::*command)()) {
     QAction* action = menu->addAction(QString::fromUtf8(caption));
     action->setObjectName(QString::fromLatin1(name));

@@ -177,7 +177,9 @@ while [ $# -ge 2 ]; do
   [ -z "$prev_off" ] || [ "$on" -ge "$prev_off" ] || fail "note $((i + 1)) started before the one before ended ($times)"
   prev_off=$off; i=$((i + 1))
 done
-why=$(glyphs_at 40 58 76 94 112 130 148 166) || fail "page after the notes at a playing pace: $why"
+# A new score is in 4/4: the glyphs follow its time signature, and a bar line
+# after each whole note and after the second half note.
+why=$(glyphs_at 52 78 104 130 156 174 200 218) || fail "page after the notes at a playing pace: $why"
 
 # 8. File > New, the whole-note selector, key 2 (F#3, a black key: a whole note
 #    with a sharp). While it sounds, "Cancella nota" and then key 5 (A3). The
@@ -197,7 +199,7 @@ wait_until 10 log_holds "$work/midi.log" $((offs + 2)) "$NOTE_OFF"
 wait_until 5 glyphs_at 40 58 >/dev/null
 got=$(log_since "$mark")
 [ "$got" = "91 36 7F|81 36 00|91 39 7F|81 39 00" ] || fail "deletion during a sharp note: got $got"
-why=$(glyphs_at 40 58) || fail "page after the deletion during a sharp note: $why"
+why=$(glyphs_at 52 78) || fail "page after the deletion during a sharp note: $why"
 
 # 9. File > Save, typed into the file dialog; the window's page must be the page
 #    --export-page draws from the saved score, pixel for pixel (inside the frame's
@@ -210,7 +212,7 @@ xdotool type --delay 5 "$work/saved.tvm"
 xdotool key Return
 wait_until 5 test -s "$work/saved.tvm"
 [ -s "$work/saved.tvm" ] || fail "the score was not saved from the window"
-[ "$(tr -d '\r' <"$work/saved.tvm")" = "5*4*0*18*15*4" ] || fail "saved score: $(cat -A "$work/saved.tvm")"
+[ "$(tr -d '\r' <"$work/saved.tvm")" = "$(printf '5*4*0*18*15*4\n#pentara metre=4/4')" ] || fail "saved score: $(cat -A "$work/saved.tvm")"
 QT_QPA_PLATFORM=offscreen "$exe" --export-page "$work/saved.tvm" "$work/exported.png" >/dev/null 2>&1 ||
   fail "--export-page of the saved score failed"
 screenshot

@@ -24,7 +24,7 @@
 namespace pentara::testing {
 namespace {
 
-constexpr uint8_t kOn = 0x91, kOff = 0x81;
+constexpr uint8_t kOn = 0x91;
 
 class ScorePlayerTest : public ::testing::Test {
  protected:

@@ -71,7 +71,7 @@ TEST_F(DocumentCommands, NewAfterASharpLeavesACleanPageAndAQuarterRest) {
   const ScoreEvent& rest = editor->Store()[1];
   EXPECT_EQ(rest.EventDuration, 2);
   EXPECT_EQ(rest.EventOffset, 7);
-  EXPECT_EQ(rest.EventX, 40);
+  EXPECT_EQ(rest.EventX, 52);  // after the 4/4 of a new score
 }
 
 TEST_F(DocumentCommands, RestsAloneMarkTheScoreModified) {

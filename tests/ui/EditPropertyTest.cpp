@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 
+#include "app/MetreAndKeyEdits.h"
 #include "edit/EventList.h"
 #include "edit/KeyboardMap.h"
 #include "model/Flags.h"
@@ -66,6 +67,8 @@ class EditProperty : public EditorTest {
   void EnterInOrder(Editor& target, const EventList& events) {
     refPlatform.answers = {false};
     target.NewScore();
+    // The lists opened here state no metre: neither does the score they are entered into.
+    ASSERT_TRUE(SetMetre(target.Document(), Metre{}, Fraction(0)));
     for (const ScoreFields& f : events) {
       if (IsRestFields(f)) {
         target.SelectRest(f[1]);
@@ -99,7 +102,7 @@ class EditProperty : public EditorTest {
     const int selected = editor->Edits().Selection().Index();
     std::vector<QRect> areas;
     if (selected != 0) {
-      GlyphCache cache([this](const char* file, QImage* into) {
+      GlyphCache cache([](const char* file, QImage* into) {
         *into = QImage(QDir(PENTARA_DATA_DIR).filePath(QString::fromLatin1(file)));
         return !into->isNull();
       });
@@ -170,7 +173,8 @@ TEST_F(EditProperty, RandomEditsLeaveThePageOfTheirEventList) {
       }
       const ScoreFields fresh = RandomEvent(rng);
       const auto at0 = [&](int i) { return expected.begin() + (i - 1); };
-      if (selected == 0 && op <= 5) {
+      // Two of the branches change nothing, for different reasons.
+      if (selected == 0 && op <= 5) {  // NOLINT(bugprone-branch-clone)
         changes = false;
       } else if (op == 0) {  // a piano key replaces the pitch; a rest becomes a note
         const int key = std::uniform_int_distribution<int>(1, kKeyCount)(rng);

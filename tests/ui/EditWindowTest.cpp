@@ -18,6 +18,7 @@
 #include "support/WindowFixture.h"
 #include "window/MainWindow.h"
 #include "window/PianoLayout.h"
+#include "window/ShortcutSheet.h"
 
 namespace pentara::testing {
 namespace {
@@ -38,7 +39,7 @@ class EditWindow : public WindowTest {
 TEST_F(EditWindow, MenusShortcutsAndTooltips) {
   QStringList menus;
   for (QAction* a : window->menuBar()->actions()) menus << a->text();
-  EXPECT_EQ(menus, (QStringList{"File", "Modifica", "Note", "Visualizza", "Info"}));
+  EXPECT_EQ(menus, (QStringList{"File", "Modifica", "Partitura", "Note", "Visualizza", "Info"}));
   EXPECT_EQ(Action("nNew")->shortcut(), QKeySequence("Ctrl+N"));
   EXPECT_EQ(Action("nOpen")->shortcut(), QKeySequence("Ctrl+O"));
   EXPECT_EQ(Action("nSave")->shortcut(), QKeySequence("Ctrl+S"));
@@ -152,6 +153,45 @@ TEST_F(EditWindow, TitleNamesTheFileAndShowsUnsavedChanges) {
   EXPECT_EQ(window->windowTitle(), "Pentara");
   QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(window->windowTitle(), "song.tvm[*] - Pentara");
+}
+
+}  // namespace
+}  // namespace pentara::testing
+
+namespace pentara::testing {
+namespace {
+
+class RhythmToggleWindow : public WindowTest {};
+
+// The toggle buttons beside the note values set what the next note gets, and
+// show it.
+TEST_F(RhythmToggleWindow, PuntoDotsTheNextNote) {
+  auto* dot = window->findChild<QPushButton*>("nDot");
+  ASSERT_NE(dot, nullptr);
+  dot->click();
+  EXPECT_TRUE(dot->isChecked());
+  EXPECT_TRUE(editor->Rhythm().Toggles().dot);
+  editor->PressKey(8);
+  ASSERT_EQ(editor->Store().EventCount(), 1);
+  EXPECT_EQ(editor->Store()[1].Extras.dots, 1);
+  dot->click();
+  EXPECT_FALSE(dot->isChecked());
+}
+
+// The F1 sheet lists the new keys, read from the keyboard map and the menus.
+TEST_F(RhythmToggleWindow, TheShortcutSheetListsTheRhythmAndSpellingKeys) {
+  QStringList listed;
+  for (const ShortcutRow& row : CollectShortcuts(*window)) listed << row.command + " = " + row.keys;
+  const auto has = [&listed](const QString& command, const QString& key) {
+    for (const QString& line : listed)
+      if (line.startsWith(command) && line.contains(key)) return true;
+    return false;
+  };
+  EXPECT_TRUE(has("Punto", ".")) << listed.join('\n').toStdString();
+  EXPECT_TRUE(has("Legatura", "+"));
+  EXPECT_TRUE(has("Terzina", "Ctrl+3"));
+  EXPECT_TRUE(has("Enarmonia", "Alt+Up"));
+  EXPECT_TRUE(has("Enarmonia", "Alt+Down"));
 }
 
 }  // namespace

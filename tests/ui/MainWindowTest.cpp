@@ -141,7 +141,11 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "Modifica",
                                 "nUndo=Annulla",
                                 "nRedo=Ripeti",
+                                "Partitura",
+                                "nMetre=Metro...",
+                                "nKeySignature=Tonalità...",
                                 "Note",
+                                "nRespell=Enarmonia",
                                 "nLegato=Legato",
                                 "=Articolazione",
                                 "=Dinamica",
@@ -309,7 +313,7 @@ TEST_F(MainWindowTest, QuickClicksEnterInOrderAndEachNoteCutsTheLast) {
   for (int i = 0; i < 2; ++i) {
     EXPECT_EQ(Event(i + 1).EventKey, keys[i]);
     EXPECT_EQ(Event(i + 1).EventOffset, KeyOffset[static_cast<size_t>(keys[i])]);
-    EXPECT_EQ(Event(i + 1).EventX, 40 + 18 * i);
+    EXPECT_EQ(Event(i + 1).EventX, 52 + 18 * i);  // after the 4/4 of a new score
   }
   Advance(320);
   const std::vector<MidiMessage> expected = {

@@ -47,7 +47,7 @@ TEST(QtPlatform, LoadsPicturesAsRgbOrSaysWhichFileFailed) {
   EXPECT_EQ(loaded.pixel(2, 3), qRgb(255, 255, 255));
   for (const QString& bad : {dir.filePath("missing.gif"), garbage, dir.path()}) {
     const Result<QImage> failed = LoadPictureFile(bad);
-    const QString error = failed.reason();
+    const QString& error = failed.reason();
     EXPECT_TRUE(!failed.ok()) << bad.toStdString();
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(bad))) << error.toStdString();
   }
