@@ -147,8 +147,6 @@ void MeasureJack(int count) {
       for (int tries = 0; tries < 100; ++tries) {
         const unsigned char on[3] = {0x90, 61, 100};
         keys.sendMessage(on, 3);
-        Clock::time_point handled;
-        pentara::MidiInMessage message;
         QEventLoop drain;
         QTimer::singleShot(20, &drain, &QEventLoop::quit);
         bool heard = false;

@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
+#include <QStringList>
 #include <cstdio>
 
 #include "app/Editor.h"
+#include "app/ScoreDocument.h"
+#include "edit/EventDescription.h"
 #include "model/AtomicFileWriter.h"
 #include "model/Flags.h"
 #include "model/ScoreFile.h"
@@ -15,15 +19,22 @@
 
 namespace pentara {
 
-Autosave::Autosave(Editor& editor, Platform& platform, QString recoveryPath)
-    : editor_(editor), platform_(platform), path_(std::move(recoveryPath)) {
-  QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+namespace {
+
+constexpr int kNotesNamed = 3;
+
+}  // namespace
+
+Autosave::Autosave(Editor& editor, Platform& platform, QString folder)
+    : editor_(editor), platform_(platform), files_(std::move(folder)) {
+  claimed_ = files_.Claim();
+  delay_.setSingleShot(true);
+  bound_.setSingleShot(true);
+  QObject::connect(&delay_, &QTimer::timeout, [this] { Tick(); });
+  QObject::connect(&bound_, &QTimer::timeout, [this] { Tick(); });
 }
 
-QString Autosave::DefaultRecoveryPath() {
-  return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
-      .filePath(QStringLiteral("recovery.tvm"));
-}
+QString Autosave::DefaultRecoveryFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
 int Autosave::IntervalFromEnvironment() {
   bool ok = false;
@@ -31,7 +42,23 @@ int Autosave::IntervalFromEnvironment() {
   return ok && ms > 0 ? ms : kDefaultIntervalMs;
 }
 
-void Autosave::Start(int intervalMs) { timer_.start(intervalMs); }
+void Autosave::Start(int upperBoundMs) {
+  if (started_) return;
+  started_ = true;
+  bound_.setInterval(upperBoundMs);
+  delay_.setInterval(std::min(kJournalDelayMs, upperBoundMs));
+  ScoreDocument& document = editor_.Document();
+  QObject::connect(&document, &ScoreDocument::EventsChanged, &delay_, [this] { Changed(); });
+  QObject::connect(&document, &ScoreDocument::PropertiesChanged, &delay_, [this] { Changed(); });
+  QObject::connect(&document, &ScoreDocument::StateChanged, &delay_, [this] { Changed(); });
+}
+
+void Autosave::Changed() {
+  // Each change restarts the short delay; the bound runs from the first change
+  // not yet written, so a steady stream of edits is still written in time.
+  delay_.start();
+  if (!bound_.isActive()) bound_.start();
+}
 
 Status Autosave::WriteIfChanged() {
   const ScoreEventStore& store = editor_.Store();
@@ -40,11 +67,14 @@ Status Autosave::WriteIfChanged() {
     Discard();
     return {};
   }
+  if (!claimed_) claimed_ = files_.Claim();  // the folder may be there now
+  if (!claimed_) return claimed_;
   const QByteArray text = WriteScoreText(store);
   if (haveFile_ && text == written_) return {};
-  const QString folder = QFileInfo(path_).absolutePath();
+  const QString& path = files_.OwnPath();
+  const QString folder = QFileInfo(path).absolutePath();
   if (!QDir().mkpath(folder)) return Fail(QStringLiteral("cannot create the folder %1").arg(folder));
-  const Status written = WriteFileAtomically(path_, text);
+  const Status written = WriteFileAtomically(path, text);
   if (!written) return written;
   written_ = text;
   haveFile_ = true;
@@ -54,10 +84,12 @@ Status Autosave::WriteIfChanged() {
 void Autosave::Tick() {
   if (ticking_) return;
   ticking_ = true;
+  delay_.stop();
+  bound_.stop();
   const Status written = WriteIfChanged();
   if (!written && !reported_) {
     reported_ = true;
-    const QString where = QDir::toNativeSeparators(path_);
+    const QString where = QDir::toNativeSeparators(files_.OwnPath());
     std::fprintf(stderr, "pentara: cannot write the recovery file %s: %s\n", where.toLocal8Bit().constData(),
                  written.reason().toLocal8Bit().constData());
     std::fflush(stderr);
@@ -71,33 +103,55 @@ void Autosave::Tick() {
 Status Autosave::WriteNow() { return WriteIfChanged(); }
 
 void Autosave::Discard() {
-  // Only a file this session wrote or took over: another running editor's copy
-  // is left alone.
-  if (haveFile_) QFile::remove(path_);
+  delay_.stop();
+  bound_.stop();
+  if (haveFile_) QFile::remove(files_.OwnPath());
   haveFile_ = false;
   written_.clear();
 }
 
+QString Autosave::Question(const QString& path, const QDateTime& when) const {
+  QStringList notes;
+  const Result<ScoreReadResult> read = ReadScoreFile(path);
+  if (read) {
+    for (const ScoreFields& event : read.value().events) {
+      if (notes.size() == kNotesNamed) {
+        notes << QStringLiteral("…");
+        break;
+      }
+      notes << DescribeEvent(event[0], event[1], event.extras);
+    }
+  }
+  const QString time = QLocale(QLocale::Italian).toString(when, QStringLiteral("d/M/yyyy HH:mm:ss"));
+  QString text = QStringLiteral("È stata trovata una partitura non salvata del %1").arg(time);
+  if (!notes.isEmpty()) text += QStringLiteral(" («%1»)").arg(notes.join(QStringLiteral(", ")));
+  return text + QStringLiteral(". Vuoi ripristinarla?");
+}
+
 bool Autosave::OfferRecovery() {
-  if (!QFileInfo(path_).isFile()) return false;
-  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption),
-                          QStringLiteral("È stata trovata una partitura non salvata. Vuoi ripristinarla?"), true)) {
-    QFile::remove(path_);
-    return false;
+  for (const RecoveryFiles::Orphan& orphan : files_.TakeOrphans()) {
+    if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption), Question(orphan.path, orphan.modified), true)) {
+      files_.Remove(orphan.path);
+      continue;
+    }
+    const Result<ScoreReadResult> read = ReadScoreFile(orphan.path);
+    if (!read) {
+      platform_.ShowNotice(QStringLiteral("Impossibile leggere il file di recupero \"%1\": %2")
+                               .arg(QDir::toNativeSeparators(orphan.path), read.reason()));
+      continue;  // kept for a later start
+    }
+    if (!editor_.LoadStaffPicture()) break;
+    editor_.ShowScore(read.value(), orphan.path, /*asSaved=*/false);
+    // Unnamed and unsaved: Save asks for a name, closing asks to save.
+    editor_.Store().Modified = kFlagOn;
+    // The copy moves into this editor's own file; the old one goes only once
+    // that holds it.
+    if (WriteIfChanged()) files_.Remove(orphan.path);
+    files_.ReleaseOrphans();
+    return true;
   }
-  const Result<ScoreReadResult> read = ReadScoreFile(path_);
-  if (!read) {
-    platform_.ShowNotice(QStringLiteral("Impossibile leggere il file di recupero \"%1\": %2")
-                             .arg(QDir::toNativeSeparators(path_), read.reason()));
-    return false;
-  }
-  if (!editor_.LoadStaffPicture()) return false;
-  editor_.ShowScore(read.value(), path_, /*asSaved=*/false);
-  // Unnamed and unsaved: Save asks for a name, closing asks to save.
-  editor_.Store().Modified = kFlagOn;
-  written_ = WriteScoreText(editor_.Store());
-  haveFile_ = true;
-  return true;
+  files_.ReleaseOrphans();
+  return false;
 }
 
 }  // namespace pentara

@@ -95,8 +95,16 @@ QString DocumentCommands::ScoreDialogFolder() const {
 
 Status DocumentCommands::AskToSaveIfModified() {
   if (!IsOn(editor_.Store().Modified)) return {};
-  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption), QStringLiteral("Vuoi Salvare?"), false)) return {};
-  return SaveScore();
+  const QString text = QStringLiteral("La partitura ha modifiche non salvate. Salvarle?");
+  switch (platform_.AskSaveChanges(QString::fromLatin1(Editor::kCaption), text)) {
+    case SaveChoice::kSave:
+      return SaveScore();
+    case SaveChoice::kDiscard:
+      return {};
+    case SaveChoice::kCancel:
+      break;
+  }
+  return Fail(QStringLiteral("cancelled"), kDialogCancelled);
 }
 
 QString DocumentCommands::ScoreTitle() const {
@@ -160,17 +168,40 @@ void DocumentCommands::ExportPdf() {
 }
 
 Status DocumentCommands::SaveScore() {
-  FileDialogRequest request{QString::fromLatin1(kScoreFilter), ScoreDialogFolder(), scoreDialogFileName_};
-  const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
-  if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
-  scoreDialogFileName_ = *chosen;
-  const QString path = ScoreFileNameForSave(*chosen);
+  const QString& path = editor_.Edits().DocumentPath();
+  if (path.isEmpty()) return SaveScoreAs();
+  return WriteScore(path);
+}
+
+Status DocumentCommands::SaveScoreAs() {
+  QString offered = scoreDialogFileName_;
+  for (;;) {
+    FileDialogRequest request{QString::fromLatin1(kScoreFilter), ScoreDialogFolder(), offered};
+    const std::optional<QString> chosen = platform_.ChooseSaveFile(request);
+    if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
+    offered = *chosen;
+    const QString path = ScoreFileNameForSave(*chosen);
+    // Another file of that name is replaced only when the user says so; No
+    // goes back to the dialog.
+    if (QFileInfo::exists(path) &&
+        !platform_.AskYesNo(QString::fromLatin1(Editor::kCaption),
+                            QStringLiteral("Il file «%1» esiste già. Sostituirlo?").arg(QFileInfo(path).fileName()),
+                            true)) {
+      continue;
+    }
+    scoreDialogFileName_ = *chosen;
+    return WriteScore(path);
+  }
+}
+
+Status DocumentCommands::WriteScore(const QString& path) {
   Status written = WriteFileAtomically(path, WriteScoreText(editor_.Store()));
   if (!written) {
     platform_.ShowNotice(
         QStringLiteral("Impossibile salvare la partitura \"%1\": %2").arg(Native(path), written.reason()));
     return written;
   }
+  partlyReadName_.clear();
   editor_.Store().Modified = kFlagOff;
   editor_.ScoreSettled();
   editor_.Edits().Saved(path);
@@ -204,9 +235,22 @@ Status DocumentCommands::OpenScoreFile(const QString& path) {
   if (!editor_.LoadStaffPicture())
     return Fail(QStringLiteral("La partitura \"%1\" non è stata aperta.").arg(Native(path)));
   if (read.value().fromMidi) return ImportMidiScore(read.value(), path);
+  if (read.value().read.EndedEarly()) return OpenPartlyRead(read.value().read, path);
+  partlyReadName_.clear();
   editor_.ShowScore(read.value().read, path);
   editor_.Store().Modified = kFlagOff;
   editor_.ScoreSettled();
+  return {};
+}
+
+Status DocumentCommands::OpenPartlyRead(const ScoreReadResult& read, const QString& path) {
+  // A plain Save would write back only the part that was read and lose the
+  // rest: the score is unnamed and modified, and Save offers a name of its own.
+  const QFileInfo file(path);
+  partlyReadName_ = file.completeBaseName();
+  scoreDialogFileName_ = file.dir().filePath(partlyReadName_ + QStringLiteral(" (recuperato).tvm"));
+  editor_.ShowScore(read, path, /*asSaved=*/false);
+  editor_.Store().Modified = kFlagOn;
   return {};
 }
 
@@ -223,6 +267,7 @@ Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QStrin
 void DocumentCommands::NewScore() {
   // A save that is cancelled or fails keeps the score.
   if (!AskToSaveIfModified()) return;
+  partlyReadName_.clear();
   editor_.ClearScore();
 }
 
@@ -246,10 +291,7 @@ void DocumentCommands::ExitCommand() {
 }
 
 bool DocumentCommands::ConfirmExit() {
-  if (!platform_.AskYesNo(QString::fromLatin1(Editor::kCaption), QStringLiteral("Vuoi veramente uscire dal programma?"),
-                          true))
-    return false;
-  // A save that is cancelled or fails keeps the window open and the score.
+  // Nothing unsaved: nothing to ask. A save that is cancelled or fails keeps the window open and the score.
   return AskToSaveIfModified().ok();
 }
 

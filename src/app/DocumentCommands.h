@@ -26,6 +26,7 @@ class DocumentCommands {
   void NewScore();
   void OpenCommand();
   void SaveCommand() { (void)SaveScore(); }  // a failure has shown its notice
+  void SaveAsCommand() { (void)SaveScoreAs(); }
   void ExportMidi();
   void ExportMusicXml();
   void ExportLilyPond();
@@ -41,15 +42,23 @@ class DocumentCommands {
   Status OpenScoreFile(const QString& path);
 
   const QString& LastScoreFileName() const { return scoreDialogFileName_; }
+  // The name of the file the score was read from only in part (the score is
+  // unnamed until saved); empty otherwise.
+  const QString& PartlyReadName() const { return partlyReadName_; }
 
  private:
-  // With unsaved changes, asks "Vuoi Salvare?" and saves on Yes. Fails when the
-  // command must not go on: the save was cancelled or failed.
+  // With unsaved changes, asks one question ("Salva", "Non salvare",
+  // "Annulla") and saves on Salva. Fails when the command must not go on:
+  // Annulla, or the save was cancelled or failed.
   Status AskToSaveIfModified();
-  // The score written to the file chosen in the dialog; fails with
-  // kDialogCancelled when none was chosen, or with the reason of a failed write
-  // after its notice was shown.
+  // The score written to its own file, or (unnamed) to the file chosen in the
+  // dialog; fails with kDialogCancelled when none was chosen, or with the
+  // reason of a failed write after its notice was shown.
   Status SaveScore();
+  // Always the dialog; an existing file is replaced only after a Yes.
+  Status SaveScoreAs();
+  Status WriteScore(const QString& path);
+  Status OpenPartlyRead(const ScoreReadResult& read, const QString& path);
   // A file chosen in the dialog and read; fails with kDialogCancelled when none
   // was chosen, or with the reason it could not be read after its notice.
   Status OpenScore();
@@ -68,6 +77,7 @@ class DocumentCommands {
   QString programFolder_;
   QString scoreDialogFileName_;  // CommonDialog1's FileName
   QString midiDialogFileName_;   // CommonDialog2's FileName
+  QString partlyReadName_;
   QString pdfDialogFileName_;
 };
 

@@ -309,6 +309,9 @@ void EditController::HandleKey(const KeyIntent& intent) {
     case KeyAction::SaveScore:
       e.SaveCommand();
       return;
+    case KeyAction::SaveScoreAs:
+      e.SaveAsCommand();
+      return;
     case KeyAction::PrintPage:
       e.PrintPage();
       return;

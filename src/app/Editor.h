@@ -102,6 +102,8 @@ class Editor {
   void NewScore() { documents_.NewScore(); }
   void OpenCommand() { documents_.OpenCommand(); }
   void SaveCommand() { documents_.SaveCommand(); }
+  void SaveAsCommand() { documents_.SaveAsCommand(); }
+  const QString& PartlyReadName() const { return documents_.PartlyReadName(); }
   void ExportMidi() { documents_.ExportMidi(); }
   void ExportMusicXml() { documents_.ExportMusicXml(); }
   void ExportLilyPond() { documents_.ExportLilyPond(); }

@@ -29,12 +29,19 @@ RecoveryFiles::RecoveryFiles(QString folder) : folder_(std::move(folder)) {}
 RecoveryFiles::~RecoveryFiles() = default;
 
 Status RecoveryFiles::Claim() {
+  ownPath_ = QDir(folder_).filePath(QStringLiteral("recovery-%1.tvm").arg(::getpid()));
   if (!QDir().mkpath(folder_)) return Fail(QStringLiteral("cannot create the folder %1").arg(folder_));
-  const QString name = QStringLiteral("recovery-%1-%2.tvm").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch());
-  ownPath_ = QDir(folder_).filePath(name);
-  ownLock_ = TryLock(ownPath_);
-  if (!ownLock_) return Fail(QStringLiteral("cannot lock %1").arg(LockPath(ownPath_)));
-  return {};
+  // Two editors of one process (or a clock set back) may meet on a name: the
+  // next millisecond is taken then.
+  qint64 start = QDateTime::currentMSecsSinceEpoch();
+  for (int attempt = 0; attempt < 100; ++attempt, ++start) {
+    const QString name = QStringLiteral("recovery-%1-%2.tvm").arg(::getpid()).arg(start);
+    ownPath_ = QDir(folder_).filePath(name);
+    if (QFileInfo::exists(ownPath_)) continue;
+    ownLock_ = TryLock(ownPath_);
+    if (ownLock_) return {};
+  }
+  return Fail(QStringLiteral("cannot lock %1").arg(LockPath(ownPath_)));
 }
 
 std::vector<RecoveryFiles::Orphan> RecoveryFiles::TakeOrphans() {

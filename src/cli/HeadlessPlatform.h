@@ -11,6 +11,8 @@ namespace pentara {
 class HeadlessPlatform : public Platform {
  public:
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
+  // Nobody can answer: nothing is saved or thrown away.
+  SaveChoice AskSaveChanges(const QString&, const QString&) override { return SaveChoice::kCancel; }
   void ShowNotice(const QString& text) override;
   using Platform::ShowNotice;
   void ShowNoticeWithDetail(const QString& text, const QString& detail) override;

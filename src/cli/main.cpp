@@ -54,7 +54,7 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
       platform, [choice] { return OpenMidiOutput(choice); }, data, QCoreApplication::applicationDirPath(), builtins);
   Form1 window(editor, platform, builtins);
   platform.SetDialogParent(&window);
-  Autosave autosave(editor, platform, Autosave::DefaultRecoveryPath());
+  Autosave autosave(editor, platform, Autosave::DefaultRecoveryFolder());
   editor.onScoreSettled = [&autosave] { autosave.Discard(); };
   // A signal ends the program from wherever it is, a playback or a dialog
   // included: the player stops and every sounding note is silenced, the unsaved

@@ -86,6 +86,7 @@ constexpr KeyBinding kKeyTable[] = {
     {Qt::Key_N, kCtrl, Do(KeyAction::NewScore)},
     {Qt::Key_O, kCtrl, Do(KeyAction::OpenScore)},
     {Qt::Key_S, kCtrl, Do(KeyAction::SaveScore)},
+    {Qt::Key_S, kCtrl | kShift, Do(KeyAction::SaveScoreAs)},
     {Qt::Key_P, kCtrl, Do(KeyAction::PrintPage)},
     {Qt::Key_Q, kCtrl, Do(KeyAction::Exit)},
     {Qt::Key_Z, kCtrl, Do(KeyAction::Undo)},

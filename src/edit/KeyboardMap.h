@@ -26,6 +26,7 @@ enum class KeyAction {
   NewScore,        // Ctrl+N
   OpenScore,       // Ctrl+O
   SaveScore,       // Ctrl+S
+  SaveScoreAs,     // Ctrl+Shift+S
   PrintPage,       // Ctrl+P
   Exit,            // Ctrl+Q
   Undo,            // Ctrl+Z

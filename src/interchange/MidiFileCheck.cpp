@@ -157,7 +157,7 @@ class TrackWalk {
       file_.timeNumerator = data[0];
       file_.timeDenominator = 1 << data[1];
     } else if (type == 0x59 && length >= 2 && !file_.hasKey) {
-      const int fifths = static_cast<signed char>(data[0]);
+      const int fifths = static_cast<int8_t>(data[0]);  // a signed byte: flats below zero
       if (fifths >= -7 && fifths <= 7) {
         file_.keyFifths = fifths;
         file_.hasKey = true;

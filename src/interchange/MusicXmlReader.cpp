@@ -359,9 +359,10 @@ class MelodyReader {
     while (xml_.readNextStartElement()) {
       if (xml_.name() == QLatin1String("beat-unit") && unit.isEmpty())
         unit = xml_.readElementText().trimmed();
-      else if (xml_.name() == QLatin1String("beat-unit-dot") && ++dots > 0)
+      else if (xml_.name() == QLatin1String("beat-unit-dot")) {
+        ++dots;
         xml_.skipCurrentElement();
-      else if (xml_.name() == QLatin1String("per-minute"))
+      } else if (xml_.name() == QLatin1String("per-minute"))
         perMinute = xml_.readElementText().trimmed().toDouble();
       else
         xml_.skipCurrentElement();

@@ -23,12 +23,17 @@ struct FileDialogRequest {
   QString fileName;    // name offered in the dialog (the one chosen last)
 };
 
+// The answers to the question about unsaved work before it would be lost.
+enum class SaveChoice { kSave, kDiscard, kCancel };
+
 class Platform {
  public:
   virtual ~Platform() = default;
 
   // Modal Yes/No question; true for Yes.
   virtual bool AskYesNo(const QString& title, const QString& text, bool questionIcon) = 0;
+  // Modal question with three answers: "Salva", "Non salvare", "Annulla".
+  virtual SaveChoice AskSaveChanges(const QString& title, const QString& text) = 0;
   // Modal notice with an OK button only, titled with the application's title.
   virtual void ShowNotice(const QString& text) = 0;
   // The same notice with an explanation below its text (why, and what the user

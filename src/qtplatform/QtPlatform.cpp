@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +75,27 @@ bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questi
                   QMessageBox::Yes | QMessageBox::No, parent_.data());
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
+}
+
+SaveChoice QtPlatform::AskSaveChanges(const QString& title, const QString& text) {
+  BeforeModal();
+  if (unattended_) {
+    PrintUnattended(text + QStringLiteral(" (Annulla)"));
+    return SaveChoice::kCancel;
+  }
+  QMessageBox box(QMessageBox::Warning, title, PlainLineBreaks(text), QMessageBox::NoButton, parent_.data());
+  QPushButton* save = box.addButton(QStringLiteral("&Salva"), QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QStringLiteral("&Non salvare"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
+  save->setObjectName(QStringLiteral("saveChangesSave"));
+  discard->setObjectName(QStringLiteral("saveChangesDiscard"));
+  cancel->setObjectName(QStringLiteral("saveChangesCancel"));
+  box.setDefaultButton(save);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == save) return SaveChoice::kSave;
+  if (box.clickedButton() == discard) return SaveChoice::kDiscard;
+  return SaveChoice::kCancel;
 }
 
 void QtPlatform::ShowNotice(const QString& text) { ShowNoticeWithDetail(text, QString()); }

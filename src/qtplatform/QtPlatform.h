@@ -29,6 +29,7 @@ class QtPlatform : public Platform {
   void SetUnattended(bool unattended) { unattended_ = unattended; }
 
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
+  SaveChoice AskSaveChanges(const QString& title, const QString& text) override;
   void ShowNotice(const QString& text) override;
   using Platform::ShowNotice;
   // The detail is the box's informative text, below the text.

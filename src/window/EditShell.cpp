@@ -105,6 +105,7 @@ void EditShell::ShowShortcuts() {
   ShowShortcut(action("nNew"), {QKeySequence(Qt::CTRL | Qt::Key_N)});
   ShowShortcut(action("nOpen"), {QKeySequence(Qt::CTRL | Qt::Key_O)});
   ShowShortcut(action("nSave"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  ShowShortcut(action("nSaveAs"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
   ShowShortcut(action("nExit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
 
   const auto tip = [this](const QString& name, const QString& text) {
@@ -145,6 +146,12 @@ void EditShell::TakeShiftClicks() {
 void EditShell::UpdateTitle() {
   const QString& path = editor_.Edits().DocumentPath();
   const QString caption = QString::fromLatin1(Editor::kCaption);
+  if (path.isEmpty() && !editor_.PartlyReadName().isEmpty()) {
+    window_.setWindowFilePath(QString());
+    window_.setWindowTitle(editor_.PartlyReadName() + QStringLiteral(" (letto in parte)[*] - ") + caption);
+    window_.setWindowModified(true);
+    return;
+  }
   if (path.isEmpty()) {
     window_.setWindowFilePath(QString());
     window_.setWindowTitle(caption);

@@ -140,6 +140,7 @@ void Form1::BuildMenus() {
   addItem(file, "nNew", "New", &Editor::NewScore);
   addItem(file, "nOpen", "Open", &Editor::OpenCommand);
   addItem(file, "nSave", "Save", &Editor::SaveCommand);
+  addItem(file, "nSaveAs", "Salva con nome...", &Editor::SaveAsCommand);
   addItem(file, "nExportMusicXml", "Esporta MusicXML...", &Editor::ExportMusicXml);
   addItem(file, "nExportLilyPond", "Esporta LilyPond...", &Editor::ExportLilyPond);
   addItem(file, "nExportPdf", "Esporta PDF...", &Editor::ExportPdf);
@@ -152,7 +153,8 @@ void Form1::BuildMenus() {
   addItem(info, "sAbout", "Info", &Editor::ShowInfo);
 }
 
-void Form1::BuildControls(const BuiltinPictures& builtins) {
+// The whole layout of the controls, from top to bottom.
+void Form1::BuildControls(const BuiltinPictures& builtins) {  // NOLINT(readability-function-size)
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("client"));
   setCentralWidget(client);

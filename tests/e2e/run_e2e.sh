@@ -221,12 +221,9 @@ convert "$work/exported.png" -crop "727x255+1+$((1 + SCROLL))" +repage "$work/ex
 differ=$(compare -metric AE "$work/window-page.png" "$work/exported-part.png" null: 2>&1)
 [ "$differ" = 0 ] || { keep_work=1; fail "the window's page differs from --export-page in $differ pixels"; }
 
-# 10. File > Exit, "Vuoi veramente uscire dal programma?" Yes; the score is saved,
-#    so there is no "Vuoi Salvare?". Qt's buttons speak Italian: "&Sì" and "&No",
-#    so the keys are s and n.
+# 10. File > Exit: the score is saved, so nothing is asked.
 played=$(grep -c '' "$work/midi.log")
 menu_item Exit
-answer s
 expect_app_exit
 [ "$(grep -c '' "$work/midi.log")" -eq "$played" ] || fail "messages sent while closing"
 echo "PASS: e2e window test"

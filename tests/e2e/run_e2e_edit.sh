@@ -106,9 +106,14 @@ empty=$(dark 300 25 12 70)
 [ "$(dark 130 25 12 70)" -eq "$empty" ] || fail "something drawn after the last note"
 expect_messages "$five|$(note 39)|$(note 48)" "deletion"
 
-# 7. Ctrl+Q: "Vuoi veramente uscire dal programma?" Yes, "Vuoi Salvare?" No.
+# 7. Ctrl+Q with unsaved notes asks one question: "Annulla" keeps the window and
+#    the notes; the second time "Non salvare" ends the program. The buttons'
+#    keys are their first letters.
 type_keys ctrl+q
-answer s   # "Sì": the dialogs speak Italian
+answer a
+sleep 0.3
+xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -qx "$window" || fail "Annulla closed the window"
+type_keys ctrl+q
 answer n
 expect_app_exit
 echo "PASS: e2e editing test"

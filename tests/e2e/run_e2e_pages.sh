@@ -76,8 +76,7 @@ sleep 0.5
 screenshot
 at_range_end || fail "Page Down went past the end of the range"
 
-# 4. File > Exit, "Vuoi veramente uscire dal programma?" Sì (nothing to save).
+# 4. File > Exit: nothing to save, so nothing is asked.
 menu_item Exit
-answer s
 expect_app_exit
 echo "PASS: e2e pages test"

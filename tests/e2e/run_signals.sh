@@ -46,15 +46,16 @@ run_case() {
   status=$?
   [ "$status" -eq $((128 + number)) ] || fail "$signal $when: exit status $status, expected $((128 + number))"
   balanced "$dir/midi.log" || fail "$signal $when: $(paste -sd'|' "$dir/midi.log")"
-  local recovery="$dir/data/pentara/recovery.tvm"
-  if [ ! -f "$recovery" ]; then fail "$signal $when: no recovery file"; return; fi
+  local recovery
+  recovery=$(find "$dir/data/pentara" -name "recovery-*.tvm" 2>/dev/null | head -n 1)
+  if [ -z "$recovery" ] || [ ! -f "$recovery" ]; then fail "$signal $when: no recovery file"; return; fi
   local got
   got=$(tr -d '\r' <"$recovery" | head -n "$(echo "$expected_lines" | wc -l)")
   [ "$got" = "$expected_lines" ] || fail "$signal $when: recovery file holds $(paste -sd'|' <"$recovery")"
   # The next start asks about it (unattended: answered No, which deletes it).
   HOME="$dir/home" XDG_DATA_HOME="$dir/data" XDG_RUNTIME_DIR="$dir" PENTARA_EXIT_AFTER_SHOWN=1 \
     timeout 30 "$exe" --midi-out "log:$dir/midi2.log" >"$dir/out2.txt" 2>&1
-  grep -q "È stata trovata una partitura non salvata. Vuoi ripristinarla?" "$dir/out2.txt" ||
+  grep -q "È stata trovata una partitura non salvata del .*Vuoi ripristinarla?" "$dir/out2.txt" ||
     fail "$signal $when: the next start did not offer the score: $(cat "$dir/out2.txt")"
   [ -e "$recovery" ] && fail "$signal $when: the recovery file is still there after No"
   echo "ok: $signal during $when"

@@ -16,6 +16,23 @@ bool FakePlatform::AskYesNo(const QString& title, const QString& text, bool ques
   return answer;
 }
 
+SaveChoice FakePlatform::AskSaveChanges(const QString& title, const QString& text) {
+  BeforeModal();
+  saveQuestions << text;
+  SaveChoice choice = SaveChoice::kCancel;
+  if (!saveChoices.empty()) {
+    choice = saveChoices.front();
+    saveChoices.pop_front();
+  } else if (!answers.empty()) {
+    // A Yes/No script answers it as Salva/Non salvare.
+    const bool yes = answers.front();
+    answers.pop_front();
+    choice = yes ? SaveChoice::kSave : SaveChoice::kDiscard;
+  }
+  questions.push_back({title, text, false, choice == SaveChoice::kSave});
+  return choice;
+}
+
 void FakePlatform::ShowNotice(const QString& text) { ShowNoticeWithDetail(text, QString()); }
 
 void FakePlatform::ShowNoticeWithDetail(const QString& text, const QString& detail) {

@@ -30,6 +30,7 @@ class FakePlatform : public Platform {
   };
 
   bool AskYesNo(const QString& title, const QString& text, bool questionIcon) override;
+  SaveChoice AskSaveChanges(const QString& title, const QString& text) override;
   void ShowNotice(const QString& text) override;
   using Platform::ShowNotice;
   void ShowNoticeWithDetail(const QString& text, const QString& detail) override;
@@ -45,7 +46,8 @@ class FakePlatform : public Platform {
   }
 
   // Scripts.
-  std::deque<bool> answers;                      // AskYesNo; missing answers give No
+  std::deque<bool> answers;            // AskYesNo; missing answers give No
+  std::deque<SaveChoice> saveChoices;  // AskSaveChanges; else `answers` (Yes = Salva, No = Non salvare), else Annulla
   std::deque<std::optional<QString>> openFiles;  // ChooseOpenFile; missing = cancel
   std::deque<std::optional<QString>> saveFiles;  // ChooseSaveFile; missing = cancel
   QString printError;                            // returned by PrintImage
@@ -53,6 +55,7 @@ class FakePlatform : public Platform {
 
   // Records.
   std::vector<Question> questions;
+  QStringList saveQuestions;  // the texts of AskSaveChanges (also in `questions`)
   QStringList notices;
   QStringList noticeDetails;  // one per notice: its detail text, empty when it has none
   std::vector<FileDialogRequest> openRequests, saveRequests;

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The recovery file: written while the score has unsaved changes, only when they
-// changed; removed by a clean save, New and Exit; offered at the next start; a
-// failing write reported once.
+// The recovery files: each editor writes its own while the score has unsaved
+// changes, a second after the last change; a clean save, New and Exit remove
+// only that one; the next start offers only those of editors that are gone,
+// newest first; a failing write is reported once.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
+#include <functional>
 
 #include "app/Autosave.h"
 #include "model/ScoreFile.h"
@@ -15,18 +22,42 @@
 namespace pentara::testing {
 namespace {
 
+QByteArray ReadFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// Another editor of the same folder: its own platform, clock and MIDI record.
+struct OtherEditor {
+  explicit OtherEditor(const QString& folder) {
+    editor = MakeRecordingEditor(platform, midi, BuiltinPicturesFromFiles(), clock);
+    EXPECT_TRUE(editor->StartEditor());
+    autosave = std::make_unique<Autosave>(*editor, platform, folder);
+    editor->onScoreSettled = [this] { autosave->Discard(); };
+  }
+  FakePlatform platform;
+  FakePlayerClock clock;
+  MidiRecord midi;
+  std::unique_ptr<Editor> editor;
+  std::unique_ptr<Autosave> autosave;
+};
+
 class AutosaveTest : public EditorTest {
  protected:
   void SetUp() override {
     EditorTest::SetUp();
-    autosave = std::make_unique<Autosave>(*editor, platform, dir.filePath("data/recovery.tvm"));
+    autosave = std::make_unique<Autosave>(*editor, platform, Folder());
     editor->onScoreSettled = [this] { autosave->Discard(); };  // as the program connects it
   }
-  QByteArray Recovery() const {
-    QFile f(autosave->RecoveryPath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-  }
+  QString Folder() const { return dir.filePath("data"); }
+  QByteArray Recovery() const { return ReadFile(autosave->RecoveryPath()); }
   bool HasRecovery() const { return QFileInfo::exists(autosave->RecoveryPath()); }
+  // This editor ends without a word (a kill): its file stays, its lock goes.
+  QString Kill() {
+    const QString path = autosave->RecoveryPath();
+    autosave.reset();
+    return path;
+  }
 
   QTemporaryDir dir;
   std::unique_ptr<Autosave> autosave;
@@ -38,6 +69,7 @@ TEST_F(AutosaveTest, WritesTheScoreOnlyWhileModifiedAndOnlyWhenItChanged) {
   EnterKeys({8, 10});
   autosave->Tick();
   EXPECT_EQ(Recovery(), WriteScoreText(editor->Store()));  // the folder is made too
+  EXPECT_TRUE(QFileInfo(autosave->RecoveryPath()).fileName().startsWith("recovery-"));
 
   // Unchanged: not written again (a removed file stays removed).
   QFile::remove(autosave->RecoveryPath());
@@ -48,6 +80,26 @@ TEST_F(AutosaveTest, WritesTheScoreOnlyWhileModifiedAndOnlyWhenItChanged) {
   EXPECT_EQ(Recovery(), WriteScoreText(editor->Store()));
   EXPECT_EQ(editor->Store().EventCount(), 3);
   EXPECT_TRUE(platform.notices.empty());
+}
+
+TEST_F(AutosaveTest, EveryChangeIsWrittenShortlyAfterItWithoutATick) {
+  autosave->Start(Autosave::kDefaultIntervalMs);
+  EnterKeys({8, 10});
+  EXPECT_TRUE(autosave->Pending());
+  EXPECT_FALSE(HasRecovery());  // not on the path of the key press itself
+  QElapsedTimer waited;
+  waited.start();
+  while (Recovery() != WriteScoreText(editor->Store()) && waited.elapsed() < 10000) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  EXPECT_EQ(Recovery(), WriteScoreText(editor->Store()));
+  EXPECT_FALSE(autosave->Pending());
+  // A property change is a change too.
+  ScoreProperties props = editor->Document().Properties();
+  props.title = "Journal";
+  editor->Document().SetProperties(props);
+  EXPECT_TRUE(autosave->Pending());
 }
 
 TEST_F(AutosaveTest, CleanSaveNewAndExitRemoveIt) {
@@ -63,12 +115,12 @@ TEST_F(AutosaveTest, CleanSaveNewAndExitRemoveIt) {
        }},
       {"new",
        [this] {
-         platform.answers = {false};  // "Vuoi Salvare?" No
+         platform.saveChoices = {SaveChoice::kDiscard};
          editor->NewScore();
        }},
       {"exit",
        [this] {
-         platform.answers = {true, false};  // quit Yes, save No
+         platform.saveChoices = {SaveChoice::kDiscard};
          EXPECT_THROW(editor->ExitCommand(), ProgramEnded);
        }},
   };
@@ -92,10 +144,13 @@ TEST_F(AutosaveTest, ASaveThatFailsKeepsIt) {
 }
 
 TEST_F(AutosaveTest, AWriteThatFailsIsReportedOnceAndWorkGoesOn) {
-  // The folder of the recovery file cannot be made: a file stands in its place.
-  QFile blocker(dir.filePath("data"));
+  // The folder of the recovery files cannot be made: a file stands in its place.
+  autosave.reset();
+  QDir(Folder()).removeRecursively();
+  QFile blocker(Folder());
   ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
   blocker.close();
+  autosave = std::make_unique<Autosave>(*editor, platform, Folder());
   ::testing::internal::CaptureStderr();
   for (int key : {8, 10, 12}) {
     EnterKeys({key});
@@ -103,8 +158,8 @@ TEST_F(AutosaveTest, AWriteThatFailsIsReportedOnceAndWorkGoesOn) {
   }
   const std::string err = ::testing::internal::GetCapturedStderr();
   ASSERT_EQ(platform.notices.size(), 1);
-  EXPECT_TRUE(platform.notices[0].contains("recovery.tvm")) << platform.notices[0].toStdString();
-  EXPECT_NE(err.find("recovery.tvm"), std::string::npos);
+  EXPECT_TRUE(platform.notices[0].contains("recovery-")) << platform.notices[0].toStdString();
+  EXPECT_NE(err.find("recovery-"), std::string::npos);
   EXPECT_EQ(editor->Store().EventCount(), 3);
   // The end by a signal says why, and opens nothing.
   EXPECT_FALSE(autosave->WriteNow());
@@ -116,49 +171,33 @@ TEST_F(AutosaveTest, NextStartOffersTheScoreYesRestoresItUnnamedAndModified) {
   autosave->Tick();
   const QByteArray saved = WriteScoreText(editor->Store());
   const QImage page = editor->Page().VisiblePage(1).copy();
+  const QString killed = Kill();
 
-  // The next run of the program.
-  FakePlatform nextPlatform;
-  FakePlayerClock nextClock;
-  MidiRecord nextMidi;
-  auto next = MakeRecordingEditor(nextPlatform, nextMidi, BuiltinPicturesFromFiles(), nextClock);
-  ASSERT_TRUE(next->StartEditor());
-  Autosave nextAutosave(*next, nextPlatform, autosave->RecoveryPath());
-  nextPlatform.answers = {true};
-  EXPECT_TRUE(nextAutosave.OfferRecovery());
-  ASSERT_EQ(nextPlatform.questions.size(), 1);
-  EXPECT_EQ(nextPlatform.questions[0].text,
-            QStringLiteral("È stata trovata una partitura non salvata. Vuoi ripristinarla?"));
-  EXPECT_EQ(WriteScoreText(next->Store()), saved);
-  EXPECT_EQ(next->Store().Modified, -1);
-  EXPECT_TRUE(next->LastScoreFileName().isEmpty());  // Save asks for a name
-  EXPECT_EQ(next->Page().VisiblePage(1), page);
-  EXPECT_TRUE(nextPlatform.notices.isEmpty());
-  // It stays until the score is saved or discarded, and is not rewritten unchanged.
-  EXPECT_TRUE(HasRecovery());
-}
+  OtherEditor next(Folder());
+  next.platform.answers = {true};
+  EXPECT_TRUE(next.autosave->OfferRecovery());
+  ASSERT_EQ(next.platform.questions.size(), 1);
+  const QString& question = next.platform.questions[0].text;
+  EXPECT_TRUE(question.startsWith(QStringLiteral("È stata trovata una partitura non salvata del ")))
+      << question.toStdString();
+  EXPECT_TRUE(question.contains(QStringLiteral("«Do4 semiminima, ")) && question.endsWith("Vuoi ripristinarla?"))
+      << question.toStdString();
+  EXPECT_EQ(WriteScoreText(next.editor->Store()), saved);
+  EXPECT_EQ(next.editor->Store().Modified, -1);
+  EXPECT_TRUE(next.editor->LastScoreFileName().isEmpty());  // Save asks for a name
+  EXPECT_TRUE(next.editor->Edits().DocumentPath().isEmpty());
+  EXPECT_EQ(next.editor->Page().VisiblePage(1), page);
+  EXPECT_TRUE(next.platform.notices.isEmpty());
+  // The copy now lives in the new editor's own file.
+  EXPECT_FALSE(QFileInfo::exists(killed));
+  EXPECT_EQ(ReadFile(next.autosave->RecoveryPath()), saved);
 
-TEST_F(AutosaveTest, ARecoveredScoreStaysUnsavedAfterAnEditIsUndone) {
-  EnterKeys({8, 10});
-  autosave->Tick();
-
-  FakePlatform nextPlatform;
-  FakePlayerClock nextClock;
-  MidiRecord nextMidi;
-  auto next = MakeRecordingEditor(nextPlatform, nextMidi, BuiltinPicturesFromFiles(), nextClock);
-  ASSERT_TRUE(next->StartEditor());
-  Autosave nextAutosave(*next, nextPlatform, autosave->RecoveryPath());
-  nextPlatform.answers = {true};
-  ASSERT_TRUE(nextAutosave.OfferRecovery());
-  // Not the score of the recovery file: the window names no file.
-  EXPECT_TRUE(next->Edits().DocumentPath().isEmpty());
   // A note entered and taken back leaves the recovered score as unsaved as it was.
-  next->PressKey(12);
-  next->Edits().Undo();
-  EXPECT_EQ(next->Store().EventCount(), 2);
-  EXPECT_EQ(next->Store().Modified, -1);
-  nextAutosave.Tick();
-  EXPECT_TRUE(HasRecovery());
+  next.editor->PressKey(12);
+  next.editor->Edits().Undo();
+  EXPECT_EQ(next.editor->Store().Modified, -1);
+  next.autosave->Tick();
+  EXPECT_EQ(ReadFile(next.autosave->RecoveryPath()), saved);
 }
 
 TEST_F(AutosaveTest, NoDeletesItAndWithoutOneNothingIsAsked) {
@@ -166,11 +205,72 @@ TEST_F(AutosaveTest, NoDeletesItAndWithoutOneNothingIsAsked) {
   EXPECT_TRUE(platform.questions.empty());
   EnterKeys({8});
   autosave->Tick();
-  Autosave again(*editor, platform, autosave->RecoveryPath());
-  platform.answers = {false};
-  EXPECT_FALSE(again.OfferRecovery());
-  EXPECT_EQ(platform.questions.size(), 1);
-  EXPECT_FALSE(HasRecovery());
+  const QString killed = Kill();
+  OtherEditor next(Folder());
+  next.platform.answers = {false};
+  EXPECT_FALSE(next.autosave->OfferRecovery());
+  EXPECT_EQ(next.platform.questions.size(), 1);
+  EXPECT_FALSE(QFileInfo::exists(killed));
+}
+
+// Two editors at once: neither offers, deletes nor overwrites the other's copy;
+// once one is killed, only its copy is offered.
+TEST_F(AutosaveTest, TwoEditorsKeepTheirOwnCopies) {
+  OtherEditor other(Folder());
+  EnterKeys({8});
+  autosave->Tick();
+  other.editor->PressKey(20);
+  other.editor->PressKey(22);
+  other.autosave->Tick();
+  ASSERT_NE(autosave->RecoveryPath(), other.autosave->RecoveryPath());
+  const QByteArray mine = Recovery();
+  const QByteArray theirs = ReadFile(other.autosave->RecoveryPath());
+  EXPECT_NE(mine, theirs);
+
+  // A start while both run offers nothing.
+  {
+    OtherEditor third(Folder());
+    EXPECT_FALSE(third.autosave->OfferRecovery());
+    EXPECT_TRUE(third.platform.questions.empty());
+  }
+  // A clean save in one leaves the other's copy.
+  other.platform.saveFiles = {dir.filePath("theirs.tvm")};
+  other.editor->SaveCommand();
+  EXPECT_FALSE(QFileInfo::exists(other.autosave->RecoveryPath()));
+  EXPECT_EQ(Recovery(), mine);
+
+  Kill();
+  OtherEditor third(Folder());
+  third.platform.answers = {false};
+  EXPECT_FALSE(third.autosave->OfferRecovery());
+  ASSERT_EQ(third.platform.questions.size(), 1u);
+  EXPECT_TRUE(third.platform.questions[0].text.contains("Do4")) << third.platform.questions[0].text.toStdString();
+  EXPECT_EQ(ReadFile(dir.filePath("theirs.tvm")), theirs);
+}
+
+TEST_F(AutosaveTest, SeveralCopiesAreOfferedNewestFirstUntilOneIsTaken) {
+  QDir().mkpath(Folder());
+  const auto put = [&](const char* name, const QByteArray& text, int minutesAgo) {
+    const QString path = QDir(Folder()).filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+    f.flush();
+    f.setFileTime(QDateTime::currentDateTime().addSecs(-60 * minutesAgo), QFileDevice::FileModificationTime);
+    return path;
+  };
+  const QString older = put("recovery-1-1.tvm", "8*2*0*12*15*2\r\n", 10);  // Do4
+  const QString newer = put("recovery-2-2.tvm", "10*2*0*11*15*2\r\n", 1);  // Re4
+  const QString oldest = put("recovery.tvm", "12*2*0*10*15*2\r\n", 60);    // Mi4
+  platform.answers = {false, true};                                        // No to the newest, Yes to the next
+  EXPECT_TRUE(autosave->OfferRecovery());
+  ASSERT_EQ(platform.questions.size(), 2u);
+  EXPECT_TRUE(platform.questions[0].text.contains("Re4")) << platform.questions[0].text.toStdString();
+  EXPECT_TRUE(platform.questions[1].text.contains("Do4")) << platform.questions[1].text.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(newer));
+  EXPECT_FALSE(QFileInfo::exists(older));  // taken into this editor's own file
+  EXPECT_TRUE(QFileInfo::exists(oldest));  // left for a later start
+  EXPECT_EQ(editor->Store()[1].EventKey, 8);
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ class DocumentCommands : public EditorFileTest {
   }
 };
 
-const QString kSaveQuestion = QStringLiteral("Vuoi Salvare?");
-const QString kQuitQuestion = QStringLiteral("Vuoi veramente uscire dal programma?");
+const QString kSaveQuestion = QStringLiteral("La partitura ha modifiche non salvate. Salvarle?");
 
 TEST_F(DocumentCommands, NewAsksToSaveOnlyWhenModifiedAndKeepsTheScoreWhenTheSaveFails) {
   editor->NewScore();  // unmodified: no question
@@ -53,8 +52,14 @@ TEST_F(DocumentCommands, NewAsksToSaveOnlyWhenModifiedAndKeepsTheScoreWhenTheSav
   EXPECT_EQ(editor->Store().EventCount(), 0);
   EXPECT_EQ(editor->Store().Modified, 0);
   EXPECT_EQ(platform.questions.back().title, "Pentara");
-  EXPECT_FALSE(platform.questions.back().questionIcon);
   EXPECT_EQ(QuestionTexts(), (QStringList{kSaveQuestion, kSaveQuestion, kSaveQuestion}));
+
+  // Annulla keeps the score and opens no dialog.
+  EnterKeys({8});
+  platform.saveChoices = {SaveChoice::kCancel};
+  editor->NewScore();
+  EXPECT_EQ(editor->Store().EventCount(), 1);
+  EXPECT_EQ(platform.saveRequests.size(), 2u);
 }
 
 TEST_F(DocumentCommands, NewAfterASharpLeavesACleanPageAndAQuarterRest) {
@@ -200,6 +205,7 @@ TEST_F(DocumentCommands, SaveOnAFullDiskSaysWhyAndKeepsTheOldFile) {
   }
   for (int i = 0; i < 100; ++i) EnterKeys({8 + i % 20});
   platform.saveFiles = {song};
+  platform.answers = {true};  // replace it
   editor->SaveCommand();
   ASSERT_EQ(platform.notices.size(), 1);
   EXPECT_TRUE(platform.notices[0].contains(QString::fromLocal8Bit(std::strerror(ENOSPC))))
@@ -251,7 +257,7 @@ TEST_F(DocumentCommands, OpeningAfterTwoPagesStartsOnOnePageAgain) {
 struct CloseCase {
   const char* name;
   bool modified;
-  std::deque<bool> answers;
+  std::deque<SaveChoice> choices;
   bool saveSucceeds;
   bool closes;
   int questions;
@@ -259,28 +265,79 @@ struct CloseCase {
 
 TEST_F(DocumentCommands, CloseQuestionPaths) {
   const CloseCase cases[] = {
-      {"unmodified Yes", false, {true}, false, true, 1},
-      {"No keeps the window", true, {false}, false, false, 1},
-      {"modified Yes No", true, {true, false}, false, true, 2},
-      {"modified Yes Yes saved", true, {true, true}, true, true, 2},
-      {"modified Yes Yes cancelled", true, {true, true}, false, false, 2},
+      {"unmodified: nothing asked", false, {}, false, true, 0},
+      {"Annulla keeps the window", true, {SaveChoice::kCancel}, false, false, 1},
+      {"Non salvare", true, {SaveChoice::kDiscard}, false, true, 1},
+      {"Salva, dialog cancelled", true, {SaveChoice::kSave}, false, false, 1},
+      {"Salva saved", true, {SaveChoice::kSave}, true, true, 1},
   };
   for (const CloseCase& c : cases) {
     SCOPED_TRACE(c.name);
     platform.questions.clear();
-    platform.answers = c.answers;
+    platform.saveChoices = c.choices;
     platform.saveFiles.clear();
     if (c.saveSucceeds) platform.saveFiles.push_back(Path("close.tvm"));
     editor->Store().Modified = c.modified ? -1 : 0;
     EXPECT_EQ(editor->ConfirmExit(), c.closes);
     ASSERT_EQ(static_cast<int>(platform.questions.size()), c.questions);
-    EXPECT_EQ(platform.questions[0].text, kQuitQuestion);
-    EXPECT_TRUE(platform.questions[0].questionIcon);
-    if (!c.closes && c.questions == 1) {
+    if (c.questions > 0) {
+      EXPECT_EQ(platform.questions[0].text, kSaveQuestion);
+    }
+    if (!c.closes) {
       EXPECT_EQ(editor->Store().Modified, -1);
     }
   }
   EXPECT_EQ(Read(Path("close.tvm")), "");
+}
+
+TEST_F(DocumentCommands, SaveAsAsksBeforeReplacingAndNoReturnsToTheDialog) {
+  Write(Path("old.tvm"), "8*2*0*12*15*2\r\n");
+  EnterKeys({10, 12});
+  const QByteArray score = WriteScoreText(editor->Store());
+  // No, then cancel: the old file stays as it was.
+  platform.saveFiles = {Path("old"), std::nullopt};
+  platform.answers = {false};
+  editor->SaveAsCommand();
+  ASSERT_EQ(platform.questions.size(), 1u);
+  EXPECT_EQ(platform.questions[0].text, QStringLiteral("Il file «old.tvm» esiste già. Sostituirlo?"));
+  ASSERT_EQ(platform.saveRequests.size(), 2u);
+  EXPECT_EQ(platform.saveRequests[1].fileName, Path("old"));  // back in the dialog with the name chosen
+  EXPECT_EQ(Read(Path("old.tvm")), "8*2*0*12*15*2\r\n");
+  EXPECT_EQ(editor->Store().Modified, -1);
+
+  // No, then another name: written there without a question.
+  platform.saveFiles = {Path("old.tvm"), Path("new.tvm")};
+  platform.answers = {false};
+  editor->SaveAsCommand();
+  EXPECT_EQ(Read(Path("new.tvm")), score);
+  EXPECT_EQ(Read(Path("old.tvm")), "8*2*0*12*15*2\r\n");
+
+  // Once named, Save writes without a dialog; Save As asks; Yes replaces.
+  EnterKeys({14});
+  const size_t dialogs = platform.saveRequests.size();
+  editor->SaveCommand();
+  EXPECT_EQ(platform.saveRequests.size(), dialogs);
+  EXPECT_EQ(Read(Path("new.tvm")), WriteScoreText(editor->Store()));
+  platform.saveFiles = {Path("old.tvm")};
+  platform.answers = {true};
+  editor->SaveAsCommand();
+  EXPECT_EQ(Read(Path("old.tvm")), WriteScoreText(editor->Store()));
+  EXPECT_EQ(editor->Edits().DocumentPath(), Path("old.tvm"));
+}
+
+TEST_F(DocumentCommands, APartlyReadFileOpensUnnamedAndModifiedAndSaveOffersARecoveredName) {
+  const QByteArray text = "8*2*0*12*15*2\r\n\r\n10*2*0*9*15*2\r\n";
+  Write(Path("bad.tvm"), text);
+  platform.openFiles = {Path("bad.tvm")};
+  editor->OpenCommand();
+  EXPECT_EQ(editor->Store().EventCount(), 1);
+  EXPECT_TRUE(editor->Edits().DocumentPath().isEmpty());
+  EXPECT_EQ(editor->Store().Modified, -1);
+  EXPECT_EQ(editor->PartlyReadName(), "bad");
+  editor->SaveCommand();  // cancelled
+  ASSERT_EQ(platform.saveRequests.size(), 1u);
+  EXPECT_EQ(platform.saveRequests[0].fileName, Path("bad (recuperato).tvm"));
+  EXPECT_EQ(Read(Path("bad.tvm")), text);
 }
 
 TEST_F(DocumentCommands, MidiExportSuggestsTheScoreNameAndAddsTheExtension) {

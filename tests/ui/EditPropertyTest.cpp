@@ -271,7 +271,8 @@ TEST_F(EditProperty, RandomEditsLeaveThePageOfTheirEventList) {
       // Saving and opening again: the same events and pixels.
       const QString saved = dir.filePath("step.tvm");
       platform.saveFiles = {saved};
-      editor->SaveCommand();
+      platform.answers = {true};  // replace the step before
+      editor->SaveAsCommand();
       ASSERT_EQ(editor->Store().Modified, 0);
       ASSERT_TRUE(reference->OpenScoreFile(saved));
       ExpectSamePage(*reference, "reopened");

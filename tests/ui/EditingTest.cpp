@@ -151,10 +151,8 @@ TEST_F(Editing, ModifiedFollowsTheUndoStack) {
   EXPECT_EQ(editor->Store().Modified, -1);
   editor->Edits().Undo();  // back at the saved score
   EXPECT_EQ(editor->Store().Modified, 0);
-  EXPECT_TRUE(editor->ConfirmExit() == false);  // No to the quit question...
-  platform.answers = {true};
-  EXPECT_TRUE(editor->ConfirmExit());
-  ASSERT_EQ(platform.questions.size(), 2u);  // ...and no save question either time
+  EXPECT_TRUE(editor->ConfirmExit());  // nothing unsaved: nothing asked
+  EXPECT_TRUE(platform.questions.empty());
   editor->Edits().Undo();
   EXPECT_EQ(editor->Store().Modified, -1);
   editor->Edits().Redo();

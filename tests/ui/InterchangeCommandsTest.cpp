@@ -38,7 +38,7 @@ TEST_F(InterchangeCommands, OpenImportsAMidiFileUnnamedAndModified) {
   platform.openFiles = {Path("tune.mid")};
   editor->OpenCommand();
   ASSERT_EQ(platform.questions.size(), 1u);
-  EXPECT_EQ(platform.questions[0].text, "Vuoi Salvare?");
+  EXPECT_EQ(platform.questions[0].text, "La partitura ha modifiche non salvate. Salvarle?");
   ASSERT_EQ(platform.openRequests.size(), 1u);
   EXPECT_EQ(platform.openRequests[0].filter, "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi");
 
@@ -139,7 +139,7 @@ TEST_F(InterchangeCommands, ABrokenMidiFileLeavesTheScoreAsItWas) {
   EXPECT_EQ(editor->Page().VisiblePage(1), page);
   EXPECT_EQ(editor->Store().Modified, 0);
   // Save offers a score name next to the broken file, never the MIDI file's own.
-  editor->SaveCommand();  // cancelled
+  editor->SaveAsCommand();  // cancelled
   EXPECT_EQ(platform.saveRequests.back().fileName, Path("cut.tvm"));
 }
 
@@ -211,7 +211,7 @@ TEST_F(InterchangeCommands, AnUndoneOpenTitlesTheExportWithTheScoreShownAgain) {
   editor->SaveCommand();
   EnterKeys({13});
   platform.saveFiles = {Path("second.tvm")};
-  editor->SaveCommand();
+  editor->SaveAsCommand();
   ASSERT_TRUE(editor->OpenScoreFile(Path("first.tvm")));
   editor->Edits().Undo();  // back to the score of second.tvm
   ASSERT_EQ(editor->Edits().DocumentPath(), Path("second.tvm"));

@@ -134,6 +134,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nNew=New",
                                 "nOpen=Open",
                                 "nSave=Save",
+                                "nSaveAs=Salva con nome...",
                                 "nExportMusicXml=Esporta MusicXML...",
                                 "nExportLilyPond=Esporta LilyPond...",
                                 "nExportPdf=Esporta PDF...",
@@ -322,19 +323,21 @@ TEST_F(MainWindowTest, QuickClicksEnterInOrderAndEachNoteCutsTheLast) {
   EXPECT_EQ(midi.messages[1].atMs, midi.messages[2].atMs);
 }
 
-TEST_F(MainWindowTest, CloseBoxAndExitAskTheSameQuestion) {
-  platform.answers = {false};
+TEST_F(MainWindowTest, CloseBoxAndExitAskOnlyWithUnsavedWorkAndAnnullaKeepsTheWindow) {
+  ClickKey(8);
+  platform.saveChoices = {SaveChoice::kCancel};
   EXPECT_FALSE(window->close());
-  platform.answers = {false};
+  platform.saveChoices = {SaveChoice::kCancel};
   window->findChild<QAction*>("nExit")->trigger();
   EXPECT_TRUE(window->isVisible());
   ASSERT_EQ(platform.questions.size(), 2u);
   for (const auto& q : platform.questions) {
     EXPECT_EQ(q.title, "Pentara");
-    EXPECT_EQ(q.text, "Vuoi veramente uscire dal programma?");
-    EXPECT_TRUE(q.questionIcon);
+    EXPECT_EQ(q.text, "La partitura ha modifiche non salvate. Salvarle?");
   }
   EXPECT_FALSE(platform.ended);
+  EXPECT_TRUE(platform.saveRequests.empty());
+  EXPECT_EQ(editor->Store().EventCount(), 1);
 }
 
 }  // namespace

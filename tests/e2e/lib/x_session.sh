@@ -176,7 +176,8 @@ menu_item() {
 
 # Presses a key in the message box that is open over the window and waits until
 # the box has closed. Qt's buttons speak Italian: "&Sì" and "&No", so the keys
-# are s and n.
+# are s and n; the save question's are s, n and a ("Salva", "Non salvare",
+# "Annulla").
 answer() {
   box=
   wait_until 5 question_box_open || fail "no question box"
