@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interchange/ExportedEvents.h"
+#include "interchange/LilyPondMarks.h"
 #include "interchange/MeasureLayout.h"
 #include "model/MusicTables.h"
 
@@ -115,6 +116,8 @@ class MusicText {
         line += PitchName(item.key, *events_[static_cast<size_t>(item.event)].extras);
       line += Duration(piece);
       if (piece.tieStart) line += QLatin1Char('~');
+      if (item.event >= 0)
+        line += LilyPondPostEvents(*events_[static_cast<size_t>(item.event)].extras, item.eventStart, item.eventEnd);
       line += QLatin1Char(' ');
       if (piece.tupletStop) line += QLatin1String("} ");
     }
@@ -221,10 +224,16 @@ QByteArray WriteLilyPond(const ScoreEventStore& store, const QString& title) {
   if (!endsInRepeat) out += QLatin1String("  \\bar \"|.\"\n");
   out += QLatin1String("}\n\n");
   const QString midi = QLatin1String("  \\midi { \\tempo ") + MidiTempo(properties.tempo) + QLatin1String(" }\n");
-  out += QLatin1String(
-      "\\score {\n"
-      "  \\new Staff \\with { instrumentName = \"Melodia\" } \\melody\n"
-      "  \\layout { }\n");
+  const QString lyrics = LilyPondLyrics(events, measures);
+  const QString chords = LilyPondChords(events, measures);
+  out += QLatin1String("\\score {\n");
+  if (!chords.isEmpty() || !lyrics.isEmpty()) out += QLatin1String("  <<\n");
+  if (!chords.isEmpty()) out += QLatin1String("  \\new ChordNames \\chordmode { ") + chords + QLatin1String(" }\n");
+  out += QLatin1String("  \\new Staff \\with { instrumentName = \"Melodia\" } \\melody\n");
+  if (!lyrics.isEmpty())
+    out += QLatin1String("  \\addlyrics { \\set ignoreMelismata = ##t ") + lyrics + QLatin1String(" }\n");
+  if (!chords.isEmpty() || !lyrics.isEmpty()) out += QLatin1String("  >>\n");
+  out += QLatin1String("  \\layout { }\n");
   if (repeats.empty()) {
     out += midi + QLatin1String("}\n");
   } else {

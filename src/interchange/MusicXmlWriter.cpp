@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "edit/ChordSymbol.h"
 #include "interchange/ExportedEvents.h"
 #include "interchange/MeasureLayout.h"
+#include "interchange/MusicXmlMarks.h"
 #include "model/AccidentalRule.h"
 #include "model/Spelling.h"
 
@@ -46,6 +48,7 @@ struct WrittenNote {
   const MeasureItem* item = nullptr;
   Pitch pitch;
   ShownAccidental accidental = ShownAccidental::kNone;
+  const EventExtras* marks = nullptr;  // the event's marks, when this piece carries any
 };
 
 // The accidental each piece shows: the one the page shows on the note's first
@@ -144,9 +147,11 @@ void WriteNote(QXmlStreamWriter& xml, const WrittenNote& note, int divisions) {
     xml.writeTextElement(QStringLiteral("normal-notes"), QStringLiteral("2"));
     xml.writeEndElement();
   }
-  if (piece.tieStart || piece.tieStop || piece.tupletStart || piece.tupletStop) {
+  const bool marked = note.marks && HasNotationMarks(*note.marks, item.eventStart, item.eventEnd);
+  if (piece.tieStart || piece.tieStop || piece.tupletStart || piece.tupletStop || marked) {
     xml.writeStartElement(QStringLiteral("notations"));
     WriteTies(xml, piece, QStringLiteral("tied"));
+    if (marked) WriteNotationMarks(xml, *note.marks, item.eventStart, item.eventEnd);
     if (piece.tupletStart) {
       xml.writeEmptyElement(QStringLiteral("tuplet"));
       xml.writeAttribute(QStringLiteral("type"), QStringLiteral("start"));
@@ -158,6 +163,7 @@ void WriteNote(QXmlStreamWriter& xml, const WrittenNote& note, int divisions) {
     }
     xml.writeEndElement();
   }
+  if (note.marks && item.eventStart) WriteLyric(xml, *note.marks);
   xml.writeEndElement();
 }
 
@@ -342,6 +348,15 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
       if (item.key != 0) {
         note.pitch = SpelledPitch(item.key, *events[static_cast<size_t>(item.event)].extras);
         note.accidental = accidentals.Shown(item, note.pitch);
+      }
+      const EventExtras* extras = item.event >= 0 ? events[static_cast<size_t>(item.event)].extras : nullptr;
+      if (extras && HasMarks(*extras)) {
+        // Marks are written with the note, not from the shared fragments.
+        if (item.eventStart) WriteMarksBefore(xml, device, *extras);
+        note.marks = extras;
+        WriteRaw(xml, device, QByteArrayLiteral("\n      "));
+        WriteNote(xml, note, divisions);
+        continue;
       }
       WriteRaw(xml, device, fragments.Get(note));
     }

@@ -25,6 +25,7 @@ struct EventStamp {
   int noteTop = 0;               // its top row
   int headRow = 0;               // middle row of the head, page rows
   bool stemDown = false;         // notes: drawn from the stem-down glyphs
+  bool grace = false;            // a grace note: its small glyph is one of its inks
   QRect glyph;                   // the note or rest glyph
   QRect accidental;              // empty when none is drawn
   std::vector<QRect> own;        // ledger lines and the dot, solid black

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "model/MusicTables.h"
+#include "render/NoteMarks.h"
 #include "render/PageNumber.h"
+#include "render/ScoreMarks.h"
 #include "render/StaffRule.h"
 
 namespace pentara {
@@ -257,8 +259,15 @@ void DrawEndRepeat(StaffPage& page, EventStamp& stamp, int nextX, int plainBarX)
 
 }  // namespace
 
-void PrepareStaffHeader(StaffPage& page, const ScoreEventStore& store, const GlyphBuffers& glyphs) {
-  const StaffHeader header = HeaderOf(store.Properties);
+void PrepareStaffHeader(StaffPage& page, const ScoreEventStore& store, const GlyphBuffers& glyphs,
+                        const MarkRoom* room) {
+  StaffHeader header = HeaderOf(store.Properties);
+  if (room) {
+    header = WithMarkRoom(header, *room);
+  } else {
+    header.bandPitch = page.Header().bandPitch;
+    header.roomAbove = page.Header().roomAbove;
+  }
   if (!(header == page.Header())) {
     page.SetHeader(header, glyphs);
     // Nothing of the score is drawn yet: the pages are made again with the new
@@ -369,6 +378,22 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
       advance = kAdvanceAccidental;
     }
     const int top = s.DrawTop + place.noteOffset;
+    if (event.Extras.grace) {
+      // A grace note: the small slashed eighth, with its own ledger lines, before its main note.
+      const MarkStaff staff{s.DrawTop};
+      const int left = s.CursorX;
+      const int headMiddle = stamp.headRow;
+      MarkPicture grace = DrawMarkPicture([&](MarkInk& ink) { StampGraceNote(ink, staff, left, headMiddle); });
+      stamp.noteX = s.CursorX;
+      stamp.noteTop = top;
+      stamp.glyph = QRect(grace.at, grace.picture.size());
+      stamp.grace = true;
+      if (!grace.picture.isNull()) Ink(page, stamp, std::move(grace.picture), grace.at.x(), grace.at.y());
+      s.Advance = static_cast<int16_t>(advance - kAdvancePlain + kGraceNoteAdvance);
+      stamp.advance = s.Advance;
+      page.NotifyPixelsChanged();
+      return;
+    }
     page.StampGlyph(glyph, s.CursorX, top);
     page.RestoreStaffLines(s.CursorX, top, s.GlyphWidth, s.GlyphHeight);
     stamp.noteX = s.CursorX;

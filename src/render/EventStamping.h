@@ -9,6 +9,7 @@
 #include "model/ScoreEventStore.h"
 #include "render/EventContext.h"
 #include "render/GlyphBuffers.h"
+#include "render/MarkRoom.h"
 #include "render/StaffPage.h"
 
 namespace pentara {
@@ -26,8 +27,10 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
 
 // Takes the page's header (clef, key, time signature, title room) from the
 // store's properties; with no event drawn yet a cursor in the title's room goes
-// down to the first staff.
-void PrepareStaffHeader(StaffPage& page, const ScoreEventStore& store, const GlyphBuffers& glyphs);
+// down to the first staff. The staff spacing comes from room when given, and
+// otherwise stays as the page has it.
+void PrepareStaffHeader(StaffPage& page, const ScoreEventStore& store, const GlyphBuffers& glyphs,
+                        const MarkRoom* room = nullptr);
 
 // Wipes everything event n put on the page (the page keeps the rest).
 void EraseEventStamp(StaffPage& page, int n);

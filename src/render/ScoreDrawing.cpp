@@ -5,9 +5,21 @@
 #include "model/MusicTables.h"
 #include "render/EventContext.h"
 #include "render/EventStamping.h"
+#include "render/ScoreMarks.h"
 #include "render/StaffRule.h"
 
 namespace pentara {
+
+namespace {
+
+bool HasArticulations(const EventSequence& sequence) {
+  for (const EventRef& e : sequence) {
+    if (e.extras->articulations != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 const QImage* GlyphCache::Get(QImage& slot, const char* file) {
   if (slot.isNull() && !loader_(file, &slot)) return nullptr;
@@ -27,26 +39,26 @@ const QImage* GlyphCache::RestGlyph(int index) {
 int DrawScoreEvents(StaffPage& page, ScoreEventStore& store, EntryState& entry, GlyphBuffers& glyphs,
                     const std::vector<ScoreFields>& events, GlyphCache& glyphCache) {
   int drawn = 0;
-  PrepareStaffHeader(page, store, glyphs);
   // The rest glyphs are stamped here, not through rest insertion; the flag stays
   // on while the events are drawn for whoever watches it.
   entry.Loading = kFlagOn;
   // The marks that depend on the score around each event, for the whole score at once.
   const int before = store.EventCount();
-  std::vector<EventContext> contexts;
-  if (before == 0) {
-    contexts = EventContexts(EventSequence(events), store.Properties);
-  } else {
-    std::vector<ScoreFields> all;
-    all.reserve(static_cast<size_t>(before) + events.size());
-    for (int i = 1; i <= before; ++i) {
-      const ScoreEvent& e = store[i];
-      all.emplace_back(e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph,
-                       e.Extras);
-    }
-    all.insert(all.end(), events.begin(), events.end());
-    contexts = EventContexts(EventSequence(all), store.Properties);
+  std::vector<ScoreFields> all;
+  all.reserve(static_cast<size_t>(before) + events.size());
+  for (int i = 1; i <= before; ++i) {
+    const ScoreEvent& e = store[i];
+    all.emplace_back(e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph,
+                     e.Extras);
   }
+  all.insert(all.end(), events.begin(), events.end());
+  const EventSequence sequence(all);
+  const std::vector<EventContext> contexts = EventContexts(sequence, store.Properties);
+  // The staves stand as far apart as the marks of the whole score need.
+  // Ending brackets alone have their own rows over the staff and keep the plain spacing.
+  MarkRoom room = RoomForMarks(sequence);
+  if (!room.chords && !room.dynamics && !room.lyrics && !HasArticulations(sequence)) room.above = room.below = 0;
+  PrepareStaffHeader(page, store, glyphs, &room);
   for (const ScoreFields& f : events) {
     const bool rest = f[0] == 0;
     // A note is drawn by its pitch and spelling, whatever glyph its line names.
@@ -65,6 +77,7 @@ int DrawScoreEvents(StaffPage& page, ScoreEventStore& store, EntryState& entry, 
     StampEvent(page, store, store.EventCount(), glyphs, entry, contexts[static_cast<size_t>(before + drawn)]);
     ++drawn;
   }
+  DrawScoreMarks(page, store, room);
   entry.Loading = kFlagOff;
   return drawn;
 }

@@ -72,7 +72,16 @@ StaffHeader HeaderOf(const ScoreProperties& properties) {
   return h;
 }
 
-int FirstStaffTop(const StaffHeader& header) { return kFirstLineTop + (header.titled ? kBandHeight : 0); }
+int FirstStaffTop(const StaffHeader& header) {
+  return kFirstLineTop + header.roomAbove + (header.titled ? header.bandPitch : 0);
+}
+
+std::vector<int> BandTops(const StaffHeader& header, bool firstPage) {
+  std::vector<int> tops;
+  const int first = firstPage ? FirstStaffTop(header) : kFirstLineTop + header.roomAbove;
+  for (int top = first; top <= kLastBandTopInPage; top += header.bandPitch) tops.push_back(top);
+  return tops;
+}
 
 int TimeSignatureX(const StaffHeader& header) {
   // Clear of the last accidental's ink (its columns 1..9), or a little after the clef.
@@ -100,8 +109,25 @@ void DecorateStaffPicture(QImage& picture, bool firstPage, const StaffHeader& he
   glyphs.FlatGlyph = rgb(given.FlatGlyph);
   glyphs.TimeDigits = rgb(given.TimeDigits);
   const QImage clef = picture.copy(0, kClefTop, kClefRight + 1, kClefBottom - kClefTop + 1);
-  for (int k = 1; k < kStaffCount; ++k) {
-    InkOnto(picture, clef, 0, 0, clef.width(), clef.height(), 0, kClefTop + kBandHeight * k);
+  const bool spaced = header.bandPitch != kBandHeight || header.roomAbove != 0;
+  if (spaced) {
+    // The staff lines of the built-in picture's first staff, drawn again at
+    // every band of the wider spacing (the clef with them).
+    const int stripTop = kClefTop;
+    const QImage strip = picture.copy(0, stripTop, picture.width(), kBandHeight);
+    for (int y = stripTop; y < picture.height(); ++y) {
+      QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      std::fill(row, row + picture.width(), 0xFFFFFFFFu);
+    }
+    const std::vector<int> tops =
+        BandTops(StaffHeader{0, {}, false, {}, {}, header.bandPitch, header.roomAbove}, false);
+    for (const int top : tops) {
+      InkOnto(picture, strip, 0, 0, strip.width(), strip.height(), 0, top - (kFirstLineTop - stripTop));
+    }
+  } else {
+    for (int k = 1; k < kStaffCount; ++k) {
+      InkOnto(picture, clef, 0, 0, clef.width(), clef.height(), 0, kClefTop + kBandHeight * k);
+    }
   }
   if (firstPage && header.titled) {
     for (int y = 0; y <= kTitleRoomBottom && y < picture.height(); ++y) {
@@ -121,7 +147,13 @@ void DecorateStaffPicture(QImage& picture, bool firstPage, const StaffHeader& he
   const QImage& sign = sharps ? glyphs.SharpGlyph : glyphs.FlatGlyph;
   const int anchor = AccidentalAnchorRow(sharps ? AccidentalSign::kSharp : AccidentalSign::kFlat);
   const int firstTop = firstPage ? FirstStaffTop(header) : kFirstLineTop;
-  for (int top = firstTop; top + kBandHeight <= kPageRows; top += kBandHeight) {
+  std::vector<int> keyTops;
+  if (spaced) {
+    keyTops = BandTops(header, firstPage);
+  } else {
+    for (int top = firstTop; top + kBandHeight <= kPageRows; top += kBandHeight) keyTops.push_back(top);
+  }
+  for (const int top : keyTops) {
     if (!sign.isNull()) {
       for (size_t i = 0; i < places.size(); ++i) {
         const int x = kKeySignatureX + kKeySignatureStep * static_cast<int>(i);

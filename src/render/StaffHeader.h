@@ -5,6 +5,7 @@
 // staff of page 1 the time signature; above that staff, room for the title.
 // They are part of the clean page, so that erasing next to them puts them back.
 #include <QImage>
+#include <vector>
 
 #include "model/ScoreProperties.h"
 #include "render/GlyphBuffers.h"
@@ -17,6 +18,10 @@ struct StaffHeader {
   bool titled = false;  // page 1 leaves its first staff as room for the title
   std::string title;    // UTF-8, written at the head of page 1
   std::string composer;
+  // Scores with marks around the notes space their staves further apart: the
+  // rows from one band top to the next, and the rows added above each band.
+  int bandPitch = 72;
+  int roomAbove = 0;
 
   bool operator==(const StaffHeader&) const = default;
 };
@@ -30,6 +35,11 @@ inline constexpr int kTitleRoomBottom = 100;  // page 1 rows 0..100 are the titl
 // Band top of the first staff of page 1: the picture's first staff, or its
 // second one when the title takes the room of the first.
 int FirstStaffTop(const StaffHeader& header);
+// The band tops of one page's staves (page rows of that page).
+std::vector<int> BandTops(const StaffHeader& header, bool firstPage);
+// The last band top a staff may have within a page: no band begins below it.
+inline constexpr int kLastBandTopInPage = 830;
+
 // x of the time signature on the first staff of page 1.
 int TimeSignatureX(const StaffHeader& header);
 // x of the first glyph of the staff whose band top is lineTop (page rows).

@@ -152,7 +152,7 @@ void StaffPage::EnsureCursorPage() {
 void StaffPage::BeginNextPage() {
   PageState& s = state;
   const int next = PageLayers::PageOfRow(s.LineTop) + 1;
-  s.LineTop = static_cast<int16_t>(PageLayers::PageTop(next) + kFirstLineTop);
+  s.LineTop = static_cast<int16_t>(PageLayers::PageTop(next) + kFirstLineTop + header_.roomAbove);
   s.CursorX = kBandStartX;
   EnsureCursorPage();
 }
@@ -161,11 +161,11 @@ void StaffPage::AdvanceCursor() {
   PageState& s = state;
   s.CursorX = static_cast<int16_t>(s.CursorX + s.Advance);
   if (s.CursorX > kWrapLimit) {
-    if (RowInPage(s.LineTop) + kBandHeight > kLastBandTop) {
+    if (RowInPage(s.LineTop) + header_.bandPitch > kLastBandTop) {
       BeginNextPage();
     } else {
       s.CursorX = kBandStartX;
-      s.LineTop = static_cast<int16_t>(s.LineTop + kBandHeight);
+      s.LineTop = static_cast<int16_t>(s.LineTop + header_.bandPitch);
     }
   }
   EnsureCursorPage();
@@ -180,7 +180,7 @@ void StaffPage::CheckPageAndScroll(bool overflowTest) {
   // that was removed; the note now entered brings it back.
   EnsureCursorPage();
   if (s.CursorX + s.Advance > kWrapLimit) {
-    if (RowInPage(s.LineTop) + kBandHeight > kLastBandTop) {
+    if (RowInPage(s.LineTop) + header_.bandPitch > kLastBandTop) {
       // No band below: the next glyph begins the next page, and the view follows
       // the cursor there below. Deletion only brings the deleted event's band
       // into view.
@@ -189,7 +189,7 @@ void StaffPage::CheckPageAndScroll(bool overflowTest) {
         s.Advance = 0;
       }
     } else {
-      const int nextTop = s.LineTop + kBandHeight;
+      const int nextTop = s.LineTop + header_.bandPitch;
       const int offset = ScrollOffset();
       if (nextTop > offset + kFollowSlack) ScrollToLine(nextTop);
       if (nextTop < offset - kFollowSlack) ScrollToLine(nextTop);

@@ -26,6 +26,7 @@
 #include "window/EditShell.h"
 #include "window/FocusAreas.h"
 #include "window/LanguageMenu.h"
+#include "window/NoteMarksMenu.h"
 #include "window/PageScrolling.h"
 #include "window/PageView.h"
 #include "window/PassageMenu.h"
@@ -158,6 +159,7 @@ void Form1::BuildMenus() {
   AddEditMenu(menuBar(), editor_);
   AddScoreMenu(*this, editor_);
   AddPassageItems(*this, editor_);
+  AddNoteMarksMenu(menuBar(), editor_, platform_);
   AddPlaybackMenu(menuBar(), editor_);
   AddPropertiesMenuItem(menuBar(), editor_, this);
   AddAudioExportItem(*this, editor_, platform_);

@@ -110,6 +110,32 @@ TEST_F(EditWindow, KeysClicksAndTheWheel) {
   EXPECT_EQ(editor->Page().ScrollValue(), -830);
 }
 
+TEST_F(EditWindow, NoteMarksToggleOnTheSelectionAndUndo) {
+  QWidget* anywhere = Control("Picture46(0)");
+  for (int key : {Qt::Key_C, Qt::Key_D, Qt::Key_E}) QTest::keyClick(anywhere, key);
+  ASSERT_EQ(editor->Store().EventCount(), 3);
+  const ScoreEvent& first = editor->Store()[1];
+  const QPoint onGlyph(first.EventX + 4, first.EventLineTop + first.EventNoteOffset + 20 + editor->Page().StackTop());
+  QTest::mouseClick(Control("Pic1"), Qt::LeftButton, Qt::NoModifier, onGlyph);
+  ASSERT_EQ(editor->Edits().Selection().Index(), 1);
+  const QImage plain = editor->Page().VisiblePage(1);
+
+  // ";" puts a staccato dot on the note, the menu's "S" a slur to the next note.
+  QTest::keyClick(anywhere, Qt::Key_Semicolon);
+  EXPECT_EQ(editor->Store()[1].Extras.articulations, kStaccato);
+  EXPECT_EQ(editor->Store().EventCount(), 3);  // no note was entered
+  Action("nLegato")->trigger();
+  EXPECT_TRUE(editor->Store()[1].Extras.slurStart);
+  EXPECT_TRUE(editor->Store()[2].Extras.slurEnd);
+  EXPECT_NE(editor->Page().VisiblePage(1), plain);
+  EXPECT_EQ(editor->Edits().Selection().Index(), 1);
+
+  Action("nUndo")->trigger();
+  Action("nUndo")->trigger();
+  EXPECT_TRUE(editor->Store()[1].Extras.IsDefault());
+  EXPECT_FALSE(editor->Store()[2].Extras.slurEnd);
+}
+
 TEST_F(EditWindow, TitleNamesTheFileAndShowsUnsavedChanges) {
   EXPECT_EQ(window->windowTitle(), "Pentara");
   QTest::keyClick(window.get(), Qt::Key_C);

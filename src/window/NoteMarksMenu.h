@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The "Note" menu's marks: "Legato" (S), "Articolazione" (staccato ";", accent
+// ">", tenuto "_", fermata) and "Dinamica" (pp .. ff, crescendo, diminuendo),
+// each toggling on the selection.
+#include <QMenuBar>
+
+namespace pentara {
+
+class Editor;
+class Platform;
+
+void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform);
+
+}  // namespace pentara
