@@ -305,6 +305,9 @@ void SetBarLineKind(StaffPage& page, int n, bool final) {
   FillAll(page, stamp.barLines);
 }
 
+// Every part of one event's stamp in the order it is drawn; one place, so that
+// entry, opening and every redraw give the same pixels.
+// NOLINTNEXTLINE(readability-function-size)
 void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffers& glyphs, const EntryState& entry,
                 const EventContext& context) {
   PageState& s = page.state;

@@ -143,7 +143,9 @@ StaffHeader WithMarkRoom(StaffHeader header, const MarkRoom& room) {
   return header;
 }
 
-void DrawScoreMarks(StaffPage& page, const ScoreEventStore& store, const MarkRoom& room) {
+// Every kind of mark of the score in one pass over its events.
+void DrawScoreMarks(StaffPage& page, const ScoreEventStore& store,  // NOLINT(readability-function-size)
+                    const MarkRoom& room) {
   const int count = store.EventCount();
   bool any = false;
   for (int n = 1; n <= count && !any; ++n) {
