@@ -47,7 +47,8 @@ std::optional<Fraction> SimpleFraction(std::string_view s) {
   return Fraction(*num, *den);
 }
 
-// Step 0..6 (C..B) of a letter, -1 for another character.
+}  // namespace
+
 int StepOfLetter(char c) {
   switch (std::toupper(static_cast<unsigned char>(c))) {
     case 'C':
@@ -68,8 +69,6 @@ int StepOfLetter(char c) {
       return -1;
   }
 }
-
-}  // namespace
 
 std::array<int, 7> SignatureAlters(int fifths) {
   std::array<int, 7> alters{};

@@ -60,4 +60,7 @@ std::string AbcMajorKeyName(int fifths);
 // gives F a double sharp).
 std::array<int, 7> SignatureAlters(int fifths);
 
+// Step 0..6 (C..B) of a note letter of either case, -1 for another character.
+int StepOfLetter(char c);
+
 }  // namespace pentara

@@ -62,27 +62,6 @@ struct Tuplet {
   bool triplet = false;
 };
 
-int StepOfLetter(char c) {
-  switch (std::toupper(static_cast<unsigned char>(c))) {
-    case 'C':
-      return 0;
-    case 'D':
-      return 1;
-    case 'E':
-      return 2;
-    case 'F':
-      return 3;
-    case 'G':
-      return 4;
-    case 'A':
-      return 5;
-    case 'B':
-      return 6;
-    default:
-      return -1;
-  }
-}
-
 bool IsNoteLetter(char c) { return StepOfLetter(c) >= 0; }
 
 constexpr int kStepSemitones[7] = {0, 2, 4, 5, 7, 9, 11};

@@ -60,25 +60,8 @@ void WriteHarmony(QXmlStreamWriter& xml, const ChordSymbol& chord) {
   xml.writeEndElement();
 }
 
-const char* DynamicName(Dynamic d) {
-  switch (d) {
-    case Dynamic::kPP:
-      return "pp";
-    case Dynamic::kP:
-      return "p";
-    case Dynamic::kMP:
-      return "mp";
-    case Dynamic::kMF:
-      return "mf";
-    case Dynamic::kF:
-      return "f";
-    case Dynamic::kFF:
-      return "ff";
-    case Dynamic::kNone:
-      break;
-  }
-  return nullptr;
-}
+// The mark's letters as a NUL-terminated name for the writer; null for none.
+const char* DynamicName(Dynamic d) { return d == Dynamic::kNone ? nullptr : DynamicText(d).data(); }
 
 const char* WedgeType(Hairpin h) {
   switch (h) {

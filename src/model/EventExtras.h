@@ -6,6 +6,7 @@
 // alone describe it, and the score file writes nothing more for it.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace pentara {
 
@@ -19,6 +20,13 @@ enum Articulation : uint8_t {
 
 // Dynamic marks, softest first (EventExtras::dynamic); 0 is none.
 enum class Dynamic : int8_t { kNone = 0, kPP, kP, kMP, kMF, kF, kFF };
+
+// The letters of a dynamic mark ("pp" .. "ff"); "" for none.
+constexpr std::string_view DynamicText(Dynamic d) {
+  constexpr std::string_view kNames[] = {"", "pp", "p", "mp", "mf", "f", "ff"};
+  const int i = static_cast<int>(d);
+  return i >= 0 && i < 7 ? kNames[i] : std::string_view();
+}
 
 // A hairpin that begins at the event, or the end of the one that runs (EventExtras::hairpin).
 enum class Hairpin : int8_t { kNone = 0, kCrescendo, kDiminuendo, kEnd };

@@ -8,25 +8,7 @@
 
 namespace pentara {
 
-std::string_view DynamicLetters(Dynamic dynamic) {
-  switch (dynamic) {
-    case Dynamic::kPP:
-      return "pp";
-    case Dynamic::kP:
-      return "p";
-    case Dynamic::kMP:
-      return "mp";
-    case Dynamic::kMF:
-      return "mf";
-    case Dynamic::kF:
-      return "f";
-    case Dynamic::kFF:
-      return "ff";
-    case Dynamic::kNone:
-      break;
-  }
-  return "";
-}
+std::string_view DynamicLetters(Dynamic dynamic) { return DynamicText(dynamic); }
 
 int DynamicWidth(Dynamic dynamic) { return MarkFont::DynamicLettersWidth(DynamicLetters(dynamic)); }
 
