@@ -44,7 +44,7 @@ constexpr int kImpossible = 1 << 20;
 
 struct SplitTable {
   std::array<int, kTable + 1> cost{};
-  std::array<int8_t, kTable + 1> coin{};
+  std::array<int16_t, kTable + 1> coin{};
 };
 
 SplitTable MakeTable() {
@@ -59,7 +59,7 @@ SplitTable MakeTable() {
       const int cost = t.cost[static_cast<size_t>(n - u)] + 16 + (kCoins[c].value.tuplet ? 1 : 0);
       if (cost < t.cost[static_cast<size_t>(n)]) {
         t.cost[static_cast<size_t>(n)] = cost;
-        t.coin[static_cast<size_t>(n)] = static_cast<int8_t>(c);
+        t.coin[static_cast<size_t>(n)] = static_cast<int16_t>(c);
       }
     }
   }
