@@ -20,11 +20,20 @@ bool FormCommands::Passage(int* first, int* last) const {
 
 void FormCommands::Push(EventSplice splice, const QString& text) {
   if (splice.inserted.empty()) return;
-  // The selection stays as it was: the same events, passage included.
-  const int selection = document_.Selection().Index();
+  const EventSelection before = document_.Selection();
+  const int selection = before.Index();
   const Status pushed = document_.Push(
       std::make_unique<ScoreEditCommand>(document_.Context(), text, std::move(splice), selection, selection));
-  if (!pushed) platform_.ShowNotice(pushed.reason());
+  if (!pushed) {
+    platform_.ShowNotice(pushed.reason());
+    return;
+  }
+  // The change leaves the same events selected, passage included, so that the
+  // next mark goes on the same bars.
+  if (before.IsPassage()) {
+    document_.Selection() = before;
+    if (onSelectionChanged) onSelectionChanged();
+  }
 }
 
 void FormCommands::ToggleRepeatStart() {

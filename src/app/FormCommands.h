@@ -4,6 +4,7 @@
 // second endings on the bars of the selection, each one undoable command on the
 // document that toggles.
 #include <QString>
+#include <functional>
 
 #include "app/ScoreDocument.h"
 #include "edit/ScoreEditCommand.h"
@@ -15,6 +16,9 @@ class Platform;
 class FormCommands {
  public:
   FormCommands(ScoreDocument& document, Platform& platform) : document_(document), platform_(platform) {}
+
+  // Told after a change put the selected passage back (the mark is drawn again).
+  std::function<void()> onSelectionChanged;
 
   void ToggleRepeatStart();       // "Inizio"
   void ToggleRepeatEnd();         // "Fine"

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/EditController.h"
 #include "app/Editor.h"
 #include "app/FormCommands.h"
 
@@ -21,6 +22,7 @@ void AddRepeatMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
   QMenu* repeat = score->addMenu(QCoreApplication::translate("RepeatMenu", "Ripetizione"));
   repeat->setObjectName(QStringLiteral("nRipetizione"));
   auto commands = std::make_shared<FormCommands>(editor.Document(), platform);
+  commands->onSelectionChanged = [&editor] { editor.Edits().RefreshSelectionMark(); };
   const auto add = [repeat](const char* name, const QString& caption, std::function<void()> run) {
     QAction* action = repeat->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
