@@ -4,6 +4,7 @@
 #include "app/Editor.h"
 #include "app/ScoreDocument.h"
 #include "edit/EntryFields.h"
+#include "edit/FormMarksOnDeletion.h"
 #include "edit/ScoreEditCommand.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
@@ -204,6 +205,11 @@ void EditController::DeleteEventNow() {
   }
   const int n = store.EventCount();
   if (n == 0) return;
+  // A repeat sign that moves off the last event onto another one takes a whole command.
+  if (DeletionMovesBarMarks(EventsOf(store), store.Properties, n, n)) {
+    PushChecked(DeleteEventCommand(document_.Context(), n));
+    return;
+  }
   const ScoreFields removed = FieldsOf(store[n]);
   editor_.StopPlaybackForEdit();
   DeleteLastEvent(store, editor_.Page(), editor_.Glyphs());

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/PassageCommands.h"
 
+#include "edit/FormMarksOnDeletion.h"
+
 namespace pentara {
 
 namespace {
@@ -21,7 +23,7 @@ std::unique_ptr<ScoreEditCommand> ChangePassageCommand(EditContext& context, int
 }
 
 std::unique_ptr<ScoreEditCommand> DeletePassageCommand(EditContext& context, int first, int last, const QString& text) {
-  EventSplice splice{first, EventsBetween(context.store, first, last), {}};
+  EventSplice splice = DeletionKeepingBarMarks(EventsOf(context.store), context.store.Properties, first, last);
   const int after = last < context.store.EventCount() ? first : 0;
   return std::make_unique<ScoreEditCommand>(context, text, std::move(splice), context.selection.Index(), after);
 }

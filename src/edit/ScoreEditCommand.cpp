@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "edit/FormMarksOnDeletion.h"
+
 namespace pentara {
 
 ScoreEditCommand::ScoreEditCommand(EditContext& context, const QString& text, EventSplice splice, int selectionBefore,
@@ -78,7 +80,7 @@ std::unique_ptr<ScoreEditCommand> InsertEventCommand(EditContext& context, int i
 }
 
 std::unique_ptr<ScoreEditCommand> DeleteEventCommand(EditContext& context, int index) {
-  EventSplice splice{index, {FieldsOf(context.store[index])}, {}};
+  EventSplice splice = DeletionKeepingBarMarks(EventsOf(context.store), context.store.Properties, index, index);
   // The event after the deleted one takes its index; after the last there is none.
   const int after = index < context.store.EventCount() ? index : 0;
   return std::make_unique<ScoreEditCommand>(context, QStringLiteral("cancellazione"), std::move(splice), index, after);

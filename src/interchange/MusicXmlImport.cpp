@@ -7,6 +7,7 @@
 
 #include "interchange/MelodyReduction.h"
 #include "interchange/MusicXmlArchive.h"
+#include "interchange/MusicXmlForm.h"
 #include "interchange/MusicXmlReader.h"
 #include "model/MusicTables.h"
 #include "model/NoteValue.h"
@@ -357,7 +358,9 @@ Result<ImportedScore> ImportMusicXml(const QByteArray& fileBytes) {
   }
   const Result<MusicXmlMelody> melody = ReadMusicXml(xml);
   if (!melody) return melody.failure();
-  return MapMelodyToScore(melody.value());
+  Result<ImportedScore> score = MapMelodyToScore(melody.value());
+  if (score) PlaceMusicXmlForm(ReadMusicXmlForm(xml), melody.value(), score.value());
+  return score;
 }
 
 }  // namespace pentara

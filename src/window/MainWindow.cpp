@@ -33,6 +33,7 @@
 #include "window/PianoLayout.h"
 #include "window/PlaybackMenu.h"
 #include "window/PropertiesDialog.h"
+#include "window/RepeatMenu.h"
 #include "window/RhythmToggles.h"
 #include "window/ScoreMenu.h"
 #include "window/ShortcutSheet.h"
@@ -158,6 +159,7 @@ void Form1::BuildMenus() {
   addItem(file, "nExit", QT_TRANSLATE_NOOP("Form1", "Exit"), &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);
   AddScoreMenu(*this, editor_);
+  AddRepeatMenu(menuBar(), editor_, platform_);
   AddPassageItems(*this, editor_);
   AddNoteMarksMenu(menuBar(), editor_, platform_);
   AddPlaybackMenu(menuBar(), editor_);

@@ -176,6 +176,7 @@ struct PlanCase {
   PracticeOptions options;
   Sends sent;          // Note Ons and Offs of the live channel, in order
   QStringList starts;  // events reported as started, in order
+  ScoreProperties properties = NewScoreProperties();
 };
 
 EventExtras Dotted() {
@@ -192,6 +193,35 @@ EventExtras RepeatEnd() {
   EventExtras e;
   e.repeatEnd = true;
   return e;
+}
+
+// An eighth of key `key` with the form's marks: a start-repeat before it, the
+// ending it lies in, an end-repeat after it.
+ScoreFields FormEighth(int key, bool start = false, int ending = 0, bool end = false) {
+  EventExtras e;
+  e.repeatStart = start;
+  e.ending = static_cast<int8_t>(ending);
+  e.repeatEnd = end;
+  return ScoreFields(key, 1, 0, 0, 0, 0, e);
+}
+
+// Note Ons and Offs of eighths (160 ms each) played one after the other.
+Sends Eighths(std::initializer_list<int> midiNotes) {
+  Sends sent;
+  long long at = 0;
+  for (int n : midiNotes) {
+    sent.emplace_back(n, at);
+    sent.emplace_back(-n, at + 160);
+    at += 160;
+  }
+  return sent;
+}
+
+ScoreProperties TwoFourWithAnEighthPickup() {
+  ScoreProperties p = NewScoreProperties();
+  p.metre = {2, 4};
+  p.pickup = Fraction(1, 8);
+  return p;
 }
 
 TEST_F(ScorePlayerTest, PlansPlayTheExactLengthsTiesAndRepeats) {
@@ -220,6 +250,37 @@ TEST_F(ScorePlayerTest, PlansPlayTheExactLengthsTiesAndRepeats) {
        {.first = 1, .speed = 0.5},
        {{54, 0}, {-54, 640}},
        {"2"}},
+      // A two-part tune, each half repeated with a first and a second ending.
+      {"two parts with endings",
+       {FormEighth(1, true), FormEighth(2, false, 1, true), FormEighth(3, false, 2), FormEighth(4, true),
+        FormEighth(5, false, 1, true), FormEighth(6, false, 2)},
+       {},
+       Eighths({53, 54, 53, 55, 56, 57, 56, 58}),
+       {"1", "2", "1", "3", "4", "5", "4", "6"}},
+      // A pickup sounds at once, and a repeat without a start goes back to it.
+      {"pickup",
+       {FormEighth(1), ScoreFields(2, 2, 0, 0, 0, 0), FormEighth(3, false, 0, true)},
+       {},
+       {{53, 0},
+        {-53, 160},
+        {54, 160},
+        {-54, 480},
+        {55, 480},
+        {-55, 640},
+        {53, 640},
+        {-53, 800},
+        {54, 800},
+        {-54, 1120},
+        {55, 1120},
+        {-55, 1280}},
+       {"1", "2", "3", "1", "2", "3"},
+       TwoFourWithAnEighthPickup()},
+      // From inside a repeated section: the rest of it, back to its start, then on.
+      {"from inside a repeat",
+       {FormEighth(1), FormEighth(2, true), FormEighth(3, false, 0, true), FormEighth(4)},
+       {.first = 2},
+       Eighths({55, 54, 55, 56}),
+       {"3", "2", "3", "4"}},
   };
   for (const PlanCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -229,7 +290,7 @@ TEST_F(ScorePlayerTest, PlansPlayTheExactLengthsTiesAndRepeats) {
       reports.clear();
     }
     const long long t0 = clock.ms;
-    player.Play(PlanPlayback(EventSequence(c.events), NewScoreProperties(), c.options));
+    player.Play(PlanPlayback(EventSequence(c.events), c.properties, c.options));
     clock.Settle();
     for (long long t = 10; t <= 2000; t += 10) clock.AdvanceTo(t0 + t);  // every deadline is a multiple of 10 ms
     Sends sent;

@@ -153,6 +153,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "Partitura",
                                 "nMetre=Metro...",
                                 "nKeySignature=Tonalità...",
+                                "=Ripetizione",
                                 "nTranspose=Trasponi...",
                                 "nProperties=Proprietà...",
                                 "Note",

@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "edit/FormToggles.h"
+
+#include <algorithm>
+
+#include "model/BarLayout.h"
+
+namespace pentara {
+
+namespace {
+
+// The splice that replaces events first..last by changed.
+EventSplice Replace(const EventList& events, int first, int last, EventList changed) {
+  EventSplice splice;
+  splice.at = first;
+  splice.removed.assign(events.begin() + (first - 1), events.begin() + last);
+  if (changed != splice.removed) splice.inserted = std::move(changed);
+  if (splice.inserted.empty()) splice.removed.clear();
+  return splice;
+}
+
+EventList Slice(const EventList& events, int first, int last) {
+  return EventList(events.begin() + (first - 1), events.begin() + last);
+}
+
+}  // namespace
+
+EventRange BarsOfPassage(const EventList& events, const ScoreProperties& properties, int first, int last) {
+  const int count = static_cast<int>(events.size());
+  if (first < 1 || last < first || last > count) return {};
+  if (properties.metre.IsNone()) return {first, last};
+  const BarLayout layout = LayOutBars(EventSequence(events), properties);
+  // A bar runs from the event after a bar line to the next event with one after it.
+  const auto lineAfter = [&layout](int event) { return layout.events[static_cast<size_t>(event - 1)].barLineAfter; };
+  while (first > 1 && !lineAfter(first - 1)) --first;
+  while (last < count && !lineAfter(last)) ++last;
+  return {first, last};
+}
+
+EventSplice ToggleRepeatStart(const EventList& events, const ScoreProperties& properties, int first, int last) {
+  const EventRange bars = BarsOfPassage(events, properties, first, last);
+  if (bars.first == 0) return {};
+  EventList part = Slice(events, bars.first, bars.first);
+  part.front().extras.repeatStart = !part.front().extras.repeatStart;
+  return Replace(events, bars.first, bars.first, std::move(part));
+}
+
+EventSplice ToggleRepeatEnd(const EventList& events, const ScoreProperties& properties, int first, int last) {
+  const EventRange bars = BarsOfPassage(events, properties, first, last);
+  if (bars.first == 0) return {};
+  EventList part = Slice(events, bars.last, bars.last);
+  part.front().extras.repeatEnd = !part.front().extras.repeatEnd;
+  return Replace(events, bars.last, bars.last, std::move(part));
+}
+
+EventSplice ToggleEnding(const EventList& events, const ScoreProperties& properties, int first, int last, int ending) {
+  const EventRange bars = BarsOfPassage(events, properties, first, last);
+  if (bars.first == 0 || ending < 1 || ending > 2) return {};
+  EventList part = Slice(events, bars.first, bars.last);
+  const bool all =
+      std::all_of(part.begin(), part.end(), [ending](const ScoreFields& f) { return f.extras.ending == ending; });
+  for (ScoreFields& f : part) f.extras.ending = static_cast<int8_t>(all ? 0 : ending);
+  return Replace(events, bars.first, bars.last, std::move(part));
+}
+
+}  // namespace pentara
