@@ -2,11 +2,9 @@
 // Every write of the editor under a file-size limit (as `ulimit -f`): Save, the
 // exports and the recovery copy each fail with the system's reason, report no
 // success, and leave the old file byte for byte as it was, with no temporary
-// file beside it. Each write runs in a child process, where the limit holds.
+// file beside it. The limit is this process's soft one, for one write at a time.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +12,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <functional>
 
 #include "app/Autosave.h"
 #include "support/EditorFixture.h"
@@ -24,21 +21,31 @@ namespace {
 
 constexpr rlim_t kLimit = 1024;
 
+// While it lives, writes past kLimit bytes fail with EFBIG, as under `ulimit -f`.
+class FileSizeLimit {
+ public:
+  FileSizeLimit() {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    previous_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    const rlimit limit{kLimit, old_.rlim_max};
+    ok_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, previous_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+  bool Ok() const { return ok_; }
+
+ private:
+  rlimit old_{};
+  void (*previous_)(int) = nullptr;
+  bool ok_ = false;
+};
+
 class FailedWrites : public EditorFileTest {
  protected:
-  // Runs `write` in a child under the limit; true when the child found that the
-  // write reported its failure with the reason of the limit.
-  static bool FailsUnderTheLimit(const std::function<bool()>& write) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-      ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-      const rlimit limit{kLimit, kLimit};
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-      ::_exit(write() ? 0 : 1);
-    }
-    int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  }
   bool SaidTheReason() const {
     const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
     return platform.notices.size() == 1 && platform.notices[0].contains(reason);
@@ -68,12 +75,14 @@ TEST_F(FailedWrites, EveryWriteOfTheEditorKeepsTheOldFileWhole) {
     platform = FakePlatform{};
     platform.saveFiles = {path};
     platform.answers = {true};  // replace the existing file
-    const bool failed = FailsUnderTheLimit([&] {
+    {
+      const FileSizeLimit limit;
+      ASSERT_TRUE(limit.Ok());
       (editor.get()->*c.command)();
-      // Nothing reported as done: the score stays modified after a failed Save.
-      return SaidTheReason() && editor->Store().Modified == -1;
-    });
-    EXPECT_TRUE(failed) << "no failure with the reason of the limit";
+    }
+    EXPECT_TRUE(SaidTheReason()) << platform.notices.join('|').toStdString();
+    // Nothing reported as done: the score stays modified after a failed Save.
+    EXPECT_EQ(editor->Store().Modified, -1);
     EXPECT_EQ(Read(path), old);
     EXPECT_EQ(Temporaries(), QStringList{});
   }
@@ -85,11 +94,15 @@ TEST_F(FailedWrites, TheRecoveryCopyKeepsItsLastWholeVersion) {
   ASSERT_TRUE(autosave.WriteNow());
   const QByteArray kept = Read(autosave.RecoveryPath());
   for (int i = 0; i < 600; ++i) editor->PressKey(8 + i % 20);
-  const bool failed = FailsUnderTheLimit([&] {
-    const Status written = autosave.WriteNow();
-    return !written && written.reason().contains(QString::fromLocal8Bit(std::strerror(EFBIG)));
-  });
-  EXPECT_TRUE(failed);
+  Status written;
+  {
+    const FileSizeLimit limit;
+    ASSERT_TRUE(limit.Ok());
+    written = autosave.WriteNow();
+  }
+  EXPECT_FALSE(written.ok());
+  EXPECT_TRUE(written.reason().contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+      << written.reason().toStdString();
   EXPECT_EQ(Read(autosave.RecoveryPath()), kept);
   EXPECT_EQ(QDir(Path("data")).entryList({QStringLiteral("*.tmp")}, QDir::Files | QDir::Hidden), QStringList{});
 }
