@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "model/NativeFileName.h"
 
@@ -73,6 +74,13 @@ struct StagedFile {
   QByteArray folder;
 };
 
+// Held while a write has temporary files. A process holds one set of files
+// being written, whichever thread writes them, so this is the process's one lock.
+std::mutex& WritesUnderWay() {
+  static std::mutex writes;
+  return writes;
+}
+
 // Signals that end the program wait while a temporary file exists, so that none
 // is left behind: they arrive once it has been renamed or removed.
 class TerminationSignalsHeld {
@@ -129,7 +137,13 @@ Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   return WriteFilesAtomically({{path, bytes}});
 }
 
+void EndBetweenFileWrites(const std::function<void()>& end) {
+  const std::lock_guard writes(WritesUnderWay());
+  end();
+}
+
 Status WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& files) {
+  const std::lock_guard writes(WritesUnderWay());
   const TerminationSignalsHeld held;
   std::vector<StagedFile> staged;
   staged.reserve(files.size());

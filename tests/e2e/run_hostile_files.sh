@@ -163,6 +163,29 @@ else
   done
 fi
 
+# SIGTERM while an export has its temporary files: the program ends by the
+# signal once the write is over, and leaves no temporary file. The signal is sent
+# as soon as a temporary file is seen; an export that ends before one is seen
+# says so.
+mkdir "$work/signal"
+for row in "--export-page|p.png" "--export-pdf|p.pdf"; do
+  IFS='|' read -r command output <<<"$row"
+  "$exe" "$command" "$work/long.tvm" "$work/signal/$output" 2>"$work/err.txt" &
+  pid=$!
+  until compgen -G "$work/signal/.*.tmp" >/dev/null || ! kill -0 "$pid" 2>/dev/null; do :; done
+  seen=$(compgen -G "$work/signal/.*.tmp" | head -n 1)
+  kill -TERM "$pid" 2>/dev/null
+  wait "$pid"
+  status=$?
+  if [ -z "$seen" ]; then
+    echo "SKIP: SIGTERM during $command: the export ended before a temporary file was seen"
+    continue
+  fi
+  [ "$status" = 143 ] || fail "SIGTERM during $command: exit status $status: $(cat "$work/err.txt")"
+  [ "$(find "$work/signal" -name '*.tmp' | wc -l)" = 0 ] || fail "SIGTERM during $command left $(ls -a "$work/signal")"
+  echo "ok: SIGTERM during $command leaves no temporary file"
+done
+
 # Output names that are not UTF-8 are written byte for byte, new or replaced:
 # the folder lists exactly the Latin-1 name, and no name with U+FFFD.
 mkdir "$work/names"
