@@ -381,7 +381,12 @@ void EditController::HandleKey(const KeyIntent& intent) {
       passages_.MoveOctave(true);
       return;
     case KeyAction::ToggleDot:
-      e.Rhythm().ToggleDot();
+      // A passage takes its dots all at once; one note or none, the rhythm entry.
+      if (document_.Selection().IsPassage()) {
+        passages_.ToggleDot();
+      } else {
+        e.Rhythm().ToggleDot();
+      }
       return;
     case KeyAction::ToggleTie:
       e.Rhythm().ToggleTie();

@@ -52,6 +52,7 @@ void ScoreDocument::SyncModified() {
 Status ScoreDocument::Push(std::unique_ptr<ScoreEditCommand> command) {
   const EventList result = command->ResultFrom(EventsOf(store_));
   if (static_cast<int>(result.size()) > ScoreEventStore::kCapacity) return Fail(ScoreFullText());
+  command->KeepSelectionBefore(selection_);
   stack_.push(command.release());
   return {};
 }

@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QFile>
 
+#include "model/NativeFileName.h"
+
 namespace pentara {
 
 QString ArgumentText(const char* argument) {
@@ -16,7 +18,9 @@ QString ArgumentText(const char* argument) {
   // O_PATH opens nothing for reading or writing (a FIFO does not block); the
   // descriptor stays open for the life of the process, as the path needs it.
   const int fd = ::open(bytes.constData(), O_PATH | O_CLOEXEC);
-  if (fd < 0) return decoded;
+  // A file still to be made (an output) keeps its bytes: the writer makes exactly
+  // that name.
+  if (fd < 0) return FileNameFromNative(bytes);
   return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 

@@ -10,6 +10,7 @@
 #include "app/Editor.h"
 #include "cli/ArgumentNames.h"
 #include "cli/CommandLine.h"
+#include "cli/ExportSignals.h"
 #include "cli/HeadlessCommands.h"
 #include "cli/StartupAssets.h"
 #include "cli/StartupTestInput.h"
@@ -115,6 +116,8 @@ int main(int argc, char** argv) {
     return parsed.code();
   }
   const Options& options = parsed.value();
+  // Without a window, a signal ends the program between two file writes.
+  if (options.mode != Options::Mode::Window) EndOnSignalsBetweenWrites();
 
   switch (options.mode) {
     case Options::Mode::Help:

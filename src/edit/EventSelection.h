@@ -25,6 +25,8 @@ class EventSelection {
   void ExtendTo(int index, int count) {
     if (index < 1 || index > count) return;
     if (index_ == 0 || Anchor() > count) anchor_ = index;
+    // After Left or Right the event they moved to is the anchor.
+    if (anchor_ == 0) anchor_ = index_;
     index_ = index;
   }
   void ExtendPrevious(int count) {

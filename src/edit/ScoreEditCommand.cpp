@@ -38,7 +38,8 @@ EventList ScoreEditCommand::ResultFrom(const EventList& events) const {
   return result;
 }
 
-void ScoreEditCommand::Apply(const EventList& remove, const EventList& insert, int selection, const QString& path) {
+void ScoreEditCommand::Apply(const EventList& remove, const EventList& insert, int selection, const QString& path,
+                             const std::optional<EventSelection>& exact) {
   if (context_.onBeforeChange) context_.onBeforeChange();
   EventList events = EventsOf(context_.store);
   const auto at = static_cast<size_t>(std::clamp(splice_.at - 1, 0, static_cast<int>(events.size())));
@@ -48,6 +49,7 @@ void ScoreEditCommand::Apply(const EventList& remove, const EventList& insert, i
   events.insert(events.begin() + static_cast<std::ptrdiff_t>(at), insert.begin(), insert.end());
   SetEvents(context_.store, events);
   context_.selection.Select(selection, context_.store.EventCount());
+  if (exact && exact->Last() <= context_.store.EventCount()) context_.selection = *exact;
   if (changesPath_) context_.SetDocumentPath(path);
   if (context_.onEventsChanged) context_.onEventsChanged(splice_.at);
 }
@@ -55,7 +57,7 @@ void ScoreEditCommand::Apply(const EventList& remove, const EventList& insert, i
 void ScoreEditCommand::undo() {
   // The properties first: the page is redrawn by them when the events change.
   if (changesProperties_) context_.store.Properties = propertiesBefore_;
-  Apply(splice_.inserted, splice_.removed, selectionBefore_, pathBefore_);
+  Apply(splice_.inserted, splice_.removed, selectionBefore_, pathBefore_, keptBefore_);
 }
 
 void ScoreEditCommand::redo() {

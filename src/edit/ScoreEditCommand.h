@@ -8,6 +8,7 @@
 // the first event that changed; the page is redrawn by whoever listens.
 #include <QUndoCommand>
 #include <memory>
+#include <optional>
 
 #include "edit/EditContext.h"
 #include "edit/EventList.h"
@@ -34,6 +35,9 @@ class ScoreEditCommand : public QUndoCommand {
   void SetDocumentPaths(const QString& before, const QString& after);
   // ... and the score-wide properties.
   void SetProperties(const ScoreProperties& before, const ScoreProperties& after);
+  // The selection as it stood before the command, a passage included: undo puts
+  // it back instead of the one event the command names.
+  void KeepSelectionBefore(const EventSelection& selection) { keptBefore_ = selection; }
 
   void undo() override;
   void redo() override;
@@ -43,12 +47,14 @@ class ScoreEditCommand : public QUndoCommand {
   EventList ResultFrom(const EventList& events) const;
 
  private:
-  void Apply(const EventList& remove, const EventList& insert, int selection, const QString& path);
+  void Apply(const EventList& remove, const EventList& insert, int selection, const QString& path,
+             const std::optional<EventSelection>& exact = std::nullopt);
 
   EditContext& context_;
   EventSplice splice_;
   int selectionBefore_;
   int selectionAfter_;
+  std::optional<EventSelection> keptBefore_;
   bool skipNextRedo_ = false;
   bool changesPath_ = false;
   QString pathBefore_;

@@ -6,12 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFile>
-#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+
+#include "model/NativeFileName.h"
 
 namespace pentara {
 
@@ -44,19 +47,21 @@ Status WriteAndClose(int fd, const QByteArray& bytes) {
   return {};
 }
 
-// The file that is really replaced: the target of a symbolic link, not the link.
-QString ResolvedTarget(const QString& path) {
-  const QFileInfo info(path);
-  if (info.isSymLink()) {
-    QString target = info.canonicalFilePath();
-    if (!target.isEmpty()) return target;
+// The file that is really replaced: the target of a symbolic link, not the link
+// (also the file behind a /proc/self/fd name). Names are taken as bytes
+// throughout, so a name that is not valid in the locale's encoding is kept.
+QByteArray ResolvedTarget(const QByteArray& path) {
+  struct stat link {};
+  if (::lstat(path.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    char resolved[PATH_MAX];
+    if (::realpath(path.constData(), resolved)) return QByteArray(resolved);
   }
   return path;
 }
 
 // Makes the rename itself durable: the folder's entry is flushed too.
-void SyncFolder(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void SyncFolder(const QByteArray& folder) {
+  const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -66,8 +71,15 @@ void SyncFolder(const QString& folder) {
 struct StagedFile {
   QByteArray nativeTemp;
   QByteArray nativeTarget;
-  QString folder;
+  QByteArray folder;
 };
+
+// Held while a write has temporary files. A process holds one set of files
+// being written, whichever thread writes them, so this is the process's one lock.
+std::mutex& WritesUnderWay() {
+  static std::mutex writes;
+  return writes;
+}
 
 // Signals that end the program wait while a temporary file exists, so that none
 // is left behind: they arrive once it has been renamed or removed.
@@ -89,19 +101,19 @@ class TerminationSignalsHeld {
 
 Result<StagedFile> Stage(const QString& path, const QByteArray& bytes) {
   if (path.isEmpty()) return Fail(SystemReason(ENOENT), ENOENT);
-  const QString target = ResolvedTarget(path);
   StagedFile staged;
-  staged.nativeTarget = QFile::encodeName(target);
-  const QFileInfo info(target);
-  if (info.exists() && !info.isFile()) return Fail(QStringLiteral("not a regular file"), EISDIR);
+  staged.nativeTarget = ResolvedTarget(NativeFileName(path));
+  struct stat existing {};
+  if (::stat(staged.nativeTarget.constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
+    return Fail(QStringLiteral("not a regular file"), EISDIR);
 
-  staged.folder = info.absolutePath();
+  const qsizetype slash = staged.nativeTarget.lastIndexOf('/');
+  staged.folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : staged.nativeTarget.left(slash);
+  const QByteArray fileName = staged.nativeTarget.mid(slash + 1);
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    const QString name = QStringLiteral("%1/.%2.%3.tmp")
-                             .arg(staged.folder, info.fileName())
-                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'));
-    staged.nativeTemp = QFile::encodeName(name);
+    staged.nativeTemp = staged.folder + "/." + fileName + "." +
+                        QByteArray::number(QRandomGenerator::global()->generate(), 16).rightJustified(8, '0') + ".tmp";
     // 0666 less the umask, as for any new file; an existing file's mode is kept below.
     fd = ::open(staged.nativeTemp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
@@ -125,7 +137,13 @@ Status WriteFileAtomically(const QString& path, const QByteArray& bytes) {
   return WriteFilesAtomically({{path, bytes}});
 }
 
+void EndBetweenFileWrites(const std::function<void()>& end) {
+  const std::lock_guard writes(WritesUnderWay());
+  end();
+}
+
 Status WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& files) {
+  const std::lock_guard writes(WritesUnderWay());
   const TerminationSignalsHeld held;
   std::vector<StagedFile> staged;
   staged.reserve(files.size());

@@ -4,6 +4,7 @@
 // every other export.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -25,5 +26,10 @@ Status WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // file is written to its temporary first, and only when all are complete are
 // they renamed into place. If any fails, none is replaced.
 Status WriteFilesAtomically(const std::vector<std::pair<QString, QByteArray>>& files);
+
+// Runs `end` (which ends the program) once no write of this process has a
+// temporary file, and keeps any other write from starting meanwhile: for a
+// signal taken on a thread of its own, while another thread may be writing.
+void EndBetweenFileWrites(const std::function<void()>& end);
 
 }  // namespace pentara

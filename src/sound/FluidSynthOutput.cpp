@@ -198,6 +198,7 @@ struct FluidSynthOutput::Shared {
   bool audioOpen = false;
   bool audioWanted = false;  // a Note On came while the driver was closed
   Clock::time_point lastActivity = Clock::now();
+  std::function<void(const QString&)> onStartFailed;  // see WatchStart
 };
 
 MidiOpenResult FluidSynthOutput::Open(const QString& soundfont) {
@@ -250,6 +251,16 @@ void FluidSynthOutput::Close() {
   // The thread may be loading the soundfont or waiting for the sound server; it
   // finishes on its own and releases what it holds, so closing never waits.
   if (worker_.joinable()) worker_.detach();
+}
+
+void FluidSynthOutput::WatchStart(std::function<void(const QString& reason)> onFailed) {
+  std::lock_guard lock(shared_->mutex);
+  if (shared_->closed) return;
+  if (shared_->phase == Shared::Phase::Failed) {
+    if (onFailed) onFailed(shared_->result.reason);
+    return;
+  }
+  shared_->onStartFailed = std::move(onFailed);
 }
 
 FluidSynthOutput::Started FluidSynthOutput::WaitUntilStarted() {
@@ -312,6 +323,9 @@ void FluidSynthOutput::Run(std::shared_ptr<Shared> shared, Options options) {
       s.queue.clear();
       s.result.code = code;
       s.result.reason = reason;
+      // Under the lock, so that no report can begin once Close has returned.
+      if (!s.closed && s.onStartFailed) s.onStartFailed(reason);
+      s.onStartFailed = nullptr;
     }
     s.started.notify_all();
   };

@@ -100,6 +100,7 @@ class FluidSynthOutput : public MidiOutput {
   // Returns at once, also while the soundfont is still loading: the output's
   // thread stops the audio and releases the synthesizer on its own.
   void Close() override;
+  void WatchStart(std::function<void(const QString& reason)> onFailed) override;
 
   // Blocks until the background start has finished (or the output was closed).
   Started WaitUntilStarted();

@@ -22,6 +22,10 @@ class MidiOutput {
   virtual void Send(uint8_t status, uint8_t data1, uint8_t data2) = 0;
   // Releases the device; no message is sent after it.
   virtual void Close() {}
+  // An output that starts in the background (the built-in synthesizer) calls
+  // onFailed once, from its own thread, when that start fails, with the reason;
+  // at once when it has failed already. Never after Close. Others never fail so.
+  virtual void WatchStart(std::function<void(const QString& reason)> onFailed) { (void)onFailed; }
 
   // Set by the port: an output that finds it can no longer deliver its messages
   // (a full disk under the log) calls this once, with what failed and why.

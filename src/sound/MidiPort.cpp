@@ -31,6 +31,7 @@ void MidiPort::OpenMidiPort() {
     if (result.ok()) {
       output_ = result.take();
       if (output_) output_->onFailure = [this](const QString& reason) { OutputFailed(reason); };
+      if (output_ && onSynthUnavailable) output_->WatchStart(onSynthUnavailable);
       return;
     }
   }
@@ -40,6 +41,11 @@ void MidiPort::OpenMidiPort() {
   std::fprintf(stderr, "pentara: couldn't open MIDI output (rc = %d): %s\n", result.code(),
                reason.simplified().toLocal8Bit().constData());
   std::fflush(stderr);
+  const bool synth = result.code() == kMidiNoSoundfont || result.code() == kMidiSynthFailed;
+  if (synth && onSynthUnavailable) {
+    onSynthUnavailable(reason);
+    return;
+  }
   platform_.ShowNotice("Couldn't open midi out, rc = " + QString::number(result.code()),
                        MidiOpenDetail(result.code(), result.reason()));
 }

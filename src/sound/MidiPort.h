@@ -48,6 +48,12 @@ class MidiPort {
   // on the window's thread, where a notice may open.
   void ShowPendingFailure();
 
+  // Set before OpenMidiPort to hear of a built-in synthesizer that cannot start,
+  // with the reason: at once from OpenMidiPort when the open fails (then instead
+  // of the notice), or later from the synthesizer's own thread when its start in
+  // the background fails. The reason is on standard error either way.
+  std::function<void(const QString& reason)> onSynthUnavailable;
+
  private:
   void Send(uint8_t status, uint8_t data1, uint8_t data2);
   // The output's first failure: printed on standard error at once, shown in the

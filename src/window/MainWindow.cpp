@@ -37,6 +37,7 @@
 #include "window/RhythmToggles.h"
 #include "window/ScoreMenu.h"
 #include "window/ShortcutSheet.h"
+#include "window/SynthStatus.h"
 #include "window/ZoomScale.h"
 #include "window/ZoomedLayout.h"
 
@@ -131,6 +132,7 @@ Form1::Form1(Editor& editor, Platform& platform, const BuiltinPictures& builtins
   BuildControls(builtins);
   zoom_ = new ZoomedLayout(*this, centralWidget());
   AddShortcutSheet(*this);
+  ShowSynthFailures(*this, editor_.Midi());
   new EditShell(*this, editor_, page_);
   accessibility_ = new AccessibleControls(*this, editor_, page_);
   new FocusAreas(*this, page_);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "render/StaffPage.h"
 #include "window/FocusAreas.h"
@@ -19,13 +20,29 @@ PageView::PageView(const StaffPage& page, QWidget* parent) : QWidget(parent), pa
 void PageView::SetZoom(int percent) {
   if (percent == zoomPercent_) return;
   zoomPercent_ = percent;
-  setFixedSize(ZoomScale(percent).Zoomed(QSize(StaffPage::kFrameWidth, StaffPage::kFrameHeight)));
+  Resize();
+}
+
+void PageView::SetWholePage(bool on) {
+  if (on == wholePage_) return;
+  wholePage_ = on;
+  Resize();
+}
+
+void PageView::Resize() {
+  const int rows = wholePage_ ? StaffPage::kPageRows : StaffPage::kFrameHeight;
+  setFixedSize(ZoomScale(zoomPercent_).Zoomed(QSize(StaffPage::kFrameWidth, rows)));
   update();
 }
 
+int PageView::TopRow() const {
+  if (!wholePage_) return -page_.StackTop();
+  return PageLayers::PageTop(std::max(PageLayers::PageOfRow(-page_.StackTop()), 1));
+}
+
 QPoint PageView::PagePointAt(QPoint framePoint) const {
-  // Page row r stands at frame row r + top.
-  return ZoomScale(zoomPercent_).Logical(framePoint) - QPoint(0, page_.StackTop());
+  // Page row r stands at frame row r - TopRow().
+  return ZoomScale(zoomPercent_).Logical(framePoint) + QPoint(0, TopRow());
 }
 
 void PageView::paintEvent(QPaintEvent* event) {
@@ -34,7 +51,7 @@ void PageView::paintEvent(QPaintEvent* event) {
   const QRect area = event->rect();
   // Below the page (never reached inside the scroll range) the frame stays paper.
   painter.fillRect(area, Qt::white);
-  const int top = page_.StackTop();
+  const int top = -TopRow();
   // The page pixels behind the exposed area, page row r at frame row r + top (the
   // rows may come from two pages); each is drawn as a block of whole screen pixels
   // (smoothed only when shrinking, where single rows would vanish).

@@ -18,6 +18,12 @@ class PageView : public QWidget {
   // 729 x 257.
   void SetZoom(int percent);
   int ZoomPercent() const { return zoomPercent_; }
+  // "Pagina intera": the frame as tall as a page (logical 729 x 950), showing the
+  // whole page that holds the row at the scroll value, from its top edge.
+  void SetWholePage(bool on);
+  bool WholePage() const { return wholePage_; }
+  // Frame row 0 shows this page row.
+  int TopRow() const;
 
   // A left press on the frame, in page coordinates (page pixels, origin at the
   // page's top-left, whatever the zoom and the scroll value).
@@ -31,7 +37,10 @@ class PageView : public QWidget {
 
  private:
   const StaffPage& page_;
+  void Resize();
+
   int zoomPercent_ = 100;
+  bool wholePage_ = false;
 };
 
 }  // namespace pentara

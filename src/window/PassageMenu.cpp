@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "app/Editor.h"
+#include "window/SynthStatus.h"
 #include "window/TransposeDialog.h"
 
 namespace pentara {
@@ -64,7 +65,7 @@ void AddPassageItems(QMainWindow& window, Editor& editor) {
   QStatusBar* status = window.statusBar();
   status->addPermanentWidget(insertSign);
   status->setVisible(false);
-  passages.onInsertModeChanged = [status](bool on) { status->setVisible(on); };
+  passages.onInsertModeChanged = [status](bool on) { status->setVisible(on || HasSynthNotice(*status)); };
 }
 
 }  // namespace pentara

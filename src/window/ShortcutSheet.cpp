@@ -8,6 +8,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,6 +48,8 @@ void CollectActions(const QList<QAction*>& actions, const QString& group, std::v
 }
 
 }  // namespace
+
+QSize SheetSize(QSize wanted, QSize room) { return wanted.boundedTo(room); }
 
 std::vector<ShortcutRow> CollectShortcuts(const QMainWindow& window) {
   std::vector<ShortcutRow> rows;
@@ -86,8 +90,18 @@ ShortcutSheet::ShortcutSheet(QMainWindow& window) : QDialog(&window), window_(wi
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addWidget(buttons);
-  resize(460, 420);
   Refresh();
+}
+
+QSize ShortcutSheet::WantedSize() const {
+  int width = 2 * table_->frameWidth() + table_->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < table_->columnCount(); ++c) width += table_->columnWidth(c);
+  int height = 2 * table_->frameWidth() + table_->horizontalHeader()->sizeHint().height();
+  for (int r = 0; r < table_->rowCount(); ++r) height += table_->rowHeight(r);
+  const QMargins margins = layout()->contentsMargins();
+  const QSize buttons = layout()->itemAt(1)->sizeHint();
+  return {std::max(width, buttons.width()) + margins.left() + margins.right(),
+          height + layout()->spacing() + buttons.height() + margins.top() + margins.bottom()};
 }
 
 void ShortcutSheet::Refresh() {
@@ -103,6 +117,12 @@ void ShortcutSheet::Refresh() {
     lastGroup = row.group;
   }
   table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  const QScreen* screen = window_.screen();
+  // The sheet's own title bar and frame stay on the screen too.
+  const QSize frame(16, 48);
+  const QSize room = (screen ? screen->availableSize() : QSize(1280, 720)) - frame;
+  resize(SheetSize(WantedSize(), room));
 }
 
 void AddShortcutSheet(QMainWindow& window) {

@@ -5,6 +5,7 @@
 // keys do now. Actions are grouped by their "shortcutGroup" property when they
 // carry one, else by the menu that holds them.
 #include <QDialog>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -29,12 +30,18 @@ struct ShortcutRow {
 // group in the order of their menus.
 std::vector<ShortcutRow> CollectShortcuts(const QMainWindow& window);
 
+// The sheet's size: what its table needs to show every row and column whole,
+// within room (the screen without its panels); the table scrolls the rest.
+QSize SheetSize(QSize wanted, QSize room);
+
 class ShortcutSheet : public QDialog {
  public:
   explicit ShortcutSheet(QMainWindow& window);
 
-  // Fills the table again from the window's actions.
+  // Fills the table again from the window's actions and sizes the sheet to it.
   void Refresh();
+  // The size that shows the whole table without scrolling.
+  QSize WantedSize() const;
   const QTableWidget& Table() const { return *table_; }
 
  private:

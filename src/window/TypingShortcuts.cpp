@@ -21,14 +21,34 @@ struct Described {
   QString text;
 };
 
-// The row of the sheet for a key's meaning; an empty text for meanings the menus
-// already show (files, undo and redo, "Enarmonia").
-Described Describe(const KeyIntent& intent) {
+// The row of the sheet for a key's meaning; keys that a menu item already shows
+// are listed at that item instead.
+Described Describe(const KeyIntent& intent) {  // NOLINT(readability-function-size)
   const QString entry = QStringLiteral("Inserimento");
   const QString values = QStringLiteral("Valori");
   const QString editing = QStringLiteral("Modifica");
   const QString playback = QStringLiteral("Ascolto");
+  const QString file = QStringLiteral("File");
   switch (intent.action) {
+    case KeyAction::NewScore:
+      return {file, QStringLiteral("Nuovo")};
+    case KeyAction::OpenScore:
+      return {file, QStringLiteral("Apri")};
+    case KeyAction::SaveScore:
+      return {file, QStringLiteral("Salva")};
+    case KeyAction::SaveScoreAs:
+      return {file, QStringLiteral("Salva con nome...")};
+    case KeyAction::PrintPage:
+      return {file, QStringLiteral("Stampa")};
+    case KeyAction::Exit:
+      return {file, QStringLiteral("Esci")};
+    case KeyAction::Undo:
+      return {editing, QStringLiteral("Annulla")};
+    case KeyAction::Redo:
+      return {editing, QStringLiteral("Ripeti")};
+    case KeyAction::RespellUp:
+    case KeyAction::RespellDown:
+      return {editing, QStringLiteral("Enarmonia")};
     case KeyAction::Note:
       if (intent.insert)
         return {editing, intent.black ? QStringLiteral("Inserisci un diesis prima della selezione")
@@ -95,15 +115,35 @@ bool IsLayoutVariant(const KeyBinding& binding) {
   return binding.intent.action == KeyAction::RestValue && (binding.key < Qt::Key_0 || binding.key > Qt::Key_9);
 }
 
+// A sharp of a letter that has none (Shift+E, Shift+B) enters nothing.
+bool DoesNothing(const KeyBinding& binding) {
+  return binding.intent.action == KeyAction::Note && KeyForLetter(binding.intent.value, binding.intent.black, 0) == 0;
+}
+
+}  // namespace
+
+bool ListedAsTyping(const KeyBinding& binding) { return !IsLayoutVariant(binding) && !DoesNothing(binding); }
+
+namespace {
+
+// The keys that the window's actions show already (the menus' items).
+QList<QKeySequence> KeysOfActions(const QMainWindow& window) {
+  QList<QKeySequence> keys;
+  for (const QAction* action : window.findChildren<QAction*>()) keys << action->shortcuts();
+  return keys;
+}
+
 }  // namespace
 
 void AddTypingShortcuts(QMainWindow& window) {
   // One action per row, its keys in the order of the map.
   std::vector<std::pair<Described, QList<QKeySequence>>> rows;
   std::map<QString, size_t> rowOfText;
+  const QList<QKeySequence> shown = KeysOfActions(window);
   for (const KeyBinding& binding : KeyBindings()) {
     const Described described = Describe(binding.intent);
-    if (described.text.isEmpty() || IsLayoutVariant(binding)) continue;
+    if (described.text.isEmpty() || !ListedAsTyping(binding)) continue;
+    if (shown.contains(QKeySequence(binding.modifiers | binding.key))) continue;
     const auto found = rowOfText.find(described.text);
     const size_t row = found != rowOfText.end() ? found->second : rows.size();
     if (row == rows.size()) {

@@ -9,6 +9,13 @@ class QMainWindow;
 
 namespace pentara {
 
+struct KeyBinding;
+
+// Adds an action for every key of the map that no action of the window shows yet.
 void AddTypingShortcuts(QMainWindow& window);
+
+// Whether the sheet lists a key of the map: not the other layouts' characters
+// for Shift+digit, nor a key that enters nothing (the sharp of E or B).
+bool ListedAsTyping(const KeyBinding& binding);
 
 }  // namespace pentara

@@ -13,6 +13,7 @@ QSettings UserSettings() {
 
 constexpr const char* kZoomKey = "view/zoom";
 constexpr const char* kFitKey = "view/fit";
+constexpr const char* kWholePageKey = "view/wholePage";
 
 }  // namespace
 
@@ -23,6 +24,7 @@ ZoomChoice LoadZoomChoice() {
   const int percent = settings.value(QString::fromLatin1(kZoomKey), choice.percent).toInt(&ok);
   if (ok) choice.percent = ZoomModel::Snap(percent);
   choice.fit = settings.value(QString::fromLatin1(kFitKey), choice.fit).toBool();
+  choice.wholePage = settings.value(QString::fromLatin1(kWholePageKey), false).toBool();
   return choice;
 }
 
@@ -30,6 +32,7 @@ void SaveZoomChoice(const ZoomChoice& choice) {
   QSettings settings = UserSettings();
   settings.setValue(QString::fromLatin1(kZoomKey), choice.percent);
   settings.setValue(QString::fromLatin1(kFitKey), choice.fit);
+  settings.setValue(QString::fromLatin1(kWholePageKey), choice.wholePage);
 }
 
 }  // namespace pentara

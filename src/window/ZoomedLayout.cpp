@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "render/StaffPage.h"
 #include "window/MainWindow.h"
 #include "window/PageView.h"
 #include "window/ZoomScale.h"
@@ -42,6 +44,9 @@ QFont FittedLabelFont(QFont font, const QLabel& label, const ZoomScale& zoom) {
   return font;
 }
 
+// The room between the page's scroll bar and the controls put beside the page.
+constexpr int kBesideGap = 16;
+
 // Hidden on purpose, as the glyph buffers and the unused button; a child of a
 // window not shown yet is hidden too, without that.
 bool ExplicitlyHidden(const QWidget& w) {
@@ -55,14 +60,17 @@ ZoomedLayout::ZoomedLayout(QMainWindow& window, QWidget* client)
   // The designed geometry of every control the user sees; the hidden glyph
   // buffers size themselves to their pictures and are never shown.
   std::vector<QRect> rects;
+  std::vector<QRect> above;
+  std::vector<QRect> beside;
   for (QWidget* child : client_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     const bool hidden = ExplicitlyHidden(*child);
     if (hidden && qobject_cast<QLabel*>(child)) continue;
     const bool text = qobject_cast<QAbstractButton*>(child) || qobject_cast<QLabel*>(child);
-    placed_.push_back({child, child->geometry(), child->font(), text});
+    placed_.push_back({child, child->geometry(), child->geometry(), child->geometry(), child->font(), text});
     if (!hidden) rects.push_back(child->geometry());
   }
-  model_ = ZoomModel(LayoutSize(rects));
+  PlaceAroundWholePage(above, beside);
+  model_ = ZoomModel(LayoutSize(rects), LayoutSize(above), LayoutSize(beside));
   client_->resize(model_.Layout());
 
   area_->setObjectName(QStringLiteral("zoomArea"));
@@ -76,6 +84,35 @@ ZoomedLayout::ZoomedLayout(QMainWindow& window, QWidget* client)
   window.setCentralWidget(area_);
   area_->installEventFilter(this);
   BuildMenu(window);
+}
+
+void ZoomedLayout::PlaceAroundWholePage(std::vector<QRect>& above, std::vector<QRect>& beside) {
+  QRect frame;
+  for (const Placed& p : placed_) {
+    if (dynamic_cast<PageView*>(p.widget)) frame = p.logical;
+  }
+  if (frame.isNull()) return;
+  const int taller = StaffPage::kPageRows - StaffPage::kFrameHeight;
+  // The frame and what stands beside it at its full height (the scroll bar) grow
+  // to a page; the controls below the frame are the ones that move.
+  QRect top;
+  QRect below;
+  for (const Placed& p : placed_) {
+    if (ExplicitlyHidden(*p.widget)) continue;
+    (p.logical.top() > frame.bottom() ? below : top) |= p.logical;
+  }
+  const QPoint besideShift(top.right() + 1 + kBesideGap - below.left(), top.top() - below.top());
+  for (Placed& p : placed_) {
+    if (p.logical.top() > frame.bottom()) {
+      p.pageAbove = p.logical.translated(0, taller);
+      p.pageBeside = p.logical.translated(besideShift);
+    } else if (p.logical.top() == frame.top() && p.logical.height() == frame.height()) {
+      p.pageAbove = p.pageBeside = p.logical.adjusted(0, 0, 0, taller);
+    }
+    if (ExplicitlyHidden(*p.widget)) continue;
+    above.push_back(p.pageAbove);
+    beside.push_back(p.pageBeside);
+  }
 }
 
 void ZoomedLayout::BuildMenu(QMainWindow& window) {
@@ -105,6 +142,11 @@ void ZoomedLayout::BuildMenu(QMainWindow& window) {
   fitAction_->setCheckable(true);
   fitAction_->setChecked(model_.Fit());
   connect(fitAction_, &QAction::toggled, this, [this](bool on) { SetFit(on); });
+  wholePageAction_ = menu->addAction(QCoreApplication::translate("ZoomedLayout", "Pagina intera"));
+  wholePageAction_->setObjectName(QStringLiteral("nWholePage"));
+  wholePageAction_->setCheckable(true);
+  wholePageAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_9));
+  connect(wholePageAction_, &QAction::toggled, this, [this](bool on) { SetWholePage(on); });
 }
 
 void ZoomedLayout::Start(const ZoomChoice& choice, std::function<void(const ZoomChoice&)> onChosen) {
@@ -136,13 +178,19 @@ void ZoomedLayout::SetFit(bool on) {
   Chosen();
 }
 
+void ZoomedLayout::SetWholePage(bool on) {
+  if (on == model_.WholePage()) return;
+  model_.SetWholePage(on, Room());
+  Chosen();
+}
+
 void ZoomedLayout::Chosen() {
   Apply();
   if (onChosen_) onChosen_(model_.Choice());
 }
 
 bool ZoomedLayout::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == area_ && event->type() == QEvent::Resize && model_.Fit()) {
+  if (watched == area_ && event->type() == QEvent::Resize && (model_.Fit() || model_.WholePage())) {
     model_.RoomChanged(Room());
     Apply();
   }
@@ -153,15 +201,22 @@ void ZoomedLayout::Apply() {
   {
     const QSignalBlocker block(fitAction_);
     fitAction_->setChecked(model_.Fit());
+    const QSignalBlocker blockWhole(wholePageAction_);
+    wholePageAction_->setChecked(model_.WholePage());
   }
   const int percent = model_.Percent();
-  if (percent == applied_) return;
+  const ZoomView view = model_.View();
+  if (percent == applied_ && view == appliedView_) return;
   applied_ = percent;
+  appliedView_ = view;
   const ZoomScale zoom(percent);
   for (const Placed& p : placed_) {
-    if (auto* page = dynamic_cast<PageView*>(p.widget)) page->SetZoom(percent);
+    if (auto* page = dynamic_cast<PageView*>(p.widget)) {
+      page->SetWholePage(view != ZoomView::Designed);
+      page->SetZoom(percent);
+    }
     if (auto* box = dynamic_cast<ClickBox*>(p.widget)) box->SetZoom(percent);
-    p.widget->setGeometry(zoom.Zoomed(p.logical));
+    p.widget->setGeometry(zoom.Zoomed(p.In(view)));
     if (!p.scaleFont) continue;
     QFont font = p.font;
     if (font.pointSizeF() > 0) {

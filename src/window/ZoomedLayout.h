@@ -43,6 +43,7 @@ class ZoomedLayout : public QObject {
   void ZoomOut();
   void ActualSize();
   void SetFit(bool on);
+  void SetWholePage(bool on);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,10 +51,18 @@ class ZoomedLayout : public QObject {
  private:
   struct Placed {
     QWidget* widget;
-    QRect logical;
+    QRect logical;     // as designed
+    QRect pageAbove;   // "Pagina intera", the controls below the page
+    QRect pageBeside;  // "Pagina intera", the controls to the right of it
     QFont font;
     bool scaleFont;
+    const QRect& In(ZoomView view) const {
+      return view == ZoomView::PageAbove ? pageAbove : view == ZoomView::PageBeside ? pageBeside : logical;
+    }
   };
+
+  // The places of the controls around a frame as tall as a page.
+  void PlaceAroundWholePage(std::vector<QRect>& above, std::vector<QRect>& beside);
 
   void BuildMenu(QMainWindow& window);
   void Chosen();
@@ -64,7 +73,9 @@ class ZoomedLayout : public QObject {
   std::vector<Placed> placed_;
   ZoomModel model_;
   int applied_ = 100;
+  ZoomView appliedView_ = ZoomView::Designed;
   QAction* fitAction_ = nullptr;
+  QAction* wholePageAction_ = nullptr;
   std::function<void(const ZoomChoice&)> onChosen_;
 };
 

@@ -59,6 +59,8 @@ TEST(EventSelection, ExtendsFromTheAnchorBothWaysAndCollapsesOnPlainMoves) {
   s.MoveNext(5);
   EXPECT_EQ(s.Count(), 1);
   EXPECT_EQ(s.Index(), 2);
+  s.ExtendNext(5);  // from the event a plain move reached
+  EXPECT_EQ((std::pair{s.First(), s.Last()}), (std::pair{2, 3}));
   s.SelectAll(0);
   EXPECT_TRUE(s.IsEmpty());
 }

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Hostile input to the command-line exports, one table: a FIFO, /dev/zero, an
 # over-large file, CR-only line ends, UTF-16 in both byte orders, a UTF-8 byte
-# order mark, a name that is not UTF-8, an output that is the score itself, a
-# file-size limit, and a full disk. Each run must end within seconds, in bounded
+# order mark, a name that is not UTF-8 (read and written), an output that is the
+# score itself, and for every export a file-size limit and a full disk. Each run must end within seconds, in bounded
 # memory, with the expected events or a clear refusal.
 #   run_hostile_files.sh PENTARA_EXECUTABLE
 # PENTARA_SANITIZED=1 (sanitizer builds) drops the memory limit, which the
@@ -95,14 +95,52 @@ echo "ok: an export onto its own score is refused"
 # A score of 5000 notes gives a MIDI file of about 40 KB.
 for _ in $(seq 5000); do printf '1*2*0*24*15*2\r\n'; done >"$work/long.tvm"
 
-# A file-size limit makes the write fail with its reason; the old file stays.
-printf 'old' >"$work/limited.mid"
-(ulimit -f 8; "$exe" --export-midi "$work/long.tvm" "$work/limited.mid") 2>"$work/err.txt"
-status=$?
-[ "$status" = 1 ] || fail "a file-size limit: exit status $status (153 is SIGXFSZ)"
-grep -q "File too large" "$work/err.txt" || fail "a file-size limit: $(cat "$work/err.txt")"
-[ "$(cat "$work/limited.mid")" = old ] || fail "a file-size limit: the old file was changed"
-echo "ok: a file-size limit"
+# Every export, as "command|output|score": the MIDI file, the page pictures (a set
+# of two old pages that must stay whole), the PDF, MusicXML, LilyPond and audio.
+writes=(
+  "--export-midi|a.mid|$work/long.tvm"
+  "--export-page|a.png|$work/long.tvm"
+  "--export-pdf|a.pdf|$work/long.tvm"
+  "--export-musicxml|a.musicxml|$work/long.tvm"
+  "--export-lilypond|a.ly|$work/long.tvm"
+  "--export-audio|a.wav|$work/tune.tvm"
+)
+# Old files in folder $1 for every export, the page set included.
+old_files() {
+  for row in "${writes[@]}"; do
+    IFS='|' read -r _ output _ <<<"$row"
+    printf 'old %s' "$output" >"$1/$output"
+  done
+  printf 'old a-2.png' >"$1/a-2.png"
+}
+# Checks that an export failed with the system's reason and changed nothing in
+# folder $1: every old file as it was, no temporary file. $2: the reason, $3: the case.
+check_failed_write() {
+  [ "$status" = 1 ] || fail "$3: exit status $status (153 is SIGXFSZ): $(cat "$work/err.txt")"
+  grep -q "$2" "$work/err.txt" || fail "$3: no \"$2\" in: $(cat "$work/err.txt")"
+  for old in "$1"/*; do
+    case $old in *filler) continue ;; esac
+    [ "$(cat "$old")" = "old $(basename "$old")" ] || fail "$3: $(basename "$old") was changed"
+  done
+  [ "$(find "$1" -name '*.tmp' | wc -l)" = 0 ] || fail "$3 left a temporary file"
+}
+# The audio export needs the synthesizer's soundfont.
+has_soundfont() { "$exe" --export-audio "$work/tune.tvm" "$work/probe.wav" 2>/dev/null; }
+
+# A file-size limit (ulimit -f 8: 8 KB) makes each write fail with its reason.
+mkdir "$work/limited"
+old_files "$work/limited"
+for row in "${writes[@]}"; do
+  IFS='|' read -r command output score <<<"$row"
+  if [ "$command" = --export-audio ] && ! has_soundfont; then
+    echo "SKIP: $command under a file-size limit: no soundfont"
+    continue
+  fi
+  (ulimit -f 8; "$exe" "$command" "$score" "$work/limited/$output") 2>"$work/err.txt"
+  status=$?
+  check_failed_write "$work/limited" "File too large" "$command under a file-size limit"
+  echo "ok: $command under a file-size limit"
+done
 
 # A full disk: a 64 KB tmpfs, filled up after the old files are written.
 if [ "$(id -u)" -ne 0 ]; then
@@ -111,21 +149,60 @@ elif ! mkdir "$work/disk" || ! mount -t tmpfs -o size=64k tmpfs "$work/disk" 2>"
   echo "SKIP: full-disk cases: cannot mount a tmpfs ($(cat "$work/mount.txt"))"
 else
   mounted="$work/disk"
-  printf 'old midi' >"$work/disk/a.mid"
-  printf 'old page' >"$work/disk/a.png"
+  old_files "$work/disk"
   dd if=/dev/zero of="$work/disk/filler" bs=1k 2>/dev/null
-  for pair in --export-midi:a.mid --export-page:a.png; do
-    command=${pair%%:*}
-    out="$work/disk/${pair#*:}"
-    before=$(cat "$out")
-    run "$command" "$work/long.tvm" "$out"
-    [ "$status" = 1 ] || fail "$command on a full disk: exit status $status"
-    grep -q "No space left on device" "$work/err.txt" || fail "$command on a full disk: $(cat "$work/err.txt")"
-    [ "$(cat "$out")" = "$before" ] || fail "$command on a full disk changed the old file"
-    [ "$(find "$work/disk" -name '*.tmp' | wc -l)" = 0 ] || fail "$command on a full disk left a temporary file"
+  for row in "${writes[@]}"; do
+    IFS='|' read -r command output score <<<"$row"
+    if [ "$command" = --export-audio ] && ! has_soundfont; then
+      echo "SKIP: $command on a full disk: no soundfont"
+      continue
+    fi
+    run "$command" "$score" "$work/disk/$output"
+    check_failed_write "$work/disk" "No space left on device" "$command on a full disk"
     echo "ok: $command on a full disk"
   done
 fi
+
+# SIGTERM while an export has its temporary files: the program ends by the
+# signal once the write is over, and leaves no temporary file. The signal is sent
+# as soon as a temporary file is seen; an export that ends before one is seen
+# says so.
+mkdir "$work/signal"
+for row in "--export-page|p.png" "--export-pdf|p.pdf"; do
+  IFS='|' read -r command output <<<"$row"
+  "$exe" "$command" "$work/long.tvm" "$work/signal/$output" 2>"$work/err.txt" &
+  pid=$!
+  until compgen -G "$work/signal/.*.tmp" >/dev/null || ! kill -0 "$pid" 2>/dev/null; do :; done
+  seen=$(compgen -G "$work/signal/.*.tmp" | head -n 1)
+  kill -TERM "$pid" 2>/dev/null
+  wait "$pid"
+  status=$?
+  if [ -z "$seen" ]; then
+    echo "SKIP: SIGTERM during $command: the export ended before a temporary file was seen"
+    continue
+  fi
+  [ "$status" = 143 ] || fail "SIGTERM during $command: exit status $status: $(cat "$work/err.txt")"
+  [ "$(find "$work/signal" -name '*.tmp' | wc -l)" = 0 ] || fail "SIGTERM during $command left $(ls -a "$work/signal")"
+  echo "ok: SIGTERM during $command leaves no temporary file"
+done
+
+# Output names that are not UTF-8 are written byte for byte, new or replaced:
+# the folder lists exactly the Latin-1 name, and no name with U+FFFD.
+mkdir "$work/names"
+for row in "--export-midi|caf\xe9.mid" "--export-page|pag\xe9.png" "--export-musicxml|\xe9t\xe9.musicxml"; do
+  IFS='|' read -r command pattern <<<"$row"
+  # shellcheck disable=SC2059 # the pattern holds the name's bytes as escapes
+  name=$(printf "$pattern")
+  for round in new replaced; do
+    run "$command" "$work/tune.tvm" "$work/names/$name"
+    [ "$status" = 0 ] || fail "$command to a Latin-1 name ($round): $(cat "$work/err.txt")"
+    [ -s "$work/names/$name" ] || fail "$command to a Latin-1 name ($round): no file of that name"
+  done
+  [ "$(find "$work/names" -name "*$(printf '\357\277\275')*" | wc -l)" = 0 ] ||
+    fail "$command wrote a name with U+FFFD: $(ls "$work/names")"
+  echo "ok: $command to a Latin-1 name"
+done
+[ "$(find "$work/names" -type f | wc -l)" = 3 ] || fail "other files than the three named: $(ls -b "$work/names")"
 
 if [ $failures -ne 0 ]; then
   echo "$failures check(s) failed"

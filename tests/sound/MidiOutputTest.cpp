@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "model/MusicTables.h"
@@ -331,6 +332,39 @@ TEST(FluidSynthOutputTest, QueuesEarlyNotesAndClosesTheDriverWhileSilent) {
   EXPECT_TRUE(WaitFor([&] { return synth.AudioRunning(); }, std::chrono::seconds(2)));
   synth.Send(0x81, 0x50, 0x00);
   synth.Close();
+}
+
+// A start that fails on the synthesizer's thread is reported to whoever watches
+// it, once, also when the watching begins after the failure; never after Close.
+TEST(FluidSynthOutputTest, AFailedBackgroundStartReachesItsWatcher) {
+  if (!QFileInfo::exists(PENTARA_SOUNDFONT)) GTEST_SKIP() << "no soundfont at " PENTARA_SOUNDFONT;
+  for (const bool watchLate : {false, true}) {
+    SCOPED_TRACE(watchLate ? "watched after the failure" : "watched at once");
+    FluidSynthOutput::Options options;
+    options.drivers = {};  // no driver can start
+    ::testing::internal::CaptureStderr();
+    MidiOpenResult r = FluidSynthOutput::Open(options);
+    ASSERT_TRUE(r.ok()) << r.reason().toStdString();
+    auto& synth = dynamic_cast<FluidSynthOutput&>(*r.value());
+    std::mutex mutex;
+    QStringList reasons;
+    const auto watch = [&] {
+      synth.WatchStart([&](const QString& reason) {
+        const std::lock_guard lock(mutex);
+        reasons << reason;
+      });
+    };
+    if (!watchLate) watch();
+    const FluidSynthOutput::Started started = synth.WaitUntilStarted();
+    if (watchLate) watch();
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(started.code, kMidiSynthFailed);
+    const std::lock_guard lock(mutex);
+    EXPECT_EQ(reasons, QStringList{started.reason});
+    synth.Close();
+    synth.WatchStart([&](const QString& reason) { reasons << reason; });
+    EXPECT_EQ(reasons.size(), 1) << "a closed output reports nothing";
+  }
 }
 
 int Peak(const std::vector<int16_t>& samples, size_t from = 0) {

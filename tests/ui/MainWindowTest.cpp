@@ -173,6 +173,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nActualSize=Dimensione reale",
                                 "=",
                                 "nFitWindow=Adatta alla finestra",
+                                "nWholePage=Pagina intera",
                                 "Info",
                                 "sAbout=Info",
                                 "=Lingua",

@@ -120,6 +120,79 @@ TEST(ZoomModelTest, StepsAndFittingFollowTheCommands) {
   EXPECT_EQ(model.Choice(), (ZoomChoice{125, true}));
 }
 
+// "Pagina intera": two arrangements of the same controls around a page-tall
+// frame, the controls below (kPageAbove) or beside it (kPageBeside).
+constexpr QSize kPageAbove(792, 1214);
+constexpr QSize kPageBeside(1529, 974);
+
+TEST(ZoomModelTest, WholePageTakesTheArrangementThatShowsThePageLarger) {
+  struct Case {
+    QSize room;
+    ZoomView view;
+    int percent;
+  };
+  const Case cases[] = {
+      {{1920, 1061}, ZoomView::PageBeside, 108},  // 1651 x 1052: the height fills the room
+      {{1529, 974}, ZoomView::PageBeside, 100},   // exactly the beside layout
+      {{1528, 974}, ZoomView::PageBeside, 99},    // one column short
+      {{1080, 1861}, ZoomView::PageAbove, 136},   // a portrait screen: 1077 x 1651, the width fills it
+      {{792, 1214}, ZoomView::PageAbove, 100},    // exactly the layout below
+      {{800, 600}, ZoomView::PageBeside, 52},     // 795 x 506
+      {{90, 60}, ZoomView::PageAbove, 10},        // nothing fits: the smallest zoom
+      {{9000, 9000}, ZoomView::PageAbove, 400},   // never above 400 %; a tie keeps the controls below
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.room.width() << " x " << c.room.height());
+    ZoomModel model(kLayout, kPageAbove, kPageBeside);
+    model.SetWholePage(true, c.room);
+    EXPECT_EQ(model.View(), c.view);
+    EXPECT_EQ(model.Percent(), c.percent);
+    EXPECT_TRUE(model.WholePage());
+    EXPECT_FALSE(model.Fit());
+  }
+  // At every window size the whole layout is in the room, and 1 % more is not.
+  for (int w = 300; w <= 2600; w += 37) {
+    for (int h = 200; h <= 1600; h += 29) {
+      ZoomModel model(kLayout, kPageAbove, kPageBeside);
+      model.SetWholePage(true, {w, h});
+      const int percent = model.Percent();
+      if (percent == ZoomModel::kMinWholePagePercent || percent == ZoomModel::kMaxPercent) continue;
+      const QSize zoomed = ZoomScale(percent).Zoomed(model.Layout());
+      ASSERT_TRUE(zoomed.width() <= w && zoomed.height() <= h) << w << " x " << h << " at " << percent;
+      for (const ZoomView view : {ZoomView::PageAbove, ZoomView::PageBeside}) {
+        const QSize next = ZoomScale(percent + 1).Zoomed(model.LayoutOf(view));
+        ASSERT_FALSE(next.width() <= w && next.height() <= h) << w << " x " << h << " at " << percent;
+      }
+    }
+  }
+}
+
+TEST(ZoomModelTest, WholePageFollowsTheWindowUntilAnotherCommand) {
+  ZoomModel model(kLayout, kPageAbove, kPageBeside);
+  model.Restore({100, true}, {1920, 1061});
+  model.SetWholePage(true, {1920, 1061});
+  EXPECT_EQ(model.Choice(), (ZoomChoice{108, false, true}));
+  model.RoomChanged({1080, 1861});  // the window turned to portrait
+  EXPECT_EQ(model.View(), ZoomView::PageAbove);
+  EXPECT_EQ(model.Percent(), 136);
+  model.ActualSize();  // Ctrl+0: the designed layout at 100 %
+  EXPECT_EQ(model.Choice(), (ZoomChoice{100, false, false}));
+  EXPECT_EQ(model.Layout(), kLayout);
+  model.SetWholePage(true, {800, 600});
+  model.ZoomIn();  // from 52 % to the first step
+  EXPECT_EQ(model.Choice(), (ZoomChoice{100, false, false}));
+  model.SetWholePage(true, {800, 600});
+  model.SetFit(true, {1920, 1061});
+  EXPECT_EQ(model.Choice(), (ZoomChoice{200, true, false}));
+  model.SetWholePage(true, {800, 600});
+  model.SetWholePage(false, {800, 600});  // unticked: the designed layout at the nearest step
+  EXPECT_EQ(model.Choice(), (ZoomChoice{100, false, false}));
+  // A kept choice brings the whole page back, fitted to the window it meets.
+  model.Restore({108, false, true}, {1529, 974});
+  EXPECT_EQ(model.Choice(), (ZoomChoice{100, false, true}));
+  EXPECT_EQ(model.View(), ZoomView::PageBeside);
+}
+
 TEST(ZoomModelTest, ZoomOptionTakesOnlySteps) {
   const auto parse = [](QStringList args) {
     QCommandLineParser parser;

@@ -196,6 +196,8 @@ TEST_F(ZoomedWindowTest, KeepsTheChoiceInTheUserSettings) {
     settings.setValue("view/zoom", 130);
   }
   EXPECT_EQ(LoadZoomChoice(), (ZoomChoice{125, false}));
+  SaveZoomChoice({108, false, true});  // "Pagina intera" is kept too
+  EXPECT_EQ(LoadZoomChoice(), (ZoomChoice{100, false, true}));
 }
 
 TEST_F(ZoomedWindowTest, ShortcutSheetListsTheActionsAsTheyAre) {
