@@ -57,20 +57,37 @@ for _ in range(300):
 if app is None:
     print("FAIL: the program never appeared on the accessibility bus")
     sys.exit(1)
-objects = list(walk(app))
-names = {o.name: o for o in objects}
-problems = []
-for caption in ("New", "Open", "Save", "Exit", "Export PDF...", "Play", "Delete note", "Quarter note", "Eighth rest"):
-    if caption not in names:
-        problems.append(f"no object named {caption!r}")
-for italian in ("Nuovo", "Esci", "Ascolta", "Semiminima"):
-    if italian in names:
-        problems.append(f"an Italian caption {italian!r} in the English window")
-key = names.get("C4")
-if key is None or key.getRole() != pyatspi.ROLE_PUSH_BUTTON:
-    problems.append("no push button named 'C4'")
-elif key.description != "C4":
-    problems.append(f"the key C4's tooltip is {key.description!r}, expected 'C4'")
+def check():
+    # The tree fills in while the window is being built: read it again until it
+    # is complete or the time is up.
+    names = {}
+    for o in walk(app):
+        try:
+            names[o.name] = o
+        except Exception:
+            pass
+    problems = []
+    for caption in ("New", "Open", "Save", "Exit", "Export PDF...", "Play", "Delete note", "Quarter note", "Eighth rest"):
+        if caption not in names:
+            problems.append(f"no object named {caption!r}")
+    for italian in ("Nuovo", "Esci", "Ascolta", "Semiminima"):
+        if italian in names:
+            problems.append(f"an Italian caption {italian!r} in the English window")
+    key = names.get("C4")
+    if key is None or key.getRole() != pyatspi.ROLE_PUSH_BUTTON:
+        problems.append("no push button named 'C4'")
+    elif key.description != "C4":
+        problems.append(f"the key C4's tooltip is {key.description!r}, expected 'C4'")
+    return problems
+
+for _ in range(300):
+    try:
+        problems = check()
+    except Exception as error:  # an object went away while it was read
+        problems = [f"the tree changed while it was read: {error}"]
+    if not problems:
+        break
+    time.sleep(0.1)
 for p in problems:
     print("FAIL:", p)
 print("ok: the window speaks English" if not problems else "")
