@@ -11,6 +11,8 @@
 
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiFileCheck.h"
+#include "interchange/MidiPickup.h"
+#include "model/ScoreProperties.h"
 #include "model/Spelling.h"
 
 namespace pentara {
@@ -155,7 +157,22 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   }
   const MelodyCandidate& taken = result.candidates[static_cast<size_t>(chosen)];
   Notes& notes = candidateNotes[static_cast<size_t>(chosen)];
-  Result<ReducedMelody> melody = ReduceToMelody(std::move(notes.notes), file.ticksPerQuarter, notes.end);
+  // Bar lines where the file's metre puts them, when the editor offers it; an
+  // upbeat opened with rests becomes a pickup bar.
+  Fraction barLength;
+  for (const Metre& metre : kOfferedMetres)
+    if (!metre.IsNone() && metre.beats == file.timeNumerator && metre.beatUnit == file.timeDenominator)
+      barLength = metre.BarLength();
+  if (const std::optional<MidiPickup> pickup = FindMidiPickup(notes.notes, file.ticksPerQuarter, barLength)) {
+    result.pickup = pickup->length;
+    notes.end = 0;  // the last bar ends with the last note
+    for (TimedNote& n : notes.notes) {
+      n.start = std::max<int64_t>(0, n.start - pickup->leadingTicks);
+      n.end = std::max<int64_t>(n.start, n.end - pickup->leadingTicks);
+    }
+  }
+  Result<ReducedMelody> melody =
+      ReduceToMelody(std::move(notes.notes), file.ticksPerQuarter, notes.end, barLength, result.pickup);
   if (!melody) return refuse(melody.reason());
   const ReducedMelody& reduced = melody.value();
   result.events = std::move(melody.value().events);
@@ -180,6 +197,9 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   result.keyFifths = file.keyFifths;
   result.hasKey = file.hasKey;
   result.microsecondsPerQuarter = file.microsecondsPerQuarter;
+  // The sequence name (the first track's), else the melody track's name.
+  result.title = !file.trackNames.empty() && !file.trackNames.front().isEmpty() ? file.trackNames.front()
+                                                                                 : taken.trackName;
 
   ImportReport& report = result.report;
   report.format = ImportReport::Format::Midi;

@@ -229,6 +229,58 @@ TEST(MidiImport, TheFilesMetreKeyTempoAndProgramBecomeTheScoresProperties) {
   EXPECT_EQ(flat.value().events[0].extras.alter, -1);
 }
 
+// jig_upbeat_480.mid and triplets_480.mid (make_fixtures.py): the rhythms a
+// melody is written with, as other writers lay them out and players play them.
+TEST(MidiImport, DottedValuesTripletsTiesAndAnUpbeatComeBackAsWritten) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto open = [&dir](const char* name) {
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ReadFixture(name));
+    f.close();
+    return ReadScoreOrMidiFile(path);
+  };
+  const Result<OpenedScore> jig = open("jig_upbeat_480.mid");
+  ASSERT_TRUE(jig) << jig.reason().toStdString();
+  EXPECT_EQ(jig.value().read.events, test_scores::HeldFields({{22, 1},
+                                                              {15, 2, true},
+                                                              {17, 1},
+                                                              {19, 1},
+                                                              {20, 1},
+                                                              {22, 2},
+                                                              {24, 2},
+                                                              {26, 2, false, false, true},  // over the bar line
+                                                              {26, 2},
+                                                              {27, 3}}));
+  const ScoreProperties& j = jig.value().read.properties;
+  EXPECT_EQ(j.metre, (Metre{6, 8}));
+  EXPECT_EQ(j.pickup, Fraction(1, 8));
+  EXPECT_EQ(j.title, "Giga");  // no sequence name: the track's
+  EXPECT_EQ(jig.value().report.shortenedNotes, 0);
+
+  const Result<OpenedScore> played = open("triplets_480.mid");
+  ASSERT_TRUE(played) << played.reason().toStdString();
+  EXPECT_EQ(played.value().read.events, test_scores::HeldFields({{20, 1, false, true},
+                                                                 {22, 1, false, true},
+                                                                 {24, 1, false, true},
+                                                                 {25, 2},
+                                                                 {27, 2, false, true},
+                                                                 {29, 2, false, true},
+                                                                 {27, 2, false, true},
+                                                                 {25, 2, true},
+                                                                 {24, 1},
+                                                                 {22, 3}}));
+  const ScoreProperties& p = played.value().read.properties;
+  EXPECT_EQ(p.metre, (Metre{4, 4}));
+  EXPECT_EQ(p.pickup, Fraction(0));
+  EXPECT_EQ(p.title, "Canzone");  // the sequence name
+  EXPECT_NEAR(p.tempo, 90, 0.01);  // the first tempo
+  EXPECT_EQ(p.program, 73);        // the first program
+  EXPECT_EQ(played.value().report.movedOnsets, 4);
+}
+
 // Hostile and broken files: never a crash, always a reason, never events.
 void ExpectRefused(const QByteArray& bytes, const char* reasonPart, const char* what) {
   const Result<ImportedMelody> r = ImportMidi(bytes);

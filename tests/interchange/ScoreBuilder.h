@@ -21,6 +21,27 @@ inline std::vector<ScoreFields> Fields(const std::vector<KeyAndDuration>& events
   return fields;
 }
 
+// An event as (key, duration index, dotted, triplet member, tied to the next).
+struct Held {
+  int key;
+  int duration;
+  bool dotted = false;
+  bool triplet = false;
+  bool tied = false;
+};
+
+inline std::vector<ScoreFields> HeldFields(const std::vector<Held>& events) {
+  std::vector<ScoreFields> fields;
+  for (const Held& e : events) {
+    ScoreFields f = e.key ? NoteFields(e.key, e.duration) : RestFields(e.duration);
+    f.extras.dots = e.dotted ? 1 : 0;
+    f.extras.tuplet = e.triplet ? 3 : 0;
+    f.extras.tieToNext = e.tied;
+    fields.push_back(f);
+  }
+  return fields;
+}
+
 inline void FillFields(ScoreEventStore& store, const std::vector<ScoreFields>& fields) {
   store.ClearEvents();
   testing::AppendAll(store, fields);
