@@ -29,26 +29,41 @@ struct Segment {  // a stretch of the grid where one note, or none, sounds
 };
 
 // The grid of each quarter of the file: sixteenths, or triplet eighths for the
-// quarters whose onsets and ends lie nearer to those.
+// quarters whose onsets and ends lie nearer to those. One onset between triplet
+// places is not enough (it is more often a sixteenth played late): a triplet
+// quarter has two, or one and another in the quarter it makes a half with
+// (quarter triplets).
 class BeatGrid {
  public:
   BeatGrid(const std::vector<TimedNote>& notes, int ticksPerQuarter) : tpq_(ticksPerQuarter) {
     // Distances to each grid, in 1/(12 tpq) of a quarter, weighed: onsets twice.
-    std::map<int64_t, std::pair<int64_t, int64_t>> distance;
-    const auto weigh = [&](int64_t tick, int64_t weight) {
+    struct Fit {
+      int64_t sixteenths = 0;
+      int64_t triplets = 0;
+      int tripletOnsets = 0;  // onsets nearer to a triplet place inside the quarter
+    };
+    std::map<int64_t, Fit> fits;
+    const auto weigh = [&](int64_t tick, bool onset) {
       const int64_t beat = tick / tpq_;
       const int64_t f = tick - beat * tpq_;
       if (f == 0) return;
-      std::pair<int64_t, int64_t>& d = distance[beat];
-      d.first += weight * std::abs(12 * f - Nearest(f, 4) * 3 * tpq_);
-      d.second += weight * std::abs(12 * f - Nearest(f, 3) * 4 * tpq_);
+      Fit& fit = fits[beat];
+      const int64_t sixteenths = std::abs(12 * f - Nearest(f, 4) * 3 * tpq_);
+      const int64_t triplets = std::abs(12 * f - Nearest(f, 3) * 4 * tpq_);
+      fit.sixteenths += (onset ? 2 : 1) * sixteenths;
+      fit.triplets += (onset ? 2 : 1) * triplets;
+      const int64_t place = Nearest(f, 3);
+      if (onset && place > 0 && place < 3 && triplets < sixteenths) ++fit.tripletOnsets;
     };
     for (const TimedNote& n : notes) {
-      weigh(n.start, 2);
-      weigh(n.end, 1);
+      weigh(n.start, true);
+      weigh(n.end, false);
     }
-    for (const auto& [beat, d] : distance)
-      if (d.second < d.first) triplet_.insert(beat);
+    for (const auto& [beat, fit] : fits) {
+      if (fit.triplets >= fit.sixteenths || fit.tripletOnsets == 0) continue;
+      const auto pair = fits.find(beat ^ 1);
+      if (fit.tripletOnsets >= 2 || (pair != fits.end() && pair->second.tripletOnsets > 0)) triplet_.insert(beat);
+    }
   }
 
   // The nearest grid point to `tick`, in units.

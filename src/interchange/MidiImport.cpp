@@ -85,6 +85,16 @@ std::array<ChannelNotes, kChannels> CollectNotes(smf_track_t* track, int64_t* en
   return channels;
 }
 
+// A track name as a title; none for the names writers put in place of one,
+// this program's export among them ("Untitled", "<No Title>").
+QString TitleOrNone(const QString& name) {
+  const QString title = name.trimmed();
+  if (title.compare(QLatin1String("Untitled"), Qt::CaseInsensitive) == 0 ||
+      title.compare(QLatin1String("<No Title>"), Qt::CaseInsensitive) == 0)
+    return {};
+  return title;
+}
+
 }  // namespace
 
 Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportChoice& choice) {
@@ -165,6 +175,7 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
       barLength = metre.BarLength();
   if (const std::optional<MidiPickup> pickup = FindMidiPickup(notes.notes, file.ticksPerQuarter, barLength)) {
     result.pickup = pickup->length;
+    result.report.pickupFromRests = true;
     notes.end = 0;  // the last bar ends with the last note
     for (TimedNote& n : notes.notes) {
       n.start = std::max<int64_t>(0, n.start - pickup->leadingTicks);
@@ -198,8 +209,8 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   result.hasKey = file.hasKey;
   result.microsecondsPerQuarter = file.microsecondsPerQuarter;
   // The sequence name (the first track's), else the melody track's name.
-  result.title = !file.trackNames.empty() && !file.trackNames.front().isEmpty() ? file.trackNames.front()
-                                                                                 : taken.trackName;
+  result.title = !file.trackNames.empty() ? TitleOrNone(file.trackNames.front()) : QString();
+  if (result.title.isEmpty()) result.title = TitleOrNone(taken.trackName);
 
   ImportReport& report = result.report;
   report.format = ImportReport::Format::Midi;

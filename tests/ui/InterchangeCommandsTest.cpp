@@ -70,22 +70,20 @@ TEST_F(InterchangeCommands, OpenImportsAMidiFileUnnamedAndModified) {
   EXPECT_EQ(editor->Store().Modified, 0);
 }
 
-TEST_F(InterchangeCommands, ImportSaysHowManyNotesWereShortenedAndMoved) {
+TEST_F(InterchangeCommands, ImportSaysWhatItTookAndHowManyNotesWereMoved) {
   struct Case {
     const char* what;
     QByteArray file;
     QStringList parts;  // of the one notice; none for no notice
   };
-  test_scores::TrackBytes shortened;  // a quarter and a sixteenth: a quarter, then a rest
-  shortened.Event(0, {0x90, 60, 64}).Event(300, {0x80, 60, 0}).End();
+  test_scores::TrackBytes tied;  // a quarter tied to a sixteenth: nothing changed
+  tied.Event(0, {0x90, 60, 64}).Event(300, {0x80, 60, 0}).End();
   test_scores::TrackBytes moved;  // C2 and C8: both moved by octaves
   moved.Event(0, {0x90, 36, 64}).Event(240, {0x80, 36, 0}).Event(0, {0x90, 108, 64}).Event(240, {0x80, 108, 0}).End();
   const Case cases[] = {
-      {"one shortened", test_scores::MidiFile(0, 240, {shortened}), {"1 nota è stata accorciata"}},
+      {"one tied", test_scores::MidiFile(0, 240, {tied}), {"è stato importato: la traccia 1, canale 1."}},
       {"two moved", test_scores::MidiFile(0, 240, {moved}), {"2 note", "sono state spostate di ottava"}},
-      {"both, in one notice",
-       FixtureMidi("overlaps_480.mid"),
-       {"1 nota è stata accorciata", "2 note", "spostate di ottava", "both.mid"}},
+      {"both, in one notice", FixtureMidi("overlaps_480.mid"), {"2 note", "spostate di ottava", "both.mid"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
