@@ -31,7 +31,7 @@ struct ImportReport {
   int droppedVoiceNotes = 0;  // MusicXML: notes of other voices and staves of the part
   int droppedParts = 0;       // MusicXML: other parts
   int droppedLyrics = 0;      // MusicXML: syllables of other verses (the first verse is kept)
-  int droppedHarmonies = 0;   // MusicXML: chord symbols, not kept
+  int droppedHarmonies = 0;   // MusicXML: chord symbols the editor cannot write, or over no note
   QString unshownMetre;       // a metre the editor does not offer ("5/8"): the score has none
 
   // MIDI: the rests before an upbeat were left out, a pickup bar instead.
