@@ -85,6 +85,22 @@ std::array<ChannelNotes, kChannels> CollectNotes(smf_track_t* track, int64_t* en
   return channels;
 }
 
+// The length of a bar of the file's metre when the editor offers it, else zero.
+Fraction OfferedBarLength(const CheckedMidiFile& file) {
+  for (const Metre& metre : kOfferedMetres)
+    if (!metre.IsNone() && metre.beats == file.timeNumerator && metre.beatUnit == file.timeDenominator)
+      return metre.BarLength();
+  return {};
+}
+
+// The notes `ticks` earlier, none before the start.
+void TakeOff(int64_t ticks, std::vector<TimedNote>& notes) {
+  for (TimedNote& n : notes) {
+    n.start = std::max<int64_t>(0, n.start - ticks);
+    n.end = std::max<int64_t>(n.start, n.end - ticks);
+  }
+}
+
 // A track name as a title; none for the names writers put in place of one,
 // this program's export among them ("Untitled", "<No Title>").
 QString TitleOrNone(const QString& name) {
@@ -169,18 +185,12 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   Notes& notes = candidateNotes[static_cast<size_t>(chosen)];
   // Bar lines where the file's metre puts them, when the editor offers it; an
   // upbeat opened with rests becomes a pickup bar.
-  Fraction barLength;
-  for (const Metre& metre : kOfferedMetres)
-    if (!metre.IsNone() && metre.beats == file.timeNumerator && metre.beatUnit == file.timeDenominator)
-      barLength = metre.BarLength();
+  const Fraction barLength = OfferedBarLength(file);
   if (const std::optional<MidiPickup> pickup = FindMidiPickup(notes.notes, file.ticksPerQuarter, barLength)) {
     result.pickup = pickup->length;
     result.report.pickupFromRests = true;
     notes.end = 0;  // the last bar ends with the last note
-    for (TimedNote& n : notes.notes) {
-      n.start = std::max<int64_t>(0, n.start - pickup->leadingTicks);
-      n.end = std::max<int64_t>(n.start, n.end - pickup->leadingTicks);
-    }
+    TakeOff(pickup->leadingTicks, notes.notes);
   }
   Result<ReducedMelody> melody =
       ReduceToMelody(std::move(notes.notes), file.ticksPerQuarter, notes.end, barLength, result.pickup);

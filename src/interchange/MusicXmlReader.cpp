@@ -257,6 +257,14 @@ class MelodyReader {
     if (!chord.isEmpty()) pendingChord_ = chord;
   }
 
+  // The chord symbol read before a note stands over it; over a rest it has no
+  // note to stand on and is counted.
+  void TakeChordSymbol(MelodyNote& note) {
+    if (note.rest && !pendingChord_.isEmpty()) ++melody_.harmonies;
+    if (!note.rest) note.chord = pendingChord_;
+    pendingChord_.clear();
+  }
+
   void ReadAttributes() {
     const bool hadKey = melody_.hasKey;
     while (xml_.readNextStartElement()) {
@@ -544,10 +552,7 @@ class MelodyReader {
     }
     if (cue || duration.num == 0) return;  // cue notes are not played
     melody_.lyrics += std::max(lyrics - 1, 0);
-    // Over a rest a chord symbol has no note to stand on: counted.
-    if (note.rest && !pendingChord_.isEmpty()) ++melody_.harmonies;
-    if (!note.rest) note.chord = pendingChord_;
-    pendingChord_.clear();
+    TakeChordSymbol(note);
     note.onset = onset;
     note.duration = duration;
     note.measure = measureIndex_;
