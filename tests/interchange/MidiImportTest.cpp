@@ -300,6 +300,11 @@ TEST(MidiImport, DottedValuesTripletsTiesAndAnUpbeatComeBackAsWritten) {
   EXPECT_EQ(j.metre, (Metre{6, 8}));
   EXPECT_EQ(j.pickup, Fraction(1, 8));
   EXPECT_EQ(j.title, "Giga");  // no sequence name: the track's
+  EXPECT_TRUE(
+      ImportNotice(jig.value().report, QStringLiteral("giga.mid")).contains(QStringLiteral("battuta in levare")));
+  EXPECT_TRUE(
+      ImportSummaryLines(jig.value().report)
+          .contains(QStringLiteral("the rests before the first note left out: the melody begins with a pickup bar")));
   EXPECT_EQ(jig.value().report.shortenedNotes, 0);
 
   const Result<OpenedScore> played = open("triplets_480.mid");
