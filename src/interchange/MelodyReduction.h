@@ -21,7 +21,7 @@ struct TimedNote {
 
 struct ReducedMelody {
   std::vector<ScoreFields> events;  // at most ScoreEventStore::kCapacity
-  int shortenedNotes = 0;           // notes whose length no values hold, rounded
+  int shortenedNotes = 0;           // none: every length on the grid is held, tied where need be
   int movedNotes = 0;               // notes moved by octaves into F3..E6
   int droppedChordNotes = 0;        // notes under a higher one for all their length
   int mergedGraceNotes = 0;         // notes too short for the grid, at the onset of another
