@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "app/Editor.h"
+#include "app/MidiTrackQuestion.h"
 #include "interchange/ExportFileName.h"
 #include "interchange/ImportReport.h"
 #include "interchange/LilyPondWriter.h"
@@ -218,16 +219,23 @@ Status DocumentCommands::OpenScore() {
                             scoreDialogFileName_};
   const std::optional<QString> chosen = platform_.ChooseOpenFile(request);
   if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
-  Status opened = OpenScoreFile(*chosen);
+  Status opened = OpenScoreFile(*chosen, /*askMidiTrack=*/true);
   if (!opened) platform_.ShowNotice(opened.reason());
   return opened;
 }
 
-Status DocumentCommands::OpenScoreFile(const QString& path) {
+Status DocumentCommands::OpenScoreFile(const QString& path, bool askMidiTrack) {
   // The score dialog offers this name next time, and the exports derive their
   // suggestions from it, whether or not the file can be read; for a MIDI file
   // it is the score file name next to it.
-  const Result<OpenedScore> read = ReadScoreOrMidiFile(path);
+  Result<OpenedScore> read = ReadScoreOrMidiFile(path);
+  if (askMidiTrack && read && read.value().midiCandidates.size() > 1) {
+    const std::optional<MidiImportChoice> choice = AskMidiTrack(platform_, read.value());
+    if (!choice) return {};  // cancelled: the score stays as it was
+    const MelodyCandidate& proposed = read.value().midiCandidates[static_cast<size_t>(read.value().midiChosen)];
+    if (choice->track != proposed.track || choice->channel != proposed.channel)
+      read = ReadScoreOrMidiFile(path, *choice);
+  }
   const bool midi = read ? read.value().fromMidi : IsImportFailure(read.code());
   scoreDialogFileName_ = midi ? ScoreNameAfterImport(path) : path;
   if (!read) {

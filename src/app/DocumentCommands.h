@@ -39,7 +39,9 @@ class DocumentCommands {
   // Opens a score file, or imports a MIDI file, without a dialog (command line);
   // on failure the message for the user, and the score is unchanged. An import
   // leaves the score unnamed and modified, with a notice of what it changed.
-  Status OpenScoreFile(const QString& path);
+  // With `askMidiTrack` (File ▸ Open) a MIDI file of several candidate tracks
+  // asks which is the melody (MidiTrackQuestion.h); cancelled, nothing opens.
+  Status OpenScoreFile(const QString& path, bool askMidiTrack = false);
 
   const QString& LastScoreFileName() const { return scoreDialogFileName_; }
   // The name of the file the score was read from only in part (the score is

@@ -30,11 +30,6 @@ namespace pentara {
 
 namespace {
 
-// "1 note was" or "N notes were".
-QString NotesWere(int count) {
-  return count == 1 ? QStringLiteral("1 note was") : QStringLiteral("%1 notes were").arg(count);
-}
-
 // Reads a score file or imports a MIDI file as Open does, without drawing;
 // refuses a score that reads only in part, since nothing may be written from
 // half a score. What an import changed is printed, and the export goes on.
@@ -70,12 +65,10 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack) {
                     .arg(native)
                     .arg(opened.read.stopLine));
   }
-  if (opened.shortenedNotes > 0) {
-    PrintError(QStringLiteral("\"%1\": %2 shortened to the longest value that fits, with rests after.")
-                   .arg(native, NotesWere(opened.shortenedNotes)));
-  }
-  if (opened.movedNotes > 0) {
-    PrintError(QStringLiteral("\"%1\": %2 moved by octaves into F3..E6.").arg(native, NotesWere(opened.movedNotes)));
+  // What an import took and changed, a line each.
+  if (opened.fromMidi) {
+    for (const QString& line : ImportSummaryLines(opened.report))
+      PrintError(QStringLiteral("\"%1\": %2").arg(native, line));
   }
   return read.take().read;
 }

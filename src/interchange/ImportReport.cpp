@@ -56,8 +56,13 @@ QString ImportNotice(const ImportReport& r, const QString& fileName) {
   if (midi) {
     Count(lines, r.graceNotes, "1 abbellimento è stato unito alla nota seguente.",
           "%1 abbellimenti sono stati uniti alla nota seguente.");
-    Count(lines, r.movedOnsets, "1 nota che iniziava fuori dalla griglia delle semicrome è stata spostata.",
-          "%1 note che iniziavano fuori dalla griglia delle semicrome sono state spostate.");
+    Count(lines, r.movedOnsets,
+          "1 nota che iniziava fuori dalla griglia delle semicrome o delle terzine è stata spostata.",
+          "%1 note che iniziavano fuori dalla griglia delle semicrome o delle terzine sono state spostate.");
+    if (r.pickupFromRests)
+      lines << QStringLiteral(
+          "Le pause prima della prima nota sono state tolte: la melodia inizia con una battuta in "
+          "levare.");
   } else {
     Count(lines, r.graceNotes, "1 abbellimento è stato tralasciato.", "%1 abbellimenti sono stati tralasciati.");
     Count(lines, r.approximatedNotes,
@@ -97,7 +102,9 @@ QStringList ImportSummaryLines(const ImportReport& r) {
   count(r.droppedVoiceNotes, "%1 note(s) of other voices left out");
   count(r.droppedChordNotes, "%1 chord note(s) left out (the top note kept)");
   count(r.graceNotes, midi ? "%1 grace note(s) merged into the next note" : "%1 grace note(s) left out");
-  count(r.movedOnsets, "%1 onset(s) moved onto the sixteenth grid");
+  count(r.movedOnsets, "%1 onset(s) moved onto the grid of sixteenths or triplets");
+  if (r.pickupFromRests)
+    lines << QStringLiteral("the rests before the first note left out: the melody begins with a pickup bar");
   count(r.approximatedNotes, "%1 length(s) no values show rounded to the sixteenth");
   count(r.shortenedNotes, "%1 note(s) shortened to the longest value that fits, with rests after");
   count(r.movedNotes, "%1 note(s) moved by octaves into F3..E6");

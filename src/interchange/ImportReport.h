@@ -26,13 +26,16 @@ struct ImportReport {
   int movedNotes = 0;         // moved by octaves into F3..E6
   int droppedChordNotes = 0;  // chords reduced to their top note
   int graceNotes = 0;         // MIDI: merged into the next note; MusicXML: before no note, left out
-  int movedOnsets = 0;        // MIDI: onsets moved onto the sixteenth grid
+  int movedOnsets = 0;        // MIDI: onsets moved onto the grid of sixteenths or triplets
   int approximatedNotes = 0;  // MusicXML: lengths no values show (tuplets other than triplets, double dots), rounded
   int droppedVoiceNotes = 0;  // MusicXML: notes of other voices and staves of the part
   int droppedParts = 0;       // MusicXML: other parts
   int droppedLyrics = 0;      // MusicXML: syllables of other verses (the first verse is kept)
-  int droppedHarmonies = 0;   // MusicXML: chord symbols, not kept
+  int droppedHarmonies = 0;   // MusicXML: chord symbols the editor cannot write, or over no note
   QString unshownMetre;       // a metre the editor does not offer ("5/8"): the score has none
+
+  // MIDI: the rests before an upbeat were left out, a pickup bar instead.
+  bool pickupFromRests = false;
 
   // How the file was read.
   int skippedStatusBytes = 0;  // MIDI: stray status bytes skipped

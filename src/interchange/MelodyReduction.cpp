@@ -2,8 +2,13 @@
 #include "interchange/MelodyReduction.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <optional>
 #include <queue>
+#include <set>
 
+#include "interchange/HeldValues.h"
 #include "model/MusicTables.h"
 #include "model/ScoreEventStore.h"
 
@@ -11,26 +16,11 @@ namespace pentara {
 
 namespace {
 
-constexpr int64_t kWhole = 16;  // sixteenths
-
-// Sixteenth nearest to `tick`, halves up.
-int64_t RoundToSixteenth(int64_t tick, int ticksPerQuarter) {
-  return (tick * 8 + ticksPerQuarter) / (2 * static_cast<int64_t>(ticksPerQuarter));
-}
-
-// Number of the five values it takes to fill `sixteenths`, largest first.
-int64_t FewestValuesCount(int64_t sixteenths) {
-  int64_t count = sixteenths / kWhole;
-  for (int64_t rest = sixteenths % kWhole; rest != 0; rest &= rest - 1) ++count;
-  return count;
-}
-
-// Largest duration index whose value is at most `sixteenths` (at least 1).
-int LargestFitting(int64_t sixteenths) {
-  int d = kDurationCount - 1;
-  while (d > 0 && (int64_t{1} << d) > sixteenths) --d;
-  return d;
-}
+// Positions and lengths on the grid are in 1/48 of a whole note: a sixteenth
+// is 3, a triplet eighth 4, a quarter 12.
+constexpr int64_t kUnitsPerWhole = 48;
+constexpr int64_t kUnitsPerQuarter = 12;
+constexpr int64_t kSixteenthUnits = 3;
 
 struct Segment {  // a stretch of the grid where one note, or none, sounds
   int64_t start;
@@ -38,29 +28,163 @@ struct Segment {  // a stretch of the grid where one note, or none, sounds
   int note;  // index into the rounded notes, -1 for silence
 };
 
+// The grid of each quarter of the file: sixteenths, or triplet eighths for the
+// quarters whose onsets and ends lie nearer to those. One onset between triplet
+// places is not enough (it is more often a sixteenth played late): a triplet
+// quarter has two, or one and another in the quarter it makes a half with
+// (quarter triplets).
+class BeatGrid {
+ public:
+  BeatGrid(const std::vector<TimedNote>& notes, int ticksPerQuarter) : tpq_(ticksPerQuarter) {
+    // Distances to each grid, in 1/(12 tpq) of a quarter, weighed: onsets twice.
+    struct Fit {
+      int64_t sixteenths = 0;
+      int64_t triplets = 0;
+      int tripletOnsets = 0;  // onsets nearer to a triplet place inside the quarter
+    };
+    std::map<int64_t, Fit> fits;
+    const auto weigh = [&](int64_t tick, bool onset) {
+      const int64_t beat = tick / tpq_;
+      const int64_t f = tick - beat * tpq_;
+      if (f == 0) return;
+      Fit& fit = fits[beat];
+      const int64_t sixteenths = std::abs(12 * f - Nearest(f, 4) * 3 * tpq_);
+      const int64_t triplets = std::abs(12 * f - Nearest(f, 3) * 4 * tpq_);
+      fit.sixteenths += (onset ? 2 : 1) * sixteenths;
+      fit.triplets += (onset ? 2 : 1) * triplets;
+      const int64_t place = Nearest(f, 3);
+      if (onset && place > 0 && place < 3 && triplets < sixteenths) ++fit.tripletOnsets;
+    };
+    for (const TimedNote& n : notes) {
+      weigh(n.start, true);
+      weigh(n.end, false);
+    }
+    for (const auto& [beat, fit] : fits) {
+      if (fit.triplets >= fit.sixteenths || fit.tripletOnsets == 0) continue;
+      const auto pair = fits.find(beat ^ 1);
+      if (fit.tripletOnsets >= 2 || (pair != fits.end() && pair->second.tripletOnsets > 0)) triplet_.insert(beat);
+    }
+  }
+
+  // The nearest grid point to `tick`, in units.
+  int64_t Round(int64_t tick) const {
+    const int64_t beat = tick / tpq_;
+    const int64_t steps = Steps(beat);
+    return beat * kUnitsPerQuarter + Nearest(tick - beat * tpq_, steps) * (kUnitsPerQuarter / steps);
+  }
+  bool OnGrid(int64_t tick) const {
+    const int64_t beat = tick / tpq_;
+    return ((tick - beat * tpq_) * Steps(beat)) % tpq_ == 0;
+  }
+  // One step of the grid of the quarter holding `units`.
+  int64_t StepAt(int64_t units) const { return kUnitsPerQuarter / Steps(units / kUnitsPerQuarter); }
+
+ private:
+  int64_t Steps(int64_t beat) const { return triplet_.count(beat) != 0 ? 3 : 4; }
+  // The nearest of `steps` points per quarter to `f` ticks into it, halves up.
+  int64_t Nearest(int64_t f, int64_t steps) const { return (2 * steps * f + tpq_) / (2 * tpq_); }
+
+  int64_t tpq_;
+  std::set<int64_t> triplet_;
+};
+
+// The plain values, largest first, of a whole number of sixteenths: rests are
+// written so, as engraving writes them.
+void AddPlainValues(int64_t sixteenths, std::vector<HeldValue>& out) {
+  constexpr int64_t kWhole = 16;
+  for (int64_t i = 0; i < sixteenths / kWhole; ++i) out.push_back({kDurationCount - 1, 0, 0});
+  for (int d = kDurationCount - 1; d >= 0; --d)
+    if ((sixteenths % kWhole) & (int64_t{1} << d)) out.push_back({d, 0, 0});
+}
+
+// True when one value holds a note of `units` from `start`: a plain or dotted
+// one, or a triplet member of a quarter or less that lies within its group
+// (three of it, from a multiple of that length).
+bool OneValueHolds(int64_t start, int64_t units) {
+  const std::optional<HeldValue> one = SingleHeldValue(Fraction(units, kUnitsPerWhole));
+  if (!one) return false;
+  if (one->tuplet == 0) return true;
+  const int64_t group = 3 * units;
+  return group <= 2 * kUnitsPerQuarter && start / group == (start + units - 1) / group;
+}
+
+// The values of a stretch of `units` from `start` inside one bar. A note is
+// the one value of that length, or else the fewest values; rests are plain
+// values. Where triplets are involved each quarter's part is written on its
+// own, so that triplet members stay within their quarter.
+void AddPieces(int64_t start, int64_t units, bool rest, std::vector<HeldValue>& out) {
+  const auto add = [&out, rest](int64_t length) {
+    if (rest && length % kSixteenthUnits == 0) {
+      AddPlainValues(length / kSixteenthUnits, out);
+      return;
+    }
+    const Fraction f(length, kUnitsPerWhole);
+    if (const std::optional<HeldValue> one = SingleHeldValue(f)) {
+      out.push_back(*one);
+      return;
+    }
+    const HeldPieces pieces = SplitIntoHeldValues(f);
+    out.insert(out.end(), pieces.pieces.begin(), pieces.pieces.end());
+  };
+  if ((start % kSixteenthUnits == 0 && units % kSixteenthUnits == 0) || (!rest && OneValueHolds(start, units))) {
+    add(units);
+    return;
+  }
+  const int64_t end = start + units;
+  const int64_t firstQuarter = std::min(end, (start / kUnitsPerQuarter + 1) * kUnitsPerQuarter);
+  const int64_t lastQuarter = std::max(firstQuarter, end / kUnitsPerQuarter * kUnitsPerQuarter);
+  if (firstQuarter > start) add(firstQuarter - start);
+  if (lastQuarter > firstQuarter) add(lastQuarter - firstQuarter);
+  if (end > lastQuarter) add(end - lastQuarter);
+}
+
 class EventSink {
  public:
-  explicit EventSink(ReducedMelody& r) : r_(r) {}
+  EventSink(ReducedMelody& r, int64_t barUnits, int64_t pickupUnits)
+      : r_(r), barUnits_(barUnits), pickupUnits_(pickupUnits) {}
   // False once the score would hold more than its capacity.
-  bool Rests(int64_t sixteenths) {
-    if (!Reserve(FewestValuesCount(sixteenths))) return false;
-    for (int64_t i = 0; i < sixteenths / kWhole; ++i) r_.events.push_back(RestFields(kDurationCount - 1));
-    for (int d = kDurationCount - 1; d >= 0; --d)
-      if ((sixteenths % kWhole) & (int64_t{1} << d)) r_.events.push_back(RestFields(d));
+  bool Rests(int64_t start, int64_t end) {
+    std::vector<HeldValue> values;
+    if (!Values(start, end, true, values)) return false;
+    for (const HeldValue& v : values) r_.events.push_back(WithValue(RestFields(v.duration), v, false));
     return true;
   }
-  bool Note(int key, int64_t sixteenths) {
-    const int d = LargestFitting(sixteenths);
-    if (!Reserve(1)) return false;
-    r_.events.push_back(NoteFields(key, d));
-    const int64_t remainder = sixteenths - (int64_t{1} << d);
-    if (remainder > 0) ++r_.shortenedNotes;
-    return Rests(remainder);
+  bool Note(int key, int64_t start, int64_t end) {
+    std::vector<HeldValue> values;
+    if (!Values(start, end, false, values)) return false;
+    for (size_t i = 0; i < values.size(); ++i)
+      r_.events.push_back(WithValue(NoteFields(key, values[i].duration), values[i], i + 1 < values.size()));
+    return true;
   }
 
  private:
-  bool Reserve(int64_t count) { return static_cast<int64_t>(r_.events.size()) + count <= ScoreEventStore::kCapacity; }
+  static ScoreFields WithValue(ScoreFields f, const HeldValue& v, bool tied) {
+    f.extras.dots = v.dots;
+    f.extras.tuplet = v.tuplet;
+    f.extras.tieToNext = tied;
+    return f;
+  }
+  // The next bar line after `at`, or `end` when there is none before it.
+  int64_t BarLineAfter(int64_t at, int64_t end) const {
+    if (barUnits_ <= 0) return end;
+    if (at < pickupUnits_) return std::min(end, pickupUnits_);
+    return std::min(end, pickupUnits_ + ((at - pickupUnits_) / barUnits_ + 1) * barUnits_);
+  }
+  bool Values(int64_t start, int64_t end, bool rest, std::vector<HeldValue>& values) const {
+    // A stretch of more whole notes than a score holds events needs no making.
+    const int64_t room = ScoreEventStore::kCapacity - static_cast<int64_t>(r_.events.size());
+    if ((end - start) / kUnitsPerWhole > room) return false;
+    for (int64_t at = start; at < end;) {
+      const int64_t to = BarLineAfter(at, end);
+      AddPieces(at, to - at, rest, values);
+      if (static_cast<int64_t>(values.size()) > room) return false;
+      at = to;
+    }
+    return true;
+  }
   ReducedMelody& r_;
+  int64_t barUnits_;
+  int64_t pickupUnits_;
 };
 
 // Notes sorted by onset. A note that lasts a little into the next onset, less
@@ -96,21 +220,23 @@ int KeyForMidiNote(int midiNote, bool* moved) {
   return key;
 }
 
-Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter, int64_t endTick) {
+Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter, int64_t endTick,
+                                     Fraction barLength, Fraction pickup) {
   if (ticksPerQuarter <= 0) return Fail(QStringLiteral("la risoluzione del file (tick per semiminima) non è valida"));
   ReducedMelody result;
   std::stable_sort(notes.begin(), notes.end(),
                    [](const TimedNote& a, const TimedNote& b) { return a.start < b.start; });
   TrimLegato(notes, ticksPerQuarter);
-  // Onto the sixteenth grid. A note that rounds to no length is a grace note
-  // when another note begins at the same sixteenth; it is merged into that
-  // note. Any other keeps one sixteenth.
+  // Onto the grid of each quarter. A note that rounds to no length is a grace
+  // note when another note begins at the same point; it is merged into that
+  // note. Any other keeps one step of its grid.
+  const BeatGrid grid(notes, ticksPerQuarter);
   std::vector<bool> offGrid;
   offGrid.reserve(notes.size());
   for (TimedNote& n : notes) {
-    offGrid.push_back((n.start * 4) % ticksPerQuarter != 0);
-    n.start = RoundToSixteenth(n.start, ticksPerQuarter);
-    n.end = RoundToSixteenth(n.end, ticksPerQuarter);
+    offGrid.push_back(!grid.OnGrid(n.start));
+    n.start = grid.Round(n.start);
+    n.end = grid.Round(n.end);
   }
   {
     std::vector<TimedNote> kept;
@@ -131,7 +257,7 @@ Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQ
           ++result.mergedGraceNotes;
           continue;
         }
-        n.end = n.start + 1;
+        n.end = n.start + grid.StepAt(n.start);
       }
       kept.push_back(n);
       keptOffGrid.push_back(offGrid[i]);
@@ -139,7 +265,7 @@ Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQ
     notes = std::move(kept);
     offGrid = std::move(keptOffGrid);
   }
-  const int64_t end = RoundToSixteenth(std::max<int64_t>(endTick, 0), ticksPerQuarter);
+  const int64_t end = grid.Round(std::max<int64_t>(endTick, 0));
 
   // Sweep over the onsets and ends: between two of them the highest sounding
   // note stays the same. The queue holds the notes begun so far, best on top;
@@ -186,15 +312,16 @@ Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQ
       ++result.movedOnsets;
   }
 
-  EventSink sink(result);
+  const int64_t barUnits = (barLength * Fraction(kUnitsPerWhole)).Scaled(1);
+  EventSink sink(result, barUnits, barUnits > 0 ? (pickup * Fraction(kUnitsPerWhole)).Scaled(1) : 0);
   for (const Segment& s : segments) {
     bool fits = true;
     if (s.note < 0) {
-      fits = sink.Rests(s.end - s.start);
+      fits = sink.Rests(s.start, s.end);
     } else {
       bool moved = false;
       const int key = KeyForMidiNote(notes[static_cast<size_t>(s.note)].midiNote, &moved);
-      fits = sink.Note(key, s.end - s.start);
+      fits = sink.Note(key, s.start, s.end);
       if (moved) ++result.movedNotes;
     }
     if (!fits) {

@@ -11,6 +11,8 @@
 
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiFileCheck.h"
+#include "interchange/MidiPickup.h"
+#include "model/ScoreProperties.h"
 #include "model/Spelling.h"
 
 namespace pentara {
@@ -81,6 +83,32 @@ std::array<ChannelNotes, kChannels> CollectNotes(smf_track_t* track, int64_t* en
     for (std::vector<size_t>& open : channel.open)
       for (const size_t n : open) channel.notes[n].end = *endTick;
   return channels;
+}
+
+// The length of a bar of the file's metre when the editor offers it, else zero.
+Fraction OfferedBarLength(const CheckedMidiFile& file) {
+  for (const Metre& metre : kOfferedMetres)
+    if (!metre.IsNone() && metre.beats == file.timeNumerator && metre.beatUnit == file.timeDenominator)
+      return metre.BarLength();
+  return {};
+}
+
+// The notes `ticks` earlier, none before the start.
+void TakeOff(int64_t ticks, std::vector<TimedNote>& notes) {
+  for (TimedNote& n : notes) {
+    n.start = std::max<int64_t>(0, n.start - ticks);
+    n.end = std::max<int64_t>(n.start, n.end - ticks);
+  }
+}
+
+// A track name as a title; none for the names writers put in place of one,
+// this program's export among them ("Untitled", "<No Title>").
+QString TitleOrNone(const QString& name) {
+  const QString title = name.trimmed();
+  if (title.compare(QLatin1String("Untitled"), Qt::CaseInsensitive) == 0 ||
+      title.compare(QLatin1String("<No Title>"), Qt::CaseInsensitive) == 0)
+    return {};
+  return title;
 }
 
 }  // namespace
@@ -155,7 +183,17 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   }
   const MelodyCandidate& taken = result.candidates[static_cast<size_t>(chosen)];
   Notes& notes = candidateNotes[static_cast<size_t>(chosen)];
-  Result<ReducedMelody> melody = ReduceToMelody(std::move(notes.notes), file.ticksPerQuarter, notes.end);
+  // Bar lines where the file's metre puts them, when the editor offers it; an
+  // upbeat opened with rests becomes a pickup bar.
+  const Fraction barLength = OfferedBarLength(file);
+  if (const std::optional<MidiPickup> pickup = FindMidiPickup(notes.notes, file.ticksPerQuarter, barLength)) {
+    result.pickup = pickup->length;
+    result.report.pickupFromRests = true;
+    notes.end = 0;  // the last bar ends with the last note
+    TakeOff(pickup->leadingTicks, notes.notes);
+  }
+  Result<ReducedMelody> melody =
+      ReduceToMelody(std::move(notes.notes), file.ticksPerQuarter, notes.end, barLength, result.pickup);
   if (!melody) return refuse(melody.reason());
   const ReducedMelody& reduced = melody.value();
   result.events = std::move(melody.value().events);
@@ -180,6 +218,9 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   result.keyFifths = file.keyFifths;
   result.hasKey = file.hasKey;
   result.microsecondsPerQuarter = file.microsecondsPerQuarter;
+  // The sequence name (the first track's), else the melody track's name.
+  result.title = !file.trackNames.empty() ? TitleOrNone(file.trackNames.front()) : QString();
+  if (result.title.isEmpty()) result.title = TitleOrNone(taken.trackName);
 
   ImportReport& report = result.report;
   report.format = ImportReport::Format::Midi;

@@ -2,7 +2,7 @@
 #pragma once
 // Reads a Standard MIDI File into Pentara's events: the melody's track and
 // channel (proposed as MelodyTrackChoice.h says, or chosen), reduced to one voice
-// of the five values on the keyboard's keys (see MelodyReduction.h). The file is parsed with libsmf after its chunk
+// on the keyboard's keys, in the file's metre (see MelodyReduction.h). The file is parsed with libsmf after its chunk
 // structure has been checked (see MidiFileCheck.h).
 #include <QByteArray>
 #include <QString>
@@ -10,6 +10,7 @@
 
 #include "interchange/ImportReport.h"
 #include "interchange/MelodyTrackChoice.h"
+#include "model/Fraction.h"
 #include "model/Result.h"
 #include "model/ScoreFile.h"
 
@@ -32,6 +33,8 @@ struct ImportedMelody {
   int keyFifths = 0;
   bool hasKey = false;
   int microsecondsPerQuarter = 0;
+  Fraction pickup;  // a pickup bar found (MidiPickup.h), 0 when none
+  QString title;    // the sequence name, else the melody track's name
 };
 
 // Which melody to take: by default the proposed one; a track number (1-based)

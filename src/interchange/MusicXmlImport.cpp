@@ -219,6 +219,7 @@ class ScoreSink {
                        : s == QLatin1String("end")    ? Syllabic::kEnd
                                                       : Syllabic::kSingle;
     }
+    if (spelledAs) first.chord = spelledAs->chord.toStdString();  // the chord symbol over the first
     for (size_t i = 0; i < values.size(); ++i) {
       ScoreFields f = NoteFields(key, values[i].duration);
       f.extras = i == 0 ? first : spelling;
@@ -344,6 +345,7 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
   p.title = melody.title.toStdString();
   p.composer = melody.composer.toStdString();
   if (melody.quartersPerMinute > 0) p.tempo = std::clamp(melody.quartersPerMinute, 30.0, 300.0);
+  if (melody.program >= 0) p.program = melody.program;
   if (melody.timeBeats > 0 && p.metre.IsNone())
     report.unshownMetre = QStringLiteral("%1/%2").arg(melody.timeBeats).arg(melody.timeBeatType);
   return result;

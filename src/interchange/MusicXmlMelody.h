@@ -47,6 +47,7 @@ struct MelodyNote {
   QString lyric;
   QString syllabic;
   bool lyricExtend = false;
+  QString chord;  // the chord symbol over the note, as the editor writes it ("F#m7")
 
   int MidiNote() const;  // rounded to the nearest semitone
 };
@@ -65,6 +66,7 @@ struct MusicXmlMelody {
   int timeBeatType = 0;
   WholeFraction pickup;          // length of a first measure shorter than the metre, 0 when none
   double quartersPerMinute = 0;  // the first tempo, 0 when none
+  int program = -1;              // General MIDI 0..127 of the part's instrument, -1 when none
 
   // What the first voice of the first part leaves out.
   int chordNotes = 0;       // notes under a chord's top note
@@ -72,7 +74,7 @@ struct MusicXmlMelody {
   int otherVoiceNotes = 0;  // notes of other voices and staves of the part
   int otherParts = 0;
   int lyrics = 0;     // syllables on the voice's notes beyond the first of each
-  int harmonies = 0;  // chord symbols of the part
+  int harmonies = 0;  // chord symbols the editor cannot write, or over no note
 };
 
 }  // namespace pentara

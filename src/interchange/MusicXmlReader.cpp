@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numeric>
 
+#include "interchange/MusicXmlHarmony.h"
+
 namespace pentara {
 
 namespace {
@@ -90,6 +92,7 @@ class MelodyReader {
     if (!failure_.isEmpty()) return refuse(failure_);
     if (!sawPart_) return refuse(QStringLiteral("il file MusicXML non contiene nessuna parte"));
     melody_.otherParts = std::max(partCount_ - 1, 0);
+    if (!pendingChord_.isEmpty()) ++melody_.harmonies;  // after the last note
     melody_.end = measureStart_;
     return std::move(melody_);
   }
@@ -132,9 +135,25 @@ class MelodyReader {
         while (xml_.readNextStartElement()) {
           if (xml_.name() == QLatin1String("part-name") && partCount_ == 1)
             melody_.partName = xml_.readElementText().simplified();
+          else if (xml_.name() == QLatin1String("midi-instrument") && partCount_ == 1)
+            ReadMidiInstrument();
           else
             xml_.skipCurrentElement();
         }
+      } else {
+        xml_.skipCurrentElement();
+      }
+    }
+  }
+
+  // The General MIDI program (1..128 in the file) of the first part's first
+  // instrument.
+  void ReadMidiInstrument() {
+    while (xml_.readNextStartElement()) {
+      if (xml_.name() == QLatin1String("midi-program") && melody_.program < 0) {
+        bool ok = false;
+        const int program = xml_.readElementText().trimmed().toInt(&ok);
+        if (ok && program >= 1 && program <= 128) melody_.program = program - 1;
       } else {
         xml_.skipCurrentElement();
       }
@@ -215,8 +234,7 @@ class MelodyReader {
         ReadSound();
         xml_.skipCurrentElement();
       } else if (name == QLatin1String("harmony")) {
-        ++melody_.harmonies;
-        xml_.skipCurrentElement();
+        ReadHarmony();
       } else {
         xml_.skipCurrentElement();
       }
@@ -229,6 +247,22 @@ class MelodyReader {
     }
     Advance(measureStart_, length);
     ++measureIndex_;
+  }
+
+  // A chord symbol stands over the next note of the voice; one the editor
+  // cannot write, or one that no note follows before the next, is counted.
+  void ReadHarmony() {
+    const QString chord = ReadHarmonyText(xml_);
+    if (chord.isEmpty() || !pendingChord_.isEmpty()) ++melody_.harmonies;
+    if (!chord.isEmpty()) pendingChord_ = chord;
+  }
+
+  // The chord symbol read before a note stands over it; over a rest it has no
+  // note to stand on and is counted.
+  void TakeChordSymbol(MelodyNote& note) {
+    if (note.rest && !pendingChord_.isEmpty()) ++melody_.harmonies;
+    if (!note.rest) note.chord = pendingChord_;
+    pendingChord_.clear();
   }
 
   void ReadAttributes() {
@@ -518,6 +552,7 @@ class MelodyReader {
     }
     if (cue || duration.num == 0) return;  // cue notes are not played
     melody_.lyrics += std::max(lyrics - 1, 0);
+    TakeChordSymbol(note);
     note.onset = onset;
     note.duration = duration;
     note.measure = measureIndex_;
@@ -594,6 +629,7 @@ class MelodyReader {
   bool sawPart_ = false;
   QString melodyVoice_;  // null until the first note of the first staff
   double soundTempo_ = 0;
+  QString pendingChord_;       // a chord symbol read, for the next note of the voice
   int transposeDiatonic_ = 0;  // from the written to the sounding pitch
   int transposeChromatic_ = 0;
 };

@@ -19,6 +19,8 @@ ScoreProperties MidiScoreProperties(const ImportedMelody& m) {
   if (m.hasKey) p.keyFifths = m.keyFifths;
   if (m.microsecondsPerQuarter > 0) p.tempo = std::clamp(6e7 / m.microsecondsPerQuarter, 30.0, 300.0);
   if (m.report.program >= 0) p.program = m.report.program;
+  if (!p.metre.IsNone()) p.pickup = m.pickup;
+  p.title = m.title.trimmed().toStdString();
   return p;
 }
 

@@ -5,6 +5,7 @@
 // belongs to the player (sound/ScorePlayer). The Qt window implements it; tests use a scripted fake.
 #include <QImage>
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -21,6 +22,15 @@ struct FileDialogRequest {
   QString filter;      // e.g. "Music File (*.tvm)|*.tvm"
   QString initialDir;  // folder shown first (may not exist)
   QString fileName;    // name offered in the dialog (the one chosen last)
+};
+
+// A choice of one row of a table, e.g. the track of a MIDI file to import.
+struct ListChoiceRequest {
+  QString title;
+  QString text;                   // above the table
+  QStringList columns;            // headings
+  std::vector<QStringList> rows;  // one text per column
+  int preselected = 0;            // the row chosen at first
 };
 
 // The answers to the question about unsaved work before it would be lost.
@@ -44,6 +54,10 @@ class Platform {
   // Modal file dialogs; nullopt when the user cancels.
   virtual std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) = 0;
   virtual std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) = 0;
+
+  // Modal choice of a row; nullopt when the user cancels. A platform without
+  // such a dialog takes the preselected row.
+  virtual std::optional<int> ChooseFromList(const ListChoiceRequest& request) { return request.preselected; }
 
   // Prints the images, one sheet each, at their natural size on the default
   // printer, without a dialog; on failure the reason it could not print.

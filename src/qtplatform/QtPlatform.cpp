@@ -19,6 +19,7 @@
 #include <cstdlib>
 
 #include "app/Editor.h"
+#include "qtplatform/ListChoiceDialog.h"
 #include "render/ImagePrinter.h"
 
 namespace pentara {
@@ -150,6 +151,12 @@ std::optional<QString> QtPlatform::ChooseOpenFile(const FileDialogRequest& reque
 
 std::optional<QString> QtPlatform::ChooseSaveFile(const FileDialogRequest& request) {
   return RunFileDialog(request, true);
+}
+
+std::optional<int> QtPlatform::ChooseFromList(const ListChoiceRequest& request) {
+  if (unattended_) return request.preselected;
+  BeforeModal();
+  return RunListChoiceDialog(parent_, request);
 }
 
 Status QtPlatform::PrintImages(const std::vector<QImage>& images) {

@@ -36,6 +36,8 @@ class QtPlatform : public Platform {
   void ShowNoticeWithDetail(const QString& text, const QString& detail) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
+  // Unattended: the preselected row.
+  std::optional<int> ChooseFromList(const ListChoiceRequest& request) override;
   Status PrintImages(const std::vector<QImage>& images) override;
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override;

@@ -116,7 +116,9 @@ for input in other.mid other-without-extension; do
   "$exe" --export-lilypond "$work/$input" "$work/$input.ly" 2> "$work/err.txt"
   check "--export-lilypond from the MIDI file $input" 0 $?
   sed "s/title = \"${input%.mid}\"/title = \"tune\"/" "$work/$input.ly" | cmp -s - "$work/tune.ly" || problem "$input.ly differs from tune.ly"
-  [ -s "$work/err.txt" ] && problem "notes changed by the import of $input: $(cat "$work/err.txt")"
+  # One line names the track taken; none says a note changed.
+  { [ "$(wc -l < "$work/err.txt")" -eq 1 ] && grep -q 'imported track 1, channel 1$' "$work/err.txt"; } ||
+    problem "notes changed by the import of $input, or no track named: $(cat "$work/err.txt")"
 done
 "$exe" --export-musicxml "$work/other.mid" "$work/other.musicxml" 2> "$work/err.txt"
 check "--export-musicxml from a MIDI file" 0 $?

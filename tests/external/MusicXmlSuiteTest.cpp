@@ -148,7 +148,7 @@ TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
       {"43a-PianoStaff.xml", &ImportReport::droppedVoiceNotes, 1, "un'altra voce"},
       {"42a-MultiVoice-TwoVoicesOnStaff-Lyrics.xml", &ImportReport::droppedVoiceNotes, 6, "altre voci"},
       {"61b-MultipleLyrics.xml", &ImportReport::droppedLyrics, 10, "sillabe di altre strofe"},
-      {"71a-Chordnames.xml", &ImportReport::droppedHarmonies, 8, "sigle di accordi"},
+      {"71a-Chordnames.xml", &ImportReport::droppedHarmonies, 4, "sigle di accordi"},  // degrees, dim7
       {"12ad-Clefs-Extreme-Octave.xml", &ImportReport::movedNotes, 4, "spostate di ottava"},
   };
   for (const auto& c : cases) {
@@ -158,6 +158,14 @@ TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
     const QString notice = ImportNotice(r.value().report, QString::fromLatin1(c.file));
     EXPECT_TRUE(notice.contains(QString::fromUtf8(c.notice))) << c.file << ": " << notice.toStdString();
   }
+  // 71a: chord symbols of various kinds; those the editor writes (no added or
+  // altered degrees, no diminished seventh) stand over their notes.
+  const Result<ImportedScore> chords = ImportSuiteFile("71a-Chordnames.xml");
+  ASSERT_TRUE(chords);
+  std::vector<std::string> symbols;
+  for (const ScoreFields& f : chords.value().events)
+    if (!f.extras.chord.empty()) symbols.push_back(f.extras.chord);
+  EXPECT_EQ(symbols, (std::vector<std::string>{"C", "Gm", "D#maj7", "Aaug"}));
   // 61a: "Some notes with simple lyrics: syllables, notes without a syllable".
   const Result<ImportedScore> lyrics = ImportSuiteFile("61a-Lyrics.xml");
   ASSERT_TRUE(lyrics);

@@ -53,9 +53,10 @@ inline QByteArray MidiFile(int format, int ticksPerQuarter, const std::vector<Tr
 // 240, 480 and 960 ticks at 240 ticks per quarter: format 1, a conductor track,
 // the notes on channel 0 with each run of rests as one delta time, a third track
 // without notes.
-inline QByteArray ExportedScore(const std::vector<KeyAndDuration>& events) {
+inline QByteArray ExportedScore(const std::vector<KeyAndDuration>& events, bool timeSignature = true) {
   TrackBytes conductor;
-  conductor.Event(0, {0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08}).Event(0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}).End();
+  if (timeSignature) conductor.Event(0, {0xFF, 0x58, 0x04, 0x04, 0x02, 0x18, 0x08});
+  conductor.Event(0, {0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20}).End();
   TrackBytes notes;
   notes.Event(0, {0xB0, 0x07, 0x7F}).Event(0, {0xFF, 0x03, 0x08, 'U', 'n', 't', 'i', 't', 'l', 'e', 'd'});
   uint32_t pendingRest = 0;

@@ -3,11 +3,14 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "MidiBytes.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
+#include "interchange/MidiPickup.h"
 #include "interchange/ScoreOrMidiFile.h"
+#include "model/NoteValue.h"
 
 namespace pentara {
 namespace {
@@ -37,8 +40,9 @@ std::vector<std::vector<KeyAndDuration>> RoundTripScores() {
 }
 
 TEST(MidiImport, RoundTripOfFilesLaidOutAsTheExportDoes) {
+  // Without a time signature: in 4/4 the notes over bar lines come back tied.
   for (const auto& score : RoundTripScores()) {
-    const Result<ImportedMelody> r = ImportMidi(test_scores::ExportedScore(score));
+    const Result<ImportedMelody> r = ImportMidi(test_scores::ExportedScore(score, false));
     ASSERT_TRUE(r) << r.reason().toStdString();
     EXPECT_EQ(r.value().events, Fields(score));
     EXPECT_EQ(r.value().shortenedNotes, 0);
@@ -46,6 +50,23 @@ TEST(MidiImport, RoundTripOfFilesLaidOutAsTheExportDoes) {
     EXPECT_EQ(r.value().track, 2);
     EXPECT_EQ(r.value().channel, 0);
   }
+}
+
+// What a score sounds: each note as (key, onset, length), tied notes as one.
+std::vector<std::tuple<int, Fraction, Fraction>> Sounding(const std::vector<ScoreFields>& events) {
+  std::vector<std::tuple<int, Fraction, Fraction>> notes;
+  Fraction now;
+  bool tiedOn = false;
+  for (const ScoreFields& f : events) {
+    const Fraction length = EventLength(f[1], f.extras);
+    if (f[0] != 0 && tiedOn && !notes.empty() && std::get<0>(notes.back()) == f[0])
+      std::get<2>(notes.back()) += length;
+    else if (f[0] != 0)
+      notes.emplace_back(f[0], now, length);
+    tiedOn = f[0] != 0 && f.extras.tieToNext;
+    now += length;
+  }
+  return notes;
 }
 
 TEST(MidiImport, RoundTripThroughTheMidiExport) {
@@ -58,13 +79,30 @@ TEST(MidiImport, RoundTripThroughTheMidiExport) {
     test_scores::Fill(store, score);
     const Result<ImportedMelody> r = ImportMidi(BuildMidiFile(store));
     ASSERT_TRUE(r) << r.reason().toStdString();
-    EXPECT_EQ(r.value().events, Fields(score));
+    // Notes over the bar lines of the file's 4/4 come back tied.
+    EXPECT_EQ(Sounding(r.value().events), Sounding(Fields(score)));
   }
+  // Dotted values, triplets and ties come back as written.
+  const std::vector<ScoreFields> written = test_scores::HeldFields({{8, 2, true},
+                                                                    {10, 1},
+                                                                    {12, 1, false, true},
+                                                                    {13, 1, false, true},
+                                                                    {15, 1, false, true},
+                                                                    {17, 2, false, false, true},
+                                                                    {17, 1},
+                                                                    {0, 1},
+                                                                    {20, 3, false, false, true},
+                                                                    {20, 1}});
+  test_scores::FillFields(store, written);
+  const Result<ImportedMelody> r = ImportMidi(BuildMidiFile(store));
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  EXPECT_EQ(r.value().events, written) << test_scores::Describe(r.value().events);
+  EXPECT_TRUE(r.value().title.isEmpty());  // the export's "Untitled" is no title
 }
 
 TEST(MidiImport, ARunOfRestsComesBackAsTheFewestRestsOfItsLength) {
   const Result<ImportedMelody> r =
-      ImportMidi(test_scores::ExportedScore({{8, 2}, {0, 1}, {0, 1}, {0, 0}, {0, 2}, {8, 2}}));
+      ImportMidi(test_scores::ExportedScore({{8, 2}, {0, 1}, {0, 1}, {0, 0}, {0, 2}, {8, 2}}, false));
   ASSERT_TRUE(r);
   // 2 + 2 + 1 + 4 sixteenths of rest: a half and a sixteenth.
   EXPECT_EQ(r.value().events, Fields({{8, 2}, {0, 3}, {0, 0}, {8, 2}}));
@@ -112,24 +150,26 @@ TEST(MidiImport, FileFromAnotherWriterAt480TicksPerQuarter) {
   ASSERT_TRUE(r) << r.reason().toStdString();
   EXPECT_EQ(r.value().track, 2);
   EXPECT_EQ(r.value().channel, 0);
-  EXPECT_EQ(r.value().events, Fields({
-                                  {20, 2},
-                                  {12, 2},  // C5 over E4, then the rest of E4
-                                  {15, 2},
-                                  {17, 1},  // off the grid, overlapping a little
-                                  {12, 2},
-                                  {0, 1},
-                                  {0, 0},  // E2 moved up, seven sixteenths
-                                  {0, 2},
-                                  {0, 0},   // a gap of five
-                                  {36, 1},  // E7 moved down
-                                  {10, 1},
-                                  {10, 1},  // D4 struck again
-                                  {22, 0},
-                                  {25, 0},  // a very short D5 keeps a sixteenth
-                                  {0, 1},   // up to the end of the track
-                              }));
-  EXPECT_EQ(r.value().shortenedNotes, 1);
+  using test_scores::Held;
+  const std::vector<Held> events = {
+      {20, 2},
+      {12, 2},  // C5 over E4, then the rest of E4
+      {15, 2},
+      {17, 1},  // off the grid, overlapping a little
+      {12, 1, false, false, true},
+      {12, 2, false, false, true},
+      {12, 0},  // E2 moved up, seven sixteenths over the bar line
+      {0, 2},
+      {0, 0},   // a gap of five
+      {36, 1},  // E7 moved down
+      {10, 1},
+      {10, 1},  // D4 struck again
+      {22, 0},
+      {25, 0},  // a very short D5 keeps a sixteenth
+      {0, 1},   // up to the end of the track
+  };
+  EXPECT_EQ(r.value().events, test_scores::HeldFields(events)) << test_scores::Describe(r.value().events);
+  EXPECT_EQ(r.value().shortenedNotes, 0);
   EXPECT_EQ(r.value().movedNotes, 2);
 }
 
@@ -138,19 +178,19 @@ TEST(MidiImport, FileFromAnotherWriterAt96TicksPerQuarterWithTempoChanges) {
   ASSERT_TRUE(r) << r.reason().toStdString();
   EXPECT_EQ(r.value().track, 1);
   EXPECT_EQ(r.value().channel, 0);
-  EXPECT_EQ(r.value().events, Fields({
-                                  {13, 2},
-                                  {14, 1},
-                                  {16, 2},
-                                  {19, 3},
-                                  {0, 2},
-                                  {0, 1},
-                                  {0, 0},  // fifteen sixteenths
-                                  {32, 4},
-                                  {0, 0},  // seventeen
-                                  {2, 0},  // F#1 moved up, very short
-                              }));
-  EXPECT_EQ(r.value().shortenedNotes, 2);
+  // No time signature: no bar lines to tie over.
+  const std::vector<test_scores::Held> events = {
+      {13, 2},
+      {14, 1},
+      {16, 2},
+      {19, 3, true, false, true},
+      {19, 1, true},  // fifteen sixteenths
+      {32, 4, false, false, true},
+      {32, 0},  // seventeen
+      {2, 0},   // F#1 moved up, very short
+  };
+  EXPECT_EQ(r.value().events, test_scores::HeldFields(events)) << test_scores::Describe(r.value().events);
+  EXPECT_EQ(r.value().shortenedNotes, 0);
   EXPECT_EQ(r.value().movedNotes, 1);
 }
 
@@ -182,7 +222,9 @@ TEST(MidiImport, ChosenTrackChordsAndLegato) {
   // The chords: their top notes, the others counted.
   const Result<ImportedMelody> chords = ImportMidi(file, {4, -1});
   ASSERT_TRUE(chords) << chords.reason().toStdString();
-  EXPECT_EQ(chords.value().events, Fields({{31, 3}, {32, 3}, {34, 3}, {31, 3}}));
+  // Halves in 3/4: the second tied over the bar line.
+  EXPECT_EQ(chords.value().events,
+            test_scores::HeldFields({{31, 3}, {32, 2, false, false, true}, {32, 2}, {34, 3}, {31, 3}}));
   EXPECT_EQ(chords.value().report.droppedChordNotes, 8);
   const QString notice = ImportNotice(chords.value().report, QStringLiteral("brano.mid"));
   EXPECT_TRUE(notice.contains(QStringLiteral("8 note di accordi sono state tralasciate"))) << notice.toStdString();
@@ -229,6 +271,90 @@ TEST(MidiImport, TheFilesMetreKeyTempoAndProgramBecomeTheScoresProperties) {
   EXPECT_EQ(flat.value().events[0].extras.alter, -1);
 }
 
+// jig_upbeat_480.mid and triplets_480.mid (make_fixtures.py): the rhythms a
+// melody is written with, as other writers lay them out and players play them.
+TEST(MidiImport, DottedValuesTripletsTiesAndAnUpbeatComeBackAsWritten) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto open = [&dir](const char* name) {
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ReadFixture(name));
+    f.close();
+    return ReadScoreOrMidiFile(path);
+  };
+  const Result<OpenedScore> jig = open("jig_upbeat_480.mid");
+  ASSERT_TRUE(jig) << jig.reason().toStdString();
+  EXPECT_EQ(jig.value().read.events, test_scores::HeldFields({{22, 1},
+                                                              {15, 2, true},
+                                                              {17, 1},
+                                                              {19, 1},
+                                                              {20, 1},
+                                                              {22, 2},
+                                                              {24, 2},
+                                                              {26, 2, false, false, true},  // over the bar line
+                                                              {26, 1},
+                                                              {27, 3}}));
+  const ScoreProperties& j = jig.value().read.properties;
+  EXPECT_EQ(j.metre, (Metre{6, 8}));
+  EXPECT_EQ(j.pickup, Fraction(1, 8));
+  EXPECT_EQ(j.title, "Giga");  // no sequence name: the track's
+  EXPECT_TRUE(
+      ImportNotice(jig.value().report, QStringLiteral("giga.mid")).contains(QStringLiteral("battuta in levare")));
+  EXPECT_TRUE(
+      ImportSummaryLines(jig.value().report)
+          .contains(QStringLiteral("the rests before the first note left out: the melody begins with a pickup bar")));
+  EXPECT_EQ(jig.value().report.shortenedNotes, 0);
+
+  const Result<OpenedScore> played = open("triplets_480.mid");
+  ASSERT_TRUE(played) << played.reason().toStdString();
+  EXPECT_EQ(played.value().read.events, test_scores::HeldFields({{20, 1, false, true},
+                                                                 {22, 1, false, true},
+                                                                 {24, 1, false, true},
+                                                                 {25, 2},
+                                                                 {27, 2, false, true},
+                                                                 {29, 2, false, true},
+                                                                 {27, 2, false, true},
+                                                                 {25, 2, true},
+                                                                 {24, 1},
+                                                                 {22, 3}}));
+  const ScoreProperties& p = played.value().read.properties;
+  EXPECT_EQ(p.metre, (Metre{4, 4}));
+  EXPECT_EQ(p.pickup, Fraction(0));
+  EXPECT_EQ(p.title, "Canzone");   // the sequence name
+  EXPECT_NEAR(p.tempo, 90, 0.01);  // the first tempo
+  EXPECT_EQ(p.program, 73);        // the first program
+  EXPECT_EQ(played.value().report.movedOnsets, 4);
+}
+
+TEST(MidiPickup, AnUpbeatOpenedWithRestsAndALastBarAsLongAsThem) {
+  struct Case {
+    const char* what;
+    std::vector<TimedNote> notes;  // at 4 ticks per quarter, a tick a sixteenth
+    Fraction bar;
+    int64_t leadingTicks;  // -1: no pickup
+    Fraction pickup;
+  };
+  const Case cases[] = {
+      {"a quarter upbeat in 4/4", {{12, 16, 60}, {16, 28, 62}}, Fraction(1), 12, Fraction(1, 4)},
+      {"an eighth upbeat in 6/8", {{10, 12, 60}, {12, 22, 62}}, Fraction(3, 4), 10, Fraction(1, 8)},
+      {"a first note on the first beat", {{0, 4, 60}, {4, 28, 62}}, Fraction(1), -1, {}},
+      {"a last bar of another length", {{12, 16, 60}, {16, 24, 62}}, Fraction(1), -1, {}},
+      {"a last bar full", {{12, 16, 60}, {16, 32, 62}}, Fraction(1), -1, {}},
+      {"a first bar of rests only", {{16, 20, 60}, {20, 32, 62}}, Fraction(1), -1, {}},
+      {"no metre", {{12, 16, 60}, {16, 28, 62}}, Fraction(0), -1, {}},
+      {"one bar only", {{12, 16, 60}}, Fraction(1), -1, {}},
+  };
+  for (const Case& c : cases) {
+    const std::optional<MidiPickup> p = FindMidiPickup(c.notes, 4, c.bar);
+    EXPECT_EQ(p.has_value(), c.leadingTicks >= 0) << c.what;
+    if (!p || c.leadingTicks < 0) continue;
+    EXPECT_EQ(p->leadingTicks, c.leadingTicks) << c.what;
+    EXPECT_EQ(p->length, c.pickup) << c.what;
+  }
+}
+
 // Hostile and broken files: never a crash, always a reason, never events.
 void ExpectRefused(const QByteArray& bytes, const char* reasonPart, const char* what) {
   const Result<ImportedMelody> r = ImportMidi(bytes);
@@ -262,8 +388,8 @@ TEST(MidiImport, AFileCutOffAnywhereGivesTheNotesBeforeTheCutOrAReason) {
 
 // Files players read though the format does not allow them.
 TEST(MidiImport, DamagedFilesAreReadAsPlayersReadThem) {
-  const QByteArray good = test_scores::ExportedScore({{8, 2}, {20, 4}});
-  const std::vector<ScoreFields> notes = Fields({{8, 2}, {20, 4}});
+  const QByteArray good = test_scores::ExportedScore({{8, 2}, {20, 3}});
+  const std::vector<ScoreFields> notes = Fields({{8, 2}, {20, 3}});
   const auto expectRead = [&notes](const QByteArray& bytes, bool truncated, const char* what) {
     const Result<ImportedMelody> r = ImportMidi(bytes);
     ASSERT_TRUE(r) << what << ": " << r.reason().toStdString();

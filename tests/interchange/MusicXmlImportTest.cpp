@@ -235,7 +235,9 @@ TEST(MusicXmlImport, HeaderKeyMetreTempoAndPickup) {
       "<score-partwise><work><work-title>Greensleeves</work-title></work>"
       "<movement-title>Movimento</movement-title>"
       "<identification><creator type=\"lyricist\">X</creator><creator type=\"composer\">Anonimo</creator>"
-      "</identification><part-list><score-part id=\"A\"><part-name>Voce</part-name></score-part>"
+      "</identification><part-list><score-part id=\"A\"><part-name>Voce</part-name>"
+      "<midi-instrument id=\"A1\"><midi-channel>1</midi-channel><midi-program>74</midi-program></midi-instrument>"
+      "</score-part>"
       "<score-part id=\"B\"><part-name>Liuto</part-name></score-part></part-list>"
       "<part id=\"A\"><measure number=\"0\" implicit=\"yes\"><attributes><divisions>2</divisions>"
       "<key><fifths>-1</fifths></key><time><beats>6</beats><beat-type>8</beat-type></time></attributes>"
@@ -243,13 +245,17 @@ TEST(MusicXmlImport, HeaderKeyMetreTempoAndPickup) {
       "<note><pitch><step>A</step><octave>4</octave></pitch><duration>1</duration><lyric><text>A</text></lyric>"
       "</note></measure><measure number=\"1\"><attributes><key><fifths>2</fifths></key></attributes>"
       "<harmony><root><root-step>D</root-step></root></harmony>"
-      "<note><pitch><step>C</step><octave>5</octave></pitch><duration>6</duration></note></measure></part>"
+      "<harmony><root><root-step>B</root-step><root-alter>-1</root-alter></root><kind>minor-seventh</kind>"
+      "<bass><bass-step>F</bass-step></bass></harmony>"
+      "<note><pitch><step>C</step><octave>5</octave></pitch><duration>6</duration></note>"
+      "<harmony><root><root-step>E</root-step></root><kind>major</kind></harmony></measure></part>"
       "<part id=\"B\"><measure number=\"0\"><note><rest/><duration>1</duration></note></measure></part>"
       "</score-partwise>");
   const Result<ImportedScore> r = Import(xml);
   ASSERT_TRUE(r) << r.reason().toStdString();
   std::vector<ScoreFields> expected = Events({{17, 1}, {20, 3, 1}});
   expected[0].extras.lyric = "A";
+  expected[1].extras.chord = "Bbm7/F";  // the last symbol before the note
   EXPECT_EQ(r.value().events, expected);
   const ScoreProperties& p = r.value().properties;
   EXPECT_EQ(p.title, "Greensleeves");
@@ -258,10 +264,11 @@ TEST(MusicXmlImport, HeaderKeyMetreTempoAndPickup) {
   EXPECT_EQ(p.metre, (Metre{6, 8}));
   EXPECT_EQ(p.pickup, Fraction(1, 8));
   EXPECT_DOUBLE_EQ(p.tempo, 90);
+  EXPECT_EQ(p.program, 73);  // <midi-program> counts from 1
   const ImportReport& report = r.value().report;
   EXPECT_EQ(report.droppedParts, 1);
   EXPECT_EQ(report.droppedLyrics, 0);
-  EXPECT_EQ(report.droppedHarmonies, 1);
+  EXPECT_EQ(report.droppedHarmonies, 2);  // the D replaced before its note, the E after the last
   EXPECT_EQ(report.partName, QStringLiteral("Voce"));
   const QString notice = ImportNotice(report, QStringLiteral("brano.musicxml"));
   EXPECT_TRUE(notice.startsWith(

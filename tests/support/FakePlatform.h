@@ -36,6 +36,13 @@ class FakePlatform : public Platform {
   void ShowNoticeWithDetail(const QString& text, const QString& detail) override;
   std::optional<QString> ChooseOpenFile(const FileDialogRequest& request) override;
   std::optional<QString> ChooseSaveFile(const FileDialogRequest& request) override;
+  std::optional<int> ChooseFromList(const ListChoiceRequest& request) override {
+    listRequests.push_back(request);
+    if (listChoices.empty()) return request.preselected;
+    const std::optional<int> choice = listChoices.front();
+    listChoices.pop_front();
+    return choice;
+  }
   Status PrintImages(const std::vector<QImage>& images) override;
   Result<QImage> LoadPicture(const QString& path) override;
   void SetBusyCursor(bool busy) override { busyChanges.push_back(busy); }
@@ -55,6 +62,7 @@ class FakePlatform : public Platform {
   std::deque<SaveChoice> saveChoices;  // AskSaveChanges; else `answers` (Yes = Salva, No = Non salvare), else Annulla
   std::deque<std::optional<QString>> openFiles;  // ChooseOpenFile; missing = cancel
   std::deque<std::optional<QString>> saveFiles;  // ChooseSaveFile; missing = cancel
+  std::deque<std::optional<int>> listChoices;    // ChooseFromList; missing = the preselected row
   QString printError;                            // returned by PrintImage
   QStringList unloadablePictures;                // file names LoadPicture refuses
 
@@ -64,6 +72,7 @@ class FakePlatform : public Platform {
   QStringList notices;
   QStringList noticeDetails;  // one per notice: its detail text, empty when it has none
   std::vector<FileDialogRequest> openRequests, saveRequests;
+  std::vector<ListChoiceRequest> listRequests;
   std::vector<std::vector<QImage>> printed;  // the sheets of each print
   QStringList loadedPictures;
   std::vector<bool> busyChanges;

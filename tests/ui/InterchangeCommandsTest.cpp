@@ -29,7 +29,8 @@ class InterchangeCommands : public EditorFileTest {
   }
 };
 
-const std::vector<test_scores::KeyAndDuration> kTune = {{8, 2}, {0, 1}, {13, 0}, {2, 4}};
+// Within the bars of the 4/4 the MIDI files are written in.
+const std::vector<test_scores::KeyAndDuration> kTune = {{8, 2}, {0, 1}, {13, 0}, {0, 0}, {2, 3}};
 
 TEST_F(InterchangeCommands, OpenImportsAMidiFileUnnamedAndModified) {
   Write(Path("tune.mid"), test_scores::ExportedScore(kTune));
@@ -70,22 +71,20 @@ TEST_F(InterchangeCommands, OpenImportsAMidiFileUnnamedAndModified) {
   EXPECT_EQ(editor->Store().Modified, 0);
 }
 
-TEST_F(InterchangeCommands, ImportSaysHowManyNotesWereShortenedAndMoved) {
+TEST_F(InterchangeCommands, ImportSaysWhatItTookAndHowManyNotesWereMoved) {
   struct Case {
     const char* what;
     QByteArray file;
     QStringList parts;  // of the one notice; none for no notice
   };
-  test_scores::TrackBytes shortened;  // a quarter and a sixteenth: a quarter, then a rest
-  shortened.Event(0, {0x90, 60, 64}).Event(300, {0x80, 60, 0}).End();
+  test_scores::TrackBytes tied;  // a quarter tied to a sixteenth: nothing changed
+  tied.Event(0, {0x90, 60, 64}).Event(300, {0x80, 60, 0}).End();
   test_scores::TrackBytes moved;  // C2 and C8: both moved by octaves
   moved.Event(0, {0x90, 36, 64}).Event(240, {0x80, 36, 0}).Event(0, {0x90, 108, 64}).Event(240, {0x80, 108, 0}).End();
   const Case cases[] = {
-      {"one shortened", test_scores::MidiFile(0, 240, {shortened}), {"1 nota è stata accorciata"}},
+      {"one tied", test_scores::MidiFile(0, 240, {tied}), {"è stato importato: la traccia 1, canale 1."}},
       {"two moved", test_scores::MidiFile(0, 240, {moved}), {"2 note", "sono state spostate di ottava"}},
-      {"both, in one notice",
-       FixtureMidi("overlaps_480.mid"),
-       {"1 nota è stata accorciata", "2 note", "spostate di ottava", "both.mid"}},
+      {"both, in one notice", FixtureMidi("overlaps_480.mid"), {"2 note", "spostate di ottava", "both.mid"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -100,6 +99,46 @@ TEST_F(InterchangeCommands, ImportSaysHowManyNotesWereShortenedAndMoved) {
   }
   // The fixture's melody (see MidiImportTest): C5 over E4 first.
   EXPECT_EQ(StoredEvents()[0], Fields({{20, 2}})[0]);
+}
+
+// real_world_480.mid (see MidiImportTest): four candidates, track 2 proposed.
+TEST_F(InterchangeCommands, OpenAsksWhichTrackIsTheMelody) {
+  Write(Path("band.mid"), FixtureMidi("real_world_480.mid"));
+  // The proposed one, preselected and taken.
+  platform.openFiles = {Path("band.mid")};
+  editor->OpenCommand();
+  ASSERT_EQ(platform.listRequests.size(), 1u);
+  const ListChoiceRequest& asked = platform.listRequests[0];
+  ASSERT_EQ(asked.rows.size(), 4u);
+  EXPECT_EQ(asked.preselected, 0);
+  EXPECT_EQ(asked.rows[0], (QStringList{"2", "Melody", "1", "Trumpet", "8", "Do5–Do6"}));
+  EXPECT_EQ(asked.rows[2][0], QStringLiteral("5"));
+  EXPECT_EQ(StoredEvents()[0], Fields({{20, 2}})[0]);
+  // Another one chosen: the trombone a sixth lower.
+  platform.answers = {false};  // the imported score is not saved
+  platform.openFiles = {Path("band.mid")};
+  platform.listChoices = {2};
+  editor->OpenCommand();
+  ASSERT_EQ(platform.listRequests.size(), 2u);
+  EXPECT_EQ(StoredEvents()[0], Fields({{11, 2}})[0]);
+  EXPECT_TRUE(platform.notices.back().contains(QStringLiteral("la traccia 5 \"Trombone\"")))
+      << platform.notices.back().toStdString();
+  // Cancelled: nothing is opened (the imported score was discarded before, as
+  // when the file dialog is cancelled).
+  platform.answers = {false};
+  platform.openFiles = {Path("band.mid")};
+  platform.listChoices = {std::nullopt};
+  const size_t notices = platform.notices.size();
+  editor->OpenCommand();
+  EXPECT_EQ(editor->Store().EventCount(), 0);
+  EXPECT_EQ(platform.notices.size(), notices);
+  // A file of one track asks nothing; nor does a file opened without the dialog.
+  Write(Path("tune.mid"), test_scores::ExportedScore(kTune));
+  platform.answers = {false};
+  platform.openFiles = {Path("tune.mid")};
+  editor->OpenCommand();
+  ASSERT_TRUE(editor->OpenScoreFile(Path("band.mid")));
+  EXPECT_EQ(platform.listRequests.size(), 3u);  // the three File ▸ Open of band.mid
 }
 
 TEST_F(InterchangeCommands, ABrokenMidiFileLeavesTheScoreAsItWas) {

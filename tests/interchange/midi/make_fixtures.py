@@ -126,12 +126,67 @@ def real_world_shapes():
     return f
 
 
+def jig_with_upbeat():
+    """6/8 at 480 ticks per quarter, laid out in full bars: five eighths of rests
+    and an upbeat eighth, a dotted quarter and eighths, a note tied over a bar
+    line, and a last bar of five eighths. The conductor track has no name; the
+    melody's track is "Giga"."""
+    f = mido.MidiFile(type=1, ticks_per_beat=480)
+    conductor = mido.MidiTrack()
+    conductor.append(mido.MetaMessage("time_signature", numerator=6, denominator=8, time=0))
+    conductor.append(mido.MetaMessage("end_of_track", time=0))
+    f.tracks.append(conductor)
+    melody = [
+        (1200, 1440, 74),                                                   # the upbeat
+        (1440, 2160, 67), (2160, 2400, 69), (2400, 2640, 71), (2640, 2880, 72),
+        (2880, 3360, 74), (3360, 3840, 76), (3840, 4560, 78),               # over the bar line
+        (4560, 5520, 79),                                                   # the last bar ends here
+    ]
+    f.tracks.append(track_of(melody, 0, 5760, [(0, mido.MetaMessage("track_name", name="Giga"))]))
+    return f
+
+
+def triplets_played():
+    """4/4 at 480 ticks per quarter, as played: eighth triplets and quarter
+    triplets a little off their places, a quarter, a dotted quarter and an
+    eighth; chords below on another track. The conductor track names the
+    sequence "Canzone", sets 90 quarters a minute; the melody is a flute
+    (program 73)."""
+    f = mido.MidiFile(type=1, ticks_per_beat=480)
+    conductor = mido.MidiTrack()
+    conductor.append(mido.MetaMessage("track_name", name="Canzone", time=0))
+    conductor.append(mido.MetaMessage("time_signature", numerator=4, denominator=4, time=0))
+    conductor.append(mido.MetaMessage("set_tempo", tempo=666667, time=0))
+    conductor.append(mido.MetaMessage("set_tempo", tempo=500000, time=1920))
+    conductor.append(mido.MetaMessage("end_of_track", time=0))
+    f.tracks.append(conductor)
+    melody = [
+        (0, 150, 72), (170, 310, 74), (315, 470, 76),      # eighth triplets
+        (480, 950, 77),                                    # a quarter
+        (965, 1270, 79), (1285, 1590, 81), (1600, 1910, 79),  # quarter triplets
+        (1920, 2640, 77), (2640, 2880, 76), (2880, 3840, 74),
+    ]
+    f.tracks.append(track_of(melody, 0, 3840, [
+        (0, mido.MetaMessage("track_name", name="Flauto")),
+        (0, mido.Message("program_change", channel=0, program=73)),
+        (960, mido.Message("program_change", channel=0, program=40)),
+    ]))
+    chords = []
+    for i, root in enumerate((48, 53, 55, 48)):
+        chords += [(i * 960, (i + 1) * 960, root), (i * 960, (i + 1) * 960, root + 4),
+                   (i * 960, (i + 1) * 960, root + 7)]
+    f.tracks.append(track_of(chords, 1, 3840, [(0, mido.MetaMessage("track_name", name="Piano"))]))
+    return f
+
+
 def main():
     out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).parent
     out.mkdir(parents=True, exist_ok=True)
     overlaps_480().save(out / "overlaps_480.mid")
     offgrid_96().save(out / "offgrid_96.mid")
     real_world_shapes().save(out / "real_world_480.mid")
+    jig_with_upbeat().save(out / "jig_upbeat_480.mid")
+    triplets_played().save(out / "triplets_480.mid")
 
 
 if __name__ == "__main__":
