@@ -213,6 +213,43 @@ void WriteRaw(QXmlStreamWriter& xml, QIODevice& device, const QByteArray& bytes)
 
 // Divisions per quarter note that make every piece a whole number of them: 4
 // (a sixteenth is one) unless finer values need more.
+// The part's one instrument, its General MIDI program counted from 1 as
+// MusicXML counts them; readers that map parts to sounds find it (the piano too).
+void WritePartInstrument(QXmlStreamWriter& xml, const ScoreProperties& properties) {
+  xml.writeStartElement(QStringLiteral("score-instrument"));
+  xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
+  xml.writeTextElement(QStringLiteral("instrument-name"), QStringLiteral("Melodia"));
+  xml.writeEndElement();
+  xml.writeStartElement(QStringLiteral("midi-instrument"));
+  xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
+  xml.writeTextElement(QStringLiteral("midi-channel"), QStringLiteral("1"));
+  xml.writeTextElement(QStringLiteral("midi-program"), QString::number(std::clamp(properties.program, 0, 127) + 1));
+  xml.writeEndElement();
+}
+
+// The tempo and the dynamic the score plays at. A score that states its tempo
+// shows it as a metronome mark ("quarter = 120") above the first measure, as
+// the page does; one at the default tempo has the sound alone.
+void WriteTempo(QXmlStreamWriter& xml, const ScoreProperties& properties) {
+  const bool marked = properties.tempo != kDefaultQuarterBpm;
+  if (marked) {
+    xml.writeStartElement(QStringLiteral("direction"));
+    xml.writeAttribute(QStringLiteral("placement"), QStringLiteral("above"));
+    xml.writeStartElement(QStringLiteral("direction-type"));
+    xml.writeStartElement(QStringLiteral("metronome"));
+    xml.writeAttribute(QStringLiteral("parentheses"), QStringLiteral("no"));
+    xml.writeTextElement(QStringLiteral("beat-unit"), QStringLiteral("quarter"));
+    xml.writeTextElement(QStringLiteral("per-minute"), QString::number(properties.tempo));
+    xml.writeEndElement();
+    xml.writeEndElement();
+  }
+  xml.writeEmptyElement(QStringLiteral("sound"));
+  xml.writeAttribute(QStringLiteral("tempo"), QString::number(properties.tempo));
+  if (properties.velocity > 0)
+    xml.writeAttribute(QStringLiteral("dynamics"), QString::number(properties.velocity * 100.0 / 90.0, 'f', 2));
+  if (marked) xml.writeEndElement();
+}
+
 int Divisions(const std::vector<Measure>& measures) {
   int64_t divisions = 4;
   for (const Measure& m : measures)
@@ -306,17 +343,7 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
   xml.writeStartElement(QStringLiteral("score-part"));
   xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1"));
   xml.writeTextElement(QStringLiteral("part-name"), QStringLiteral("Melodia"));
-  if (properties.program != 0) {
-    xml.writeStartElement(QStringLiteral("score-instrument"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
-    xml.writeTextElement(QStringLiteral("instrument-name"), QStringLiteral("Melodia"));
-    xml.writeEndElement();
-    xml.writeStartElement(QStringLiteral("midi-instrument"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
-    xml.writeTextElement(QStringLiteral("midi-channel"), QStringLiteral("1"));
-    xml.writeTextElement(QStringLiteral("midi-program"), QString::number(properties.program + 1));
-    xml.writeEndElement();
-  }
+  WritePartInstrument(xml, properties);
   xml.writeEndElement();
   xml.writeEndElement();
 
@@ -336,10 +363,7 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
       WriteRaw(xml, device, QByteArrayLiteral("\n      "));
       WriteAttributes(xml, divisions, properties);
       WriteRaw(xml, device, QByteArrayLiteral("\n      "));
-      xml.writeEmptyElement(QStringLiteral("sound"));
-      xml.writeAttribute(QStringLiteral("tempo"), QString::number(properties.tempo));
-      if (properties.velocity > 0)
-        xml.writeAttribute(QStringLiteral("dynamics"), QString::number(properties.velocity * 100.0 / 90.0, 'f', 2));
+      WriteTempo(xml, properties);
     }
     accidentals.NewMeasure();
     for (const MeasureItem& item : measure) {

@@ -182,6 +182,46 @@ TEST_F(Playback, PracticeCountsInLoopsAndSlowsDown) {
   EXPECT_EQ(editor->Practice().SpeedPercent(), 150);
 }
 
+// "Ripeti selezione" with a passage selected plays it from its first event to
+// its last, whichever end was selected last, pass after pass without a gap
+// until Stop. Without the loop the playback starts at the selected end and runs
+// to the end of the score.
+TEST_F(Playback, ALoopPlaysTheSelectedPassageUntilStop) {
+  EnterKeys({1, 3, 5, 6});  // MIDI 53 55 57 58
+  editor->Edits().Passages().ExtendTo(3);
+  editor->Edits().Passages().ExtendTo(2);  // Shift+click back: events 2..3, the index at 2
+  Quiet();
+  auto onsets = [this](long long t0) {
+    std::vector<std::pair<int, long long>> ons;
+    for (const MidiMessage& m : midi.messages)
+      if ((m.status & 0xF0) == 0x90) ons.emplace_back(m.data1, m.atMs - t0);
+    return ons;
+  };
+  editor->Practice().SetLoop(true);
+  long long t0 = clock.ms;
+  editor->PlayScore();
+  Settle();
+  for (long long t = 10; t < 20 * 2 * 320; t += 10) Advance(10);  // twenty passes
+  std::vector<std::pair<int, long long>> expected;
+  for (int pass = 0; pass < 20; ++pass) {
+    expected.emplace_back(55, pass * 640);
+    expected.emplace_back(57, pass * 640 + 320);
+  }
+  EXPECT_EQ(onsets(t0), expected);
+  EXPECT_TRUE(editor->IsPlaying());
+  editor->StopPlayback();
+  EXPECT_FALSE(editor->IsPlaying());
+
+  editor->Practice().SetLoop(false);
+  Quiet();
+  t0 = clock.ms;
+  editor->PlayScore();
+  Settle();
+  for (long long t = 10; t < 4 * 320; t += 10) Advance(10);
+  EXPECT_EQ(onsets(t0), (std::vector<std::pair<int, long long>>{{55, 0}, {57, 320}, {58, 640}}));
+  EXPECT_FALSE(editor->IsPlaying());
+}
+
 // "Partitura ▸ Proprietà...": one undoable change; the playback follows its
 // tempo and dynamic, the live channel its instrument.
 TEST_F(Playback, PropertiesAreOneUndoableChangeThePlaybackFollows) {

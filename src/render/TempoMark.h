@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The metronome mark above the first staff of page 1: "♩ = 120", the score's
+// tempo in quarter notes per minute, written in the built-in picture font at the
+// head of the staff, over the clef.
+#include <QImage>
+#include <QString>
+
+#include "render/PictureFont.h"
+
+namespace pentara {
+
+inline constexpr int kTempoMarkLeft = 2;   // page column of the mark's first ink
+inline constexpr int kTempoMarkRise = 24;  // rows from the top of the mark's cells to the staff's band top
+
+// "♩ = 120", "♩ = 84.5": the tempo with at most two decimals, none when whole.
+QString TempoMarkText(double quarterBpm);
+
+// Writes the mark in black with the top of its cells kTempoMarkRise rows above
+// bandTop, the band top of the staff it stands over.
+void DrawTempoMark(QImage& picture, const PictureFont& font, double quarterBpm, int bandTop);
+
+}  // namespace pentara
