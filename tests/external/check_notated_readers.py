@@ -346,7 +346,8 @@ def check_musescore(score, fixture):
            "ties not read")
     if "tempo" in score.props:
         # The metronome mark: MuseScore keeps beats per second and the mark's text.
-        marks = [(float(t.findtext("tempo", "0")) * 60, t.findtext("text", "")) for t in staff.iter("Tempo")]
+        marks = [(float(t.findtext("tempo", "0")) * 60, "".join(t.find("text").itertext()) if t.find("text") is not None else "")
+                 for t in staff.iter("Tempo")]
         expect(len(marks) == 1 and abs(marks[0][0] - score.tempo) < 0.01, f"MuseScore read the tempo marks {marks}")
         expect(f"= {score.props['tempo']}" in marks[0][1] and "metNoteQuarterUp" in marks[0][1],
                f"MuseScore shows the tempo mark as {marks[0][1]!r}")
