@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -39,9 +40,10 @@ std::optional<PropertiesForm> AskPropertiesForm(QWidget* parent, const Propertie
   auto* composer = new QLineEdit(form.composer, &dialog);
   composer->setObjectName(QStringLiteral("composer"));
   layout->addRow(QStringLiteral("&Compositore:"), composer);
-  auto* tempo = new QSpinBox(&dialog);
+  auto* tempo = new QDoubleSpinBox(&dialog);
   tempo->setObjectName(QStringLiteral("tempo"));
   tempo->setRange(kMinTempoBpm, kMaxTempoBpm);
+  tempo->setDecimals(kTempoDecimals);
   tempo->setSuffix(QStringLiteral(" BPM"));
   tempo->setValue(form.tempo);
   layout->addRow(QStringLiteral("T&empo (semiminime al minuto):"), tempo);

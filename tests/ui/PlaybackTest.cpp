@@ -230,7 +230,7 @@ TEST_F(Playback, PropertiesAreOneUndoableChangeThePlaybackFollows) {
   const ScoreProperties before = editor->Document().Properties();
   PropertiesForm form = FormOf(before);
   EXPECT_EQ(form.dynamic, 4);  // mf
-  EXPECT_EQ(form.tempo, 188);
+  EXPECT_EQ(form.tempo, 187.5);
   form.title = QStringLiteral("Aria");
   form.composer = QStringLiteral("Anonimo");
   form.tempo = 120;   // 500 ms a quarter
@@ -259,6 +259,12 @@ TEST_F(Playback, PropertiesAreOneUndoableChangeThePlaybackFollows) {
   editor->Document().Undo();
   EXPECT_EQ(editor->Document().Properties(), before);
   EXPECT_EQ(midi.messages.back(), (MidiMessage{0, 0xC1, 0, 0}));
+  // A tempo with decimals is kept to the hundredth.
+  form = FormOf(editor->Document().Properties());
+  form.tempo = 84.504;
+  ApplyPropertiesForm(*editor, form);
+  EXPECT_EQ(editor->Document().Properties().tempo, 84.5);
+  EXPECT_EQ(FormOf(editor->Document().Properties()).tempo, 84.5);
 }
 
 TEST_F(Playback, ClosingDuringANoteSendsItsNoteOff) {
