@@ -186,6 +186,9 @@ QByteArray WriteLilyPond(const ScoreEventStore& store, const QString& title) {
     out += QStringLiteral("  \\key %1 \\major\n")
                .arg(QLatin1String(kKeyTonics[static_cast<size_t>(properties.keyFifths + 7)]));
   out += QStringLiteral("  \\time %1/%2\n").arg(metre.beats).arg(metre.beatUnit);
+  // A stated tempo is printed as a metronome mark, as the editor's page shows it.
+  if (properties.tempo != kDefaultQuarterBpm)
+    out += QLatin1String("  \\tempo ") + MidiTempo(properties.tempo) + QLatin1Char('\n');
   if (!measures.empty() && measures.front().number == 0)
     out += QLatin1String("  \\partial ") + LengthDuration(measures.front().length) + QLatin1Char('\n');
 

@@ -29,6 +29,7 @@ TEST(LilyPondWriter, FileLayout) {
   EXPECT_TRUE(ly.contains(QLatin1String("  fis'4 r4 c'2~ |\n  c'2 e'''16 r16 r4. |\n")));
   EXPECT_TRUE(ly.contains(QLatin1String("\\layout { }")));
   EXPECT_TRUE(ly.contains(QLatin1String("\\midi { \\tempo 8 = 375 }")));
+  EXPECT_EQ(ly.count(QLatin1String("\\tempo")), 1) << "no metronome mark at the default tempo";
 }
 
 TEST(LilyPondWriter, DottedPiecesAndEmptyScore) {
@@ -114,6 +115,7 @@ TEST(LilyPondWriter, PickupRepeatAndTwoEndings) {
   EXPECT_TRUE(ly.contains(QLatin1String("  composer = \"Anonimo\"\n")));
   EXPECT_TRUE(
       ly.contains(QLatin1String("  \\time 3/4\n"
+                                "  \\tempo 4 = 120\n"
                                 "  \\partial 4\n"
                                 "  g'4 |\n"
                                 "  \\repeat volta 2 {\n"
