@@ -267,6 +267,27 @@ TEST_F(Playback, PropertiesAreOneUndoableChangeThePlaybackFollows) {
   EXPECT_EQ(FormOf(editor->Document().Properties()).tempo, 84.5);
 }
 
+// The tempo chosen in the properties is marked over the first staff at once,
+// and an undo takes the mark away again.
+TEST_F(Playback, TheTempoMarkFollowsThePropertiesOnThePage) {
+  editor->PressKey(1);
+  auto inked = [this] {
+    int n = 0;
+    const auto& layer = editor->Page().Layer(3);
+    for (int y = 35 - 24; y < 35 - 12; ++y)
+      for (int x = 2; x < 40; ++x) n += layer.Point(x, y) == 0;
+    return n;
+  };
+  EXPECT_EQ(inked(), 0);
+  PropertiesForm form = FormOf(editor->Document().Properties());
+  form.tempo = 120;
+  ApplyPropertiesForm(*editor, form);
+  EXPECT_GT(inked(), 20);
+  EXPECT_TRUE(PagesAgree());
+  editor->Document().Undo();
+  EXPECT_EQ(inked(), 0);
+}
+
 TEST_F(Playback, ClosingDuringANoteSendsItsNoteOff) {
   editor->PressKey(20);
   Quiet();
