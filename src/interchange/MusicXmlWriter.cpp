@@ -5,6 +5,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "interchange/MusicXmlMarks.h"
 #include "model/AccidentalRule.h"
 #include "model/Spelling.h"
+#include "model/TempoBeat.h"
 
 namespace pentara {
 
@@ -228,8 +230,9 @@ void WritePartInstrument(QXmlStreamWriter& xml, const ScoreProperties& propertie
 }
 
 // The tempo and the dynamic the score plays at. A score that states its tempo
-// shows it as a metronome mark ("quarter = 120") above the first measure, as
-// the page does; one at the default tempo has the sound alone.
+// shows it as a metronome mark ("quarter = 120", a dotted quarter in 6/8, 9/8
+// and 12/8) above the first measure, as the page does; one at the default tempo
+// has the sound alone, which always counts quarters.
 void WriteTempo(QXmlStreamWriter& xml, const ScoreProperties& properties) {
   const bool marked = properties.tempo != kDefaultQuarterBpm;
   if (marked) {
@@ -238,8 +241,10 @@ void WriteTempo(QXmlStreamWriter& xml, const ScoreProperties& properties) {
     xml.writeStartElement(QStringLiteral("direction-type"));
     xml.writeStartElement(QStringLiteral("metronome"));
     xml.writeAttribute(QStringLiteral("parentheses"), QStringLiteral("no"));
+    const TempoBeat beat = BeatOfTempo(properties);
     xml.writeTextElement(QStringLiteral("beat-unit"), QStringLiteral("quarter"));
-    xml.writeTextElement(QStringLiteral("per-minute"), QString::number(properties.tempo));
+    if (beat.dotted) xml.writeEmptyElement(QStringLiteral("beat-unit-dot"));
+    xml.writeTextElement(QStringLiteral("per-minute"), QString::number(std::round(beat.perMinute * 100.0) / 100.0));
     xml.writeEndElement();
     xml.writeEndElement();
   }

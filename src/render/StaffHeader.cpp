@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/TempoBeat.h"
 #include "render/PageState.h"
 #include "render/PictureFont.h"
 #include "render/StaffRule.h"
@@ -70,7 +71,11 @@ StaffHeader HeaderOf(const ScoreProperties& properties) {
   h.titled = !properties.title.empty();
   h.title = properties.title;
   h.composer = properties.composer;
-  if (properties.tempo != kDefaultQuarterBpm && properties.tempo > 0) h.tempo = properties.tempo;
+  if (properties.tempo != kDefaultQuarterBpm && properties.tempo > 0) {
+    const TempoBeat beat = BeatOfTempo(properties);
+    h.tempo = beat.perMinute;
+    h.tempoDotted = beat.dotted;
+  }
   return h;
 }
 
@@ -145,7 +150,8 @@ void DecorateStaffPicture(QImage& picture, bool firstPage, const StaffHeader& he
       DrawTitleBlock(picture, font.value(), QString::fromStdString(header.title),
                      QString::fromStdString(header.composer), place);
     }
-    if (font.ok() && header.tempo > 0) DrawTempoMark(picture, font.value(), header.tempo, FirstStaffTop(header));
+    if (font.ok() && header.tempo > 0)
+      DrawTempoMark(picture, font.value(), header.tempo, header.tempoDotted, FirstStaffTop(header));
   }
   const std::vector<int> places = KeySignaturePlaces(header.keyFifths);
   const bool sharps = header.keyFifths > 0;

@@ -141,6 +141,21 @@ TEST(LilyPondWriter, PickupRepeatAndTwoEndings) {
                                 "  \\midi { \\tempo 4 = 120 }\n}\n")));
 }
 
+TEST(LilyPondWriter, ACompoundMetreMarksTheDottedQuarter) {
+  // In 6/8 the mark counts dotted quarters when that is a whole number, which
+  // is all LilyPond takes; else it counts quarters, or eighths for a half.
+  const struct {
+    double tempo;
+    const char* mark;
+  } compound[] = {
+      {120, "\\tempo 4. = 80\n"}, {82.5, "\\tempo 4. = 55\n"}, {100, "\\tempo 4 = 100\n"}, {80.5, "\\tempo 8 = 161\n"}};
+  for (const auto& c : compound) {
+    ScoreProperties p = Props(6, 8);
+    p.tempo = c.tempo;
+    EXPECT_TRUE(LilyOf({N("C5", k4).Dot()}, p).contains(QLatin1String(c.mark))) << c.tempo;
+  }
+}
+
 TEST(LilyPondWriter, ABarSplitByARepeatHasNoBarCheckInside) {
   // 3/4 with a pickup: |: G4 | C5 D5 E5 | F5 :| G4 | A4 ||, the end-repeat after two beats.
   const QString ly =

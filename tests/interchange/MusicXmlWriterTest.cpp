@@ -431,15 +431,20 @@ TEST(MusicXmlWriter, TitleComposerTempoAndInstrumentFromTheScore) {
   EXPECT_EQ(s.beatType, QStringLiteral("8"));
   EXPECT_TRUE(xml.contains("<midi-program>74</midi-program>"));
   EXPECT_TRUE(xml.contains("<creator type=\"composer\">Anonimo</creator>"));
-  // The stated tempo is a metronome mark over the first measure, its sound with it.
+  // The stated tempo is a metronome mark over the first measure, its sound with
+  // it: in 6/8 the mark counts dotted quarters, the sound quarters.
   const qsizetype mark = xml.indexOf(
       "<direction placement=\"above\"><direction-type><metronome parentheses=\"no\"><beat-unit>quarter</beat-unit>"
-      "<per-minute>96</per-minute></metronome></direction-type><sound tempo=\"96\"/></direction>");
+      "<beat-unit-dot/><per-minute>64</per-minute></metronome></direction-type><sound tempo=\"96\"/></direction>");
   EXPECT_GT(mark, xml.indexOf("</attributes>"));
   EXPECT_LT(mark, xml.indexOf("<note"));
   p.tempo = 84.5;
   FillNotated(store, {N("C5", k4).Dot()}, p);
-  EXPECT_TRUE(WriteMusicXml(store, QStringLiteral("file.tvm")).contains("<per-minute>84.5</per-minute>"));
+  EXPECT_TRUE(WriteMusicXml(store, QStringLiteral("file.tvm")).contains("<per-minute>56.33</per-minute>"));
+  p.metre = {3, 4};
+  FillNotated(store, {N("C5", k4)}, p);
+  const QByteArray quarters = WriteMusicXml(store, QStringLiteral("file.tvm"));
+  EXPECT_TRUE(quarters.contains("<beat-unit>quarter</beat-unit><per-minute>84.5</per-minute>")) << quarters.data();
 }
 
 }  // namespace

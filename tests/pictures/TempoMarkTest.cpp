@@ -41,6 +41,27 @@ TEST(TempoMark, WritesTheQuarterNoteAndTheTempo) {
   for (const auto& c : cases) {
     EXPECT_EQ(TempoMarkText(c.bpm), QString(QChar(0x2669)) + " = " + c.number) << c.bpm;
   }
+  EXPECT_EQ(TempoMarkText(80, true), QString(QChar(0x2669)) + ". = 80");
+}
+
+// 6/8, 9/8 and 12/8 count dotted quarters: the same speed in their beat.
+TEST(TempoMark, CompoundMetresMarkTheDottedQuarter) {
+  Result<PictureFont> loaded = PictureFont::FromPicture(QImage(QStringLiteral(":/builtin/TitleFont.png")));
+  ASSERT_TRUE(loaded) << loaded.reason().toStdString();
+  const struct {
+    Metre metre;
+    const char* text;
+  } cases[] = {{{6, 8}, ". = 80"}, {{9, 8}, ". = 80"}, {{12, 8}, ". = 80"}, {{3, 8}, " = 120"}, {{2, 2}, " = 120"}};
+  for (const auto& c : cases) {
+    ScoreProperties without;
+    without.metre = c.metre;
+    ScoreProperties with = without;
+    with.tempo = 120;
+    const QImage before = Decorated(without);
+    QImage expected = before;
+    loaded.value().Stamp(expected, QString(QChar(0x2669)) + c.text, 2, 35 - 24, 1);
+    EXPECT_EQ(Decorated(with), expected) << c.metre.beats << "/" << c.metre.beatUnit;
+  }
 }
 
 TEST(TempoMark, StandsOverTheClefOfTheFirstStaffOfPage1) {
