@@ -349,8 +349,13 @@ def check_musescore(score, fixture):
         marks = [(float(t.findtext("tempo", "0")) * 60, "".join(t.find("text").itertext()) if t.find("text") is not None else "")
                  for t in staff.iter("Tempo")]
         expect(len(marks) == 1 and abs(marks[0][0] - score.tempo) < 0.01, f"MuseScore read the tempo marks {marks}")
-        expect(f"= {score.props['tempo']}" in marks[0][1] and "metNoteQuarterUp" in marks[0][1],
-               f"MuseScore shows the tempo mark as {marks[0][1]!r}")
+        # 6/8, 9/8 and 12/8 are marked in dotted quarters.
+        beats, unit = score.metre or (4, 4)
+        compound = unit == 8 and beats % 3 == 0 and beats > 3
+        number = f"{round(score.tempo / 1.5 if compound else score.tempo, 2):g}"
+        text = marks[0][1]
+        expect(f"= {number}" in text and "metNoteQuarterUp" in text and ("metAugmentationDot" in text) == compound,
+               f"MuseScore shows the tempo mark as {text!r}")
     if "title" in score.props:
         title = root.findtext("./Score/metaTag[@name='workTitle']")
         expect(title == score.props["title"], f"MuseScore read the title {title!r}")
