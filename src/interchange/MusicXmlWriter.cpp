@@ -213,8 +213,6 @@ void WriteRaw(QXmlStreamWriter& xml, QIODevice& device, const QByteArray& bytes)
   device.write(bytes);
 }
 
-// Divisions per quarter note that make every piece a whole number of them: 4
-// (a sixteenth is one) unless finer values need more.
 // The part's one instrument, its General MIDI program counted from 1 as
 // MusicXML counts them; readers that map parts to sounds find it (the piano too).
 void WritePartInstrument(QXmlStreamWriter& xml, const ScoreProperties& properties) {
@@ -255,6 +253,8 @@ void WriteTempo(QXmlStreamWriter& xml, const ScoreProperties& properties) {
   if (marked) xml.writeEndElement();
 }
 
+// Divisions per quarter note that make every piece a whole number of them: 4
+// (a sixteenth is one) unless finer values need more.
 int Divisions(const std::vector<Measure>& measures) {
   int64_t divisions = 4;
   for (const Measure& m : measures)
