@@ -296,10 +296,14 @@ void Editor::PlayScore() {
   // a note.
   if (player_.IsPlaying()) return;
   page_.MakeAllPages();
-  // "Ripeti selezione" loops from the selected event; otherwise the playback
-  // starts there and runs to the end.
-  const int first = edits_.PlaybackStart();
-  run_ = player_.Play(PlaybackSnapshot(store_, practice_.OptionsFor(first, 0, store_.EventCount())));
+  // "Ripeti selezione" loops a selected passage from its first event to its
+  // last, or from the selected event to the end; otherwise the playback starts
+  // at the selected event and runs to the end.
+  const EventSelection& selection = document_.Selection();
+  const bool passage = practice_.Loop() && selection.IsPassage();
+  const int first = passage ? selection.First() : edits_.PlaybackStart();
+  const int last = passage ? selection.Last() : 0;
+  run_ = player_.Play(PlaybackSnapshot(store_, practice_.OptionsFor(first, last, store_.EventCount())));
 }
 
 void Editor::StopPlayback() {

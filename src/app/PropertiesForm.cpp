@@ -20,7 +20,7 @@ PropertiesForm FormOf(const ScoreProperties& properties) {
   PropertiesForm form;
   form.title = QString::fromStdString(properties.title);
   form.composer = QString::fromStdString(properties.composer);
-  form.tempo = std::clamp(static_cast<int>(std::lround(properties.tempo)), kMinTempoBpm, kMaxTempoBpm);
+  form.tempo = std::clamp(std::round(properties.tempo * 100.0) / 100.0, double{kMinTempoBpm}, double{kMaxTempoBpm});
   form.program = std::clamp(properties.program, 0, 127);
   const int velocity = properties.velocity > 0 ? properties.velocity : kDefaultVelocity;
   int nearest = 1;
@@ -36,7 +36,8 @@ ScoreProperties WithForm(const ScoreProperties& properties, const PropertiesForm
   p.title = form.title.trimmed().toStdString();
   p.composer = form.composer.trimmed().toStdString();
   // The tempo is kept exactly as stored while the form shows its rounding.
-  if (form.tempo != before.tempo) p.tempo = std::clamp(form.tempo, kMinTempoBpm, kMaxTempoBpm);
+  if (std::abs(form.tempo - before.tempo) >= 0.005)
+    p.tempo = std::clamp(std::round(form.tempo * 100.0) / 100.0, double{kMinTempoBpm}, double{kMaxTempoBpm});
   p.program = std::clamp(form.program, 0, 127);
   if (form.dynamic != before.dynamic) {
     const int velocity = kDynamicVelocity[std::clamp(form.dynamic, 1, 6)];

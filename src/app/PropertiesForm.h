@@ -12,13 +12,14 @@ class Editor;
 
 inline constexpr int kMinTempoBpm = 30;
 inline constexpr int kMaxTempoBpm = 300;
+inline constexpr int kTempoDecimals = 2;
 
 struct PropertiesForm {
   QString title;
   QString composer;
-  int tempo = 188;  // quarters per minute
-  int program = 0;  // General MIDI 0..127
-  int dynamic = 4;  // 1..6 = pp, p, mp, mf, f, ff
+  double tempo = kDefaultQuarterBpm;  // quarters per minute, two decimals at most
+  int program = 0;                    // General MIDI 0..127
+  int dynamic = 4;                    // 1..6 = pp, p, mp, mf, f, ff
 };
 
 // "pp" .. "ff" for dynamic 1..6.

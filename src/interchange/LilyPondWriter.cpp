@@ -9,6 +9,7 @@
 #include "interchange/LilyPondMarks.h"
 #include "interchange/MeasureLayout.h"
 #include "model/MusicTables.h"
+#include "model/TempoBeat.h"
 
 namespace pentara {
 
@@ -154,6 +155,15 @@ QString MidiTempo(double quarterBpm) {
   return QStringLiteral("4 = %1").arg(static_cast<long>(std::lround(quarterBpm)));
 }
 
+// The printed mark: in the beat of the metre (a dotted quarter in 6/8) when
+// that gives a whole number, which is all LilyPond takes, else as for the MIDI block.
+QString TempoMark(const ScoreProperties& properties) {
+  const TempoBeat beat = BeatOfTempo(properties);
+  if (beat.dotted && std::round(beat.perMinute) == beat.perMinute)
+    return QStringLiteral("4. = %1").arg(static_cast<long>(beat.perMinute));
+  return MidiTempo(properties.tempo);
+}
+
 }  // namespace
 
 QString LilyPondPitch(const Pitch& pitch) {
@@ -186,6 +196,9 @@ QByteArray WriteLilyPond(const ScoreEventStore& store, const QString& title) {
     out += QStringLiteral("  \\key %1 \\major\n")
                .arg(QLatin1String(kKeyTonics[static_cast<size_t>(properties.keyFifths + 7)]));
   out += QStringLiteral("  \\time %1/%2\n").arg(metre.beats).arg(metre.beatUnit);
+  // A stated tempo is printed as a metronome mark, as the editor's page shows it.
+  if (properties.tempo != kDefaultQuarterBpm)
+    out += QLatin1String("  \\tempo ") + TempoMark(properties) + QLatin1Char('\n');
   if (!measures.empty() && measures.front().number == 0)
     out += QLatin1String("  \\partial ") + LengthDuration(measures.front().length) + QLatin1Char('\n');
 

@@ -12,6 +12,7 @@
 #include "model/MusicTables.h"
 #include "model/NoteValue.h"
 #include "model/Performance.h"
+#include "model/PlaybackSchedule.h"
 
 namespace pentara {
 
@@ -21,7 +22,6 @@ static_assert(kTicksPerQuarter == 240 && LengthTicks(PlainLength(2)) == 240);
 
 constexpr unsigned char kNoteOn = kNoteOnStatus;  // channel 0; velocity 0 ends a note
 constexpr unsigned char kProgramChange = 0xC0;    // channel 0
-constexpr unsigned char kDefaultVelocity = 0x40;
 
 constexpr unsigned char kFileHeader[] = {
     0x4D, 0x54, 0x68, 0x64, 0x00, 0x00, 0x00, 0x06,  // "MThd", length 6
@@ -30,8 +30,9 @@ constexpr unsigned char kFileHeader[] = {
 
 constexpr unsigned char kPrelude[] = {
     0x00, 0xB0, 0x07, 0x7F,  // channel volume 127
-    0x00, 0xFF, 0x03, 0x08, 'U', 'n', 't', 'i', 't', 'l', 'e', 'd',
 };
+constexpr unsigned char kTrackName[] = {0x00, 0xFF, 0x03};
+constexpr char kUntitled[] = "Untitled";  // the name of the notes' track without a title
 
 constexpr unsigned char kEndOfTrack[] = {0xFF, 0x2F, 0x00};
 
@@ -96,7 +97,7 @@ QByteArray ConductorTrack(const ScoreProperties& properties) {
 // rests is one delta time before the next Note On (or the end of track).
 QByteArray NoteTrack(const EventSequence& events, const ScoreProperties& properties) {
   PerformanceOptions options;
-  options.defaultVelocity = kDefaultVelocity;
+  options.defaultVelocity = kDefaultVelocity;  // mezzo forte, as the editor plays it
   const std::vector<SoundingEvent> performance = Perform(events, properties, options);
   // Ticks from microseconds at the tempo the conductor track states; every
   // start is rounded once, so exact values (a triplet's eighth is 80 ticks at
@@ -108,6 +109,12 @@ QByteArray NoteTrack(const EventSequence& events, const ScoreProperties& propert
   QByteArray track;
   track.reserve(static_cast<qsizetype>(performance.size()) * 9 + 32);
   AppendBytes(track, kPrelude, sizeof(kPrelude));
+  // The track's name: the score's title (UTF-8), which readers show as the song's.
+  const QByteArray name =
+      properties.title.empty() ? QByteArray(kUntitled) : QByteArray::fromStdString(properties.title);
+  AppendBytes(track, kTrackName, sizeof(kTrackName));
+  AppendVarLength(track, static_cast<uint32_t>(name.size()));
+  track.append(name);
   if (properties.program > 0 && properties.program <= 127) {
     track.append('\0');
     AppendByte(track, kProgramChange);

@@ -5,6 +5,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <unordered_map>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "interchange/MusicXmlMarks.h"
 #include "model/AccidentalRule.h"
 #include "model/Spelling.h"
+#include "model/TempoBeat.h"
 
 namespace pentara {
 
@@ -211,6 +213,46 @@ void WriteRaw(QXmlStreamWriter& xml, QIODevice& device, const QByteArray& bytes)
   device.write(bytes);
 }
 
+// The part's one instrument, its General MIDI program counted from 1 as
+// MusicXML counts them; readers that map parts to sounds find it (the piano too).
+void WritePartInstrument(QXmlStreamWriter& xml, const ScoreProperties& properties) {
+  xml.writeStartElement(QStringLiteral("score-instrument"));
+  xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
+  xml.writeTextElement(QStringLiteral("instrument-name"), QStringLiteral("Melodia"));
+  xml.writeEndElement();
+  xml.writeStartElement(QStringLiteral("midi-instrument"));
+  xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
+  xml.writeTextElement(QStringLiteral("midi-channel"), QStringLiteral("1"));
+  xml.writeTextElement(QStringLiteral("midi-program"), QString::number(std::clamp(properties.program, 0, 127) + 1));
+  xml.writeEndElement();
+}
+
+// The tempo and the dynamic the score plays at. A score that states its tempo
+// shows it as a metronome mark ("quarter = 120", a dotted quarter in 6/8, 9/8
+// and 12/8) above the first measure, as the page does; one at the default tempo
+// has the sound alone, which always counts quarters.
+void WriteTempo(QXmlStreamWriter& xml, const ScoreProperties& properties) {
+  const bool marked = properties.tempo != kDefaultQuarterBpm;
+  if (marked) {
+    xml.writeStartElement(QStringLiteral("direction"));
+    xml.writeAttribute(QStringLiteral("placement"), QStringLiteral("above"));
+    xml.writeStartElement(QStringLiteral("direction-type"));
+    xml.writeStartElement(QStringLiteral("metronome"));
+    xml.writeAttribute(QStringLiteral("parentheses"), QStringLiteral("no"));
+    const TempoBeat beat = BeatOfTempo(properties);
+    xml.writeTextElement(QStringLiteral("beat-unit"), QStringLiteral("quarter"));
+    if (beat.dotted) xml.writeEmptyElement(QStringLiteral("beat-unit-dot"));
+    xml.writeTextElement(QStringLiteral("per-minute"), QString::number(std::round(beat.perMinute * 100.0) / 100.0));
+    xml.writeEndElement();
+    xml.writeEndElement();
+  }
+  xml.writeEmptyElement(QStringLiteral("sound"));
+  xml.writeAttribute(QStringLiteral("tempo"), QString::number(properties.tempo));
+  if (properties.velocity > 0)
+    xml.writeAttribute(QStringLiteral("dynamics"), QString::number(properties.velocity * 100.0 / 90.0, 'f', 2));
+  if (marked) xml.writeEndElement();
+}
+
 // Divisions per quarter note that make every piece a whole number of them: 4
 // (a sixteenth is one) unless finer values need more.
 int Divisions(const std::vector<Measure>& measures) {
@@ -306,17 +348,7 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
   xml.writeStartElement(QStringLiteral("score-part"));
   xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1"));
   xml.writeTextElement(QStringLiteral("part-name"), QStringLiteral("Melodia"));
-  if (properties.program != 0) {
-    xml.writeStartElement(QStringLiteral("score-instrument"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
-    xml.writeTextElement(QStringLiteral("instrument-name"), QStringLiteral("Melodia"));
-    xml.writeEndElement();
-    xml.writeStartElement(QStringLiteral("midi-instrument"));
-    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("P1-I1"));
-    xml.writeTextElement(QStringLiteral("midi-channel"), QStringLiteral("1"));
-    xml.writeTextElement(QStringLiteral("midi-program"), QString::number(properties.program + 1));
-    xml.writeEndElement();
-  }
+  WritePartInstrument(xml, properties);
   xml.writeEndElement();
   xml.writeEndElement();
 
@@ -336,10 +368,7 @@ QByteArray WriteMusicXml(const ScoreEventStore& store, const QString& title) {
       WriteRaw(xml, device, QByteArrayLiteral("\n      "));
       WriteAttributes(xml, divisions, properties);
       WriteRaw(xml, device, QByteArrayLiteral("\n      "));
-      xml.writeEmptyElement(QStringLiteral("sound"));
-      xml.writeAttribute(QStringLiteral("tempo"), QString::number(properties.tempo));
-      if (properties.velocity > 0)
-        xml.writeAttribute(QStringLiteral("dynamics"), QString::number(properties.velocity * 100.0 / 90.0, 'f', 2));
+      WriteTempo(xml, properties);
     }
     accidentals.NewMeasure();
     for (const MeasureItem& item : measure) {

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "model/TempoBeat.h"
 #include "render/PageState.h"
 #include "render/PictureFont.h"
 #include "render/StaffRule.h"
+#include "render/TempoMark.h"
 #include "render/TitleBlock.h"
 
 namespace pentara {
@@ -69,6 +71,11 @@ StaffHeader HeaderOf(const ScoreProperties& properties) {
   h.titled = !properties.title.empty();
   h.title = properties.title;
   h.composer = properties.composer;
+  if (properties.tempo != kDefaultQuarterBpm && properties.tempo > 0) {
+    const TempoBeat beat = BeatOfTempo(properties);
+    h.tempo = beat.perMinute;
+    h.tempoDotted = beat.dotted;
+  }
   return h;
 }
 
@@ -129,18 +136,22 @@ void DecorateStaffPicture(QImage& picture, bool firstPage, const StaffHeader& he
       InkOnto(picture, clef, 0, 0, clef.width(), clef.height(), 0, kClefTop + kBandHeight * k);
     }
   }
-  if (firstPage && header.titled) {
-    for (int y = 0; y <= kTitleRoomBottom && y < picture.height(); ++y) {
-      QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-      std::fill(row, row + picture.width(), 0xFFFFFFFFu);
+  if (firstPage && (header.titled || header.tempo > 0)) {
+    if (header.titled) {
+      for (int y = 0; y <= kTitleRoomBottom && y < picture.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::fill(row, row + picture.width(), 0xFFFFFFFFu);
+      }
     }
     // The built-in font of the program; a build without it leaves the room blank.
     const Result<PictureFont> font = PictureFont::FromPicture(QImage(QStringLiteral(":/builtin/TitleFont.png")));
-    if (font.ok()) {
+    if (font.ok() && header.titled) {
       const TitleBlockPlace place{kTitleMargin, picture.width() - 1 - kTitleMargin, kTitleTop};
       DrawTitleBlock(picture, font.value(), QString::fromStdString(header.title),
                      QString::fromStdString(header.composer), place);
     }
+    if (font.ok() && header.tempo > 0)
+      DrawTempoMark(picture, font.value(), header.tempo, header.tempoDotted, FirstStaffTop(header));
   }
   const std::vector<int> places = KeySignaturePlaces(header.keyFifths);
   const bool sharps = header.keyFifths > 0;

@@ -22,6 +22,11 @@ struct StaffHeader {
   // rows from one band top to the next, and the rows added above each band.
   int bandPitch = 72;
   int roomAbove = 0;
+  // Beats per minute of the metronome mark above the first staff of page 1; 0
+  // for none (a score that states no tempo). The beat is a dotted quarter when
+  // tempoDotted, else a quarter.
+  double tempo = 0;
+  bool tempoDotted = false;
 
   bool operator==(const StaffHeader&) const = default;
 };

@@ -38,6 +38,7 @@
 #include "window/ScoreMenu.h"
 #include "window/ShortcutSheet.h"
 #include "window/SynthStatus.h"
+#include "window/SpeedBox.h"
 #include "window/ZoomScale.h"
 #include "window/ZoomedLayout.h"
 
@@ -229,6 +230,7 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {  // NOLINT(readabil
   sharpBuffer_ = makeBuffer("Picture45", 200, 296);
   restBuffer_ = makeBuffer("Picture42", 176, 336);
   AddRhythmToggles(client, editor_);
+  AddSpeedBox(client, menuBar(), editor_);
 
   const ButtonPlace buttons[] = {
       {"Command4", QT_TRANSLATE_NOOP("Form1", "Cancella nota"), 392, 296, 89, 25, true},

@@ -5,13 +5,15 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSpinBox>
+#include <algorithm>
 
 #include "app/Editor.h"
+#include "app/InstrumentNames.h"
 
 namespace pentara {
 
@@ -39,17 +41,20 @@ std::optional<PropertiesForm> AskPropertiesForm(QWidget* parent, const Propertie
   auto* composer = new QLineEdit(form.composer, &dialog);
   composer->setObjectName(QStringLiteral("composer"));
   layout->addRow(QStringLiteral("&Compositore:"), composer);
-  auto* tempo = new QSpinBox(&dialog);
+  auto* tempo = new QDoubleSpinBox(&dialog);
   tempo->setObjectName(QStringLiteral("tempo"));
   tempo->setRange(kMinTempoBpm, kMaxTempoBpm);
+  tempo->setDecimals(kTempoDecimals);
   tempo->setSuffix(QStringLiteral(" BPM"));
   tempo->setValue(form.tempo);
   layout->addRow(QStringLiteral("T&empo (semiminime al minuto):"), tempo);
   // General MIDI numbers the programs 1..128; the file stores 0..127.
-  auto* program = new QSpinBox(&dialog);
+  auto* program = new QComboBox(&dialog);
   program->setObjectName(QStringLiteral("program"));
-  program->setRange(1, 128);
-  program->setValue(form.program + 1);
+  for (int p = 0; p < kProgramCount; ++p)
+    program->addItem(QStringLiteral("%1 %2").arg(p + 1).arg(InstrumentName(p)), p);
+  program->setCurrentIndex(std::clamp(form.program, 0, kProgramCount - 1));
+  program->setMaxVisibleItems(16);
   layout->addRow(QStringLiteral("&Strumento (programma General MIDI):"), program);
   auto* dynamic = new QComboBox(&dialog);
   dynamic->setObjectName(QStringLiteral("dynamic"));
@@ -67,7 +72,7 @@ std::optional<PropertiesForm> AskPropertiesForm(QWidget* parent, const Propertie
   chosen.title = title->text();
   chosen.composer = composer->text();
   chosen.tempo = tempo->value();
-  chosen.program = program->value() - 1;
+  chosen.program = program->currentData().toInt();
   chosen.dynamic = dynamic->currentData().toInt();
   return chosen;
 }

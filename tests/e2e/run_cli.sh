@@ -18,7 +18,7 @@ check "--export-midi writes the file" 0 $?
 # One quarter note on key 1, a quarter rest, an eighth note on key 2.
 expected="4d546864000000060001000300f04d54726b0000001300ff580404021808\
 00ff510304e20000ff2f004d54726b0000002600b0077f00ff0308556e7469746c6564\
-009035408170903500817090364078903600\
+009035508170903500817090365078903600\
 00ff2f004d54726b0000001600b0077f00ff030a3c4e6f205469746c653e00ff2f00"
 actual=$(od -An -tx1 -v "$work/tune.mid" | tr -d ' \n')
 [ "$actual" = "$expected" ] || problem "MIDI bytes differ: $actual"

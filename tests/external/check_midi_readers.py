@@ -86,7 +86,7 @@ def read_with_midicsv(path):
     note_rows = [r for r in rows if r[2] in ("Note_on_c", "Note_off_c")]
     expect(all(r[0] == "2" and r[3] == "0" for r in note_rows), "notes outside track 2 or channel 0")
     events = [(int(r[1]), int(r[4]), 0 if r[2] == "Note_off_c" else int(r[5])) for r in note_rows]
-    expect(all(v in (0, 64) for _, _, v in events), "velocity other than 64 and 0")
+    expect(all(v in (0, 80) for _, _, v in events), "velocity other than 80 and 0")
     ends = {int(r[0]): int(r[1]) for r in rows if r[2] == "End_track"}
     # midicsv gives ticks only; the one tempo turns the last end of track into seconds.
     seconds = max(ends.values(), default=0) * TEMPO / TICKS_PER_QUARTER / 1e6
@@ -125,7 +125,7 @@ def read_with_mido(path):
         if message.type in ("note_on", "note_off"):
             expect(message.channel == 0, f"channel {message.channel}")
             velocity = message.velocity if message.type == "note_on" else 0
-            expect(velocity in (0, 64), f"velocity {velocity}")
+            expect(velocity in (0, 80), f"velocity {velocity}")
             events.append((tick, message.note, velocity))
     return pair_notes(events), tick, midi.length
 

@@ -190,8 +190,10 @@ def check_mido(score, fixture):
     expect(tempos == [round(60_000_000 / score.tempo)], f"tempos {tempos}")
     programs = [m.program for m in f.tracks[1] if m.type == "program_change"]
     expect(programs == ([score.program] if score.program else []), f"programs {programs}")
+    names = [m.name.encode("latin-1").decode("utf-8") for m in f.tracks[1] if m.type == "track_name"]
+    expect(names == [score.props.get("title", "Untitled")], f"track names {names}")
     velocities = {m.velocity for m in f.tracks[1] if m.type == "note_on" and m.velocity > 0}
-    expect(velocities <= {score.velocity or 64}, f"velocities {velocities}")
+    expect(velocities <= {score.velocity or 80}, f"velocities {velocities}")
     compare(found, score.sounding(), "mido")
 
 
@@ -342,6 +344,18 @@ def check_musescore(score, fixture):
     expect((triplets > 0) == any(x.get("tuplet") == "3" for _, _, x in score.events), "triplets not read")
     expect(sum(1 for _ in staff.iter("Tie")) > 0 or not any(x.get("tie") for _, _, x in score.events),
            "ties not read")
+    if "tempo" in score.props:
+        # The metronome mark: MuseScore keeps beats per second and the mark's text.
+        marks = [(float(t.findtext("tempo", "0")) * 60, "".join(t.find("text").itertext()) if t.find("text") is not None else "")
+                 for t in staff.iter("Tempo")]
+        expect(len(marks) == 1 and abs(marks[0][0] - score.tempo) < 0.01, f"MuseScore read the tempo marks {marks}")
+        # 6/8, 9/8 and 12/8 are marked in dotted quarters.
+        beats, unit = score.metre or (4, 4)
+        compound = unit == 8 and beats % 3 == 0 and beats > 3
+        number = f"{round(score.tempo / 1.5 if compound else score.tempo, 2):g}"
+        text = marks[0][1]
+        expect(f"= {number}" in text and "metNoteQuarterUp" in text and ("metAugmentationDot" in text) == compound,
+               f"MuseScore shows the tempo mark as {text!r}")
     if "title" in score.props:
         title = root.findtext("./Score/metaTag[@name='workTitle']")
         expect(title == score.props["title"], f"MuseScore read the title {title!r}")

@@ -29,6 +29,7 @@ TEST(LilyPondWriter, FileLayout) {
   EXPECT_TRUE(ly.contains(QLatin1String("  fis'4 r4 c'2~ |\n  c'2 e'''16 r16 r4. |\n")));
   EXPECT_TRUE(ly.contains(QLatin1String("\\layout { }")));
   EXPECT_TRUE(ly.contains(QLatin1String("\\midi { \\tempo 8 = 375 }")));
+  EXPECT_EQ(ly.count(QLatin1String("\\tempo")), 1) << "no metronome mark at the default tempo";
 }
 
 TEST(LilyPondWriter, DottedPiecesAndEmptyScore) {
@@ -114,6 +115,7 @@ TEST(LilyPondWriter, PickupRepeatAndTwoEndings) {
   EXPECT_TRUE(ly.contains(QLatin1String("  composer = \"Anonimo\"\n")));
   EXPECT_TRUE(
       ly.contains(QLatin1String("  \\time 3/4\n"
+                                "  \\tempo 4 = 120\n"
                                 "  \\partial 4\n"
                                 "  g'4 |\n"
                                 "  \\repeat volta 2 {\n"
@@ -137,6 +139,21 @@ TEST(LilyPondWriter, PickupRepeatAndTwoEndings) {
   EXPECT_TRUE(
       ly.contains(QLatin1String("\\score {\n  \\unfoldRepeats \\new Staff \\melody\n"
                                 "  \\midi { \\tempo 4 = 120 }\n}\n")));
+}
+
+TEST(LilyPondWriter, ACompoundMetreMarksTheDottedQuarter) {
+  // In 6/8 the mark counts dotted quarters when that is a whole number, which
+  // is all LilyPond takes; else it counts quarters, or eighths for a half.
+  const struct {
+    double tempo;
+    const char* mark;
+  } compound[] = {
+      {120, "\\tempo 4. = 80\n"}, {82.5, "\\tempo 4. = 55\n"}, {100, "\\tempo 4 = 100\n"}, {80.5, "\\tempo 8 = 161\n"}};
+  for (const auto& c : compound) {
+    ScoreProperties p = Props(6, 8);
+    p.tempo = c.tempo;
+    EXPECT_TRUE(LilyOf({N("C5", k4).Dot()}, p).contains(QLatin1String(c.mark))) << c.tempo;
+  }
 }
 
 TEST(LilyPondWriter, ABarSplitByARepeatHasNoBarCheckInside) {

@@ -73,7 +73,7 @@ TEST(MidiImport, RoundTripThroughTheMidiExport) {
   ScoreEventStore store;
   test_scores::Fill(store, {{1, 1}});
   // The eighth must be 120 ticks (written 78 after the Note On).
-  if (BuildMidiFile(store).indexOf(QByteArray("\x90\x35\x40\x78", 4)) < 0)
+  if (BuildMidiFile(store).indexOf(QByteArray("\x90\x35\x50\x78", 4)) < 0)
     GTEST_SKIP() << "the MIDI export does not write the nominal lengths (120 ticks for an eighth) yet";
   for (const auto& score : RoundTripScores()) {
     test_scores::Fill(store, score);

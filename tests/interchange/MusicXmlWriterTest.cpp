@@ -163,6 +163,10 @@ TEST(MusicXmlWriter, HeaderPartAndAttributes) {
   EXPECT_EQ(s.clefSign, QStringLiteral("G"));
   EXPECT_EQ(s.clefLine, QStringLiteral("2"));
   EXPECT_EQ(s.tempo, QStringLiteral("187.5"));
+  // The piano is named as the part's instrument; the default tempo has no mark.
+  EXPECT_TRUE(xml.contains("<score-instrument id=\"P1-I1\">"));
+  EXPECT_TRUE(xml.contains("<midi-program>1</midi-program>"));
+  EXPECT_FALSE(xml.contains("<metronome"));
   // Middle C, then the rests that fill the bar.
   ASSERT_EQ(s.notes.size(), 2u);
   EXPECT_EQ(s.notes[0].step, QStringLiteral("C"));
@@ -427,6 +431,20 @@ TEST(MusicXmlWriter, TitleComposerTempoAndInstrumentFromTheScore) {
   EXPECT_EQ(s.beatType, QStringLiteral("8"));
   EXPECT_TRUE(xml.contains("<midi-program>74</midi-program>"));
   EXPECT_TRUE(xml.contains("<creator type=\"composer\">Anonimo</creator>"));
+  // The stated tempo is a metronome mark over the first measure, its sound with
+  // it: in 6/8 the mark counts dotted quarters, the sound quarters.
+  const qsizetype mark = xml.indexOf(
+      "<direction placement=\"above\"><direction-type><metronome parentheses=\"no\"><beat-unit>quarter</beat-unit>"
+      "<beat-unit-dot/><per-minute>64</per-minute></metronome></direction-type><sound tempo=\"96\"/></direction>");
+  EXPECT_GT(mark, xml.indexOf("</attributes>"));
+  EXPECT_LT(mark, xml.indexOf("<note"));
+  p.tempo = 84.5;
+  FillNotated(store, {N("C5", k4).Dot()}, p);
+  EXPECT_TRUE(WriteMusicXml(store, QStringLiteral("file.tvm")).contains("<per-minute>56.33</per-minute>"));
+  p.metre = {3, 4};
+  FillNotated(store, {N("C5", k4)}, p);
+  const QByteArray quarters = WriteMusicXml(store, QStringLiteral("file.tvm"));
+  EXPECT_TRUE(quarters.contains("<beat-unit>quarter</beat-unit><per-minute>84.5</per-minute>")) << quarters.data();
 }
 
 }  // namespace

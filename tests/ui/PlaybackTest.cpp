@@ -182,6 +182,46 @@ TEST_F(Playback, PracticeCountsInLoopsAndSlowsDown) {
   EXPECT_EQ(editor->Practice().SpeedPercent(), 150);
 }
 
+// "Ripeti selezione" with a passage selected plays it from its first event to
+// its last, whichever end was selected last, pass after pass without a gap
+// until Stop. Without the loop the playback starts at the selected end and runs
+// to the end of the score.
+TEST_F(Playback, ALoopPlaysTheSelectedPassageUntilStop) {
+  EnterKeys({1, 3, 5, 6});  // MIDI 53 55 57 58
+  editor->Edits().Passages().ExtendTo(3);
+  editor->Edits().Passages().ExtendTo(2);  // Shift+click back: events 2..3, the index at 2
+  Quiet();
+  auto onsets = [this](long long t0) {
+    std::vector<std::pair<int, long long>> ons;
+    for (const MidiMessage& m : midi.messages)
+      if ((m.status & 0xF0) == 0x90) ons.emplace_back(m.data1, m.atMs - t0);
+    return ons;
+  };
+  editor->Practice().SetLoop(true);
+  long long t0 = clock.ms;
+  editor->PlayScore();
+  Settle();
+  for (long long t = 10; t < 20 * 2 * 320; t += 10) Advance(10);  // twenty passes
+  std::vector<std::pair<int, long long>> expected;
+  for (int pass = 0; pass < 20; ++pass) {
+    expected.emplace_back(55, pass * 640);
+    expected.emplace_back(57, pass * 640 + 320);
+  }
+  EXPECT_EQ(onsets(t0), expected);
+  EXPECT_TRUE(editor->IsPlaying());
+  editor->StopPlayback();
+  EXPECT_FALSE(editor->IsPlaying());
+
+  editor->Practice().SetLoop(false);
+  Quiet();
+  t0 = clock.ms;
+  editor->PlayScore();
+  Settle();
+  for (long long t = 10; t < 4 * 320; t += 10) Advance(10);
+  EXPECT_EQ(onsets(t0), (std::vector<std::pair<int, long long>>{{55, 0}, {57, 320}, {58, 640}}));
+  EXPECT_FALSE(editor->IsPlaying());
+}
+
 // "Partitura ▸ Proprietà...": one undoable change; the playback follows its
 // tempo and dynamic, the live channel its instrument.
 TEST_F(Playback, PropertiesAreOneUndoableChangeThePlaybackFollows) {
@@ -190,7 +230,7 @@ TEST_F(Playback, PropertiesAreOneUndoableChangeThePlaybackFollows) {
   const ScoreProperties before = editor->Document().Properties();
   PropertiesForm form = FormOf(before);
   EXPECT_EQ(form.dynamic, 4);  // mf
-  EXPECT_EQ(form.tempo, 188);
+  EXPECT_EQ(form.tempo, 187.5);
   form.title = QStringLiteral("Aria");
   form.composer = QStringLiteral("Anonimo");
   form.tempo = 120;   // 500 ms a quarter
@@ -219,6 +259,33 @@ TEST_F(Playback, PropertiesAreOneUndoableChangeThePlaybackFollows) {
   editor->Document().Undo();
   EXPECT_EQ(editor->Document().Properties(), before);
   EXPECT_EQ(midi.messages.back(), (MidiMessage{0, 0xC1, 0, 0}));
+  // A tempo with decimals is kept to the hundredth.
+  form = FormOf(editor->Document().Properties());
+  form.tempo = 84.504;
+  ApplyPropertiesForm(*editor, form);
+  EXPECT_EQ(editor->Document().Properties().tempo, 84.5);
+  EXPECT_EQ(FormOf(editor->Document().Properties()).tempo, 84.5);
+}
+
+// The tempo chosen in the properties is marked over the first staff at once,
+// and an undo takes the mark away again.
+TEST_F(Playback, TheTempoMarkFollowsThePropertiesOnThePage) {
+  editor->PressKey(1);
+  auto inked = [this] {
+    int n = 0;
+    const auto& layer = editor->Page().Layer(3);
+    for (int y = 35 - 24; y < 35 - 12; ++y)
+      for (int x = 2; x < 40; ++x) n += layer.Point(x, y) == 0;
+    return n;
+  };
+  EXPECT_EQ(inked(), 0);
+  PropertiesForm form = FormOf(editor->Document().Properties());
+  form.tempo = 120;
+  ApplyPropertiesForm(*editor, form);
+  EXPECT_GT(inked(), 20);
+  EXPECT_TRUE(PagesAgree());
+  editor->Document().Undo();
+  EXPECT_EQ(inked(), 0);
 }
 
 TEST_F(Playback, ClosingDuringANoteSendsItsNoteOff) {
