@@ -4,8 +4,10 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "model/Result.h"
+#include "sound/MidiInputChoice.h"
 #include "sound/MidiOutput.h"
 
 namespace pentara {
@@ -28,12 +30,13 @@ struct Options {
   };
   Mode mode = Mode::Window;
   MidiOutputChoice midi;
-  QString score;        // Window (optional) and the exports: a score file or a MIDI file
-  QString output;       // the exports
-  int zoomPercent = 0;  // Window: --zoom for this session, 0 when not given
-  int page = 0;         // ExportPage: the one page to write (from 1); 0 writes every page
-  QString language;     // --lang: "it" or "en" for this session, empty when not given
-  int midiTrack = 0;    // the exports of a MIDI file: the track the melody is taken from (from 1); 0 the proposed one
+  std::optional<MidiInputChoice> midiIn;  // Window: --midi-in for this session; the kept choice when not given
+  QString score;                          // Window (optional) and the exports: a score file or a MIDI file
+  QString output;                         // the exports
+  int zoomPercent = 0;                    // Window: --zoom for this session, 0 when not given
+  int page = 0;                           // ExportPage: the one page to write (from 1); 0 writes every page
+  QString language;                       // --lang: "it" or "en" for this session, empty when not given
+  int midiTrack = 0;  // the exports of a MIDI file: the track the melody is taken from (from 1); 0 the proposed one
 };
 
 // Parses the arguments without an application object, so that the kind of

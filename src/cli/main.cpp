@@ -20,6 +20,9 @@
 #include "window/FirstPaintWatcher.h"
 #include "window/LanguageMenu.h"
 #include "window/MainWindow.h"
+#include "window/MidiInputMenu.h"
+#include "window/MidiInputSettings.h"
+#include "window/MidiKeyboardController.h"
 #include "window/ZoomSettings.h"
 #include "window/ZoomedLayout.h"
 
@@ -80,6 +83,12 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   } else {
     window.Zoom().Start(LoadZoomChoice(), SaveZoomChoice);
   }
+  // The MIDI keyboard: --midi-in holds for this session only; a choice made in
+  // the menu is kept.
+  MidiKeyboardController keyboard(window, editor, platform);
+  AddMidiInputMenuItem(window, keyboard);
+  // A port that cannot be connected is a notice; the editor goes on without it.
+  static_cast<void>(keyboard.Open(options.midiIn.value_or(LoadMidiInputChoice())));
   const bool recovered = autosave.OfferRecovery();
   if (!options.score.isEmpty() && recovered) {
     PrintError(QStringLiteral("the recovered score was opened instead of \"%1\".").arg(options.score));

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/MidiKeyboardController.h"
+
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QStatusBar>
+
+#include "app/Editor.h"
+#include "platform/Platform.h"
+#include "sound/MidiInOpenHelp.h"
+#include "window/MainWindow.h"
+#include "window/PianoLayout.h"
+
+namespace pentara {
+
+namespace {
+
+constexpr int kStatusMs = 8000;
+
+QString Translated(const char* text) { return QCoreApplication::translate("MidiKeyboardController", text); }
+
+}  // namespace
+
+QString MidiInputStatusText(const MidiInput& input, const Status& opened) {
+  if (!input.HasAlsaPort() && !input.HasJackPort())
+    return Translated(QT_TRANSLATE_NOOP("MidiKeyboardController",
+                                        "Ingresso MIDI non disponibile: nessun sequencer ALSA e nessun server JACK."));
+  if (!input.ConnectedPort().isEmpty())
+    return Translated(QT_TRANSLATE_NOOP("MidiKeyboardController", "Ingresso MIDI: %1")).arg(input.ConnectedPort());
+  if (!opened)
+    return Translated(QT_TRANSLATE_NOOP("MidiKeyboardController",
+                                        "Ingresso MIDI: porta non trovata; altri programmi possono collegarsi a "
+                                        "\"Pentara:ingresso\"."));
+  return Translated(QT_TRANSLATE_NOOP("MidiKeyboardController",
+                                      "Ingresso MIDI: altri programmi possono collegarsi a "
+                                      "\"Pentara:ingresso\"."));
+}
+
+MidiKeyboardController::MidiKeyboardController(QMainWindow& window, Editor& editor, Platform& platform)
+    : QObject(&window), window_(window), editor_(editor), platform_(platform) {
+  showStatus = [this](const QString& text) { ShowStatus(text); };
+  // The thru runs on the input's threads: MidiPort is safe to call from there.
+  MidiPort& port = editor_.Midi();
+  input_.SetThru([&port](const MidiInMessage& message) { port.Thru(message); });
+  connect(&input_, &MidiInput::messageReceived, &entry_, &MidiKeyboardEntry::Receive);
+  connect(&entry_, &MidiKeyboardEntry::enterNote, this, [this](int key) { EnterKey(key); });
+  connect(&entry_, &MidiKeyboardEntry::keyLit, this, [this](int key, bool lit) {
+    if (EditorView* view = editor_.View()) view->KeyLit(key, lit);
+  });
+  connect(&entry_, &MidiKeyboardEntry::statusMessage, this, [this](const QString& text) {
+    if (showStatus) showStatus(text);
+  });
+  QStatusBar* status = window_.statusBar();
+  connect(status, &QStatusBar::messageChanged, this, [this, status](const QString& now) {
+    if (!now.isEmpty() || !shownForMessage_) return;
+    shownForMessage_ = false;
+    if (!editor_.Edits().Passages().InsertMode()) status->setVisible(false);
+  });
+}
+
+// The input's threads are joined before the editor's port can go away.
+MidiKeyboardController::~MidiKeyboardController() { input_.Close(); }
+
+Status MidiKeyboardController::Open(const MidiInputChoice& choice) {
+  entry_.Reset();
+  choice_ = choice;
+  const Status opened = input_.Open(choice);
+  ReportMidiInOpen(platform_, opened);
+  if (showStatus) showStatus(MidiInputStatusText(input_, opened));
+  return opened;
+}
+
+void MidiKeyboardController::EnterKey(int key) {
+  // The note already sounds through the thru: the entry's own sound would play
+  // it a second time and cut it at its value.
+  editor_.Player().SetPreviewsMuted(true);
+  ClickBox* box = nullptr;
+  for (const PianoKey& piano : PianoKeys) {
+    if (piano.key == key) box = window_.findChild<ClickBox*>(QString::fromLatin1(piano.name));
+  }
+  if (box && box->onClick) {
+    box->onClick();
+  } else {
+    editor_.PressKey(key);
+  }
+  editor_.Player().SetPreviewsMuted(false);
+}
+
+void MidiKeyboardController::ShowStatus(const QString& text) {
+  // The status bar is hidden outside insert mode; it shows while the message does.
+  QStatusBar* status = window_.statusBar();
+  if (!status->isVisible()) {
+    status->setVisible(true);
+    shownForMessage_ = true;
+  }
+  status->showMessage(text, kStatusMs);
+}
+
+}  // namespace pentara

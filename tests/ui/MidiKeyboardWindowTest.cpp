@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The MIDI keyboard in the main window, with messages handed to the input as its
+// device threads hand them: played notes enter as clicks on the piano keys do
+// (at the end, at the selection, inserted in insert mode, undoably), the key
+// lights while held, the live output hears the keyboard (velocity, Note Off,
+// pedal) once and not the entry's own sound, and the status bar speaks.
+#include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+#include "render/SelectionMark.h"
+#include "support/WindowFixture.h"
+#include "window/MidiInputSettings.h"
+#include "window/MidiKeyboardController.h"
+#include "window/PianoLayout.h"
+
+namespace pentara::testing {
+namespace {
+
+constexpr int kF3 = 53;  // key 1 of the piano
+int KeyOfNote(int note) { return note - kF3 + 1; }
+
+class MidiKeyboardWindow : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    keyboard = std::make_unique<MidiKeyboardController>(*window, *editor, platform);
+    midi.messages.clear();
+  }
+  void TearDown() override { keyboard.reset(); }
+
+  void Play(uint8_t status, uint8_t data1, uint8_t data2) {
+    keyboard->Input().Deliver(MidiInMessage{status, data1, data2, 3, Clock::now()});
+    QCoreApplication::processEvents();
+  }
+  // A Note On, and waits until the chord's window has passed and it was entered.
+  void PlayNote(int note, int velocity = 100) {
+    const int before = editor->Store().EventCount() + editor->Edits().UndoStack().index();
+    Play(0x90, static_cast<uint8_t>(note), static_cast<uint8_t>(velocity));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return editor->Store().EventCount() + editor->Edits().UndoStack().index() != before; }, 2000));
+  }
+  void Release(int note) { Play(0x80, static_cast<uint8_t>(note), 0); }
+
+  ClickBox* Key(int key) {
+    for (const PianoKey& piano : PianoKeys)
+      if (piano.key == key) return Control<ClickBox>(QString::fromLatin1(piano.name));
+    return nullptr;
+  }
+  bool Lit(int key) { return (Key(key)->Color().rgb() & 0xFFFFFF) == kSelectionColor; }
+
+  std::unique_ptr<MidiKeyboardController> keyboard;
+};
+
+TEST_F(MidiKeyboardWindow, PlayedNotesEnterUndoablyLightTheirKeysAndSoundOnceThroughTheThru) {
+  PlayNote(64, 90);
+  ASSERT_EQ(editor->Store().EventCount(), 1);
+  EXPECT_EQ(editor->Store()[1].EventKey, KeyOfNote(64));
+  EXPECT_TRUE(Lit(KeyOfNote(64)));
+  // The keyboard's velocity on the live channel, and no second Note On of the entry.
+  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 64, 90}}));
+  Settle();
+  Advance(5000);  // longer than any value: nothing of a preview is still due
+  EXPECT_EQ(midi.messages.size(), 1U);
+
+  // The pedal goes through and enters nothing; the Note Off ends the note and its light.
+  Play(0xB0, 64, 127);
+  Release(64);
+  EXPECT_FALSE(Lit(KeyOfNote(64)));
+  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 64, 90}, {0, 0xB1, 64, 127}, {0, 0x81, 64, 0}}));
+  EXPECT_EQ(editor->Store().EventCount(), 1);
+
+  // A chord enters its top note; a note out of range moves by octaves, said once.
+  Play(0x90, 60, 80);
+  PlayNote(67);
+  EXPECT_EQ(editor->Store().EventCount(), 2);
+  EXPECT_EQ(editor->Store()[2].EventKey, KeyOfNote(67));
+  EXPECT_TRUE(Lit(KeyOfNote(60)) && Lit(KeyOfNote(67)));
+  PlayNote(36);  // C2 -> C4
+  EXPECT_EQ(editor->Store()[3].EventKey, KeyOfNote(60));
+  EXPECT_TRUE(window->statusBar()->isVisible());
+  EXPECT_EQ(window->statusBar()->currentMessage(), MidiStepEntry::MovedIntoRangeText());
+
+  editor->Edits().Undo();
+  EXPECT_EQ(editor->Store().EventCount(), 2);
+}
+
+TEST_F(MidiKeyboardWindow, AtTheSelectionAPlayedNoteChangesItAndInInsertModeGoesInBefore) {
+  PlayNote(60);
+  PlayNote(62);
+  editor->Edits().HandleKey(KeyIntent{KeyAction::SelectPrevious});
+  const int selected = editor->Edits().Selection().Index();
+  ASSERT_GE(selected, 1);
+  PlayNote(65);
+  EXPECT_EQ(editor->Store().EventCount(), 2);
+  EXPECT_EQ(editor->Store()[selected].EventKey, KeyOfNote(65));
+
+  editor->Edits().HandleKey(KeyIntent{KeyAction::ToggleInsert});
+  ASSERT_TRUE(editor->Edits().Passages().InsertMode());
+  PlayNote(69);
+  ASSERT_EQ(editor->Store().EventCount(), 3);
+  EXPECT_EQ(editor->Store()[selected].EventKey, KeyOfNote(69));
+  EXPECT_EQ(editor->Store()[selected + 1].EventKey, KeyOfNote(65));
+}
+
+TEST_F(MidiKeyboardWindow, OpeningWithoutDevicesLeavesTheEditorGoingAndSaysWhy) {
+  // No sequencer and no JACK server in the test (or the machine's, which have
+  // no port by that name): either way the editor goes on.
+  const Status opened =
+      keyboard->Open(MidiInputChoice{MidiInputChoice::Kind::JackName, 0, "pentara-test-no-such-port"});
+  EXPECT_FALSE(opened);
+  EXPECT_EQ(platform.notices.size(), 1U);
+  EXPECT_TRUE(platform.notices.front().startsWith("Couldn't open midi in, rc = "))
+      << platform.notices.front().toStdString();
+  EXPECT_EQ(window->statusBar()->currentMessage(), MidiInputStatusText(keyboard->Input(), opened));
+  PlayNote(60);
+  EXPECT_EQ(editor->Store().EventCount(), 1);
+}
+
+TEST(MidiInputSettingsTest, TheChoiceIsKeptAsTheCommandLineWritesIt) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+  EXPECT_EQ(LoadMidiInputChoice(), MidiInputChoice{});
+  const MidiInputChoice keys{MidiInputChoice::Kind::AlsaName, 0, "USB Keys:USB Keys MIDI 1"};
+  SaveMidiInputChoice(keys);
+  EXPECT_EQ(LoadMidiInputChoice(), keys);
+  EXPECT_EQ(QSettings(QSettings::NativeFormat, QSettings::UserScope, "pentara", "pentara").value("midi/input"),
+            "alsa:USB Keys:USB Keys MIDI 1");
+  SaveMidiInputChoice(MidiInputChoice{});
+  EXPECT_EQ(LoadMidiInputChoice(), MidiInputChoice{});
+}
+
+}  // namespace
+}  // namespace pentara::testing
