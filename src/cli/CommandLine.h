@@ -30,13 +30,14 @@ struct Options {
   };
   Mode mode = Mode::Window;
   MidiOutputChoice midi;
-  std::optional<MidiInputChoice> midiIn;  // Window: --midi-in for this session; the kept choice when not given
-  QString score;                          // Window (optional) and the exports: a score file or a MIDI file
-  QString output;                         // the exports
-  int zoomPercent = 0;                    // Window: --zoom for this session, 0 when not given
-  int page = 0;                           // ExportPage: the one page to write (from 1); 0 writes every page
-  QString language;                       // --lang: "it" or "en" for this session, empty when not given
-  int midiTrack = 0;  // the exports of a MIDI file: the track the melody is taken from (from 1); 0 the proposed one
+  QString score;        // Window (optional) and the exports: a score file or a MIDI file
+  QString output;       // the exports
+  int zoomPercent = 0;  // Window: --zoom for this session, 0 when not given
+  int page = 0;         // ExportPage: the one page to write (from 1); 0 writes every page
+  QString language;     // --lang: "it" or "en" for this session, empty when not given
+  int midiTrack = 0;    // the exports of a MIDI file: the track the melody is taken from (from 1); 0 the proposed one
+  // Window: --midi-in for this session; the choice kept in the settings when not given.
+  std::optional<MidiInputChoice> midiIn;
 };
 
 // Parses the arguments without an application object, so that the kind of
