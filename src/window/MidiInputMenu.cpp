@@ -85,7 +85,7 @@ void AddMidiInputMenuItem(QMainWindow& window, MidiKeyboardController& keyboard)
     const std::optional<MidiInputChoice> chosen = AskMidiInput(&window, ListMidiInPorts(), keyboard.Choice());
     if (!chosen) return;
     SaveMidiInputChoice(*chosen);
-    static_cast<void>(keyboard.Open(*chosen));  // a failure is shown as a notice
+    static_cast<void>(keyboard.Open(*chosen, true));  // a failure is shown as a notice
   });
 }
 

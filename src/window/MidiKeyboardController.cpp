@@ -50,6 +50,8 @@ MidiKeyboardController::MidiKeyboardController(QMainWindow& window, Editor& edit
   connect(&entry_, &MidiKeyboardEntry::statusMessage, this, [this](const QString& text) {
     if (showStatus) showStatus(text);
   });
+  watch_.setInterval(kWatchMs);
+  connect(&watch_, &QTimer::timeout, this, [this] { Watch(); });
   QStatusBar* status = window_.statusBar();
   connect(status, &QStatusBar::messageChanged, this, [this, status](const QString& now) {
     if (!now.isEmpty() || !shownForMessage_) return;
@@ -61,13 +63,39 @@ MidiKeyboardController::MidiKeyboardController(QMainWindow& window, Editor& edit
 // The input's threads are joined before the editor's port can go away.
 MidiKeyboardController::~MidiKeyboardController() { input_.Close(); }
 
-Status MidiKeyboardController::Open(const MidiInputChoice& choice) {
+Status MidiKeyboardController::Open(const MidiInputChoice& choice, bool announce) {
   entry_.Reset();
   choice_ = choice;
   const Status opened = input_.Open(choice);
   ReportMidiInOpen(platform_, opened);
-  if (showStatus) showStatus(MidiInputStatusText(input_, opened));
+  if (announce && showStatus) showStatus(MidiInputStatusText(input_, opened));
+  waiting_ = choice.kind != MidiInputChoice::Kind::None && input_.ConnectedPort().isEmpty();
+  if (choice.kind == MidiInputChoice::Kind::None)
+    watch_.stop();
+  else
+    watch_.start();
   return opened;
+}
+
+void MidiKeyboardController::Watch() {
+  if (choice_.kind == MidiInputChoice::Kind::None) return;
+  if (!waiting_) {
+    if (input_.ConnectedPortListed()) return;
+    waiting_ = true;
+    entry_.Reset();  // its keys go out: their Note Offs will not come
+    if (showStatus)
+      showStatus(Translated(QT_TRANSLATE_NOOP("MidiKeyboardController",
+                                              "Ingresso MIDI: \"%1\" non è più collegata; verrà ricollegata "
+                                              "appena torna."))
+                     .arg(input_.ConnectedPort()));
+    return;
+  }
+  if (!input_.HasPortFor(choice_)) return;
+  // Back (or plugged in at last): connected quietly, the status bar says so.
+  entry_.Reset();
+  const Status opened = input_.Open(choice_);
+  waiting_ = input_.ConnectedPort().isEmpty();
+  if (showStatus) showStatus(MidiInputStatusText(input_, opened));
 }
 
 void MidiKeyboardController::EnterKey(int key) {

@@ -7,8 +7,11 @@
 // input's own thread, with the keyboard's velocity. What the input has to say
 // (the port connected, a note moved into range) goes to the status bar; a port
 // that cannot be connected is a notice, and the editor goes on with its own ports.
+// While a port is chosen the controller watches for it: the status bar says when
+// the keyboard goes away, and it is connected again as soon as it is back.
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 
 #include "model/Result.h"
@@ -29,11 +32,16 @@ class MidiKeyboardController : public QObject {
   ~MidiKeyboardController() override;
 
   // Opens the input with this choice; a port that cannot be connected is shown as
-  // a notice and the status bar says so. Returns the input's answer.
-  Status Open(const MidiInputChoice& choice);
+  // a notice. Returns the input's answer. With `announce` the status bar says
+  // what is connected (a choice made in the menu); at start-up the window's
+  // layout stays as it is.
+  Status Open(const MidiInputChoice& choice, bool announce = false);
   // The choice of the last Open.
   const MidiInputChoice& Choice() const { return choice_; }
   MidiInput& Input() { return input_; }
+  // Runs the watch at once (tests); the timer runs it every kWatchMs.
+  void WatchNow() { Watch(); }
+  static constexpr int kWatchMs = 2000;
 
   // What the status bar shows for a while (the window's status bar by default).
   std::function<void(const QString& text)> showStatus;
@@ -41,6 +49,9 @@ class MidiKeyboardController : public QObject {
  private:
   void EnterKey(int key);
   void ShowStatus(const QString& text);
+  // Every few seconds while a port is chosen: notices a keyboard unplugged, and
+  // connects one plugged in.
+  void Watch();
 
   QMainWindow& window_;
   Editor& editor_;
@@ -49,6 +60,8 @@ class MidiKeyboardController : public QObject {
   MidiInput input_;
   MidiKeyboardEntry entry_;
   bool shownForMessage_ = false;  // the status bar was shown for a message only
+  QTimer watch_;
+  bool waiting_ = false;  // the chosen port is not connected: watching for it to come
 };
 
 // The text of the status bar for an opened input: the port connected, or the own

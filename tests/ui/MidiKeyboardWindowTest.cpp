@@ -108,10 +108,14 @@ TEST_F(MidiKeyboardWindow, AtTheSelectionAPlayedNoteChangesItAndInInsertModeGoes
 }
 
 TEST_F(MidiKeyboardWindow, OpeningWithoutDevicesLeavesTheEditorGoingAndSaysWhy) {
+  // At start-up the window's layout stays as designed: no status bar.
+  EXPECT_TRUE(keyboard->Open(MidiInputChoice{}));
+  EXPECT_FALSE(window->statusBar()->isVisible());
+  EXPECT_TRUE(platform.notices.isEmpty());
   // No sequencer and no JACK server in the test (or the machine's, which have
   // no port by that name): either way the editor goes on.
   const Status opened =
-      keyboard->Open(MidiInputChoice{MidiInputChoice::Kind::JackName, 0, "pentara-test-no-such-port"});
+      keyboard->Open(MidiInputChoice{MidiInputChoice::Kind::JackName, 0, "pentara-test-no-such-port"}, true);
   EXPECT_FALSE(opened);
   EXPECT_EQ(platform.notices.size(), 1U);
   EXPECT_TRUE(platform.notices.front().startsWith("Couldn't open midi in, rc = "))
