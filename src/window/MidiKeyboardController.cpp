@@ -2,6 +2,7 @@
 #include "window/MidiKeyboardController.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -65,6 +66,7 @@ MidiKeyboardController::~MidiKeyboardController() { input_.Close(); }
 
 Status MidiKeyboardController::Open(const MidiInputChoice& choice, bool announce) {
   entry_.Reset();
+  openWhenShown_.reset();
   choice_ = choice;
   const Status opened = input_.Open(choice);
   ReportMidiInOpen(platform_, opened);
@@ -75,6 +77,32 @@ Status MidiKeyboardController::Open(const MidiInputChoice& choice, bool announce
   else
     watch_.start();
   return opened;
+}
+
+void MidiKeyboardController::OpenWhenShown(const MidiInputChoice& choice) {
+  QWidget* page = window_.findChild<QWidget*>(QStringLiteral("Pic1"));
+  if (!page) {
+    static_cast<void>(Open(choice));  // a failure is shown as a notice
+    return;
+  }
+  openWhenShown_ = choice;
+  page->installEventFilter(this);
+}
+
+bool MidiKeyboardController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && openWhenShown_) {
+    watched->removeEventFilter(this);
+    // After the paint has finished: queued.
+    QMetaObject::invokeMethod(
+        this,
+        [this, choice = *openWhenShown_] {
+          if (!openWhenShown_) return;  // opened from the menu meanwhile
+          openWhenShown_.reset();
+          static_cast<void>(Open(choice));  // a failure is shown as a notice
+        },
+        Qt::QueuedConnection);
+  }
+  return false;
 }
 
 void MidiKeyboardController::Watch() {

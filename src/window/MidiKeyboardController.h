@@ -13,6 +13,7 @@
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <optional>
 
 #include "model/Result.h"
 #include "sound/MidiInput.h"
@@ -36,6 +37,10 @@ class MidiKeyboardController : public QObject {
   // what is connected (a choice made in the menu); at start-up the window's
   // layout stays as it is.
   Status Open(const MidiInputChoice& choice, bool announce = false);
+  // Opens the input once the page has been painted the first time: a JACK client
+  // takes a moment to open, which the window's start does not wait for. A port
+  // that cannot be connected is a notice then.
+  void OpenWhenShown(const MidiInputChoice& choice);
   // The choice of the last Open.
   const MidiInputChoice& Choice() const { return choice_; }
   MidiInput& Input() { return input_; }
@@ -47,6 +52,7 @@ class MidiKeyboardController : public QObject {
   std::function<void(const QString& text)> showStatus;
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void EnterKey(int key);
   void ShowStatus(const QString& text);
   // Every few seconds while a port is chosen: notices a keyboard unplugged, and
@@ -61,6 +67,7 @@ class MidiKeyboardController : public QObject {
   MidiKeyboardEntry entry_;
   bool shownForMessage_ = false;  // the status bar was shown for a message only
   QTimer watch_;
+  std::optional<MidiInputChoice> openWhenShown_;
   bool waiting_ = false;  // the chosen port is not connected: watching for it to come
 };
 
