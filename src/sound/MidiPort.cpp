@@ -82,6 +82,12 @@ void MidiPort::Thru(const MidiInMessage& message) {
   Send((*bytes)[0], (*bytes)[1], (*bytes)[2]);
 }
 
+void MidiPort::SilenceThru() {
+  const std::lock_guard lock(mutex_);
+  for (size_t note = 0; note < thruSounding_.size(); ++note)
+    for (; thruSounding_[note] > 0; --thruSounding_[note]) Send(kNoteOff, static_cast<uint8_t>(note), 0);
+}
+
 void MidiPort::ClickOn(int note, int velocity) {
   if (note < 0 || note > 127) return;
   const std::lock_guard lock(mutex_);

@@ -37,6 +37,9 @@ class MidiPort {
   // Off, its pedal and controllers go to the synthesizer as they are. Safe on the
   // input's threads; the notes it leaves sounding are silenced with the others.
   void Thru(const MidiInMessage& message);
+  // Sends the Note Off of every note the keyboard left sounding (its input was
+  // closed or its device went away: those Note Offs will not come).
+  void SilenceThru();
   // A count-in click: General MIDI percussion note `note` on channel 10.
   void ClickOn(int note, int velocity);
   void ClickOff(int note);

@@ -68,6 +68,8 @@ Status MidiKeyboardController::Open(const MidiInputChoice& choice, bool announce
   entry_.Reset();
   openWhenShown_.reset();
   choice_ = choice;
+  input_.Close();
+  editor_.Midi().SilenceThru();  // the Note Offs of the closed connection will not come
   const Status opened = input_.Open(choice);
   ReportMidiInOpen(platform_, opened);
   if (announce && showStatus) showStatus(MidiInputStatusText(input_, opened));
@@ -110,7 +112,8 @@ void MidiKeyboardController::Watch() {
   if (!waiting_) {
     if (input_.ConnectedPortListed()) return;
     waiting_ = true;
-    entry_.Reset();  // its keys go out: their Note Offs will not come
+    entry_.Reset();  // its keys go out and its notes stop: their Note Offs will not come
+    editor_.Midi().SilenceThru();
     if (showStatus)
       showStatus(Translated(QT_TRANSLATE_NOOP("MidiKeyboardController",
                                               "Ingresso MIDI: \"%1\" non è più collegata; verrà ricollegata "
@@ -121,8 +124,13 @@ void MidiKeyboardController::Watch() {
   if (!input_.HasPortFor(choice_)) return;
   // Back (or plugged in at last): connected quietly, the status bar says so.
   entry_.Reset();
+  input_.Close();
+  editor_.Midi().SilenceThru();
   const Status opened = input_.Open(choice_);
   waiting_ = input_.ConnectedPort().isEmpty();
+  // A port that is there but refuses the connection is not tried again and
+  // again (each try reopens the own ports): the menu can try it again.
+  if (waiting_) watch_.stop();
   if (showStatus) showStatus(MidiInputStatusText(input_, opened));
 }
 

@@ -6,14 +6,19 @@
 // pedal) once and not the entry's own sound, and the status bar speaks.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "render/SelectionMark.h"
 #include "support/WindowFixture.h"
+#include "window/MidiInputMenu.h"
 #include "window/MidiInputSettings.h"
 #include "window/MidiKeyboardController.h"
 #include "window/PianoLayout.h"
@@ -123,6 +128,51 @@ TEST_F(MidiKeyboardWindow, OpeningWithoutDevicesLeavesTheEditorGoingAndSaysWhy) 
   EXPECT_EQ(window->statusBar()->currentMessage(), MidiInputStatusText(keyboard->Input(), opened));
   PlayNote(60);
   EXPECT_EQ(editor->Store().EventCount(), 1);
+
+  // A note held while the input is changed stops, and its key goes out.
+  midi.messages.clear();
+  EXPECT_TRUE(keyboard->Open(MidiInputChoice{}));
+  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x81, 60, 0}}));
+  EXPECT_FALSE(Lit(KeyOfNote(60)));
+}
+
+TEST(MidiInputDialogTest, ListsBothApisWithTheCurrentChoiceAndAMissingOneMarked) {
+  MidiInPorts ports;
+  ports.alsa = {"USB Keys:USB Keys MIDI 1 20:0"};
+  ports.jack = {"a2j:Piano"};
+  QStringList labels;
+  int currentRow = -1;
+  const auto answer = [&](int row) {
+    QTimer::singleShot(0, [&labels, &currentRow, row] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_TRUE(dialog);
+      auto* list = dialog->findChild<QListWidget*>("midiInputPorts");
+      ASSERT_TRUE(list);
+      labels.clear();
+      for (int i = 0; i < list->count(); ++i) labels << list->item(i)->text();
+      currentRow = list->currentRow();
+      list->setCurrentRow(row);
+      dialog->accept();
+    });
+  };
+  answer(2);
+  EXPECT_EQ(AskMidiInput(nullptr, ports, MidiInputChoice{MidiInputChoice::Kind::AlsaIndex, 0, {}}),
+            (MidiInputChoice{MidiInputChoice::Kind::JackName, 0, "a2j:Piano"}));
+  EXPECT_EQ(labels, (QStringList{"Nessuno", "ALSA: USB Keys:USB Keys MIDI 1", "JACK: a2j:Piano"}));
+  EXPECT_EQ(currentRow, 1);  // alsa:0 is that port
+
+  // A kept port that is not there now is offered first, so that OK keeps it.
+  const MidiInputChoice gone{MidiInputChoice::Kind::JackName, 0, "Organ"};
+  answer(1);
+  EXPECT_EQ(AskMidiInput(nullptr, ports, gone), gone);
+  EXPECT_EQ(labels.size(), 4);
+  EXPECT_TRUE(labels[1].startsWith("jack:Organ")) << labels[1].toStdString();
+  EXPECT_EQ(currentRow, 1);
+
+  // Without a port of either API the dialog says so and why.
+  const QString text = MidiInputDialogText(MidiInPorts{{}, {}, "no ALSA sequencer", "no JACK server"});
+  EXPECT_TRUE(text.contains("Nessuna tastiera MIDI trovata")) << text.toStdString();
+  EXPECT_TRUE(text.contains("no ALSA sequencer") && text.contains("no JACK server")) << text.toStdString();
 }
 
 TEST(MidiInputSettingsTest, TheChoiceIsKeptAsTheCommandLineWritesIt) {
