@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/MidiKeyboardController.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
@@ -135,6 +136,9 @@ void MidiKeyboardController::Watch() {
 }
 
 void MidiKeyboardController::EnterKey(int key) {
+  // A question, a dialog or an open menu takes the clicks: the piano cannot be
+  // clicked then, and a played note is only heard.
+  if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
   // The note already sounds through the thru: the entry's own sound would play
   // it a second time and cut it at its value.
   editor_.Player().SetPreviewsMuted(true);

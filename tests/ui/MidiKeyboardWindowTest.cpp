@@ -92,6 +92,17 @@ TEST_F(MidiKeyboardWindow, PlayedNotesEnterUndoablyLightTheirKeysAndSoundOnceThr
 
   editor->Edits().Undo();
   EXPECT_EQ(editor->Store().EventCount(), 2);
+
+  // Under a question box the piano cannot be clicked: the note is only heard.
+  QDialog question(window.get());
+  question.setModal(true);
+  question.show();
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000));
+  midi.messages.clear();
+  Play(0x90, 72, 100);
+  QTest::qWait(2 * MidiStepEntry::kChordWindow.count());
+  EXPECT_EQ(editor->Store().EventCount(), 2);
+  EXPECT_EQ(midi.messages, (std::vector<MidiMessage>{{0, 0x91, 72, 100}}));
 }
 
 TEST_F(MidiKeyboardWindow, AtTheSelectionAPlayedNoteChangesItAndInInsertModeGoesInBefore) {
