@@ -74,8 +74,9 @@ class MidiPort {
   QString pendingFailureNotice_;
   std::array<int, 128> sounding_{};  // Note Ons without their Note Off yet, per note
   std::array<int, 128> clicking_{};
-  std::array<int, 128> thruSounding_{};  // the keyboard's notes on the live channel, by note
-  int program_ = 0;                      // the live channel's instrument  // the same on the percussion channel
+  int program_ = 0;  // the live channel's instrument  // the same on the percussion channel
+  // The keyboard's notes sounding on the live channel through the thru, by note.
+  std::array<int, 128> thruSounding_{};
 };
 
 }  // namespace pentara
