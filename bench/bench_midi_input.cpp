@@ -6,8 +6,8 @@
 //    call wakes it.
 //  - JACK: a sender of the benchmark's own sends a Note On through a JACK server
 //    with the dummy driver (no sound hardware) to "Pentara:ingresso"; measured from
-//    the send to the log output fed by the thru (on JACK's thread, as the live
-//    output is fed), from the arrival at the input to that log, to the window's
+//    the send to the log output fed by the thru (on JACK's thread, through the
+//    live port as the editor feeds it), from the arrival at the input to that log, to the window's
 //    thread, and from RtMidi's callback to the window's thread.
 #include <rtmidi/RtMidi.h>
 #include <signal.h>
@@ -30,12 +30,27 @@
 #include "sound/LogMidiOutput.h"
 #include "sound/MidiInput.h"
 #include "sound/MidiPort.h"
-#include "sound/MidiThru.h"
 
 namespace {
 
 using pentara::Clock;
 using namespace std::chrono_literals;
+
+// A platform for the port's notices; the benchmark opens no dialog.
+class QuietPlatform : public pentara::Platform {
+ public:
+  bool AskYesNo(const QString&, const QString&, bool) override { return false; }
+  pentara::SaveChoice AskSaveChanges(const QString&, const QString&) override { return pentara::SaveChoice::kCancel; }
+  QString ClipboardText() override { return {}; }
+  void SetClipboardText(const QString&) override {}
+  void ShowNotice(const QString& text) override { std::printf("notice: %s\n", qPrintable(text)); }
+  std::optional<QString> ChooseOpenFile(const pentara::FileDialogRequest&) override { return {}; }
+  std::optional<QString> ChooseSaveFile(const pentara::FileDialogRequest&) override { return {}; }
+  pentara::Status PrintImages(const std::vector<QImage>&) override { return {}; }
+  pentara::Result<QImage> LoadPicture(const QString&) override { return pentara::Fail("no pictures"); }
+  void SetBusyCursor(bool) override {}
+  void EndProgram(int) override {}
+};
 
 void Report(const char* what, std::vector<double> us) {
   if (us.empty()) return;
@@ -120,8 +135,9 @@ void MeasureJack(int count) {
   }
   {
     pentara::MidiInput input;
-    // The thru sends each message to a log output on JACK's thread, as the live
-    // output would get it, and stamps the moment the log has it.
+    // The thru sends each message through the live port to a log output on
+    // JACK's thread, as the editor's live output gets it, and stamps the moment
+    // the log has it.
     QTemporaryDir dir;
     auto log = pentara::LogMidiOutput::Open(dir.filePath("midi.log"));
     if (!log) {
@@ -130,10 +146,12 @@ void MeasureJack(int count) {
       return;
     }
     std::unique_ptr<pentara::MidiOutput> output = log.take();
+    QuietPlatform platform;
+    pentara::MidiPort port(platform, [&output] { return pentara::MidiOpenResult(std::move(output)); });
+    port.OpenMidiPort();
     std::atomic<Clock::rep> thruAt{0}, arrivedAt{0};
     input.SetThru([&](const pentara::MidiInMessage& m) {
-      if (const auto bytes = pentara::ThruMessage(m, pentara::MidiPort::MidiChannel))
-        output->Send((*bytes)[0], (*bytes)[1], (*bytes)[2]);
+      port.Thru(m);
       arrivedAt.store(m.arrived.time_since_epoch().count(), std::memory_order_relaxed);
       thruAt.store(Clock::now().time_since_epoch().count(), std::memory_order_release);
     });
@@ -181,6 +199,7 @@ void MeasureJack(int count) {
       Report("JACK (1.3 ms period): send -> window thread", total);
       Report("JACK: RtMidi callback -> window thread", handOver);
     }
+    input.Close();  // no thru runs once the port goes
   }
   server.Stop();
 }

@@ -40,6 +40,11 @@ constexpr OptionRow kOptionTable[] = {
      "MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port number N), alsa:NAME (first ALSA "
      "port whose name contains NAME) or log:FILE (writes each message to FILE).",
      nullptr, 0},
+    {"midi-in", Options::Mode::Window, "INPUT",
+     "MIDI input for playing notes in, for this session: alsa:N (ALSA port number N), alsa:NAME (first ALSA port "
+     "whose name contains NAME), jack:NAME (first JACK MIDI port whose name contains NAME) or none. Other programs "
+     "can always connect to \"Pentara:ingresso\".",
+     nullptr, 0},
     {"soundfont", Options::Mode::Window, "FILE", "Soundfont of the built-in synthesizer.", nullptr, 0},
     {"list-midi-ports", Options::Mode::ListPorts, nullptr, "Lists the ALSA MIDI output ports and exits.",
      "--list-midi-ports takes no file.", 0},
@@ -116,6 +121,11 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
     const Result<MidiOutputChoice> choice = ParseMidiOutChoice(parser.value(midiOut), options.midi);
     if (!choice) return usage(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));
     options.midi = choice.value();
+  }
+  if (const QString midiIn = QStringLiteral("midi-in"); parser.isSet(midiIn)) {
+    const Result<MidiInputChoice> choice = ParseMidiInChoice(parser.value(midiIn));
+    if (!choice) return usage(QStringLiteral("--midi-in %1: %2").arg(parser.value(midiIn), choice.reason()));
+    options.midiIn = choice.value();
   }
   if (parser.isSet(zoom)) {
     const Result<int> percent = ParseNumber(parser.value(zoom));

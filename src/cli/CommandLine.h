@@ -4,8 +4,10 @@
 #include <QCommandLineParser>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "model/Result.h"
+#include "sound/MidiInputChoice.h"
 #include "sound/MidiOutput.h"
 
 namespace pentara {
@@ -34,6 +36,8 @@ struct Options {
   int page = 0;         // ExportPage: the one page to write (from 1); 0 writes every page
   QString language;     // --lang: "it" or "en" for this session, empty when not given
   int midiTrack = 0;    // the exports of a MIDI file: the track the melody is taken from (from 1); 0 the proposed one
+  // Window: --midi-in for this session; the choice kept in the settings when not given.
+  std::optional<MidiInputChoice> midiIn;
 };
 
 // Parses the arguments without an application object, so that the kind of

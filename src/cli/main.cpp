@@ -21,6 +21,9 @@
 #include "window/FirstPaintWatcher.h"
 #include "window/LanguageMenu.h"
 #include "window/MainWindow.h"
+#include "window/MidiInputMenu.h"
+#include "window/MidiInputSettings.h"
+#include "window/MidiKeyboardController.h"
 #include "window/ZoomSettings.h"
 #include "window/ZoomedLayout.h"
 
@@ -81,6 +84,8 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   } else {
     window.Zoom().Start(LoadZoomChoice(), SaveZoomChoice);
   }
+  MidiKeyboardController keyboard(window, editor, platform);
+  AddMidiInputMenuItem(window, keyboard);
   const bool recovered = autosave.OfferRecovery();
   if (!options.score.isEmpty() && recovered) {
     PrintError(QStringLiteral("the recovered score was opened instead of \"%1\".").arg(options.score));
@@ -88,6 +93,9 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
     const Status opened = editor.OpenScoreFile(options.score);
     if (!opened) platform.ShowNotice(opened.reason());
   }
+  // --midi-in holds for this session only; a choice made in the menu is kept.
+  // (Before the watcher: the start-up is measured to the first paint, without it.)
+  keyboard.OpenWhenShown(options.midiIn.value_or(LoadMidiInputChoice()));
   FirstPaintWatcher watcher(window.findChild<QWidget*>(QStringLiteral("Pic1")),
                             window.findChild<QWidget*>(QStringLiteral("client")), started);
   window.showMaximized();

@@ -241,6 +241,28 @@ Status MidiInput::ConnectJack(const QString& name) {
   return {};
 }
 
+bool MidiInput::ConnectedPortListed() {
+  if (connectedPort_.isEmpty()) return false;
+  for (RtMidiIn* in : {alsa_.get(), jack_.get()}) {
+    if (!in) continue;
+    auto sources = Sources(*in);
+    if (!sources) continue;
+    for (const Source& source : sources.value())
+      if (source.name == connectedPort_) return true;
+  }
+  return false;
+}
+
+bool MidiInput::HasPortFor(const MidiInputChoice& choice) {
+  RtMidiIn* in = choice.kind == MidiInputChoice::Kind::JackName ? jack_.get() : alsa_.get();
+  if (choice.kind == MidiInputChoice::Kind::None || !in) return false;
+  auto sources = Sources(*in);
+  if (!sources) return false;
+  if (choice.kind == MidiInputChoice::Kind::AlsaIndex)
+    return choice.portIndex >= 0 && choice.portIndex < static_cast<int>(sources.value().size());
+  return FindByName(sources.value(), choice.name) >= 0;
+}
+
 void MidiInput::Close() {
   // Deleting a client joins its thread: no callback runs after this.
   alsa_.reset();

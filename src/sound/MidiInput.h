@@ -85,6 +85,12 @@ class MidiInput : public QObject {
   const QString& JackMissing() const { return jackMissing_; }
   // The port connected by the last Open, as listed; "" when there is none.
   const QString& ConnectedPort() const { return connectedPort_; }
+  // Whether the connected port is still listed by its API: a keyboard that was
+  // unplugged, or a program that ended, is not. False when none is connected.
+  bool ConnectedPortListed();
+  // Whether the choice finds a port now, as Open would (listed through the own
+  // ports' clients; false for "none" and for an API whose own port is not open).
+  bool HasPortFor(const MidiInputChoice& choice);
 
   // Called for every message on the thread it arrives on (RtMidi's), before it
   // is handed over: the keyboard's notes sound on the live output from here,

@@ -7,6 +7,7 @@
 #include "model/MidiMessages.h"
 #include "model/MusicTables.h"
 #include "sound/MidiOpenHelp.h"
+#include "sound/MidiThru.h"
 
 namespace pentara {
 
@@ -73,6 +74,26 @@ void MidiPort::NoteOff(int key) {
   Send(kNoteOff, note, 0);
 }
 
+void MidiPort::Thru(const MidiInMessage& message) {
+  const auto bytes = ThruMessage(message, MidiChannel);
+  if (!bytes) return;
+  const std::lock_guard lock(mutex_);
+  int& held = thruSounding_[message.data1 & 0x7F];
+  if (message.IsNoteOn()) {
+    ++held;
+  } else if (message.IsNoteOff()) {
+    if (held <= 0) return;  // silenced already
+    --held;
+  }
+  Send((*bytes)[0], (*bytes)[1], (*bytes)[2]);
+}
+
+void MidiPort::SilenceThru() {
+  const std::lock_guard lock(mutex_);
+  for (size_t note = 0; note < thruSounding_.size(); ++note)
+    for (; thruSounding_[note] > 0; --thruSounding_[note]) Send(kNoteOff, static_cast<uint8_t>(note), 0);
+}
+
 void MidiPort::ClickOn(int note, int velocity) {
   if (note < 0 || note > 127) return;
   const std::lock_guard lock(mutex_);
@@ -106,6 +127,8 @@ void MidiPort::SilenceLocked() {
     for (; sounding_[note] > 0; --sounding_[note]) Send(kNoteOff, static_cast<uint8_t>(note), 0);
   for (size_t note = 0; note < clicking_.size(); ++note)
     for (; clicking_[note] > 0; --clicking_[note]) Send(kClickOff, static_cast<uint8_t>(note), 0);
+  for (size_t note = 0; note < thruSounding_.size(); ++note)
+    for (; thruSounding_[note] > 0; --thruSounding_[note]) Send(kNoteOff, static_cast<uint8_t>(note), 0);
 }
 
 void MidiPort::CloseMidiPort() {

@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "platform/Platform.h"
+#include "sound/MidiInMessage.h"
 #include "sound/MidiOutput.h"
 
 namespace pentara {
@@ -31,6 +32,14 @@ class MidiPort {
   // of a note that no longer sounds (silenced meanwhile) is not sent again.
   void NoteOn(int key, int velocity = MidiVelocity);
   void NoteOff(int key);
+  // A message played on the MIDI keyboard, passed on at once on the live channel
+  // (ThruMessage): its notes sound with the keyboard's velocity until its Note
+  // Off, its pedal and controllers go to the synthesizer as they are. Safe on the
+  // input's threads; the notes it leaves sounding are silenced with the others.
+  void Thru(const MidiInMessage& message);
+  // Sends the Note Off of every note the keyboard left sounding (its input was
+  // closed or its device went away: those Note Offs will not come).
+  void SilenceThru();
   // A count-in click: General MIDI percussion note `note` on channel 10.
   void ClickOn(int note, int velocity);
   void ClickOff(int note);
@@ -72,6 +81,8 @@ class MidiPort {
   std::array<int, 128> sounding_{};  // Note Ons without their Note Off yet, per note
   std::array<int, 128> clicking_{};
   int program_ = 0;  // the live channel's instrument  // the same on the percussion channel
+  // The keyboard's notes sounding on the live channel through the thru, by note.
+  std::array<int, 128> thruSounding_{};
 };
 
 }  // namespace pentara

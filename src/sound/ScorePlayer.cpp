@@ -81,7 +81,7 @@ void ScorePlayer::Preview(int key, int duration, const EventExtras& extras, doub
   {
     const std::lock_guard lock(mutex_);
     StopLocked();
-    if (!IsValidKey(key) || !IsValidDuration(duration) || !(msPerQuarter > 0)) return;
+    if (previewsMuted_ || !IsValidKey(key) || !IsValidDuration(duration) || !(msPerQuarter > 0)) return;
     previewKey_ = key;
     const auto us = static_cast<int64_t>(std::llround(LengthMs(EventLength(duration, extras), msPerQuarter) * 1000.0));
     previewEnd_ = clock_.Now() + Us(us);
@@ -89,6 +89,11 @@ void ScorePlayer::Preview(int key, int duration, const EventExtras& extras, doub
     emit NoteStarted(key);
   }
   wake_.notify_all();
+}
+
+void ScorePlayer::SetPreviewsMuted(bool muted) {
+  const std::lock_guard lock(mutex_);
+  previewsMuted_ = muted;
 }
 
 void ScorePlayer::Stop() {

@@ -61,6 +61,9 @@ class ScorePlayer : public QObject {
   // invalid key or value sounds nothing.
   void Preview(int key, int duration, const EventExtras& extras = {},
                double msPerQuarter = 60000.0 / kDefaultQuarterBpm);
+  // While muted, Preview stops what plays or sounds and sounds nothing: a note
+  // played on the MIDI keyboard is heard through the thru, not a second time.
+  void SetPreviewsMuted(bool muted);
   // Silences at once: the sounding note's Note Off is sent before this returns,
   // followed by its reports and PlaybackEnded.
   void Stop();
@@ -122,6 +125,7 @@ class ScorePlayer : public QObject {
   std::vector<PendingOff> offs_;  // in the order of their deadlines
 
   // The sounding preview.
+  bool previewsMuted_ = false;
   int previewKey_ = 0;
   Clock::time_point previewEnd_;
 

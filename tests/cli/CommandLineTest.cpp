@@ -69,7 +69,7 @@ TEST(CommandLine, TheNoDisplayMessageNamesEveryCommandThatNeedsNoDisplay) {
   QCommandLineParser parser;
   ASSERT_TRUE(ParseOptions(parser, {"pentara"}));
   const QStringList settings = {"--midi-out", "--soundfont", "--page",     "--midi-track", "--zoom",
-                                "--lang",     "--help",      "--help-all", "--version"};
+                                "--lang",     "--help",      "--help-all", "--version",    "--midi-in"};
   const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
   for (const QRegularExpressionMatch& m : option.globalMatch(parser.helpText())) {
     if (settings.contains(m.captured())) continue;
@@ -88,7 +88,8 @@ TEST(CommandLine, SettingsAreChecked) {
   EXPECT_EQ(page.value().page, 3);
   for (const QStringList& bad :
        {QStringList{"--page", "2", "a.tvm"}, QStringList{"--export-page", "--page", "0", "a", "b"},
-        QStringList{"--midi-out", "nowhere:1"}, QStringList{"a.tvm", "b.tvm"}}) {
+        QStringList{"--midi-out", "nowhere:1"}, QStringList{"a.tvm", "b.tvm"}, QStringList{"--midi-in", "usb"},
+        QStringList{"--midi-in", "jack:"}}) {
     const Result<Options> refused = Parse(bad);
     ASSERT_FALSE(refused) << bad.join(' ').toStdString();
     EXPECT_EQ(refused.code(), kExitUsage) << bad.join(' ').toStdString();
@@ -98,6 +99,11 @@ TEST(CommandLine, SettingsAreChecked) {
   EXPECT_EQ(window.value().mode, Options::Mode::Window);
   EXPECT_EQ(window.value().score, "song.tvm");
   EXPECT_EQ(window.value().midi.soundfont, "x.sf2");
+  EXPECT_FALSE(window.value().midiIn);  // the kept choice
+  const Result<Options> keys = Parse({"--midi-in", "jack:keys"});
+  ASSERT_TRUE(keys);
+  EXPECT_EQ(keys.value().midiIn, (MidiInputChoice{MidiInputChoice::Kind::JackName, 0, "keys"}));
+  EXPECT_EQ(Parse({"--midi-in", "none"}).value().midiIn, MidiInputChoice{});
 }
 
 }  // namespace

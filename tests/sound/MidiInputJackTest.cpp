@@ -122,5 +122,21 @@ TEST_F(MidiInputJackTest, NotesPlayedByAnotherProgramAreEnteredAsTheirTopNotes) 
   EXPECT_EQ(status.count(), 1);
 }
 
+TEST_F(MidiInputJackTest, APortThatGoesAwayIsNoLongerListedAndIsFoundWhenItComesBack) {
+  const MidiInputChoice choice{MidiInputChoice::Kind::JackName, 0, "test:gone"};
+  auto keys = Sender(RtMidi::UNIX_JACK);
+  keys->openVirtualPort("gone");
+  MidiInput input;
+  ASSERT_TRUE(input.Open(choice));
+  EXPECT_TRUE(input.ConnectedPortListed());
+  keys.reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !input.ConnectedPortListed(); }, 5000));
+  EXPECT_FALSE(input.HasPortFor(choice));
+  keys = Sender(RtMidi::UNIX_JACK);
+  keys->openVirtualPort("gone");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return input.HasPortFor(choice); }, 5000));
+  EXPECT_FALSE(input.HasPortFor(MidiInputChoice{}));
+}
+
 }  // namespace
 }  // namespace pentara

@@ -179,5 +179,27 @@ TEST_F(MidiPortTest, OutOfRangeCallsAreIgnored) {
   EXPECT_TRUE(Sent().empty());
 }
 
+TEST_F(MidiPortTest, TheKeyboardsThruIsMovedToTheLiveChannelAndNeverLeftSounding) {
+  Open();
+  const auto played = [this](uint8_t status, uint8_t data1, uint8_t data2) {
+    port_->Thru(MidiInMessage{status, data1, data2, 3, Clock::now()});
+  };
+  played(0x93, 60, 40);   // channel 4, velocity 40
+  played(0xB0, 64, 127);  // the pedal
+  played(0x90, 64, 0);    // a Note On of velocity 0 is a Note Off of a note not sounding
+  played(0x90, 67, 90);
+  port_->Thru(MidiInMessage{0xC0, 5, 0, 2, Clock::now()});  // a program change is not passed on
+  EXPECT_EQ(Sent(), (std::vector<Message>{{0x91, 60, 40}, {0xB1, 64, 127}, {0x91, 67, 90}}));
+  // The input changed with two notes held: both stop, once each.
+  port_->SilenceThru();
+  port_->SilenceThru();
+  EXPECT_EQ(std::vector<Message>(Sent().begin() + 3, Sent().end()),
+            (std::vector<Message>{{0x81, 60, 0}, {0x81, 67, 0}}));
+  // The program ends with a note held: it stops with the others.
+  played(0x90, 72, 100);
+  port_->CloseMidiPort();
+  EXPECT_EQ(Sent().back(), (Message{0x81, 72, 0}));
+}
+
 }  // namespace
 }  // namespace pentara

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/MidiInputMenu.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <vector>
+
+#include "sound/MidiInPortMenu.h"
+#include "window/MidiInputSettings.h"
+#include "window/MidiKeyboardController.h"
+
+namespace pentara {
+
+namespace {
+
+QString Translated(const char* text) { return QCoreApplication::translate("MidiInputMenu", text); }
+
+}  // namespace
+
+QString MidiInputDialogText(const MidiInPorts& ports) {
+  QStringList lines;
+  if (ports.alsa.isEmpty() && ports.jack.isEmpty()) {
+    lines << Translated(QT_TRANSLATE_NOOP("MidiInputMenu",
+                                          "Nessuna tastiera MIDI trovata: collegala e riapri questa finestra, "
+                                          "oppure collega un programma a \"Pentara:ingresso\"."));
+  } else {
+    lines << Translated(QT_TRANSLATE_NOOP("MidiInputMenu", "Porta da cui suonare le note:"));
+  }
+  if (!ports.alsaMissing.isEmpty())
+    lines << Translated(QT_TRANSLATE_NOOP("MidiInputMenu", "ALSA non disponibile: %1")).arg(ports.alsaMissing);
+  if (!ports.jackMissing.isEmpty())
+    lines << Translated(QT_TRANSLATE_NOOP("MidiInputMenu", "JACK non disponibile: %1")).arg(ports.jackMissing);
+  return lines.join(QLatin1Char('\n'));
+}
+
+std::optional<MidiInputChoice> AskMidiInput(QWidget* parent, const MidiInPorts& ports, const MidiInputChoice& current) {
+  std::vector<MidiInPortEntry> entries = MidiInPortEntries(ports);
+  int selected = MidiInEntryFor(entries, current, ports);
+  if (selected < 0) {
+    entries.insert(
+        entries.begin() + 1,
+        {Translated(QT_TRANSLATE_NOOP("MidiInputMenu", "%1 (non collegata)")).arg(MidiInChoiceText(current)), current});
+    selected = 1;
+  }
+  QDialog dialog(parent);
+  dialog.setObjectName(QStringLiteral("midiInputDialog"));
+  dialog.setWindowTitle(Translated(QT_TRANSLATE_NOOP("MidiInputMenu", "Ingresso MIDI")));
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* text = new QLabel(MidiInputDialogText(ports), &dialog);
+  text->setObjectName(QStringLiteral("midiInputText"));
+  text->setWordWrap(true);
+  layout->addWidget(text);
+  auto* list = new QListWidget(&dialog);
+  list->setObjectName(QStringLiteral("midiInputPorts"));
+  for (const MidiInPortEntry& entry : entries) list->addItem(entry.label);
+  list->setCurrentRow(selected);
+  text->setBuddy(list);
+  layout->addWidget(list);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+  layout->addWidget(buttons);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const int row = list->currentRow();
+  if (row < 0 || row >= static_cast<int>(entries.size())) return std::nullopt;
+  return entries[static_cast<size_t>(row)].choice;
+}
+
+void AddMidiInputMenuItem(QMainWindow& window, MidiKeyboardController& keyboard) {
+  auto* edit = window.menuBar()->findChild<QMenu*>(QStringLiteral("nModifica"));
+  if (!edit) return;
+  edit->addSeparator();
+  QAction* item = edit->addAction(Translated(QT_TRANSLATE_NOOP("MidiInputMenu", "Ingresso MIDI...")));
+  item->setObjectName(QStringLiteral("nMidiInput"));
+  QObject::connect(item, &QAction::triggered, &keyboard, [&window, &keyboard] {
+    const std::optional<MidiInputChoice> chosen = AskMidiInput(&window, ListMidiInPorts(), keyboard.Choice());
+    if (!chosen) return;
+    SaveMidiInputChoice(*chosen);
+    static_cast<void>(keyboard.Open(*chosen, true));  // a failure is shown as a notice
+  });
+}
+
+}  // namespace pentara
