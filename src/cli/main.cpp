@@ -17,6 +17,7 @@
 #include "qtplatform/QtPlatform.h"
 #include "qtplatform/SignalHandling.h"
 #include "sound/MidiOutput.h"
+#include "window/AbcTuneDialog.h"
 #include "window/FirstPaintWatcher.h"
 #include "window/LanguageMenu.h"
 #include "window/MainWindow.h"
@@ -58,6 +59,9 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
       platform, [choice] { return OpenMidiOutput(choice); }, data, QCoreApplication::applicationDirPath(), builtins);
   Form1 window(editor, platform, builtins);
   platform.SetDialogParent(&window);
+  // An unattended run takes the first tune of an ABC file, as it answers questions No.
+  if (qEnvironmentVariableIntValue("PENTARA_EXIT_AFTER_SHOWN") != 1)
+    editor.chooseAbcTune = [&window](const std::vector<AbcTuneEntry>& tunes) { return AskAbcTune(&window, tunes); };
   Autosave autosave(editor, platform, Autosave::DefaultRecoveryFolder());
   editor.onScoreSettled = [&autosave] { autosave.Discard(); };
   // A signal ends the program from wherever it is, a playback or a dialog
@@ -84,7 +88,7 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   if (!options.score.isEmpty() && recovered) {
     PrintError(QStringLiteral("the recovered score was opened instead of \"%1\".").arg(options.score));
   } else if (!options.score.isEmpty()) {
-    const Status opened = editor.OpenScoreFile(options.score);
+    const Status opened = editor.OpenScoreFile(options.score, options.abcTune);
     if (!opened) platform.ShowNotice(opened.reason());
   }
   FirstPaintWatcher watcher(window.findChild<QWidget*>(QStringLiteral("Pic1")),
@@ -137,7 +141,8 @@ int main(int argc, char** argv) {
       return ExportAudioCommand(options);
     }
     case Options::Mode::ExportMusicXml:
-    case Options::Mode::ExportLilyPond: {
+    case Options::Mode::ExportLilyPond:
+    case Options::Mode::ExportAbc: {
       QCoreApplication app(argc, argv);
       SetApplicationNames();
       return ExportNotationFile(options);

@@ -65,7 +65,7 @@ struct ImportedAbc {
 // Why an ABC file gives no score (Result::code()); apart from the codes of
 // ScoreFileFailure and MidiImportFailure.
 enum AbcImportFailure : int {
-  kAbcRefused = 21,  // no tune, a bad tune, or no such tune; the reason names line and column
+  kAbcRefused = 22,  // no tune, a bad tune, or no such tune; the reason names line and column
 };
 
 // Tune `tuneIndex` (0-based, in the order of ListAbcTunes) of the file. The

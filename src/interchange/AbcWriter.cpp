@@ -334,7 +334,9 @@ QByteArray WriteAbc(const std::vector<ScoreFields>& events, const ScorePropertie
   return QByteArray::fromStdString(out);
 }
 
-QByteArray WriteAbc(const ScoreEventStore& store) {
+QByteArray WriteAbc(const ScoreEventStore& store) { return WriteAbc(store, QString()); }
+
+QByteArray WriteAbc(const ScoreEventStore& store, const QString& title) {
   std::vector<ScoreFields> events;
   events.reserve(static_cast<size_t>(store.EventCount()));
   for (int i = 1; i <= store.EventCount(); ++i) {
@@ -342,7 +344,9 @@ QByteArray WriteAbc(const ScoreEventStore& store) {
     events.emplace_back(e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph,
                         e.Extras);
   }
-  return WriteAbc(events, store.Properties);
+  ScoreProperties properties = store.Properties;
+  if (properties.title.empty()) properties.title = title.toStdString();
+  return WriteAbc(events, properties);
 }
 
 }  // namespace pentara
