@@ -248,6 +248,9 @@ class TuneReader {
     const auto next = [&](size_t k) { return i + k < s.size() ? s[i + k] : '\0'; };
     if (c == ' ' || c == '\t' || c == '`' || c == 'y' || c == '$' || c == '\\') {
       ++i;
+      // A spacer's width (y20) is for typesetting only.
+      if (c == 'y')
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
       return {};
     }
     if (c == '%') {

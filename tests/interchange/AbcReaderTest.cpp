@@ -104,7 +104,7 @@ const BodyCase kBodyCases[] = {
      "69 1/8 w:la-, 71 1/8 w:-la, 72 1/8 w:la_, 74 1/8, 76 1/8, 77 1/8 w:mi"},
     {"lyrics skip rests and grace notes; | goes to the next bar", "A z {g}B c | d e\nw: a b | c",
      "69 1/8 w:a, z 1/8, 79 1/8 grace, 71 1/8 w:b, 72 1/8, 74 1/8 w:c, 76 1/8"},
-    {"spacers, comments and continuations", "A y B % comment\\\nc", "69 1/8, 71 1/8, 72 1/8"},
+    {"spacers, comments and continuations", "A y B y20c % comment\\\nd", "69 1/8, 71 1/8, 72 1/8, 74 1/8"},
     {"inline fields", "A [K:D] F [L:1/4] F [M:3/4] c", "69 1/8, 66 1/8, 66 1/4, 73 1/4"},
 };
 
@@ -176,7 +176,8 @@ TEST(AbcReader, KeysModesAndExplicitAccidentals) {
       {"C ^f", 1, "60 62 64 66 67 69 71", 0},  // a signature some key has is that key
       {"Dphr ^F", -2, "60 62 63b 66 67 69 70b", 1},  {"C^f^c^a", 0, "61 62 64 66 67 70 71", 1},
       {"D exp _b", -1, "60 62 64 65 67 69 70b", 0},  {"none", 0, "60 62 64 65 67 69 71", 0},
-      {"G clef=bass", 1, "60 62 64 66 67 69 71", 0},
+      {"G clef=bass", 1, "60 62 64 66 67 69 71", 0}, {"bass", 0, "60 62 64 65 67 69 71", 0},
+      {"alto4", 0, "60 62 64 65 67 69 71", 0},
   };
   for (const Case& c : cases) {
     const Result<ImportedAbc> r = Read(std::string("X:1\nK:") + c.key + "\nC D E F G A B\n");
