@@ -3,11 +3,16 @@
 // "Esporta ABC..." through the scripted platform, with real files.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "interchange/AbcReader.h"
 #include "model/Flags.h"
 #include "support/EditorFixture.h"
+#include "window/AbcTuneDialog.h"
 
 namespace pentara::testing {
 namespace {
@@ -140,6 +145,31 @@ TEST_F(AbcCommands, ExportAbcWritesTheScoreThatOpensAgainEventForEvent) {
   ASSERT_FALSE(platform.notices.isEmpty());
   EXPECT_TRUE(platform.notices.back().startsWith("Impossibile scrivere il file ABC"))
       << platform.notices.back().toStdString();
+}
+
+// The window's list: every tune by number and title, the first chosen at
+// first; the row picked is the tune taken, and Cancel takes none.
+TEST(AbcTuneDialog, ListsTheTunesAndGivesThePickedOne) {
+  const std::vector<AbcTuneEntry> tunes = {{4, "Primo", 1, 7}, {9, "", 9, 3}, {12, "Caf\\'e", 13, 4}};
+  QStringList shown;
+  const auto answer = [&shown](int row, bool accept) {
+    QTimer::singleShot(0, [&shown, row, accept] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* list = dialog->findChild<QListWidget*>(QStringLiteral("abcTuneList"));
+      ASSERT_NE(list, nullptr);
+      shown.clear();
+      for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+      EXPECT_EQ(list->currentRow(), 0);
+      list->setCurrentRow(row);
+      accept ? dialog->accept() : dialog->reject();
+    });
+  };
+  answer(2, true);
+  EXPECT_EQ(AskAbcTune(nullptr, tunes), std::optional<std::size_t>(2));
+  EXPECT_EQ(shown, (QStringList{"X:4  Primo", "X:9", QString::fromUtf8("X:12  Caf\xC3\xA9")}));
+  answer(1, false);
+  EXPECT_EQ(AskAbcTune(nullptr, tunes), std::nullopt);
 }
 
 }  // namespace
