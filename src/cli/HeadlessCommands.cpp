@@ -84,11 +84,10 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack, int a
   if (opened.movedNotes > 0) {
     PrintError(QStringLiteral("\"%1\": %2 moved by octaves into F3..E6.").arg(native, NotesWere(opened.movedNotes)));
   }
-  // What an ABC tune had that the score does not hold, in the import's own words (Italian).
+  // What an ABC tune had that the score does not hold.
   if (opened.fromAbc) {
-    const QString notice = AbcImportNoticeText(opened.abcNotice);
-    if (!notice.isEmpty())
-      PrintError(QStringLiteral("\"%1\", X:%2:\n%3").arg(native).arg(opened.abcTuneNumber).arg(notice));
+    for (const QString& line : AbcImportSummaryLines(opened.abcNotice))
+      PrintError(QStringLiteral("\"%1\", tune X:%2: %3").arg(native).arg(opened.abcTuneNumber).arg(line));
   }
   return read.take().read;
 }

@@ -19,6 +19,7 @@
 // are not ABC, and more events than a score holds.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "interchange/AbcTuneList.h"
@@ -54,6 +55,8 @@ struct AbcImportNotice {
 // One line per kind that occurred, Italian, for the window's and the command
 // line's message; empty when everything was held.
 QString AbcImportNoticeText(const AbcImportNotice& notice);
+// The same in English, one line each, for the command line's standard error.
+QStringList AbcImportSummaryLines(const AbcImportNotice& notice);
 
 struct ImportedAbc {
   std::vector<ScoreFields> events;  // at most ScoreEventStore::kCapacity
