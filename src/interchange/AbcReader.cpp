@@ -661,8 +661,12 @@ class TuneReader {
       }
       if (bars == 0 || bars > 1000) return Refuse(column, "durata non valida");
       const Fraction bar = metre_.barLength.IsZero() ? Fraction(1) : metre_.barLength;
+      // One rest a bar, so that the bar lines fall between them.
       e.rest = true;
-      e.written = bar * Fraction(bars);
+      e.written = bar;
+      for (int64_t b = 1; b < bars; ++b) {
+        if (const Status added = Add(RawEvent(e), column); !added) return added;
+      }
       return Add(std::move(e), column);
     }
     if (c == 'z' || c == 'x') {

@@ -82,6 +82,7 @@ const BodyCase kBodyCases[] = {
     {"broken rhythm", "A>B A<B", "69 3/16, 71 1/16, 69 1/16, 71 3/16"},
     {"double broken rhythm", "X:1\nL:1/4\nK:C\nA>>B", "69 3/8 tie, 69 1/16, 71 1/16"},
     {"rests", "z z2 x/ Z", "z 1/8, z 1/4, z 1/16, z 1/1"},
+    {"rests of several bars, one a bar", "X:1\nM:3/4\nL:1/4\nK:C\nZ3 | A3", "z 3/4, z 3/4, z 3/4, 69 3/4"},
     {"ties", "A-A A2-A", "69 1/8 tie, 69 1/8, 69 1/4 tie, 69 1/8"},
     {"a tie between different pitches is dropped", "A-B", "69 1/8, 71 1/8"},
     {"triplets", "(3ABc (3A2Bz c",
