@@ -89,7 +89,8 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
     PrintError(QStringLiteral("the recovered score was opened instead of \"%1\".").arg(options.score));
   } else if (!options.score.isEmpty()) {
     const Status opened = editor.OpenScoreFile(options.score, options.abcTune);
-    if (!opened) platform.ShowNotice(opened.reason());
+    // Closing the list of an ABC file's tunes starts with an empty score, and says nothing.
+    if (!opened && opened.code() != kDialogCancelled) platform.ShowNotice(opened.reason());
   }
   FirstPaintWatcher watcher(window.findChild<QWidget*>(QStringLiteral("Pic1")),
                             window.findChild<QWidget*>(QStringLiteral("client")), started);
