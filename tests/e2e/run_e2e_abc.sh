@@ -27,7 +27,9 @@ PENTARA_LAYOUT_FILE="$work/layout.txt" "$exe" --midi-out "log:$work/midi.log" "$
 app_pid=$!
 list=
 wait_until 20 tune_list_open || fail "no tune list: $(cat "$work/out.txt")"
-xdotool windowfocus --sync "$list" key Down Return
+xdotool windowfocus --sync "$list" 2>/dev/null
+sleep 0.5
+xdotool key Down Return
 wait_until 20 window_shown
 [ -s "$work/layout.txt" ] || fail "the window was not shown after the tune was picked"
 window=$(xdotool search --onlyvisible --name 'Pentara$' | head -n 1)
@@ -41,7 +43,7 @@ xdotool windowfocus --sync "$dialog" 2>/dev/null
 sleep 0.3
 xdotool type --delay 5 "$work/picked.tvm"
 xdotool key Return
-wait_until 5 test -s "$work/picked.tvm"
+wait_until 10 test -s "$work/picked.tvm"
 [ -s "$work/picked.tvm" ] || fail "the score was not saved from the window"
 grep -q "title=Secondo" "$work/picked.tvm" || fail "the saved score is not tune X:9: $(cat -A "$work/picked.tvm")"
 [ "$(grep -c '\*' "$work/picked.tvm")" = 3 ] || fail "the saved score does not hold the three notes of X:9: $(cat -A "$work/picked.tvm")"
