@@ -7,6 +7,7 @@
 
 #include "app/Editor.h"
 #include "app/MidiTrackQuestion.h"
+#include "interchange/AbcWriter.h"
 #include "interchange/ExportFileName.h"
 #include "interchange/ImportReport.h"
 #include "interchange/LilyPondWriter.h"
@@ -26,10 +27,12 @@ namespace {
 const char* const kScoreFilter = QT_TRANSLATE_NOOP("DocumentCommands", "Music File (*.tvm)|*.tvm");
 const char* const kOpenFilter = QT_TRANSLATE_NOOP("DocumentCommands",
                                                   "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|"
-                                                  "MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl");
+                                                  "MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|"
+                                                  "ABC (*.abc)|*.abc");
 const char* const kMidiFilter = QT_TRANSLATE_NOOP("DocumentCommands", "Music File (*.mid)|*.mid");
 const char* const kMusicXmlFilter = "MusicXML (*.musicxml)|*.musicxml";
 const char* const kLilyPondFilter = "LilyPond (*.ly)|*.ly";
+const char* const kAbcFilter = "ABC (*.abc)|*.abc";
 const char* const kPdfFilter = "PDF (*.pdf)|*.pdf";
 
 QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -151,6 +154,10 @@ void DocumentCommands::ExportLilyPond() {
              [this] { return WriteLilyPond(editor_.Store(), ScoreTitle()); });
 }
 
+void DocumentCommands::ExportAbc() {
+  ExportFile(kAbcFilter, QStringLiteral(".abc"), "ABC", [this] { return WriteAbc(editor_.Store(), ScoreTitle()); });
+}
+
 void DocumentCommands::ExportPdf() {
   // The name offered is the score's, with the extension of a PDF file.
   QString suggested = pdfDialogFileName_;
@@ -219,27 +226,37 @@ Status DocumentCommands::OpenScore() {
                             scoreDialogFileName_};
   const std::optional<QString> chosen = platform_.ChooseOpenFile(request);
   if (!chosen || chosen->isEmpty()) return Fail(QStringLiteral("no file chosen"), kDialogCancelled);
-  Status opened = OpenScoreFile(*chosen, /*askMidiTrack=*/true);
-  if (!opened) platform_.ShowNotice(opened.reason());
+  Status opened = OpenScoreFile(*chosen, /*abcTune=*/0, /*askMidiTrack=*/true);
+  if (!opened && opened.code() != kDialogCancelled) platform_.ShowNotice(opened.reason());
   return opened;
 }
 
-Status DocumentCommands::OpenScoreFile(const QString& path, bool askMidiTrack) {
+Status DocumentCommands::OpenScoreFile(const QString& path, int abcTune, bool askMidiTrack) {
   // The score dialog offers this name next time, and the exports derive their
   // suggestions from it, whether or not the file can be read; for a MIDI file
   // it is the score file name next to it.
-  Result<OpenedScore> read = ReadScoreOrMidiFile(path);
+  const AbcTuneChoice tune{abcTune, editor_.chooseAbcTune};
+  Result<OpenedScore> read = ReadScoreOrMidiFile(path, {}, tune);
+  // Closing the list of an ABC file's tunes keeps the score as it is.
+  if (!read && read.code() == kAbcTuneNotChosen) return Fail(read.reason(), kDialogCancelled);
   if (askMidiTrack && read && read.value().midiCandidates.size() > 1) {
     const std::optional<MidiImportChoice> choice = AskMidiTrack(platform_, read.value());
     if (!choice) return {};  // cancelled: the score stays as it was
     const MelodyCandidate& proposed = read.value().midiCandidates[static_cast<size_t>(read.value().midiChosen)];
     if (choice->track != proposed.track || choice->channel != proposed.channel)
-      read = ReadScoreOrMidiFile(path, *choice);
+      read = ReadScoreOrMidiFile(path, *choice, tune);
   }
   const bool midi = read ? read.value().fromMidi : IsImportFailure(read.code());
   scoreDialogFileName_ = midi ? ScoreNameAfterImport(path) : path;
   if (!read) {
     if (!midi) return Fail(ScoreReadFailureText(path, read.failure()));
+    if (read.code() == kAbcNoSuchTune)
+      return Fail(QStringLiteral("Il file ABC \"%1\" non contiene il brano X:%2; contiene i brani X: %3.")
+                      .arg(Native(path))
+                      .arg(abcTune)
+                      .arg(read.reason()));
+    if (IsAbcFailure(read.code()))
+      return Fail(QStringLiteral("Impossibile importare il file ABC \"%1\": %2").arg(Native(path), read.reason()));
     if (read.code() == kMusicXmlRefused)
       return Fail(QStringLiteral("Impossibile importare il file MusicXML \"%1\": %2").arg(Native(path), read.reason()));
     const QString text = read.code() == kMidiRefused ? QStringLiteral("Impossibile importare il file MIDI \"%1\": %2")
@@ -271,6 +288,7 @@ Status DocumentCommands::OpenPartlyRead(const ScoreReadResult& read, const QStri
 }
 
 Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QString& path) {
+  if (opened.fromAbc) return ImportAbcScore(opened, path);
   editor_.ShowEvents(opened.read.events, opened.read.properties, QStringLiteral("importazione MIDI"), QString(), false);
   // Unnamed, so that Save asks for a score file name, and modified, since the
   // melody is in no score file yet.
@@ -278,6 +296,19 @@ Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QStrin
   QString notice = ImportNotice(opened.report, QFileInfo(path).fileName());
   if (notice.isEmpty()) notice = ImportNotice(path, opened.shortenedNotes, opened.movedNotes);
   if (!notice.isEmpty()) platform_.ShowNotice(notice);
+  return {};
+}
+
+Status DocumentCommands::ImportAbcScore(const OpenedScore& opened, const QString& path) {
+  editor_.ShowEvents(opened.read.events, opened.read.properties, QStringLiteral("importazione ABC"), QString(), false);
+  // Unnamed and modified, as a MIDI import.
+  editor_.Store().Modified = kFlagOn;
+  const QString notice = AbcImportNoticeText(opened.abcNotice);
+  if (!notice.isEmpty()) {
+    platform_.ShowNotice(QStringLiteral("Il brano X:%1 del file ABC \"%2\" è stato importato.\n%3")
+                             .arg(opened.abcTuneNumber)
+                             .arg(QFileInfo(path).fileName(), notice));
+  }
   return {};
 }
 

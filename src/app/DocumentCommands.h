@@ -30,6 +30,8 @@ class DocumentCommands {
   void ExportMidi();
   void ExportMusicXml();
   void ExportLilyPond();
+  // "Esporta ABC...": the score as one ABC tune.
+  void ExportAbc();
   // "Esporta PDF...": every page into a PDF file chosen in a dialog.
   void ExportPdf();
   void ExitCommand();
@@ -39,9 +41,11 @@ class DocumentCommands {
   // Opens a score file, or imports a MIDI file, without a dialog (command line);
   // on failure the message for the user, and the score is unchanged. An import
   // leaves the score unnamed and modified, with a notice of what it changed.
+  // Of an ABC file the tune of X: number `abcTune`, or else the one the editor's
+  // chooseAbcTune picks (kDialogCancelled when none), or the first.
   // With `askMidiTrack` (File ▸ Open) a MIDI file of several candidate tracks
   // asks which is the melody (MidiTrackQuestion.h); cancelled, nothing opens.
-  Status OpenScoreFile(const QString& path, bool askMidiTrack = false);
+  Status OpenScoreFile(const QString& path, int abcTune = 0, bool askMidiTrack = false);
 
   const QString& LastScoreFileName() const { return scoreDialogFileName_; }
   // The name of the file the score was read from only in part (the score is
@@ -73,6 +77,7 @@ class DocumentCommands {
   // The work title of an export: the score file's name without its extension.
   QString ScoreTitle() const;
   Status ImportMidiScore(const OpenedScore& opened, const QString& path);
+  Status ImportAbcScore(const OpenedScore& opened, const QString& path);
 
   Editor& editor_;
   Platform& platform_;

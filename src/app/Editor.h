@@ -108,12 +108,13 @@ class Editor {
   void ExportMidi() { documents_.ExportMidi(); }
   void ExportMusicXml() { documents_.ExportMusicXml(); }
   void ExportLilyPond() { documents_.ExportLilyPond(); }
+  void ExportAbc() { documents_.ExportAbc(); }
   void ExportPdf() { documents_.ExportPdf(); }
   void ExitCommand() { documents_.ExitCommand(); }
   bool ConfirmExit() { return documents_.ConfirmExit(); }
   // Opens a score file or imports a MIDI file without a dialog (command line); on
   // failure the message, and the score is unchanged.
-  Status OpenScoreFile(const QString& path) { return documents_.OpenScoreFile(path); }
+  Status OpenScoreFile(const QString& path, int abcTune = 0) { return documents_.OpenScoreFile(path, abcTune); }
 
   // The page work of the document commands.
   // Reloads "Rigo-01.gif"; false after a message naming it.
@@ -131,6 +132,10 @@ class Editor {
   // the score file `path` (an import is not saved anywhere yet).
   int ShowEvents(const std::vector<ScoreFields>& events, const ScoreProperties& properties, const QString& what,
                  const QString& path, bool asSaved);
+
+  // Asks which tune of an ABC file of several to open: the index in `tunes`, or
+  // nothing to open none. Without it the first is opened.
+  std::function<std::optional<std::size_t>(const std::vector<AbcTuneEntry>& tunes)> chooseAbcTune;
 
   // Runs when no unsaved change is left to keep: a save completed, New, a file
   // opened, the program's confirmed end. The recovery file is removed there.

@@ -60,6 +60,9 @@ constexpr OptionRow kOptionTable[] = {
     {"export-lilypond", Options::Mode::ExportLilyPond, nullptr,
      "pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, without a window.",
      "usage: pentara --export-lilypond SCORE.tvm OUT.ly", 2},
+    {"export-abc", Options::Mode::ExportAbc, nullptr,
+     "pentara --export-abc SCORE.tvm OUT.abc: writes the score as one ABC tune, without a window.",
+     "usage: pentara --export-abc SCORE.tvm OUT.abc", 2},
     {"export-audio", Options::Mode::ExportAudio, nullptr,
      "pentara --export-audio SCORE.tvm OUT.wav: renders the score with the built-in synthesizer into a WAV, FLAC "
      "or Ogg Vorbis file (by OUT's extension), without a window.",
@@ -75,6 +78,10 @@ constexpr OptionRow kOptionTable[] = {
     {"midi-track", Options::Mode::Window, "N",
      "With an export of a MIDI file: takes the melody from track N (from 1) instead of the track proposed.", nullptr,
      0},
+    {"abc-tune", Options::Mode::Window, "N",
+     "With an ABC file of several tunes: takes the tune of X: number N instead of the first (or of asking in the "
+     "window).",
+     nullptr, 0},
     {"zoom", Options::Mode::Window, "PERCENT",
      "Zoom of the window for this session, 100 to 400 in steps of 25; turns \"Adatta alla finestra\" off.", nullptr, 0},
     {"lang", Options::Mode::Window, "LANG", "Language of the interface for this session: it (Italian) or en (English).",
@@ -145,6 +152,13 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
       return usage(QStringLiteral("--midi-track %1: a track number from 1 is expected.").arg(parser.value(midiTrack)));
     }
     options.midiTrack = number.value();
+  }
+  if (const QString abcTune = QStringLiteral("abc-tune"); parser.isSet(abcTune)) {
+    const Result<int> number = ParseNumber(parser.value(abcTune));
+    if (!number || number.value() < 1) {
+      return usage(QStringLiteral("--abc-tune %1: a tune number (X:) from 1 is expected.").arg(parser.value(abcTune)));
+    }
+    options.abcTune = number.value();
   }
   if (parser.isSet(page)) {
     if (options.mode != Options::Mode::ExportPage) return usage(QStringLiteral("--page goes with --export-page."));

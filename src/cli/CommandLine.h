@@ -22,6 +22,7 @@ struct Options {
     ExportMidi,
     ExportMusicXml,
     ExportLilyPond,
+    ExportAbc,
     ExportPdf,
     ExportAudio,
     ListPorts,
@@ -35,6 +36,7 @@ struct Options {
   int zoomPercent = 0;  // Window: --zoom for this session, 0 when not given
   int page = 0;         // ExportPage: the one page to write (from 1); 0 writes every page
   QString language;     // --lang: "it" or "en" for this session, empty when not given
+  int abcTune = 0;      // an ABC file: the X: number of the tune to take; 0 the first (the window asks)
   int midiTrack = 0;    // the exports of a MIDI file: the track the melody is taken from (from 1); 0 the proposed one
   // Window: --midi-in for this session; the choice kept in the settings when not given.
   std::optional<MidiInputChoice> midiIn;

@@ -13,6 +13,7 @@
 #include "app/Editor.h"
 #include "cli/HeadlessPlatform.h"
 #include "cli/StartupAssets.h"
+#include "interchange/AbcWriter.h"
 #include "interchange/AudioRender.h"
 #include "interchange/LilyPondWriter.h"
 #include "interchange/MidiFileExport.h"
@@ -33,11 +34,11 @@ namespace {
 // Reads a score file or imports a MIDI file as Open does, without drawing;
 // refuses a score that reads only in part, since nothing may be written from
 // half a score. What an import changed is printed, and the export goes on.
-Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack) {
+Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack, int abcTune) {
   const QString native = QDir::toNativeSeparators(path);
   MidiImportChoice choice;
   choice.track = midiTrack;
-  Result<OpenedScore> read = ReadScoreOrMidiFile(path, choice);
+  Result<OpenedScore> read = ReadScoreOrMidiFile(path, choice, {abcTune, {}});
   if (!read) {
     const QString& name = native;
     switch (read.code()) {
@@ -53,6 +54,12 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack) {
       case kScoreCannotOpen:
       case kMidiCannotOpen:
         return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
+      case kAbcNoSuchTune:  // the reason is the numbers there are
+        return Fail(QStringLiteral("cannot import \"%1\": it holds no tune X:%2 (--abc-tune); its tunes are X: %3.")
+                        .arg(name)
+                        .arg(abcTune)
+                        .arg(read.reason()));
+      case kAbcRefused:
       case kMidiRefused:  // the import's own reason (Italian)
         return Fail(QStringLiteral("cannot import \"%1\": %2").arg(name, read.reason()));
       default:
@@ -69,6 +76,11 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack) {
   if (opened.fromMidi) {
     for (const QString& line : ImportSummaryLines(opened.report))
       PrintError(QStringLiteral("\"%1\": %2").arg(native, line));
+  }
+  // What an ABC tune had that the score does not hold.
+  if (opened.fromAbc) {
+    for (const QString& line : AbcImportSummaryLines(opened.abcNotice))
+      PrintError(QStringLiteral("\"%1\", tune X:%2: %3").arg(native).arg(opened.abcTuneNumber).arg(line));
   }
   return read.take().read;
 }
@@ -133,7 +145,7 @@ int ListPorts() {
 
 int ExportMidiFile(const Options& options) {
   if (RefuseOutputOverScore(options)) return kExitFailure;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack, options.abcTune);
   if (!read) {
     PrintError(read.reason());
     return kExitFailure;
@@ -143,7 +155,7 @@ int ExportMidiFile(const Options& options) {
 
 int ExportAudioCommand(const Options& options) {
   if (RefuseOutputOverScore(options)) return kExitFailure;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack, options.abcTune);
   if (!read) {
     PrintError(read.reason());
     return kExitFailure;
@@ -159,7 +171,7 @@ int ExportAudioCommand(const Options& options) {
 
 int ExportNotationFile(const Options& options) {
   if (RefuseOutputOverScore(options)) return kExitFailure;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack, options.abcTune);
   if (!read) {
     PrintError(read.reason());
     return kExitFailure;
@@ -167,8 +179,9 @@ int ExportNotationFile(const Options& options) {
   const std::unique_ptr<ScoreEventStore> store = StoreOf(read.value());
   // The work title is the score's (or the MIDI file's) name without its extension.
   const QString title = QFileInfo(options.score).completeBaseName();
-  const QByteArray bytes =
-      options.mode == Options::Mode::ExportMusicXml ? WriteMusicXml(*store, title) : WriteLilyPond(*store, title);
+  const QByteArray bytes = options.mode == Options::Mode::ExportAbc        ? WriteAbc(*store, title)
+                           : options.mode == Options::Mode::ExportMusicXml ? WriteMusicXml(*store, title)
+                                                                           : WriteLilyPond(*store, title);
   return WriteOutput(options.output, bytes);
 }
 
@@ -179,7 +192,7 @@ namespace {
 Result<std::unique_ptr<Editor>> DrawWholeScore(const Options& options, HeadlessPlatform& platform) {
   const Failure printed = Fail(QStringLiteral("the reason was printed"));
   if (RefuseOutputOverScore(options)) return printed;
-  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack);
+  const Result<ScoreReadResult> read = ReadWholeScore(options.score, options.midiTrack, options.abcTune);
   if (!read) {
     PrintError(read.reason());
     return printed;

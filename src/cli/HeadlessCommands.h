@@ -11,7 +11,7 @@ int ListPorts();
 int ExportMidiFile(const Options& options);
 // Page 1 to the output file and page N to OUT-N.png, or only options.page.
 int ExportPageFile(const Options& options);
-// --export-musicxml and --export-lilypond, by options.mode.
+// --export-musicxml, --export-lilypond and --export-abc, by options.mode.
 int ExportNotationFile(const Options& options);
 int ExportPdfFile(const Options& options);
 // --export-audio: the score as the editor plays it, rendered by the built-in synthesizer.

@@ -18,6 +18,7 @@
 #include "qtplatform/QtPlatform.h"
 #include "qtplatform/SignalHandling.h"
 #include "sound/MidiOutput.h"
+#include "window/AbcTuneDialog.h"
 #include "window/FirstPaintWatcher.h"
 #include "window/LanguageMenu.h"
 #include "window/MainWindow.h"
@@ -62,6 +63,9 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
       platform, [choice] { return OpenMidiOutput(choice); }, data, QCoreApplication::applicationDirPath(), builtins);
   Form1 window(editor, platform, builtins);
   platform.SetDialogParent(&window);
+  // An unattended run takes the first tune of an ABC file, as it answers questions No.
+  if (qEnvironmentVariableIntValue("PENTARA_EXIT_AFTER_SHOWN") != 1)
+    editor.chooseAbcTune = [&window](const std::vector<AbcTuneEntry>& tunes) { return AskAbcTune(&window, tunes); };
   Autosave autosave(editor, platform, Autosave::DefaultRecoveryFolder());
   editor.onScoreSettled = [&autosave] { autosave.Discard(); };
   // A signal ends the program from wherever it is, a playback or a dialog
@@ -90,8 +94,9 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   if (!options.score.isEmpty() && recovered) {
     PrintError(QStringLiteral("the recovered score was opened instead of \"%1\".").arg(options.score));
   } else if (!options.score.isEmpty()) {
-    const Status opened = editor.OpenScoreFile(options.score);
-    if (!opened) platform.ShowNotice(opened.reason());
+    const Status opened = editor.OpenScoreFile(options.score, options.abcTune);
+    // Closing the list of an ABC file's tunes starts with an empty score, and says nothing.
+    if (!opened && opened.code() != kDialogCancelled) platform.ShowNotice(opened.reason());
   }
   // --midi-in holds for this session only; a choice made in the menu is kept.
   // (Before the watcher: the start-up is measured to the first paint, without it.)
@@ -148,7 +153,8 @@ int main(int argc, char** argv) {
       return ExportAudioCommand(options);
     }
     case Options::Mode::ExportMusicXml:
-    case Options::Mode::ExportLilyPond: {
+    case Options::Mode::ExportLilyPond:
+    case Options::Mode::ExportAbc: {
       QCoreApplication app(argc, argv);
       SetApplicationNames();
       return ExportNotationFile(options);

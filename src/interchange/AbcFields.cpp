@@ -135,8 +135,12 @@ std::optional<AbcKey> ParseAbcKey(std::string_view value) {
       }
     }
   } else if (!value.empty() && value[0] != '^' && value[0] != '_' && value[0] != '=') {
-    // Only settings (clef=bass) name no key: C major, as an empty K: field.
-    if (value.find('=') == std::string_view::npos) return std::nullopt;
+    // Only a clef (bass, alto4, treble+8) or settings (clef=bass) name no key:
+    // C major, as an empty K: field. The pitches are the letters' whatever the clef.
+    constexpr std::string_view kClefs[] = {"treble", "bass", "alto", "tenor", "baritone", "perc", "mezzo", "soprano"};
+    bool clef = false;
+    for (const std::string_view name : kClefs) clef = clef || StartsWithNoCase(value, name);
+    if (!clef && value.find('=') == std::string_view::npos) return std::nullopt;
     i = value.size();
   }
   key.alters = explicitOnly ? std::array<int, 7>{} : SignatureAlters(fifths);

@@ -248,6 +248,9 @@ class TuneReader {
     const auto next = [&](size_t k) { return i + k < s.size() ? s[i + k] : '\0'; };
     if (c == ' ' || c == '\t' || c == '`' || c == 'y' || c == '$' || c == '\\') {
       ++i;
+      // A spacer's width (y20) is for typesetting only.
+      if (c == 'y')
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
       return {};
     }
     if (c == '%') {
@@ -658,8 +661,12 @@ class TuneReader {
       }
       if (bars == 0 || bars > 1000) return Refuse(column, "durata non valida");
       const Fraction bar = metre_.barLength.IsZero() ? Fraction(1) : metre_.barLength;
+      // One rest a bar, so that the bar lines fall between them.
       e.rest = true;
-      e.written = bar * Fraction(bars);
+      e.written = bar;
+      for (int64_t b = 1; b < bars; ++b) {
+        if (const Status added = Add(RawEvent(e), column); !added) return added;
+      }
       return Add(std::move(e), column);
     }
     if (c == 'z' || c == 'x') {
@@ -1118,29 +1125,82 @@ int AbcImportNotice::Total() const {
          unheldMetre + endingsBeyondSecond;
 }
 
-QString AbcImportNoticeText(const AbcImportNotice& n) {
-  QStringList lines;
-  const auto add = [&lines](int count, const char* text) {
-    if (count > 0) lines << QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(text));
+namespace {
+
+// One kind of change: its count, and the line for one and for several.
+struct NoticeLine {
+  int count;
+  const char* one;
+  const char* several;  // "%1" is the count
+};
+
+std::vector<NoticeLine> NoticeLines(const AbcImportNotice& n, bool english) {
+  if (english) {
+    return {
+        {n.chords, "1 chord reduced to its top note", "%1 chords reduced to their top notes"},
+        {n.splitLengths, "1 length written as tied values", "%1 lengths written as tied values"},
+        {n.roundedLengths, "1 length rounded", "%1 lengths rounded"},
+        {n.movedNotes, "1 note moved by octaves into F3..E6", "%1 notes moved by octaves into F3..E6"},
+        {n.keyChanges, "1 change of key within the tune (the first signature is kept)",
+         "%1 changes of key within the tune (the first signature is kept)"},
+        {n.metreChanges, "1 change of metre within the tune (the first is kept)",
+         "%1 changes of metre within the tune (the first is kept)"},
+        {n.tempoChanges, "1 change of tempo within the tune (the first is kept)",
+         "%1 changes of tempo within the tune (the first is kept)"},
+        {n.keySignatures, "1 key signature that no key has", "%1 key signatures that no key has"},
+        {n.respelledNotes, "1 double sharp or flat written with another letter",
+         "%1 double sharps or flats written with another letter"},
+        {n.quarterTones, "1 quarter tone played as the nearest semitone",
+         "%1 quarter tones played as the nearest semitone"},
+        {n.unsupportedMarks, "1 sign without an equivalent left out", "%1 signs without an equivalent left out"},
+        {n.otherVoices, "1 voice after the first left out", "%1 voices after the first left out"},
+        {n.otherVerses, "1 verse after the first left out", "%1 verses after the first left out"},
+        {n.movedBarLines, "1 bar line moved by the metre", "%1 bar lines moved by the metre"},
+        {n.unheldMetre, "1 metre the score cannot hold (no metre)", "%1 metres the score cannot hold (no metre)"},
+        {n.endingsBeyondSecond, "1 ending after the second read as a second ending",
+         "%1 endings after the second read as second endings"},
+    };
+  }
+  return {
+      {n.chords, "1 accordo ridotto alla nota più alta", "%1 accordi ridotti alla nota più alta"},
+      {n.splitLengths, "1 durata scritta come più valori legati", "%1 durate scritte come più valori legati"},
+      {n.roundedLengths, "1 durata arrotondata", "%1 durate arrotondate"},
+      {n.movedNotes, "1 nota spostata di ottava dentro Fa3..Mi6", "%1 note spostate di ottava dentro Fa3..Mi6"},
+      {n.keyChanges, "1 cambio di tonalità a metà brano (resta l'armatura iniziale)",
+       "%1 cambi di tonalità a metà brano (resta l'armatura iniziale)"},
+      {n.metreChanges, "1 cambio di metro a metà brano (resta il primo)",
+       "%1 cambi di metro a metà brano (resta il primo)"},
+      {n.tempoChanges, "1 cambio di tempo a metà brano (resta il primo)",
+       "%1 cambi di tempo a metà brano (resta il primo)"},
+      {n.keySignatures, "1 armatura che nessuna tonalità ha", "%1 armature che nessuna tonalità ha"},
+      {n.respelledNotes, "1 doppio diesis o bemolle scritto con un'altra nota",
+       "%1 doppi diesis o bemolle scritti con un'altra nota"},
+      {n.quarterTones, "1 quarto di tono suonato come la nota naturale",
+       "%1 quarti di tono suonati come la nota naturale"},
+      {n.unsupportedMarks, "1 segno senza equivalente tralasciato", "%1 segni senza equivalente tralasciati"},
+      {n.otherVoices, "1 voce oltre la prima tralasciata", "%1 voci oltre la prima tralasciate"},
+      {n.otherVerses, "1 strofa oltre la prima tralasciata", "%1 strofe oltre la prima tralasciate"},
+      {n.movedBarLines, "1 stanghetta spostata dal metro", "%1 stanghette spostate dal metro"},
+      {n.unheldMetre, "1 metro non rappresentabile (senza metro)", "%1 metri non rappresentabili (senza metro)"},
+      {n.endingsBeyondSecond, "1 finale oltre il secondo letto come secondo",
+       "%1 finali oltre il secondo letti come secondi"},
   };
-  add(n.chords, "accordi ridotti alla nota più alta");
-  add(n.splitLengths, "durate scritte come più valori legati");
-  add(n.roundedLengths, "durate arrotondate");
-  add(n.movedNotes, "note spostate di ottava dentro Fa3..Mi6");
-  add(n.keyChanges, "cambi di tonalità a metà brano (resta l'armatura iniziale)");
-  add(n.metreChanges, "cambi di metro a metà brano (resta il primo)");
-  add(n.tempoChanges, "cambi di tempo a metà brano (resta il primo)");
-  add(n.keySignatures, "armature che nessuna tonalità ha");
-  add(n.respelledNotes, "doppi diesis o bemolle scritti con un'altra nota");
-  add(n.quarterTones, "quarti di tono suonati come la nota naturale");
-  add(n.unsupportedMarks, "segni senza equivalente tralasciati");
-  add(n.otherVoices, "voci oltre la prima tralasciate");
-  add(n.otherVerses, "strofe oltre la prima tralasciate");
-  add(n.movedBarLines, "stanghette spostate dal metro");
-  add(n.unheldMetre, "metri non rappresentabili (senza metro)");
-  add(n.endingsBeyondSecond, "finali oltre il secondo letti come secondi");
-  return lines.join(QLatin1Char('\n'));
 }
+
+QStringList NoticeTexts(const AbcImportNotice& n, bool english) {
+  QStringList lines;
+  for (const NoticeLine& line : NoticeLines(n, english)) {
+    if (line.count == 1) lines << QString::fromUtf8(line.one);
+    if (line.count > 1) lines << QString::fromUtf8(line.several).arg(line.count);
+  }
+  return lines;
+}
+
+}  // namespace
+
+QString AbcImportNoticeText(const AbcImportNotice& n) { return NoticeTexts(n, false).join(QLatin1Char('\n')); }
+
+QStringList AbcImportSummaryLines(const AbcImportNotice& n) { return NoticeTexts(n, true); }
 
 Result<ImportedAbc> ImportAbc(const QByteArray& fileBytes, int tuneIndex) {
   const std::string text = AbcTextAsUtf8(fileBytes);

@@ -19,6 +19,7 @@
 // are not ABC, and more events than a score holds.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "interchange/AbcTuneList.h"
@@ -54,6 +55,8 @@ struct AbcImportNotice {
 // One line per kind that occurred, Italian, for the window's and the command
 // line's message; empty when everything was held.
 QString AbcImportNoticeText(const AbcImportNotice& notice);
+// The same in English, one line each, for the command line's standard error.
+QStringList AbcImportSummaryLines(const AbcImportNotice& notice);
 
 struct ImportedAbc {
   std::vector<ScoreFields> events;  // at most ScoreEventStore::kCapacity
@@ -65,7 +68,7 @@ struct ImportedAbc {
 // Why an ABC file gives no score (Result::code()); apart from the codes of
 // ScoreFileFailure and MidiImportFailure.
 enum AbcImportFailure : int {
-  kAbcRefused = 21,  // no tune, a bad tune, or no such tune; the reason names line and column
+  kAbcRefused = 22,  // no tune, a bad tune, or no such tune; the reason names line and column
 };
 
 // Tune `tuneIndex` (0-based, in the order of ListAbcTunes) of the file. The

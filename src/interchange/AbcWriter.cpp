@@ -61,6 +61,8 @@ class BodyWriter {
       : events_(events), props_(properties), layout_(layout), unit_(unit) {
     for (const ScoreFields& f : events)
       if (!f.extras.lyric.empty()) hasLyrics_ = true;
+    for (size_t k = 0; k < events.size() && k < layout.events.size(); ++k)
+      if (layout.events[k].bar == 0) pickup_ = pickup_ + layout.events[k].length;
     ResetBar();
   }
 
@@ -133,7 +135,7 @@ class BodyWriter {
         pendingBar = ":|";
       } else if (layout_.events[k].barLineAfter && !last) {
         pendingBar = "|";
-      } else if (!last) {
+      } else if (!last && !BeamedToNext(k)) {
         line_ += ' ';
       }
       if (last) line_ += x.repeatEnd ? ":|" : "|]";
@@ -144,6 +146,43 @@ class BodyWriter {
   }
 
  private:
+  // What one beam spans: half a bar of 4/4 and 2/2, a dotted quarter of 6/8,
+  // 9/8 and 12/8, else a quarter; nothing without a metre.
+  Fraction BeamSpan() const {
+    const Metre m = props_.metre;
+    if (m.IsNone()) return Fraction(0);
+    if ((m.beats == 4 && m.beatUnit == 4) || (m.beats == 2 && m.beatUnit == 2)) return Fraction(1, 2);
+    if (m.beatUnit == 8 && m.beats % 3 == 0 && m.beats > 3) return Fraction(3, 8);
+    return Fraction(1, 4);
+  }
+
+  // Which beam of its bar an event starts in; the pickup counts from the end of
+  // a full bar, as it is played.
+  int64_t BeamIndex(size_t k, Fraction span) const {
+    const EventTiming& t = layout_.events[k];
+    Fraction from = t.barOnset;
+    if (t.bar == 0) from = from + Fraction(props_.metre.beats, props_.metre.beatUnit) - pickup_;
+    const Fraction q = from / span;
+    return q.num() / q.den();
+  }
+
+  // Two notes shorter than a quarter in one beam of a bar are written together
+  // ("EAAG"), so that typesetting programs beam them as a musician expects.
+  bool BeamedToNext(size_t k) const {
+    if (k + 1 >= events_.size() || k + 1 >= layout_.events.size()) return false;
+    const ScoreFields& a = events_[k];
+    const ScoreFields& b = events_[k + 1];
+    if (a[0] == 0 || b[0] == 0 || a.extras.grace || b.extras.grace) return false;
+    if (layout_.events[k].barLineAfter || a.extras.repeatEnd || b.extras.repeatStart ||
+        a.extras.ending != b.extras.ending)
+      return false;
+    const Fraction quarter(1, 4);
+    if (Written(a) >= quarter || Written(b) >= quarter) return false;
+    const Fraction span = BeamSpan();
+    if (span.IsZero()) return false;
+    return BeamIndex(k, span) == BeamIndex(k + 1, span);
+  }
+
   void ResetBar() {
     barAlter_.fill(kUnset);
     touched_.fill(0);
@@ -200,11 +239,13 @@ class BodyWriter {
     return s;
   }
 
-  std::string Length(const ScoreFields& f) {
-    Fraction written = PlainLength(f[1]);
-    if (f.extras.dots > 0) written = written * Fraction(3, 2);
-    return LengthText(written / unit_);
+  // The value as written, before a triplet shortens it.
+  static Fraction Written(const ScoreFields& f) {
+    const Fraction plain = PlainLength(f[1]);
+    return f.extras.dots > 0 ? plain * Fraction(3, 2) : plain;
   }
+
+  std::string Length(const ScoreFields& f) const { return LengthText(Written(f) / unit_); }
 
   void Grace(size_t k) {
     const ScoreFields& f = events_[k];
@@ -285,6 +326,7 @@ class BodyWriter {
   const BarLayout& layout_;
   Fraction unit_;
   bool hasLyrics_ = false;
+  Fraction pickup_;  // what the pickup bar holds
   std::string out_;
   std::string line_;
   size_t lineStart_ = 0;
@@ -334,7 +376,9 @@ QByteArray WriteAbc(const std::vector<ScoreFields>& events, const ScorePropertie
   return QByteArray::fromStdString(out);
 }
 
-QByteArray WriteAbc(const ScoreEventStore& store) {
+QByteArray WriteAbc(const ScoreEventStore& store) { return WriteAbc(store, QString()); }
+
+QByteArray WriteAbc(const ScoreEventStore& store, const QString& title) {
   std::vector<ScoreFields> events;
   events.reserve(static_cast<size_t>(store.EventCount()));
   for (int i = 1; i <= store.EventCount(); ++i) {
@@ -342,7 +386,9 @@ QByteArray WriteAbc(const ScoreEventStore& store) {
     events.emplace_back(e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph,
                         e.Extras);
   }
-  return WriteAbc(events, store.Properties);
+  ScoreProperties properties = store.Properties;
+  if (properties.title.empty()) properties.title = title.toStdString();
+  return WriteAbc(events, properties);
 }
 
 }  // namespace pentara

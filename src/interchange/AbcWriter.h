@@ -9,6 +9,7 @@
 // lyrics under every line when the score has any. Every event is one ABC note
 // or rest, so that AbcReader gives the same events back.
 #include <QByteArray>
+#include <QString>
 #include <vector>
 
 #include "model/ScoreEventStore.h"
@@ -20,5 +21,8 @@ namespace pentara {
 QByteArray WriteAbc(const std::vector<ScoreFields>& events, const ScoreProperties& properties);
 // Events 1..EventCount with the store's properties.
 QByteArray WriteAbc(const ScoreEventStore& store);
+// The same with T: the score's own title, or else `title` (the score file's
+// name, as the other exports take it).
+QByteArray WriteAbc(const ScoreEventStore& store, const QString& title);
 
 }  // namespace pentara

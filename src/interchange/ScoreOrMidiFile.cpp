@@ -34,9 +34,12 @@ bool HasMidiFileExtension(const QString& path) {
 
 bool IsMidiFailure(int code) { return code == kMidiCannotOpen || code == kMidiCannotRead || code == kMidiRefused; }
 
-bool IsImportFailure(int code) { return IsMidiFailure(code) || code == kMusicXmlRefused; }
+bool IsImportFailure(int code) { return IsMidiFailure(code) || code == kMusicXmlRefused || IsAbcFailure(code); }
 
-Result<OpenedScore> ReadScoreOrMidiFile(const QString& path, const MidiImportChoice& choice) {
+bool IsAbcFailure(int code) { return code == kAbcRefused || code == kAbcNoSuchTune || code == kAbcTuneNotChosen; }
+
+Result<OpenedScore> ReadScoreOrMidiFile(const QString& path, const MidiImportChoice& choice,
+                                        const AbcTuneChoice& abcChoice) {
   const bool namedMidi = HasMidiFileExtension(path);
   const Result<QByteArray> bytes = ReadInputFile(path);
   if (!bytes) {
@@ -60,6 +63,19 @@ Result<OpenedScore> ReadScoreOrMidiFile(const QString& path, const MidiImportCho
     opened.read.properties = MidiScoreProperties(m);
     opened.midiCandidates = std::move(m.candidates);
     opened.midiChosen = m.chosen;
+    return opened;
+  }
+  // A score file has no field lines.
+  if (HasAbcFileExtension(path) || (!HasMusicXmlFileExtension(path) && LooksLikeAbc(bytes.value()))) {
+    Result<ImportedAbc> imported = ImportChosenAbcTune(bytes.value(), abcChoice);
+    if (!imported) return imported.failure();
+    ImportedAbc& a = imported.value();
+    opened.fromMidi = true;
+    opened.fromAbc = true;
+    opened.read.events = std::move(a.events);
+    opened.read.properties = std::move(a.properties);
+    opened.abcNotice = a.notice;
+    opened.abcTuneNumber = a.tuneNumber;
     return opened;
   }
   // A score file never begins with "<" or as a zip archive.

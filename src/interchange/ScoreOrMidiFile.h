@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "interchange/AbcFileImport.h"
 #include "interchange/ImportReport.h"
 #include "interchange/MidiImport.h"
 #include "model/Result.h"
@@ -28,6 +29,11 @@ struct OpenedScore {
   // the index of the one taken (for a choice among them).
   std::vector<MelodyCandidate> midiCandidates;
   int midiChosen = 0;
+  // Of an ABC file: what the score could not hold as the file has it, and the
+  // X: number of the tune taken.
+  bool fromAbc = false;
+  AbcImportNotice abcNotice;
+  int abcTuneNumber = 0;
 };
 
 // A name ending in ".mid" or ".midi", in any case.
@@ -44,10 +50,14 @@ enum MusicXmlImportFailure : int {
 // beginning as XML or a zip archive, is imported; any other file is read as a
 // score file. A failure carries the reader's code: a ScoreFileFailure, a
 // MidiImportFailure for a MIDI file (IsMidiFailure), kMusicXmlRefused.
-Result<OpenedScore> ReadScoreOrMidiFile(const QString& path, const MidiImportChoice& choice = {});
+// An ABC file, known by its extension (.abc) or by its first field being X:, is
+// imported with `abcChoice` (a failure of AbcTuneFailure or kAbcRefused).
+Result<OpenedScore> ReadScoreOrMidiFile(const QString& path, const MidiImportChoice& choice = {},
+                                        const AbcTuneChoice& abcChoice = {});
 
 bool IsMidiFailure(int code);
-// A MIDI or MusicXML file that could not be imported.
+// A MIDI, MusicXML or ABC file that could not be imported.
 bool IsImportFailure(int code);
+bool IsAbcFailure(int code);
 
 }  // namespace pentara

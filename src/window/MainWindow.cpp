@@ -158,6 +158,7 @@ void Form1::BuildMenus() {
   addItem(file, "nSaveAs", QT_TRANSLATE_NOOP("Form1", "Salva con nome..."), &Editor::SaveAsCommand);
   addItem(file, "nExportMusicXml", QT_TRANSLATE_NOOP("Form1", "Esporta MusicXML..."), &Editor::ExportMusicXml);
   addItem(file, "nExportLilyPond", QT_TRANSLATE_NOOP("Form1", "Esporta LilyPond..."), &Editor::ExportLilyPond);
+  addItem(file, "nExportAbc", QT_TRANSLATE_NOOP("Form1", "Esporta ABC..."), &Editor::ExportAbc);
   addItem(file, "nExportPdf", QT_TRANSLATE_NOOP("Form1", "Esporta PDF..."), &Editor::ExportPdf);
   addItem(file, "nExit", QT_TRANSLATE_NOOP("Form1", "Exit"), &Editor::ExitCommand);
   AddEditMenu(menuBar(), editor_);

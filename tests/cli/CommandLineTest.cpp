@@ -30,6 +30,7 @@ const CommandCase kCommands[] = {
     {"--export-midi", Options::Mode::ExportMidi, 2, "usage: pentara --export-midi SCORE.tvm OUT.mid"},
     {"--export-musicxml", Options::Mode::ExportMusicXml, 2, "usage: pentara --export-musicxml SCORE.tvm OUT.musicxml"},
     {"--export-lilypond", Options::Mode::ExportLilyPond, 2, "usage: pentara --export-lilypond SCORE.tvm OUT.ly"},
+    {"--export-abc", Options::Mode::ExportAbc, 2, "usage: pentara --export-abc SCORE.tvm OUT.abc"},
     {"--export-pdf", Options::Mode::ExportPdf, 2, "usage: pentara --export-pdf SCORE.tvm OUT.pdf"},
     {"--export-audio", Options::Mode::ExportAudio, 2,
      "usage: pentara --export-audio SCORE.tvm OUT.wav|OUT.flac|OUT.ogg"},
@@ -68,8 +69,8 @@ TEST(CommandLine, TheNoDisplayMessageNamesEveryCommandThatNeedsNoDisplay) {
   // setting of the window or of an export, or help and version.
   QCommandLineParser parser;
   ASSERT_TRUE(ParseOptions(parser, {"pentara"}));
-  const QStringList settings = {"--midi-out", "--soundfont", "--page",     "--midi-track", "--zoom",
-                                "--lang",     "--help",      "--help-all", "--version",    "--midi-in"};
+  const QStringList settings = {"--midi-out", "--soundfont", "--page", "--midi-track", "--abc-tune", "--zoom",
+                                "--lang",     "--help",      "--help-all", "--version", "--midi-in"};
   const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
   for (const QRegularExpressionMatch& m : option.globalMatch(parser.helpText())) {
     if (settings.contains(m.captured())) continue;
@@ -86,8 +87,11 @@ TEST(CommandLine, SettingsAreChecked) {
   const Result<Options> page = Parse({"--export-page", "--page", "3", "a.tvm", "b.png"});
   ASSERT_TRUE(page);
   EXPECT_EQ(page.value().page, 3);
+  EXPECT_EQ(Parse({"--abc-tune", "7", "tunes.abc"}).value().abcTune, 7);
+  EXPECT_EQ(Parse({"--export-abc", "--abc-tune", "2", "a.abc", "b.abc"}).value().abcTune, 2);
   for (const QStringList& bad :
-       {QStringList{"--page", "2", "a.tvm"}, QStringList{"--export-page", "--page", "0", "a", "b"},
+       {QStringList{"--abc-tune", "0", "a.abc"}, QStringList{"--abc-tune", "due", "a.abc"},
+        QStringList{"--page", "2", "a.tvm"}, QStringList{"--export-page", "--page", "0", "a", "b"},
         QStringList{"--midi-out", "nowhere:1"}, QStringList{"a.tvm", "b.tvm"}, QStringList{"--midi-in", "usb"},
         QStringList{"--midi-in", "jack:"}}) {
     const Result<Options> refused = Parse(bad);

@@ -145,4 +145,26 @@ check "--export-musicxml without an output file" 2 $?
 "$exe" --export-lilypond --export-midi "$work/tune.tvm" "$work/x.ly" 2> "$work/err.txt"
 check "--export-lilypond with --export-midi" 2 $?
 
+# ABC files wherever a score is taken: the first tune, or the one --abc-tune names.
+printf '%%abc-2.1\nX:4\nT:Primo\nM:4/4\nL:1/4\nK:C\nC D E F|G4|]\n\nX:9\nT:Secondo\nM:3/4\nL:1/8\nK:D\n|:d2 (3fed A2-|A6:|\n' > "$work/tunes.abc"
+"$exe" --export-abc "$work/tunes.abc" "$work/first.abc" 2> "$work/err.txt"
+check "--export-abc of an ABC file" 0 $?
+grep -q "^T:Primo$" "$work/first.abc" || problem "first.abc is not the first tune: $(cat "$work/first.abc")"
+grep -q "^C2 D2 E2 F2| G8|]" "$work/first.abc" || problem "first.abc lacks the notes: $(cat "$work/first.abc")"
+"$exe" --export-abc --abc-tune 9 "$work/tunes.abc" "$work/second.abc" 2> "$work/err.txt"
+check "--export-abc --abc-tune 9" 0 $?
+grep -q "^T:Secondo$" "$work/second.abc" || problem "second.abc is not tune X:9: $(cat "$work/second.abc")"
+if command -v abc2midi > /dev/null; then
+  abc2midi "$work/second.abc" -o "$work/second.mid" > "$work/abc2midi.txt" 2>&1 || problem "abc2midi failed: $(cat "$work/abc2midi.txt")"
+  grep -qi "error" "$work/abc2midi.txt" && problem "abc2midi reports: $(cat "$work/abc2midi.txt")"
+fi
+"$exe" --export-midi --abc-tune 5 "$work/tunes.abc" "$work/none.mid" 2> "$work/err.txt"
+check "--abc-tune of a number the file lacks" 1 $?
+grep -q 'no tune X:5 .*X: 4, 9' "$work/err.txt" || problem "no list of the tunes in: $(cat "$work/err.txt")"
+[ -e "$work/none.mid" ] && problem "none.mid was written"
+printf 'X:1\nT:Senza chiave\nC D E F|\n' > "$work/nokey.abc"
+"$exe" --export-midi "$work/nokey.abc" "$work/nokey.mid" 2> "$work/err.txt"
+check "--export-midi of an ABC file without K:" 1 $?
+grep -q 'cannot import ".*nokey.abc": riga' "$work/err.txt" || problem "no line in: $(cat "$work/err.txt")"
+
 cli_finish "all command-line checks passed"

@@ -83,7 +83,7 @@ ln -s "$work/tune.tvm" "$work/link.tvm"
 ln "$work/tune.tvm" "$work/hard.tvm"
 cp "$work/tune.tvm" "$work/tune.orig"
 for output in "$work/tune.tvm" "$work/link.tvm" "$work/hard.tvm"; do
-  for command in --export-midi --export-page --export-pdf --export-musicxml --export-lilypond; do
+  for command in --export-midi --export-page --export-pdf --export-musicxml --export-lilypond --export-abc; do
     run "$command" "$work/tune.tvm" "$output"
     [ "$status" = 1 ] || fail "$command onto $(basename "$output"): exit status $status"
     grep -q "is the score being exported" "$work/err.txt" || fail "$command onto itself: $(cat "$work/err.txt")"

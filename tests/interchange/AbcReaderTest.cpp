@@ -82,6 +82,7 @@ const BodyCase kBodyCases[] = {
     {"broken rhythm", "A>B A<B", "69 3/16, 71 1/16, 69 1/16, 71 3/16"},
     {"double broken rhythm", "X:1\nL:1/4\nK:C\nA>>B", "69 3/8 tie, 69 1/16, 71 1/16"},
     {"rests", "z z2 x/ Z", "z 1/8, z 1/4, z 1/16, z 1/1"},
+    {"rests of several bars, one a bar", "X:1\nM:3/4\nL:1/4\nK:C\nZ3 | A3", "z 3/4, z 3/4, z 3/4, 69 3/4"},
     {"ties", "A-A A2-A", "69 1/8 tie, 69 1/8, 69 1/4 tie, 69 1/8"},
     {"a tie between different pitches is dropped", "A-B", "69 1/8, 71 1/8"},
     {"triplets", "(3ABc (3A2Bz c",
@@ -104,7 +105,7 @@ const BodyCase kBodyCases[] = {
      "69 1/8 w:la-, 71 1/8 w:-la, 72 1/8 w:la_, 74 1/8, 76 1/8, 77 1/8 w:mi"},
     {"lyrics skip rests and grace notes; | goes to the next bar", "A z {g}B c | d e\nw: a b | c",
      "69 1/8 w:a, z 1/8, 79 1/8 grace, 71 1/8 w:b, 72 1/8, 74 1/8 w:c, 76 1/8"},
-    {"spacers, comments and continuations", "A y B % comment\\\nc", "69 1/8, 71 1/8, 72 1/8"},
+    {"spacers, comments and continuations", "A y B y20c % comment\\\nd", "69 1/8, 71 1/8, 72 1/8, 74 1/8"},
     {"inline fields", "A [K:D] F [L:1/4] F [M:3/4] c", "69 1/8, 66 1/8, 66 1/4, 73 1/4"},
 };
 
@@ -176,7 +177,8 @@ TEST(AbcReader, KeysModesAndExplicitAccidentals) {
       {"C ^f", 1, "60 62 64 66 67 69 71", 0},  // a signature some key has is that key
       {"Dphr ^F", -2, "60 62 63b 66 67 69 70b", 1},  {"C^f^c^a", 0, "61 62 64 66 67 70 71", 1},
       {"D exp _b", -1, "60 62 64 65 67 69 70b", 0},  {"none", 0, "60 62 64 65 67 69 71", 0},
-      {"G clef=bass", 1, "60 62 64 66 67 69 71", 0},
+      {"G clef=bass", 1, "60 62 64 66 67 69 71", 0}, {"bass", 0, "60 62 64 65 67 69 71", 0},
+      {"alto4", 0, "60 62 64 65 67 69 71", 0},
   };
   for (const Case& c : cases) {
     const Result<ImportedAbc> r = Read(std::string("X:1\nK:") + c.key + "\nC D E F G A B\n");

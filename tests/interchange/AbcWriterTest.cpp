@@ -52,11 +52,35 @@ TEST(AbcWriter, HeaderAndBodyOfASmallScore) {
             "%abc-2.1\nX:1\nT:Fr\xC3\xA8re\nC:Trad.\nM:4/4\nL:1/8\nQ:1/4=120\nK:F\nC2 D2 E2 z2| ^F4 c4|]\n");
 }
 
+TEST(AbcWriter, NotesShorterThanAQuarterAreBeamedByTheMetre) {
+  struct Case {
+    Metre metre;
+    std::vector<ScoreFields> events;
+    const char* body;
+  };
+  const ScoreFields c8 = NoteFields(8, 1);
+  const ScoreFields c4 = NoteFields(8, 2);
+  const Case cases[] = {
+      {{6, 8}, {c8, c8, c8, c8, c8, c8}, "\nCCC CCC|]"},
+      {{3, 4}, {c8, c8, c8, c8, c8, c8}, "\nCC CC CC|]"},
+      {{4, 4}, {c8, c8, RestFields(1), c8, c8, c8, c8, c8}, "\nCC z C CCCC|]"},
+      {{2, 4}, {c8, c4, c8}, "\nC C2 C|]"},
+  };
+  for (const Case& c : cases) {
+    ScoreProperties p = NewScoreProperties();
+    p.metre = c.metre;
+    const std::string abc = Text(WriteAbc(c.events, p));
+    EXPECT_NE(abc.find(c.body), std::string::npos) << abc;
+    ExpectRoundTrip(c.events, p, c.body);
+  }
+}
+
 TEST(AbcWriter, TheUnitIsTheOneOfTheShorterBody) {
   std::vector<ScoreFields> sixteenths(8, NoteFields(8, 0));
   const std::string abc = Text(WriteAbc(sixteenths, NewScoreProperties()));
   EXPECT_NE(abc.find("\nL:1/16\n"), std::string::npos) << abc;
-  EXPECT_NE(abc.find("\nC C C C C C C C|]"), std::string::npos) << abc;
+  // Beamed as half a bar of 4/4.
+  EXPECT_NE(abc.find("\nCCCCCCCC|]"), std::string::npos) << abc;
 }
 
 TEST(AbcWriter, AccidentalsFollowTheBarRule) {
@@ -72,7 +96,7 @@ TEST(AbcWriter, AccidentalsFollowTheBarRule) {
   fixed[5] = NoteFields(14, 3);
   fixed[5].extras = tie;
   const std::string abc = Text(WriteAbc(fixed, p));
-  EXPECT_NE(abc.find("^F =F ^F2| ^F2 =f2| ^F4-| ^F4|]"), std::string::npos) << abc;
+  EXPECT_NE(abc.find("^F=F ^F2| ^F2 =f2| ^F4-| ^F4|]"), std::string::npos) << abc;
   ExpectRoundTrip(fixed, p, "accidentals");
 }
 

@@ -43,7 +43,7 @@ TEST_F(InterchangeCommands, OpenImportsAMidiFileUnnamedAndModified) {
   ASSERT_EQ(platform.openRequests.size(), 1u);
   EXPECT_EQ(platform.openRequests[0].filter,
             "Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|"
-            "*.musicxml;*.xml;*.mxl");
+            "*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc");
 
   EXPECT_EQ(StoredEvents(), Fields(kTune));
   // The notice names what was taken, and nothing more: nothing changed.

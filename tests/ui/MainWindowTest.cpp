@@ -139,6 +139,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "nSaveAs=Salva con nome...",
                                 "nExportMusicXml=Esporta MusicXML...",
                                 "nExportLilyPond=Esporta LilyPond...",
+                                "nExportAbc=Esporta ABC...",
                                 "nExportPdf=Esporta PDF...",
                                 "nExportAudio=Esporta audio...",
                                 "nExit=Exit",
