@@ -37,8 +37,8 @@
 #include "window/RhythmToggles.h"
 #include "window/ScoreMenu.h"
 #include "window/ShortcutSheet.h"
-#include "window/SynthStatus.h"
 #include "window/SpeedBox.h"
+#include "window/SynthStatus.h"
 #include "window/ZoomScale.h"
 #include "window/ZoomedLayout.h"
 

@@ -69,8 +69,8 @@ TEST(CommandLine, TheNoDisplayMessageNamesEveryCommandThatNeedsNoDisplay) {
   // setting of the window or of an export, or help and version.
   QCommandLineParser parser;
   ASSERT_TRUE(ParseOptions(parser, {"pentara"}));
-  const QStringList settings = {"--midi-out", "--soundfont", "--page", "--midi-track", "--abc-tune", "--zoom",
-                                "--lang",     "--help",      "--help-all", "--version", "--midi-in"};
+  const QStringList settings = {"--midi-out", "--soundfont", "--page",     "--midi-track", "--abc-tune", "--zoom",
+                                "--lang",     "--help",      "--help-all", "--version",    "--midi-in"};
   const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
   for (const QRegularExpressionMatch& m : option.globalMatch(parser.helpText())) {
     if (settings.contains(m.captured())) continue;
