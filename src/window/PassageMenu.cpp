@@ -65,7 +65,11 @@ void AddPassageItems(QMainWindow& window, Editor& editor) {
   QStatusBar* status = window.statusBar();
   status->addPermanentWidget(insertSign);
   status->setVisible(false);
-  passages.onInsertModeChanged = [status](bool on) { status->setVisible(on || HasSynthNotice(*status)); };
+  insertSign->setVisible(false);
+  passages.onInsertModeChanged = [status, insertSign](bool on) {
+    insertSign->setVisible(on);
+    status->setVisible(on || HasSynthNotice(*status));
+  };
 }
 
 }  // namespace pentara
