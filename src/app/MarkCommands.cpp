@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MarkCommands.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "edit/KeyboardMap.h"
@@ -63,9 +64,10 @@ bool MarkCommands::InsertGraceNote(int letter, bool black) {
   const int count = static_cast<int>(events.size());
   const int selected = document_.Selection().First();
   const int before = selected >= 1 && selected <= count ? selected : count + 1;
-  // The nearest key of that name to the note before it, as typed notes are.
+  // The key of that name nearest to the note it leads to (at the end: to the
+  // last note), as typed notes are.
   int previous = 0;
-  for (int i = before - 1; i >= 1 && previous == 0; --i) previous = events[static_cast<size_t>(i - 1)][0];
+  for (int i = std::min(before, count); i >= 1 && previous == 0; --i) previous = events[static_cast<size_t>(i - 1)][0];
   const int key = KeyForLetter(letter, black, previous);
   EventSplice splice = pentara::InsertGraceNote(events, before, key, document_.Properties().keyFifths);
   if (splice.inserted.empty()) return false;

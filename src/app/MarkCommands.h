@@ -27,10 +27,10 @@ class MarkCommands {
   void ToggleSlur();
   void ToggleDynamic(Dynamic dynamic);
   void ToggleHairpin(Hairpin kind);
-  // Ctrl+G then a note letter (0 = C .. 6 = B, black: Shift): an acciaccatura of
-  // the nearest such key before the selected event, or at the end of the score
-  // without a selection (the note entered next is its main note). False when
-  // nothing was put in.
+  // Ctrl+G then a note letter (0 = C .. 6 = B, black: Shift): an acciaccatura,
+  // of the key of that name nearest to the note it leads to, before the
+  // selected event, or at the end of the score without a selection (the note
+  // entered next is its main note). False when nothing was put in.
   bool InsertGraceNote(int letter, bool black);
 
  private:
