@@ -7,6 +7,7 @@
 
 #include "interchange/ExportedEvents.h"
 #include "interchange/MeasureLayout.h"
+#include "interchange/MidiLyrics.h"
 #include "interchange/VariableLength.h"
 #include "model/MidiMessages.h"
 #include "model/MusicTables.h"
@@ -121,6 +122,8 @@ QByteArray NoteTrack(const EventSequence& events, const ScoreProperties& propert
     if (end <= start) continue;
     const int note = MidiNoteForKey(s.key);
     AppendVarLength(track, static_cast<uint32_t>(std::max<int64_t>(0, start - written)));
+    const QByteArray lyric = LyricMetaEvent(*events[static_cast<size_t>(s.event)].extras);
+    if (!lyric.isEmpty()) track.append(lyric).append('\0');  // the syllable, then its note at once
     AppendByte(track, kNoteOn);
     AppendByte(track, note);
     AppendByte(track, std::clamp(s.velocity, 1, 127));

@@ -11,6 +11,7 @@
 
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiFileCheck.h"
+#include "interchange/MidiLyrics.h"
 #include "model/Spelling.h"
 
 namespace pentara {
@@ -170,6 +171,7 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
       f.extras.alter = static_cast<int8_t>(alter);
     }
   }
+  AttachMidiLyrics(result.events, ReadMidiLyrics(file.texts), file.ticksPerQuarter);
   result.shortenedNotes = reduced.shortenedNotes;
   result.movedNotes = reduced.movedNotes;
   result.track = taken.track;
