@@ -167,6 +167,7 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
                                 "Riproduzione",
                                 "nCountIn=Conteggio iniziale",
                                 "nLoop=Ripeti selezione",
+                                "nAccompaniment=Accompagnamento",
                                 "=",
                                 "nSpeed=Velocità",
                                 "nSpeedBox=Velocità (%)",
