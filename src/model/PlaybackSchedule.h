@@ -41,7 +41,7 @@ struct PracticeOptions {
   int countInBars = 0;
   double speed = 1.0;  // 0.25..1.5 of the score's tempo, clicks included
   // The chord symbols as block chords on a channel of their own (see
-  // sound/Accompaniment.h, which reads the symbols).
+  // edit/Accompaniment.h, which reads the symbols).
   bool accompaniment = false;
 };
 

@@ -10,7 +10,7 @@
 #include "model/MusicTables.h"
 #include "model/NoteValue.h"
 #include "model/ScoreEventStore.h"
-#include "sound/Accompaniment.h"
+#include "edit/Accompaniment.h"
 #include "sound/MidiPort.h"
 #include "sound/PlayerClock.h"
 

@@ -4,6 +4,8 @@
 // back under the notes.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "MidiBytes.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
@@ -86,6 +88,30 @@ TEST(MidiLyrics, AKaraokeFilesTextEventsBecomeTheLyrics) {
   EXPECT_EQ(events[2].extras.lyric, "la");
   EXPECT_EQ(events[2].extras.syllabic, Syllabic::kSingle);
   for (size_t i = 3; i < events.size(); ++i) EXPECT_TRUE(events[i].extras.lyric.empty());
+}
+
+// With the accompaniment on, the chords go on a fourth track, on channel 3;
+// without symbols, or with it off, the file is as before.
+TEST(MidiLyrics, TheAccompanimentGetsATrackOfItsOwn) {
+  ScoreEventStore store;
+  ScoreFields c = NoteFields(8, 2);
+  c.extras.chord = std::string("C");
+  test_scores::FillFields(store, {c, NoteFields(10, 2)});
+  const QByteArray plain = BuildMidiFile(store);
+  EXPECT_EQ(BuildMidiFile(store, false), plain);
+  const QByteArray with = BuildMidiFile(store, true);
+  EXPECT_EQ(with.at(11), 4);  // four tracks
+  EXPECT_TRUE(with.startsWith(plain.mid(0, 11)));
+  EXPECT_EQ(with.mid(14, plain.size() - 14), plain.mid(14));  // the three tracks unchanged
+  const QByteArray chords = with.mid(plain.size());
+  EXPECT_TRUE(chords.startsWith("MTrk"));
+  // C2 C3 E3 G3 struck together at tick 0, released together after two quarters.
+  EXPECT_GE(chords.indexOf(QByteArray("\x00\x92\x24", 3)), 0);
+  EXPECT_GE(chords.indexOf(QByteArray("\x00\x92\x37", 3)), 0);
+  EXPECT_GE(chords.indexOf(QByteArray("\x83\x60\x92\x24\x00", 5)), 0);  // 480 ticks later, velocity 0
+  ScoreEventStore bare;
+  test_scores::FillFields(bare, {NoteFields(8, 2)});
+  EXPECT_EQ(BuildMidiFile(bare, true), BuildMidiFile(bare));
 }
 
 }  // namespace

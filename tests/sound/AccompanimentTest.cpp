@@ -9,7 +9,7 @@
 #include "model/EventSequence.h"
 #include "model/PlaybackSchedule.h"
 #include "model/ScoreFile.h"
-#include "sound/Accompaniment.h"
+#include "edit/Accompaniment.h"
 #include "sound/MidiPort.h"
 #include "sound/ScorePlayer.h"
 #include "support/FakePlatform.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "sound/Accompaniment.h"
+#include "edit/Accompaniment.h"
 
 #include <algorithm>
 #include <optional>
