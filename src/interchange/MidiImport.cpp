@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "interchange/MelodyReduction.h"
+#include "interchange/MidiDynamics.h"
 #include "interchange/MidiFileCheck.h"
 #include "interchange/MidiLyrics.h"
 #include "model/Spelling.h"
@@ -172,6 +173,7 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
     }
   }
   AttachMidiLyrics(result.events, ReadMidiLyrics(file.texts), file.ticksPerQuarter);
+  AttachMidiDynamics(result.events, ReadNoteVelocities(smf.get(), taken.track, taken.channel), file.ticksPerQuarter);
   result.shortenedNotes = reduced.shortenedNotes;
   result.movedNotes = reduced.movedNotes;
   result.track = taken.track;

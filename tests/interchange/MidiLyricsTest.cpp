@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Lyrics through MIDI files: the export writes one lyric event per syllable at
-// its note, the import puts lyric events, and a karaoke file's text events,
-// back under the notes.
+// Lyrics, dynamics and the accompaniment through MIDI files: the export writes
+// one lyric event per syllable at its note, the import puts lyric events, and a
+// karaoke file's text events, back under the notes, and velocities that change
+// become the nearest dynamic marks.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "MidiBytes.h"
+#include "interchange/MidiDynamics.h"
 #include "interchange/MidiFileExport.h"
 #include "interchange/MidiImport.h"
 
@@ -112,6 +116,31 @@ TEST(MidiLyrics, TheAccompanimentGetsATrackOfItsOwn) {
   ScoreEventStore bare;
   test_scores::FillFields(bare, {NoteFields(8, 2)});
   EXPECT_EQ(BuildMidiFile(bare, true), BuildMidiFile(bare));
+}
+
+TEST(MidiDynamics, VelocitiesThatChangeBecomeTheNearestMarks) {
+  const auto melody = [](std::initializer_list<int> velocities) {
+    TrackBytes notes;
+    int note = 60;
+    for (const int v : velocities) {
+      notes.Event(0, {0x90, note, v}).Event(240, {0x80, note, 0});
+      ++note;
+    }
+    notes.End();
+    const Result<ImportedMelody> r = ImportMidi(MidiFile(0, 240, {notes}));
+    EXPECT_TRUE(r) << r.reason().toStdString();
+    std::vector<Dynamic> marks;
+    if (r)
+      for (const ScoreFields& f : r.value().events) marks.push_back(f.extras.dynamic);
+    return marks;
+  };
+  constexpr Dynamic kNone = Dynamic::kNone;
+  EXPECT_EQ(melody({40, 41, 100, 100, 64}),
+            (std::vector<Dynamic>{Dynamic::kPP, kNone, Dynamic::kF, kNone, Dynamic::kMP}));
+  EXPECT_EQ(melody({90, 90, 90}), (std::vector<Dynamic>{kNone, kNone, kNone}));  // one velocity: no mark
+  EXPECT_EQ(NearestDynamic(127), Dynamic::kFF);
+  EXPECT_EQ(NearestDynamic(1), Dynamic::kPP);
+  EXPECT_EQ(NearestDynamic(72), Dynamic::kMP);  // halfway: the softer
 }
 
 }  // namespace
