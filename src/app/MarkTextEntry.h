@@ -31,7 +31,8 @@ class MarkTextEntry {
   // Puts `text` (trimmed; empty takes the text off) on the note and moves on to
   // the next note; entry ends after the last one. A chord symbol that cannot be
   // read is refused with the reason, changing nothing. `end` is how a syllable
-  // ends (a chord symbol ignores it).
+  // ends (a chord symbol ignores it); a syllable passed over with Space as it
+  // was keeps its place in the word.
   Status Commit(const QString& text, SyllableEnd end = SyllableEnd::kWord);
   // Puts the text on the note and stays there (Enter and Esc, before ending).
   Status CommitHere(const QString& text);

@@ -113,6 +113,17 @@ TEST_F(NoteTextEntry, LyricsGoFromNoteToNoteWithHyphensAndExtenders) {
   EXPECT_EQ(ExtrasOf(4).lyric, "re");
   EXPECT_EQ(ExtrasOf(4).syllabic, Syllabic::kSingle);
   EXPECT_EQ(editor->Store().EventCount(), 4);
+  // Going over the syllables again with Space leaves them as they are.
+  const int steps = editor->Document().UndoStack().count();
+  SelectFirst();
+  QTest::keyClick(anywhere, Qt::Key_L, Qt::ControlModifier);
+  ASSERT_NE(Line(), nullptr);
+  EXPECT_EQ(Line()->text(), QStringLiteral("Can"));
+  Type(QString(), Qt::Key_Space);
+  Type(QString(), Qt::Key_Space);
+  EXPECT_EQ(ExtrasOf(1).syllabic, Syllabic::kBegin);
+  EXPECT_EQ(editor->Document().UndoStack().count(), steps);
+  QTest::keyClick(Line(), Qt::Key_Escape);
 }
 
 }  // namespace
