@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "edit/Accompaniment.h"
 #include "model/EventSequence.h"
 #include "model/MusicTables.h"
 #include "model/NoteValue.h"
 #include "model/ScoreEventStore.h"
-#include "edit/Accompaniment.h"
 #include "sound/MidiPort.h"
 #include "sound/PlayerClock.h"
 

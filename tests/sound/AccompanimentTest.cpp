@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "edit/Accompaniment.h"
 #include "model/EventSequence.h"
 #include "model/PlaybackSchedule.h"
 #include "model/ScoreFile.h"
-#include "edit/Accompaniment.h"
 #include "sound/MidiPort.h"
 #include "sound/ScorePlayer.h"
 #include "support/FakePlatform.h"
