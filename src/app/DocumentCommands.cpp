@@ -139,8 +139,9 @@ QString DocumentCommands::ExportFile(const char* filter, const QString& extensio
 }
 
 void DocumentCommands::ExportMidi() {
-  const QString chosen =
-      ExportFile(kMidiFilter, QStringLiteral(".mid"), "MIDI", [this] { return BuildMidiFile(editor_.Store()); });
+  const QString chosen = ExportFile(kMidiFilter, QStringLiteral(".mid"), "MIDI", [this] {
+    return BuildMidiFile(editor_.Store(), editor_.Practice().Accompaniment());
+  });
   if (!chosen.isEmpty()) midiDialogFileName_ = chosen;
 }
 

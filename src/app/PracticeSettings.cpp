@@ -19,6 +19,7 @@ PracticeOptions PracticeSettings::OptionsFor(int first, int last, int eventCount
   if (loop_ && options.last < 0) options.last = eventCount - 1;
   options.countInBars = countIn_ ? 1 : 0;
   options.speed = speedPercent_ / 100.0;
+  options.accompaniment = accompaniment_;
   return options;
 }
 

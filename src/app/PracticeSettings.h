@@ -15,6 +15,9 @@ class PracticeSettings {
   void SetCountIn(bool on) { countIn_ = on; }
   bool Loop() const { return loop_; }
   void SetLoop(bool on) { loop_ = on; }
+  // "Accompagnamento": the chord symbols played as chords (off at start).
+  bool Accompaniment() const { return accompaniment_; }
+  void SetAccompaniment(bool on) { accompaniment_ = on; }
   int SpeedPercent() const { return speedPercent_; }
   // Kept within 25..150 %.
   void SetSpeedPercent(int percent);
@@ -28,6 +31,7 @@ class PracticeSettings {
   bool countIn_ = false;
   bool loop_ = false;
   int speedPercent_ = 100;
+  bool accompaniment_ = false;
 };
 
 }  // namespace pentara

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "edit/EntryFields.h"
+#include "model/MusicTables.h"
+
 namespace pentara {
 
 namespace {
@@ -25,14 +28,41 @@ EventList Slice(const EventList& events, int first, int last) {
   return EventList(events.begin() + (first - 1), events.begin() + last);
 }
 
-// The next note after index, or 0.
-int NextNote(const EventList& events, int index) {
-  for (int i = index + 1; i <= static_cast<int>(events.size()); ++i)
-    if (!IsRestFields(events[static_cast<size_t>(i - 1)])) return i;
+int NextNote(const EventList& events, int index) { return NextNoteAfter(events, index); }
+
+bool IsNoteAt(const EventList& events, int index) {
+  return InRange(events, index, index) && !IsRestFields(events[static_cast<size_t>(index - 1)]);
+}
+
+// The nearest event before `index` with a syllable, or 0.
+int SyllableBefore(const EventList& events, int index) {
+  for (int i = std::min(index, static_cast<int>(events.size()) + 1) - 1; i >= 1; --i)
+    if (!events[static_cast<size_t>(i - 1)].extras.lyric.empty()) return i;
   return 0;
 }
 
+int SyllableAfter(const EventList& events, int index) {
+  for (int i = index + 1; i <= static_cast<int>(events.size()); ++i)
+    if (!events[static_cast<size_t>(i - 1)].extras.lyric.empty()) return i;
+  return 0;
+}
+
+bool GoesOn(Syllabic s) { return s == Syllabic::kBegin || s == Syllabic::kMiddle; }
+
+// A syllable's place in its word from whether the word runs on from the
+// syllable before and whether it goes on after this one.
+Syllabic PlaceInWord(bool continued, bool goesOn) {
+  if (continued) return goesOn ? Syllabic::kMiddle : Syllabic::kEnd;
+  return goesOn ? Syllabic::kBegin : Syllabic::kSingle;
+}
+
 }  // namespace
+
+int NextNoteAfter(const EventList& events, int index) {
+  for (int i = std::max(index, 0) + 1; i <= static_cast<int>(events.size()); ++i)
+    if (!IsRestFields(events[static_cast<size_t>(i - 1)])) return i;
+  return 0;
+}
 
 EventSplice ToggleArticulation(const EventList& events, int first, int last, uint8_t flag) {
   if (!InRange(events, first, last)) return {};
@@ -83,6 +113,43 @@ EventSplice ToggleHairpin(const EventList& events, int first, int last, Hairpin 
   if (there && end == Hairpin::kEnd) end = Hairpin::kNone;
   if (!there && end == Hairpin::kNone) end = Hairpin::kEnd;
   return Replace(events, first, last, std::move(part));
+}
+
+EventSplice InsertGraceNote(const EventList& events, int before, int key, int keyFifths) {
+  if (before < 1 || before > static_cast<int>(events.size()) + 1 || !IsValidKey(key)) return {};
+  ScoreFields grace = NoteFields(key, 1);  // drawn as a small eighth
+  grace.extras.grace = true;
+  SpellByKey(grace.extras, key, keyFifths);
+  EventSplice splice;
+  splice.at = before;
+  splice.inserted.push_back(grace);
+  return splice;
+}
+
+EventSplice SetChordText(const EventList& events, int index, const std::string& text) {
+  if (!IsNoteAt(events, index)) return {};
+  EventList part = Slice(events, index, index);
+  part.front().extras.chord = text;
+  return Replace(events, index, index, std::move(part));
+}
+
+EventSplice SetLyricSyllable(const EventList& events, int index, const std::string& text, SyllableEnd end) {
+  if (!IsNoteAt(events, index)) return {};
+  const int before = SyllableBefore(events, index);
+  const bool continued = before != 0 && GoesOn(events[static_cast<size_t>(before - 1)].extras.syllabic);
+  // The syllable after this one runs on from it only when this one is hyphenated.
+  const int after = SyllableAfter(events, index);
+  EventList part = Slice(events, index, after != 0 ? after : index);
+  EventExtras& x = part.front().extras;
+  x.lyric = text;
+  x.lyricExtend = !text.empty() && end == SyllableEnd::kExtend;
+  x.syllabic = text.empty() ? Syllabic::kSingle : PlaceInWord(continued, end == SyllableEnd::kHyphen);
+  if (after != 0) {
+    const bool runsOn = text.empty() ? continued : end == SyllableEnd::kHyphen;
+    EventExtras& next = part.back().extras;
+    next.syllabic = PlaceInWord(runsOn, GoesOn(next.syllabic));
+  }
+  return Replace(events, index, after != 0 ? after : index, std::move(part));
 }
 
 }  // namespace pentara

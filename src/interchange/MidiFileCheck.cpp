@@ -86,6 +86,8 @@ class TrackWalk {
         uint32_t length = 0;
         if (!ReadVarLength(&length) || length > static_cast<uint32_t>(end_ - p_)) return cut();
         ReadMeta(type, p_, length, name);
+        if (type == 0x01 || type == 0x05)
+          file_.texts.push_back({tick, type, QByteArray(reinterpret_cast<const char*>(p_), length)});
         p_ += length;
         // Running status goes on across meta events: files rely on it, and
         // players read them so.

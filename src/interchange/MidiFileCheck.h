@@ -19,6 +19,13 @@
 
 namespace pentara {
 
+// A text (FF 01) or lyric (FF 05) meta event: its tick in its track and its bytes.
+struct MidiTextEvent {
+  int64_t tick = 0;
+  int type = 0;
+  QByteArray text;
+};
+
 struct CheckedMidiFile {
   int format = 0;  // 0 or 1
   int ticksPerQuarter = 0;
@@ -28,6 +35,8 @@ struct CheckedMidiFile {
   // its end of track; meta and system exclusive events are left out.
   QByteArray cleanFile;
 
+  // The text and lyric events of every track, in the order of the file.
+  std::vector<MidiTextEvent> texts;
   // Read from the meta events on the way.
   std::vector<QString> trackNames;  // by track (0-based), empty where a track has none
   int timeNumerator = 0;            // first time signature, 0 when the file has none

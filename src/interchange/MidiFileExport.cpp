@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "edit/Accompaniment.h"
 #include "interchange/ExportedEvents.h"
 #include "interchange/MeasureLayout.h"
+#include "interchange/MidiLyrics.h"
 #include "interchange/VariableLength.h"
 #include "model/MidiMessages.h"
 #include "model/MusicTables.h"
@@ -22,6 +24,7 @@ static_assert(kTicksPerQuarter == 240 && LengthTicks(PlainLength(2)) == 240);
 
 constexpr unsigned char kNoteOn = kNoteOnStatus;  // channel 0; velocity 0 ends a note
 constexpr unsigned char kProgramChange = 0xC0;    // channel 0
+constexpr int kChordChannel = 2;  // the accompaniment's, as the player's
 
 constexpr unsigned char kFileHeader[] = {
     0x4D, 0x54, 0x68, 0x64, 0x00, 0x00, 0x00, 0x06,  // "MThd", length 6
@@ -128,6 +131,8 @@ QByteArray NoteTrack(const EventSequence& events, const ScoreProperties& propert
     if (end <= start) continue;
     const int note = MidiNoteForKey(s.key);
     AppendVarLength(track, static_cast<uint32_t>(std::max<int64_t>(0, start - written)));
+    const QByteArray lyric = LyricMetaEvent(*events[static_cast<size_t>(s.event)].extras);
+    if (!lyric.isEmpty()) track.append(lyric).append('\0');  // the syllable, then its note at once
     AppendByte(track, kNoteOn);
     AppendByte(track, note);
     AppendByte(track, std::clamp(s.velocity, 1, 127));
@@ -143,9 +148,51 @@ QByteArray NoteTrack(const EventSequence& events, const ScoreProperties& propert
   return track;
 }
 
+// The accompaniment's chords as the player sounds them, on channel 2; empty
+// when there are none. At one tick the Note Offs go before the Note Ons.
+QByteArray ChordTrack(const EventSequence& events, const ScoreProperties& properties) {
+  PlaybackPlan plan = PlanPlayback(events, properties);
+  AddAccompaniment(plan, events);
+  if (plan.Accompaniment().empty()) return {};
+  const double usPerTick = properties.MsPerQuarter() * 1000.0 / kTicksPerQuarter;
+  struct Change {
+    int64_t tick;
+    bool on;
+    int note;
+    int velocity;
+  };
+  std::vector<Change> changes;
+  for (const AccompanimentNote& n : plan.Accompaniment()) {
+    const auto tick = [usPerTick](int64_t us) {
+      return static_cast<int64_t>(std::llround(static_cast<double>(us) / usPerTick));
+    };
+    changes.push_back({tick(n.startUs), true, n.note, n.velocity});
+    changes.push_back({tick(n.startUs + n.soundUs), false, n.note, 0});
+  }
+  std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+    return a.tick != b.tick ? a.tick < b.tick : (!a.on && b.on);
+  });
+  QByteArray track;
+  AppendBytes(track,
+              reinterpret_cast<const unsigned char*>("\x00\xFF\x03\x06"
+                                                     "Chords"),
+              10);
+  int64_t written = 0;
+  for (const Change& c : changes) {
+    AppendVarLength(track, static_cast<uint32_t>(std::max<int64_t>(0, c.tick - written)));
+    AppendByte(track, kNoteOn + kChordChannel);
+    AppendByte(track, c.note);
+    AppendByte(track, c.on ? std::clamp(c.velocity, 1, 127) : 0);
+    written = std::max(written, c.tick);
+  }
+  track.append('\0');
+  AppendBytes(track, kEndOfTrack, sizeof(kEndOfTrack));
+  return track;
+}
+
 }  // namespace
 
-QByteArray BuildMidiFile(const ScoreEventStore& store) {
+QByteArray BuildMidiFile(const ScoreEventStore& store, bool accompaniment) {
   const ExportedEvents exported(store);
   const EventSequence& events = exported.Sequence();
   ScoreProperties properties = store.Properties;
@@ -157,6 +204,11 @@ QByteArray BuildMidiFile(const ScoreEventStore& store) {
   AppendChunk(file, ConductorTrack(properties));
   AppendChunk(file, notes);
   AppendBytes(file, kThirdTrack, sizeof(kThirdTrack));
+  const QByteArray chords = accompaniment ? ChordTrack(events, properties) : QByteArray();
+  if (!chords.isEmpty()) {
+    file[11] = 4;  // the header's count of tracks
+    AppendChunk(file, chords);
+  }
   return file;
 }
 

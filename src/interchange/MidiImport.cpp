@@ -10,9 +10,11 @@
 #include <memory>
 
 #include "interchange/MelodyReduction.h"
+#include "interchange/MidiDynamics.h"
 #include "interchange/MidiFileCheck.h"
 #include "interchange/MidiPickup.h"
 #include "model/ScoreProperties.h"
+#include "interchange/MidiLyrics.h"
 #include "model/Spelling.h"
 
 namespace pentara {
@@ -208,6 +210,8 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
       f.extras.alter = static_cast<int8_t>(alter);
     }
   }
+  AttachMidiLyrics(result.events, ReadMidiLyrics(file.texts), file.ticksPerQuarter);
+  AttachMidiDynamics(result.events, ReadNoteVelocities(smf.get(), taken.track, taken.channel), file.ticksPerQuarter);
   result.shortenedNotes = reduced.shortenedNotes;
   result.movedNotes = reduced.movedNotes;
   result.track = taken.track;

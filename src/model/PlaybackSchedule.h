@@ -11,6 +11,7 @@
 // A pass of a loop starts exactly one pass length after the one before, so the
 // passes do not drift however many are played.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "model/EventSequence.h"
@@ -39,6 +40,20 @@ struct PracticeOptions {
   // metre counts four quarters; 6/8, 9/8 and 12/8 count dotted quarters).
   int countInBars = 0;
   double speed = 1.0;  // 0.25..1.5 of the score's tempo, clicks included
+  // The chord symbols as block chords on a channel of their own (see
+  // edit/Accompaniment.h, which reads the symbols).
+  bool accompaniment = false;
+};
+
+// A note of a chord of the accompaniment: struck with item `item` of a pass and
+// held for soundUs.
+struct AccompanimentNote {
+  size_t item = 0;
+  int64_t startUs = 0;  // the item's start, as Pass() times it
+  int64_t soundUs = 0;
+  int note = 0;  // MIDI note
+  int velocity = 0;
+  bool operator==(const AccompanimentNote&) const = default;
 };
 
 struct PlaybackItem {
@@ -70,6 +85,10 @@ class PlaybackPlan {
   // Length of a playback of `passes` passes (one unless it loops), count-in included.
   int64_t TotalUs(int passes = 1) const;
 
+  // The accompaniment of one pass, in the order of the items; empty without one.
+  const std::vector<AccompanimentNote>& Accompaniment() const { return accompaniment_; }
+  void SetAccompaniment(std::vector<AccompanimentNote> notes) { accompaniment_ = std::move(notes); }
+
   // Item i of pass k (from 0), timed from the start of the playback.
   PlaybackItem ItemAt(int pass, size_t i) const;
   // The count-in, then `passes` passes (one unless it loops), in order.
@@ -81,6 +100,7 @@ class PlaybackPlan {
 
   std::vector<PlaybackItem> countIn_;
   std::vector<PlaybackItem> pass_;
+  std::vector<AccompanimentNote> accompaniment_;
   int64_t countInUs_ = 0;
   int64_t passUs_ = 0;
   bool loop_ = false;

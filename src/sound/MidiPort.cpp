@@ -16,6 +16,8 @@ constexpr uint8_t kNoteOn = kNoteOnStatus + MidiPort::MidiChannel;
 constexpr uint8_t kNoteOff = kNoteOffStatus + MidiPort::MidiChannel;
 constexpr uint8_t kClickOn = kNoteOnStatus + MidiPort::PercussionChannel;
 constexpr uint8_t kClickOff = kNoteOffStatus + MidiPort::PercussionChannel;
+constexpr uint8_t kChordOn = kNoteOnStatus + MidiPort::AccompanimentChannel;
+constexpr uint8_t kChordOff = kNoteOffStatus + MidiPort::AccompanimentChannel;
 constexpr uint8_t kProgramChange = 0xC0 + MidiPort::MidiChannel;
 
 uint8_t VelocityByte(int velocity) { return static_cast<uint8_t>(velocity < 1 ? 1 : velocity > 127 ? 127 : velocity); }
@@ -109,6 +111,21 @@ void MidiPort::ClickOff(int note) {
   Send(kClickOff, static_cast<uint8_t>(note), 0);
 }
 
+void MidiPort::ChordNoteOn(int note, int velocity) {
+  if (note < 0 || note > 127) return;
+  const std::lock_guard lock(mutex_);
+  Send(kChordOn, static_cast<uint8_t>(note), VelocityByte(velocity));
+  ++chording_[static_cast<size_t>(note)];
+}
+
+void MidiPort::ChordNoteOff(int note) {
+  if (note < 0 || note > 127) return;
+  const std::lock_guard lock(mutex_);
+  if (chording_[static_cast<size_t>(note)] <= 0) return;
+  --chording_[static_cast<size_t>(note)];
+  Send(kChordOff, static_cast<uint8_t>(note), 0);
+}
+
 void MidiPort::SetProgram(int program) {
   if (program < 0 || program > 127) return;
   const std::lock_guard lock(mutex_);
@@ -129,6 +146,8 @@ void MidiPort::SilenceLocked() {
     for (; clicking_[note] > 0; --clicking_[note]) Send(kClickOff, static_cast<uint8_t>(note), 0);
   for (size_t note = 0; note < thruSounding_.size(); ++note)
     for (; thruSounding_[note] > 0; --thruSounding_[note]) Send(kNoteOff, static_cast<uint8_t>(note), 0);
+  for (size_t note = 0; note < chording_.size(); ++note)
+    for (; chording_[note] > 0; --chording_[note]) Send(kChordOff, static_cast<uint8_t>(note), 0);
 }
 
 void MidiPort::CloseMidiPort() {

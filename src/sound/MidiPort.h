@@ -21,6 +21,9 @@ class MidiPort {
   static constexpr int16_t MidiVelocity = 127;
   static constexpr int16_t PercussionChannel = 9;  // channel 10
 
+  // Channel 3: the chords of the accompaniment.
+  static constexpr int16_t AccompanimentChannel = 2;
+
   using Opener = std::function<MidiOpenResult()>;
   MidiPort(Platform& platform, Opener opener);
 
@@ -43,6 +46,9 @@ class MidiPort {
   // A count-in click: General MIDI percussion note `note` on channel 10.
   void ClickOn(int note, int velocity);
   void ClickOff(int note);
+  // A note of an accompaniment chord: MIDI note `note` on channel 3.
+  void ChordNoteOn(int note, int velocity);
+  void ChordNoteOff(int note);
   // The instrument of the live channel (General MIDI program 0..127).
   void SetProgram(int program);
   // Sends the Note Off of every note still sounding, keeping the port open (when
@@ -80,6 +86,7 @@ class MidiPort {
   QString pendingFailureNotice_;
   std::array<int, 128> sounding_{};  // Note Ons without their Note Off yet, per note
   std::array<int, 128> clicking_{};
+  std::array<int, 128> chording_{};
   int program_ = 0;  // the live channel's instrument  // the same on the percussion channel
   // The keyboard's notes sounding on the live channel through the thru, by note.
   std::array<int, 128> thruSounding_{};

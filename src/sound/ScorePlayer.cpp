@@ -3,8 +3,10 @@
 
 #include <pthread.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "edit/Accompaniment.h"
 #include "model/EventSequence.h"
 #include "model/MusicTables.h"
 #include "model/NoteValue.h"
@@ -31,7 +33,10 @@ void AskForRealTimeClass() {
 }  // namespace
 
 PlaybackPlan PlaybackSnapshot(const ScoreEventStore& store, const PracticeOptions& options) {
-  return PlanPlayback(EventSequence(store), store.Properties, options);
+  const EventSequence events(store);
+  PlaybackPlan plan = PlanPlayback(events, store.Properties, options);
+  if (options.accompaniment) AddAccompaniment(plan, events);
+  return plan;
 }
 
 ScorePlayer::ScorePlayer(MidiPort& port, PlayerClock& clock) : port_(port), clock_(clock), thread_([this] { Run(); }) {}
@@ -170,12 +175,29 @@ void ScorePlayer::StartItem() {
     emit NoteStarted(current_.key);
     off.key = current_.key;
   }
-  if (off.key != 0 || off.clickNote != 0) {
-    auto at = offs_.begin();
-    while (at != offs_.end() && at->due <= off.due) ++at;
-    offs_.insert(at, off);
-  }
+  if (off.key != 0 || off.clickNote != 0) AddOff(off);
+  if (next_ >= countIn) StartChordNotes(next_ - countIn, origin_ + Us(plan_.PassUs() * pass_));
   if (current_.event >= 0) emit EventStarted(run_, ReportedIndex(current_));
+}
+
+void ScorePlayer::AddOff(const PendingOff& off) {
+  auto at = offs_.begin();
+  while (at != offs_.end() && at->due <= off.due) ++at;
+  offs_.insert(at, off);
+}
+
+void ScorePlayer::StartChordNotes(size_t item, Clock::time_point passOrigin) {
+  const std::vector<AccompanimentNote>& notes = plan_.Accompaniment();
+  const auto first = std::lower_bound(notes.begin(), notes.end(), item,
+                                      [](const AccompanimentNote& n, size_t i) { return n.item < i; });
+  for (auto at = first; at != notes.end() && at->item == item; ++at) {
+    const AccompanimentNote& n = *at;
+    port_.ChordNoteOn(n.note, n.velocity);
+    PendingOff off;
+    off.due = passOrigin + Us(n.startUs + n.soundUs);
+    off.chordNote = n.note;
+    AddOff(off);
+  }
 }
 
 void ScorePlayer::EndItem() {
@@ -185,6 +207,10 @@ void ScorePlayer::EndItem() {
 }
 
 void ScorePlayer::SendOff(const PendingOff& off) {
+  if (off.chordNote != 0) {
+    port_.ChordNoteOff(off.chordNote);
+    return;
+  }
   if (off.clickNote != 0) {
     port_.ClickOff(off.clickNote);
     return;

@@ -33,7 +33,8 @@ struct PlayedEvent {
 };
 
 // The store's playback as the options ask (options.first is 0 for event 1), at
-// the tempo, velocity and metre of its properties.
+// the tempo, velocity and metre of its properties, with its accompaniment when
+// the options ask for one.
 PlaybackPlan PlaybackSnapshot(const ScoreEventStore& store, const PracticeOptions& options);
 
 class ScorePlayer : public QObject {
@@ -86,6 +87,7 @@ class ScorePlayer : public QObject {
     Clock::time_point due;
     int key = 0;
     int clickNote = 0;
+    int chordNote = 0;  // of the accompaniment
   };
 
   int PlayMapped(PlaybackPlan plan, std::vector<int> reported);
@@ -101,6 +103,9 @@ class ScorePlayer : public QObject {
   void StartItem();
   void EndItem();
   void SendOff(const PendingOff& off);
+  void AddOff(const PendingOff& off);
+  // The accompaniment's chord notes struck with item i of the pass.
+  void StartChordNotes(size_t item, Clock::time_point passOrigin);
   void EndPreview();
   void StopLocked();
   void FinishLocked();

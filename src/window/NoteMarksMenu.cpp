@@ -3,24 +3,47 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <map>
 #include <memory>
 
+#include "app/EditController.h"
 #include "app/Editor.h"
 #include "app/MarkCommands.h"
+#include "edit/KeyboardMap.h"
+#include "window/NoteTextEditor.h"
 
 namespace pentara {
 
 namespace {
 
+QString Text(const char* source) { return QCoreApplication::translate("NoteMarksMenu", source); }
+
 // The marks' keys typed anywhere in the window trigger their menu items (a
-// shortcut alone would wait for the window to be active, as the entry keys do not).
+// shortcut alone would wait for the window to be active, as the entry keys do
+// not). After Ctrl+G the next note letter is an acciaccatura's; any other key
+// gives up on it.
 class NoteMarkKeys : public QObject {
  public:
   NoteMarkKeys(QWidget* window, QObject* parent) : QObject(parent), window_(window) { qApp->installEventFilter(this); }
-  void Add(int key, QAction* action) { actions_[key] = action; }
+  // A key typed with or without Shift; a Ctrl key with exactly the modifiers of `key`.
+  void Add(const QKeySequence& key, QAction* action) {
+    const QKeyCombination combination = key[0];
+    if (combination.keyboardModifiers() & Qt::ControlModifier) {
+      ctrlActions_[combination.toCombined()] = action;
+    } else {
+      actions_[combination.key()] = action;
+    }
+  }
+  std::function<void(int letter, bool black)> onGraceLetter;
+  // The next note letter goes to onGraceLetter. The filter moves in front of
+  // the entry keys' own, which would take the letter as a note.
+  void AwaitGraceLetter() {
+    awaitingGrace_ = true;
+    qApp->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -29,21 +52,56 @@ class NoteMarkKeys : public QObject {
     if (!widget || widget->window() != window_) return false;
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
-    const auto found = actions_.find(key->key());
-    if (found == actions_.end()) return false;
-    if (key->key() == Qt::Key_S && (key->modifiers() & Qt::ShiftModifier)) return false;
+    if (awaitingGrace_) return GraceLetter(key, event->type() == QEvent::ShortcutOverride);
+    QAction* action = Find(*key);
+    if (!action) return false;
     if (event->type() == QEvent::ShortcutOverride) {
       key->accept();
       return true;
     }
-    if (!key->isAutoRepeat()) found->second->trigger();
+    if (!key->isAutoRepeat()) action->trigger();
     return true;
   }
 
  private:
+  QAction* Find(const QKeyEvent& key) const {
+    const Qt::KeyboardModifiers mods = key.modifiers() & ~Qt::KeypadModifier;
+    if (mods & (Qt::AltModifier | Qt::MetaModifier)) return nullptr;
+    if (mods & Qt::ControlModifier) {
+      const auto found = ctrlActions_.find(QKeyCombination(mods, Qt::Key(key.key())).toCombined());
+      return found == ctrlActions_.end() ? nullptr : found->second;
+    }
+    if (key.key() == Qt::Key_S && (mods & Qt::ShiftModifier)) return nullptr;
+    const auto found = actions_.find(key.key());
+    return found == actions_.end() ? nullptr : found->second;
+  }
+
+  bool GraceLetter(QKeyEvent* key, bool override) {
+    switch (key->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_Meta:
+        return false;  // a modifier alone, on the way to the letter
+      default:
+        break;
+    }
+    const KeyIntent intent = MapKey(key->key(), key->modifiers());
+    const bool letter = intent.action == KeyAction::Note && !intent.insert;
+    if (override) {
+      if (letter) key->accept();
+      return letter;
+    }
+    awaitingGrace_ = false;
+    if (!letter) return false;
+    if (!key->isAutoRepeat() && onGraceLetter) onGraceLetter(intent.value, intent.black);
+    return true;
+  }
+
   QWidget* window_;
   std::map<int, QAction*> actions_;
+  std::map<int, QAction*> ctrlActions_;
+  bool awaitingGrace_ = false;
 };
 
 }  // namespace
@@ -56,7 +114,10 @@ void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
     menu->setObjectName(QStringLiteral("nNote"));
   }
   auto commands = std::make_shared<MarkCommands>(editor.Document(), platform);
-  auto* keys = new NoteMarkKeys(menuBar->window(), menu);
+  commands->onPassageSelected = [&editor] { editor.Edits().RefreshSelectionMark(); };
+  QWidget* window = menuBar->window();
+  auto* keys = new NoteMarkKeys(window, menu);
+  keys->onGraceLetter = [commands](int letter, bool black) { commands->InsertGraceNote(letter, black); };
   const auto add = [menu, keys](QMenu* into, const char* name, const QString& caption, const QKeySequence& key,
                                 std::function<void()> run) {
     QAction* action = into->addAction(caption);
@@ -64,25 +125,25 @@ void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
     if (!key.isEmpty()) {
       action->setShortcut(key);
       action->setShortcutContext(Qt::WidgetShortcut);  // taken by NoteMarkKeys
-      keys->Add(key[0].key(), action);
+      keys->Add(key, action);
     }
     QObject::connect(action, &QAction::triggered, menu, std::move(run));
   };
-  add(menu, "nLegato", QStringLiteral("Legato"), QKeySequence(Qt::Key_S), [commands] { commands->ToggleSlur(); });
+  add(menu, "nLegato", Text("Legato"), QKeySequence(Qt::Key_S), [commands] { commands->ToggleSlur(); });
 
-  QMenu* articulation = menu->addMenu(QStringLiteral("Articolazione"));
+  QMenu* articulation = menu->addMenu(Text("Articolazione"));
   articulation->setObjectName(QStringLiteral("nArticolazione"));
-  add(articulation, "nStaccato", QStringLiteral("Staccato"), QKeySequence(QStringLiteral(";")),
+  add(articulation, "nStaccato", Text("Staccato"), QKeySequence(QStringLiteral(";")),
       [commands] { commands->ToggleArticulation(kStaccato); });
-  add(articulation, "nAccento", QStringLiteral("Accento"), QKeySequence(QStringLiteral(">")),
+  add(articulation, "nAccento", Text("Accento"), QKeySequence(QStringLiteral(">")),
       [commands] { commands->ToggleArticulation(kAccent); });
-  add(articulation, "nTenuto", QStringLiteral("Tenuto"), QKeySequence(QStringLiteral("_")),
+  add(articulation, "nTenuto", Text("Tenuto"), QKeySequence(QStringLiteral("_")),
       [commands] { commands->ToggleArticulation(kTenuto); });
-  // Ctrl+Shift+F enters an F: the fermata has no key of its own.
-  add(articulation, "nCorona", QStringLiteral("Corona"), QKeySequence(),
+  // Ctrl+Shift+F is no entry key (Shift+F, the F sharp, has no Ctrl).
+  add(articulation, "nCorona", Text("Corona"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
       [commands] { commands->ToggleArticulation(kFermata); });
 
-  QMenu* dynamics = menu->addMenu(QStringLiteral("Dinamica"));
+  QMenu* dynamics = menu->addMenu(Text("Dinamica"));
   dynamics->setObjectName(QStringLiteral("nDinamica"));
   struct Mark {
     const char* name;
@@ -97,10 +158,20 @@ void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
         [commands, d] { commands->ToggleDynamic(d); });
   }
   dynamics->addSeparator();
-  add(dynamics, "nCrescendo", QStringLiteral("Crescendo"), QKeySequence(),
+  add(dynamics, "nCrescendo", Text("Crescendo"), QKeySequence(),
       [commands] { commands->ToggleHairpin(Hairpin::kCrescendo); });
-  add(dynamics, "nDiminuendo", QStringLiteral("Diminuendo"), QKeySequence(),
+  add(dynamics, "nDiminuendo", Text("Diminuendo"), QKeySequence(),
       [commands] { commands->ToggleHairpin(Hairpin::kDiminuendo); });
+
+  menu->addSeparator();
+  // Ctrl+G, then the note's letter.
+  add(menu, "nAcciaccatura", Text("Acciaccatura"), QKeySequence(Qt::CTRL | Qt::Key_G),
+      [keys] { keys->AwaitGraceLetter(); });
+  const auto page = [window] { return window->findChild<QWidget*>(QStringLiteral("Pic1")); };
+  add(menu, "nSigla", Text("Sigla d'accordo..."), QKeySequence(Qt::CTRL | Qt::Key_K),
+      [&editor, page] { OpenNoteTextEditor(editor, NoteText::kChord, page()); });
+  add(menu, "nTesto", Text("Testo..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+      [&editor, page] { OpenNoteTextEditor(editor, NoteText::kLyric, page()); });
 }
 
 }  // namespace pentara

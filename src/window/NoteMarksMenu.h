@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Note" menu's marks: "Legato" (S), "Articolazione" (staccato ";", accent
-// ">", tenuto "_", fermata) and "Dinamica" (pp .. ff, crescendo, diminuendo),
-// each toggling on the selection.
+// ">", tenuto "_", fermata Ctrl+Shift+F) and "Dinamica" (pp .. ff, crescendo,
+// diminuendo), each toggling on the selection; "Acciaccatura" (Ctrl+G, then the
+// note's letter), and the typing of chord symbols (Ctrl+K) and lyrics (Ctrl+L).
 #include <QMenuBar>
 
 namespace pentara {

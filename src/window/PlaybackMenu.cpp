@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -37,6 +38,12 @@ void AddPlaybackMenu(QMenuBar* menuBar, Editor& editor) {
   loop->setCheckable(true);
   loop->setChecked(practice.Loop());
   QObject::connect(loop, &QAction::toggled, menu, [&practice](bool on) { practice.SetLoop(on); });
+
+  QAction* accompaniment = menu->addAction(QCoreApplication::translate("PlaybackMenu", "Accompagnamento"));
+  accompaniment->setObjectName(QStringLiteral("nAccompaniment"));
+  accompaniment->setCheckable(true);
+  accompaniment->setChecked(practice.Accompaniment());
+  QObject::connect(accompaniment, &QAction::toggled, menu, [&practice](bool on) { practice.SetAccompaniment(on); });
 
   menu->addSeparator();
   QMenu* speedMenu = menu->addMenu(QStringLiteral("Velocità"));

@@ -61,5 +61,66 @@ TEST(MarkToggles, DynamicsAndHairpins) {
   EXPECT_EQ(Applied(cresc, ToggleHairpin(cresc, 1, 3, Hairpin::kCrescendo)), tune);
 }
 
+TEST(MarkToggles, AGraceNoteGoesInBeforeItsNoteSpelledByTheKey) {
+  const EventList tune = Tune();
+  const EventSplice splice = InsertGraceNote(tune, 3, 14, -1);  // G flat, the black key in a flat key
+  ASSERT_EQ(splice.inserted.size(), 1U);
+  EXPECT_EQ(splice.at, 3);
+  EXPECT_TRUE(splice.removed.empty());
+  const EventExtras& x = splice.inserted.front().extras;
+  EXPECT_TRUE(x.grace);
+  EXPECT_TRUE(x.spelled);
+  EXPECT_EQ(x.alter, -1);
+  EXPECT_EQ(InsertGraceNote(tune, 5, 13, 0).at, 5);  // at the end: before the note entered next
+  EXPECT_TRUE(InsertGraceNote(tune, 6, 13, 0).inserted.empty());
+  EXPECT_TRUE(InsertGraceNote(tune, 1, 0, 0).inserted.empty());
+}
+
+// Syllables typed in order, each with how it ends, give their places in the word.
+TEST(MarkToggles, SyllablesTakeTheirPlaceInTheWordFromTheOneBefore) {
+  EventList song = {NoteFields(13, 2), NoteFields(15, 2), NoteFields(17, 2), RestFields(2), NoteFields(18, 2)};
+  struct Typed {
+    int note;
+    const char* text;
+    SyllableEnd end;
+    Syllabic place;
+    bool extend;
+  };
+  const Typed typed[] = {
+      {1, "Ha", SyllableEnd::kHyphen, Syllabic::kBegin, false},
+      {2, "le", SyllableEnd::kHyphen, Syllabic::kMiddle, false},
+      {3, "lu", SyllableEnd::kExtend, Syllabic::kEnd, true},
+      {5, "jah", SyllableEnd::kWord, Syllabic::kSingle, false},
+  };
+  for (const Typed& t : typed) {
+    song = Applied(song, SetLyricSyllable(song, t.note, t.text, t.end));
+    const EventExtras& x = song[static_cast<size_t>(t.note - 1)].extras;
+    EXPECT_EQ(x.lyric, t.text);
+    EXPECT_EQ(x.syllabic, t.place) << t.text;
+    EXPECT_EQ(x.lyricExtend, t.extend) << t.text;
+  }
+  EXPECT_TRUE(SetLyricSyllable(song, 4, "x", SyllableEnd::kWord).inserted.empty());  // not under a rest
+  // Ending the first syllable as a word makes the next one begin a word of its own.
+  const EventList retyped = Applied(song, SetLyricSyllable(song, 1, "Oh", SyllableEnd::kWord));
+  EXPECT_EQ(retyped[0].extras.syllabic, Syllabic::kSingle);
+  EXPECT_EQ(retyped[1].extras.syllabic, Syllabic::kBegin);
+  // Taking a syllable off joins its neighbours as the one before it had them.
+  const EventList gone = Applied(song, SetLyricSyllable(song, 2, "", SyllableEnd::kWord));
+  EXPECT_TRUE(gone[1].extras.lyric.empty());
+  EXPECT_EQ(gone[1].extras.syllabic, Syllabic::kSingle);
+  EXPECT_EQ(gone[2].extras.syllabic, Syllabic::kEnd);
+}
+
+TEST(MarkToggles, AChordSymbolGoesOnANote) {
+  const EventList tune = Tune();
+  const EventList c = Applied(tune, SetChordText(tune, 1, "Am7"));
+  EXPECT_EQ(c[0].extras.chord, "Am7");
+  EXPECT_EQ(Applied(c, SetChordText(c, 1, "")), tune);
+  EXPECT_TRUE(SetChordText(c, 1, "Am7").inserted.empty());
+  EXPECT_TRUE(SetChordText(tune, 2, "C").inserted.empty());  // a rest
+  EXPECT_EQ(NextNoteAfter(tune, 1), 3);
+  EXPECT_EQ(NextNoteAfter(tune, 4), 0);
+}
+
 }  // namespace
 }  // namespace pentara
