@@ -24,7 +24,7 @@ static_assert(kTicksPerQuarter == 240 && LengthTicks(PlainLength(2)) == 240);
 
 constexpr unsigned char kNoteOn = kNoteOnStatus;  // channel 0; velocity 0 ends a note
 constexpr unsigned char kProgramChange = 0xC0;    // channel 0
-constexpr int kChordChannel = 2;  // the accompaniment's, as the player's
+constexpr int kChordChannel = 2;                  // the accompaniment's, as the player's
 
 constexpr unsigned char kFileHeader[] = {
     0x4D, 0x54, 0x68, 0x64, 0x00, 0x00, 0x00, 0x06,  // "MThd", length 6

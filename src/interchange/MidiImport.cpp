@@ -12,9 +12,9 @@
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiDynamics.h"
 #include "interchange/MidiFileCheck.h"
+#include "interchange/MidiLyrics.h"
 #include "interchange/MidiPickup.h"
 #include "model/ScoreProperties.h"
-#include "interchange/MidiLyrics.h"
 #include "model/Spelling.h"
 
 namespace pentara {
