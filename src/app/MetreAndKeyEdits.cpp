@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MetreAndKeyEdits.h"
 
+#include <QCoreApplication>
 #include <array>
 
 #include "app/ScoreDocument.h"
@@ -16,7 +17,8 @@ std::vector<Fraction> OfferedPickups(const Metre& metre) {
 
 Status SetMetre(ScoreDocument& document, const Metre& metre, Fraction pickup) {
   if (pickup < Fraction(0) || (!pickup.IsZero() && pickup >= metre.BarLength()))
-    return Fail(QStringLiteral("La battuta in levare deve essere più corta di una battuta."));
+    return Fail(
+        QCoreApplication::translate("MetreAndKeyEdits", "La battuta in levare deve essere più corta di una battuta."));
   ScoreProperties properties = document.Properties();
   properties.metre = metre;
   properties.pickup = pickup;
@@ -25,7 +27,8 @@ Status SetMetre(ScoreDocument& document, const Metre& metre, Fraction pickup) {
 }
 
 Status SetKeySignature(ScoreDocument& document, int fifths) {
-  if (fifths < -7 || fifths > 7) return Fail(QStringLiteral("La tonalità va da 7 bemolli a 7 diesis."));
+  if (fifths < -7 || fifths > 7)
+    return Fail(QCoreApplication::translate("MetreAndKeyEdits", "La tonalità va da 7 bemolli a 7 diesis."));
   ScoreProperties properties = document.Properties();
   properties.keyFifths = fifths;
   document.SetProperties(properties);
@@ -45,7 +48,8 @@ QString PickupName(Fraction pickup) {
     const Fraction plain(int64_t{1} << d, 16);
     const QString value = QString::fromLatin1(kValues[static_cast<size_t>(d)]);
     if (pickup == plain) return QStringLiteral("%1 (%2)").arg(fraction, value);
-    if (pickup == plain * Fraction(3, 2)) return QStringLiteral("%1 (%2 puntata)").arg(fraction, value);
+    if (pickup == plain * Fraction(3, 2))
+      return QCoreApplication::translate("MetreAndKeyEdits", "%1 (%2 puntata)").arg(fraction, value);
   }
   return fraction;
 }

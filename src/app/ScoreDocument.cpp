@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ScoreDocument.h"
 
+#include <QCoreApplication>
+
 #include "edit/EventList.h"
 #include "edit/ScoreEditCommand.h"
 #include "model/Flags.h"
@@ -25,7 +27,8 @@ class SetPropertiesCommand : public QUndoCommand {
 };
 
 QString ScoreFullText() {
-  return QStringLiteral("Partitura completa: una partitura contiene al massimo %1 eventi.")
+  return QCoreApplication::translate("ScoreDocument",
+                                     "Partitura completa: una partitura contiene al massimo %1 eventi.")
       .arg(ScoreEventStore::kCapacity);
 }
 
