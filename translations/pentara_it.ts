@@ -899,6 +899,17 @@ Prova 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Mostra l'aiuto sulle opzioni della riga di comando.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Mostra l'aiuto con le opzioni specifiche di Qt.</translation>
+    </message>
+</context>
+<context>
     <name>QDialog</name>
     <message>
         <source>Trasponi</source>

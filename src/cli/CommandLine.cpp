@@ -100,6 +100,12 @@ constexpr OptionRow kOptionTable[] = {
      nullptr, 0},
 };
 
+// Qt's Italian texts lack these two lines of the help; the program's own
+// translation supplies them.
+[[maybe_unused]] constexpr const char* kQtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.")};
+
 bool IsCommand(const OptionRow& row) { return row.mode != Options::Mode::Window; }
 
 QString Dashed(const OptionRow& row) { return QStringLiteral("--") + QLatin1String(row.name); }

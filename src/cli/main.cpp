@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     // again once the language is installed.
     QCoreApplication app(argc, argv);
     SetApplicationNames();
-    const SessionLanguage language(parsed ? parsed.value().language : LanguageArgument(arguments));
+    const SessionLanguage language(LanguageArgument(arguments));
     QCommandLineParser translated;
     const Result<Options> again = ParseOptions(translated, arguments);
     if (!again) {

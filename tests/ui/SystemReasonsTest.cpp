@@ -31,9 +31,11 @@ TEST(SystemReasons, FollowTheInterfaceLanguage) {
     UseSystemReasonsOf(InterfaceLanguage::kItalian);
     EXPECT_STREQ(std::strerror(ENOENT), "File o directory non esistente");
     EXPECT_STREQ(std::strerror(EACCES), "Permesso negato");
-    EXPECT_FALSE(missing.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(missing.errorString().contains(QLatin1String("File o directory non esistente")))
-        << missing.errorString().toStdString();
+    // Qt translates a few reasons itself (qtbase_it); the others are the C library's.
+    QFile underAFile(QStringLiteral("/etc/passwd/score.tvm"));
+    EXPECT_FALSE(underAFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(underAFile.errorString().contains(QString::fromUtf8("Non è una directory")))
+        << underAFile.errorString().toStdString();
     UseSystemReasonsOf(InterfaceLanguage::kEnglish);
     EXPECT_STREQ(std::strerror(ENOENT), "No such file or directory");
   }
