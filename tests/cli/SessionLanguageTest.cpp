@@ -70,7 +70,8 @@ TEST(SessionLanguage, TheLanguageOfACommandLineThatDidNotParse) {
       {{"pentara", "--language", "en"}, ""},
       {{"pentara"}, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(LanguageArgument(c.arguments), c.language) << c.arguments.join(' ').toStdString();
+  for (const auto& c : cases)
+    EXPECT_EQ(LanguageArgument(c.arguments), c.language) << c.arguments.join(' ').toStdString();
   EXPECT_EQ(ChosenInterfaceLanguage(QStringLiteral("en")), InterfaceLanguage::kEnglish);
   EXPECT_EQ(ChosenInterfaceLanguage(QStringLiteral("it")), InterfaceLanguage::kItalian);
 }
