@@ -607,6 +607,10 @@ Try 'pentara --help'.</translation>
         <source>Salva con nome...</source>
         <translation>Save As...</translation>
     </message>
+    <message>
+        <source> Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do   Re    Mi  </source>
+        <translation> F      G     A     B      C    D     E     F     G     A     B      C    D     E     F      G    A     B      C    D     E   </translation>
+    </message>
 </context>
 <context>
     <name>HeadlessCommands</name>
@@ -684,6 +688,25 @@ Try 'pentara --help'.</translation>
     <message>
         <source>nessuna stampa senza finestra</source>
         <translation>no printing without a window</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePrinter</name>
+    <message>
+        <source>nessuna immagine da stampare</source>
+        <translation>no picture to print</translation>
+    </message>
+    <message>
+        <source>nessuna stampante disponibile</source>
+        <translation>no printer available</translation>
+    </message>
+    <message>
+        <source>la stampante non accetta il documento</source>
+        <translation>the printer does not accept the document</translation>
+    </message>
+    <message>
+        <source>errore della stampante</source>
+        <translation>printer error</translation>
     </message>
 </context>
 <context>
@@ -788,6 +811,13 @@ Try 'pentara --help'.</translation>
     <message>
         <source>%1 (%2 puntata)</source>
         <translation>%1 (dotted %2)</translation>
+    </message>
+</context>
+<context>
+    <name>PagePdf</name>
+    <message>
+        <source>il documento PDF non può essere creato</source>
+        <translation>the PDF document cannot be made</translation>
     </message>
 </context>
 <context>

@@ -607,6 +607,10 @@ Prova 'pentara --help'.</translation>
         <source>Salva con nome...</source>
         <translation>Salva con nome...</translation>
     </message>
+    <message>
+        <source> Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do   Re    Mi  </source>
+        <translation> Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do   Re    Mi  </translation>
+    </message>
 </context>
 <context>
     <name>HeadlessCommands</name>
@@ -684,6 +688,25 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>nessuna stampa senza finestra</source>
         <translation>nessuna stampa senza finestra</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePrinter</name>
+    <message>
+        <source>nessuna immagine da stampare</source>
+        <translation>nessuna immagine da stampare</translation>
+    </message>
+    <message>
+        <source>nessuna stampante disponibile</source>
+        <translation>nessuna stampante disponibile</translation>
+    </message>
+    <message>
+        <source>la stampante non accetta il documento</source>
+        <translation>la stampante non accetta il documento</translation>
+    </message>
+    <message>
+        <source>errore della stampante</source>
+        <translation>errore della stampante</translation>
     </message>
 </context>
 <context>
@@ -788,6 +811,13 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>%1 (%2 puntata)</source>
         <translation>%1 (%2 puntata)</translation>
+    </message>
+</context>
+<context>
+    <name>PagePdf</name>
+    <message>
+        <source>il documento PDF non può essere creato</source>
+        <translation>il documento PDF non può essere creato</translation>
     </message>
 </context>
 <context>
