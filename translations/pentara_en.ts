@@ -814,6 +814,128 @@ Try 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>MidiOpenHelp</name>
+    <message>
+        <source>the soundfont is missing or unreadable: install the package timgm6mb-soundfont, or give a SoundFont 2 file with --soundfont FILE</source>
+        <translation>the soundfont is missing or unreadable: install the package timgm6mb-soundfont, or give a SoundFont 2 file with --soundfont FILE</translation>
+    </message>
+    <message>
+        <source>no sound server is running: start PulseAudio or PipeWire, or choose an ALSA port with --midi-out</source>
+        <translation>no sound server is running: start PulseAudio or PipeWire, or choose an ALSA port with --midi-out</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer: load the snd-seq kernel module (modprobe snd-seq), or use the built-in synthesizer with --midi-out synth</source>
+        <translation>this machine has no ALSA sequencer: load the snd-seq kernel module (modprobe snd-seq), or use the built-in synthesizer with --midi-out synth</translation>
+    </message>
+    <message>
+        <source>that ALSA port does not exist: list the ports with --list-midi-ports and choose one with --midi-out alsa:N or alsa:NAME</source>
+        <translation>that ALSA port does not exist: list the ports with --list-midi-ports and choose one with --midi-out alsa:N or alsa:NAME</translation>
+    </message>
+    <message>
+        <source>the ALSA port refused the connection: check that the program or device behind it is running, or choose another port with --midi-out</source>
+        <translation>the ALSA port refused the connection: check that the program or device behind it is running, or choose another port with --midi-out</translation>
+    </message>
+    <message>
+        <source>the MIDI log cannot be written: choose a file in a folder you may write to with --midi-out log:FILE</source>
+        <translation>the MIDI log cannot be written: choose a file in a folder you may write to with --midi-out log:FILE</translation>
+    </message>
+    <message>
+        <source>choose another output with --midi-out synth, alsa:N, alsa:NAME or log:FILE</source>
+        <translation>choose another output with --midi-out synth, alsa:N, alsa:NAME or log:FILE</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>no reason given</translation>
+    </message>
+    <message>
+        <source>Reason: %1.
+What to do: %2.</source>
+        <translation>Reason: %1.
+What to do: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MidiPort</name>
+    <message>
+        <source>L'uscita MIDI non riceve più i messaggi (%1): le note che seguono potrebbero andare perse.</source>
+        <translation>The MIDI output no longer takes the messages (%1): the notes that follow may be lost.</translation>
+    </message>
+</context>
+<context>
+    <name>MusicXmlArchive</name>
+    <message>
+        <source>l'archivio MusicXML è danneggiato (%1: %2)</source>
+        <translation>the MusicXML archive is damaged (%1: %2)</translation>
+    </message>
+    <message>
+        <source>intestazione mancante</source>
+        <translation>missing header</translation>
+    </message>
+    <message>
+        <source>dati troncati</source>
+        <translation>truncated data</translation>
+    </message>
+    <message>
+        <source>il file MusicXML nell'archivio è troppo grande (%1 byte, al massimo %2)</source>
+        <translation>the MusicXML file in the archive is too large (%1 bytes, at most %2)</translation>
+    </message>
+    <message>
+        <source>compressione %1 non supportata</source>
+        <translation>compression %1 is not supported</translation>
+    </message>
+    <message>
+        <source>zlib non disponibile</source>
+        <translation>zlib is not available</translation>
+    </message>
+    <message>
+        <source>dati compressi non validi</source>
+        <translation>invalid compressed data</translation>
+    </message>
+    <message>
+        <source>l'archivio MusicXML (.mxl) è danneggiato o vuoto</source>
+        <translation>the MusicXML archive (.mxl) is damaged or empty</translation>
+    </message>
+    <message>
+        <source>l'archivio .mxl non contiene una partitura MusicXML</source>
+        <translation>the .mxl archive holds no MusicXML score</translation>
+    </message>
+</context>
+<context>
+    <name>MusicXmlReader</name>
+    <message>
+        <source>il file dichiara entità esterne, che non vengono lette</source>
+        <translation>the file declares external entities, which are not read</translation>
+    </message>
+    <message>
+        <source>non è un file MusicXML (l'elemento principale è &lt;%1&gt;)</source>
+        <translation>not a MusicXML file (the root element is &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>non è un file MusicXML (non contiene un elemento &lt;score-partwise&gt; o &lt;score-timewise&gt;)</source>
+        <translation>not a MusicXML file (it holds no &lt;score-partwise&gt; or &lt;score-timewise&gt; element)</translation>
+    </message>
+    <message>
+        <source>il file MusicXML contiene durate troppo grandi o troppo fini</source>
+        <translation>the MusicXML file holds durations too long or too fine</translation>
+    </message>
+    <message>
+        <source>il file MusicXML non contiene nessuna parte</source>
+        <translation>the MusicXML file holds no part</translation>
+    </message>
+    <message>
+        <source>il file MusicXML non è leggibile alla riga %1: %2</source>
+        <translation>the MusicXML file cannot be read at line %1: %2</translation>
+    </message>
+    <message>
+        <source>il file MusicXML dichiara una suddivisione non valida (&lt;divisions&gt;) alla riga %1</source>
+        <translation>the MusicXML file declares an invalid division (&lt;divisions&gt;) at line %1</translation>
+    </message>
+    <message>
+        <source>il file MusicXML è troppo grande (%1 byte, al massimo %2)</source>
+        <translation>the MusicXML file is too large (%1 bytes, at most %2)</translation>
+    </message>
+</context>
+<context>
     <name>PagePdf</name>
     <message>
         <source>il documento PDF non può essere creato</source>

@@ -814,6 +814,128 @@ Prova 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>MidiOpenHelp</name>
+    <message>
+        <source>the soundfont is missing or unreadable: install the package timgm6mb-soundfont, or give a SoundFont 2 file with --soundfont FILE</source>
+        <translation>il soundfont manca o non è leggibile: installa il pacchetto timgm6mb-soundfont, o indica un file SoundFont 2 con --soundfont FILE</translation>
+    </message>
+    <message>
+        <source>no sound server is running: start PulseAudio or PipeWire, or choose an ALSA port with --midi-out</source>
+        <translation>nessun server audio è in funzione: avvia PulseAudio o PipeWire, o scegli una porta ALSA con --midi-out</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer: load the snd-seq kernel module (modprobe snd-seq), or use the built-in synthesizer with --midi-out synth</source>
+        <translation>questo computer non ha il sequencer ALSA: carica il modulo del kernel snd-seq (modprobe snd-seq), o usa il sintetizzatore interno con --midi-out synth</translation>
+    </message>
+    <message>
+        <source>that ALSA port does not exist: list the ports with --list-midi-ports and choose one with --midi-out alsa:N or alsa:NAME</source>
+        <translation>quella porta ALSA non esiste: elenca le porte con --list-midi-ports e scegline una con --midi-out alsa:N o alsa:NOME</translation>
+    </message>
+    <message>
+        <source>the ALSA port refused the connection: check that the program or device behind it is running, or choose another port with --midi-out</source>
+        <translation>la porta ALSA ha rifiutato la connessione: controlla che il programma o il dispositivo dietro di essa sia in funzione, o scegli un'altra porta con --midi-out</translation>
+    </message>
+    <message>
+        <source>the MIDI log cannot be written: choose a file in a folder you may write to with --midi-out log:FILE</source>
+        <translation>il registro MIDI non può essere scritto: scegli un file in una cartella in cui puoi scrivere con --midi-out log:FILE</translation>
+    </message>
+    <message>
+        <source>choose another output with --midi-out synth, alsa:N, alsa:NAME or log:FILE</source>
+        <translation>scegli un'altra uscita con --midi-out synth, alsa:N, alsa:NOME o log:FILE</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>nessun motivo indicato</translation>
+    </message>
+    <message>
+        <source>Reason: %1.
+What to do: %2.</source>
+        <translation>Motivo: %1.
+Cosa fare: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MidiPort</name>
+    <message>
+        <source>L'uscita MIDI non riceve più i messaggi (%1): le note che seguono potrebbero andare perse.</source>
+        <translation>L'uscita MIDI non riceve più i messaggi (%1): le note che seguono potrebbero andare perse.</translation>
+    </message>
+</context>
+<context>
+    <name>MusicXmlArchive</name>
+    <message>
+        <source>l'archivio MusicXML è danneggiato (%1: %2)</source>
+        <translation>l'archivio MusicXML è danneggiato (%1: %2)</translation>
+    </message>
+    <message>
+        <source>intestazione mancante</source>
+        <translation>intestazione mancante</translation>
+    </message>
+    <message>
+        <source>dati troncati</source>
+        <translation>dati troncati</translation>
+    </message>
+    <message>
+        <source>il file MusicXML nell'archivio è troppo grande (%1 byte, al massimo %2)</source>
+        <translation>il file MusicXML nell'archivio è troppo grande (%1 byte, al massimo %2)</translation>
+    </message>
+    <message>
+        <source>compressione %1 non supportata</source>
+        <translation>compressione %1 non supportata</translation>
+    </message>
+    <message>
+        <source>zlib non disponibile</source>
+        <translation>zlib non disponibile</translation>
+    </message>
+    <message>
+        <source>dati compressi non validi</source>
+        <translation>dati compressi non validi</translation>
+    </message>
+    <message>
+        <source>l'archivio MusicXML (.mxl) è danneggiato o vuoto</source>
+        <translation>l'archivio MusicXML (.mxl) è danneggiato o vuoto</translation>
+    </message>
+    <message>
+        <source>l'archivio .mxl non contiene una partitura MusicXML</source>
+        <translation>l'archivio .mxl non contiene una partitura MusicXML</translation>
+    </message>
+</context>
+<context>
+    <name>MusicXmlReader</name>
+    <message>
+        <source>il file dichiara entità esterne, che non vengono lette</source>
+        <translation>il file dichiara entità esterne, che non vengono lette</translation>
+    </message>
+    <message>
+        <source>non è un file MusicXML (l'elemento principale è &lt;%1&gt;)</source>
+        <translation>non è un file MusicXML (l'elemento principale è &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>non è un file MusicXML (non contiene un elemento &lt;score-partwise&gt; o &lt;score-timewise&gt;)</source>
+        <translation>non è un file MusicXML (non contiene un elemento &lt;score-partwise&gt; o &lt;score-timewise&gt;)</translation>
+    </message>
+    <message>
+        <source>il file MusicXML contiene durate troppo grandi o troppo fini</source>
+        <translation>il file MusicXML contiene durate troppo grandi o troppo fini</translation>
+    </message>
+    <message>
+        <source>il file MusicXML non contiene nessuna parte</source>
+        <translation>il file MusicXML non contiene nessuna parte</translation>
+    </message>
+    <message>
+        <source>il file MusicXML non è leggibile alla riga %1: %2</source>
+        <translation>il file MusicXML non è leggibile alla riga %1: %2</translation>
+    </message>
+    <message>
+        <source>il file MusicXML dichiara una suddivisione non valida (&lt;divisions&gt;) alla riga %1</source>
+        <translation>il file MusicXML dichiara una suddivisione non valida (&lt;divisions&gt;) alla riga %1</translation>
+    </message>
+    <message>
+        <source>il file MusicXML è troppo grande (%1 byte, al massimo %2)</source>
+        <translation>il file MusicXML è troppo grande (%1 byte, al massimo %2)</translation>
+    </message>
+</context>
+<context>
     <name>PagePdf</name>
     <message>
         <source>il documento PDF non può essere creato</source>
