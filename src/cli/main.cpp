@@ -28,6 +28,9 @@ namespace {
 int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady_clock::time_point started) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    QCoreApplication app(argc, argv);  // for the message's language
+    SetApplicationNames();
+    const SessionLanguage language(options.language);
     PrintError(QCoreApplication::translate("CommandLine", "no display to open the window on (DISPLAY is not set). ") +
                CommandsWithoutDisplayText());
     return kExitFailure;
