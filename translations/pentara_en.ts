@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>AtomicFileWriter</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>AudioExport</name>
     <message>
         <source>Esporta audio...</source>
@@ -1189,6 +1196,41 @@ What to do: %2.</translation>
     <message>
         <source>Partitura completa: una partitura contiene al massimo %1 eventi.</source>
         <translation>The score is full: a score holds at most %1 events.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>a FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>it is %1, not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than %2</source>
+        <translation>%1 bytes, more than %2</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>UTF-16 text or NUL bytes</source>
+        <translation>UTF-16 text or NUL bytes</translation>
     </message>
 </context>
 <context>

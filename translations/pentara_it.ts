@@ -56,6 +56,13 @@
     </message>
 </context>
 <context>
+    <name>AtomicFileWriter</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
     <name>AudioExport</name>
     <message>
         <source>Esporta audio...</source>
@@ -1189,6 +1196,41 @@ Cosa fare: %2.</translation>
     <message>
         <source>Partitura completa: una partitura contiene al massimo %1 eventi.</source>
         <translation>Partitura completa: una partitura contiene al massimo %1 eventi.</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>una cartella</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>una FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>è %1, non un file normale</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than %2</source>
+        <translation>%1 byte, più di %2</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>più di %1 byte</translation>
+    </message>
+    <message>
+        <source>UTF-16 text or NUL bytes</source>
+        <translation>testo UTF-16 o byte nulli</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -93,7 +94,8 @@ Result<StagedFile> Stage(const QString& path, const QByteArray& bytes) {
   StagedFile staged;
   staged.nativeTarget = QFile::encodeName(target);
   const QFileInfo info(target);
-  if (info.exists() && !info.isFile()) return Fail(QStringLiteral("not a regular file"), EISDIR);
+  if (info.exists() && !info.isFile())
+    return Fail(QCoreApplication::translate("AtomicFileWriter", "not a regular file"), EISDIR);
 
   staged.folder = info.absolutePath();
   int fd = -1;
