@@ -105,6 +105,21 @@
     </message>
 </context>
 <context>
+    <name>ChordSymbol</name>
+    <message>
+        <source>un accordo comincia con la sua nota fondamentale, da A a G</source>
+        <translation>a chord begins with its root, from A to G</translation>
+    </message>
+    <message>
+        <source>tipo di accordo sconosciuto: "%1" (noti: m, 7, maj7, m7, dim, ø, aug, sus2, sus4, 6, 9)</source>
+        <translation>unknown chord kind: "%1" (known: m, 7, maj7, m7, dim, ø, aug, sus2, sus4, 6, 9)</translation>
+    </message>
+    <message>
+        <source>dopo "/" va la nota del basso, da A a G</source>
+        <translation>after "/" comes the bass note, from A to G</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>La cartella dei dati "%1" non è stata trovata.
@@ -455,6 +470,10 @@ Try 'pentara --help'.</translation>
     <message>
         <source>La partitura "%1" è stata letta solo in parte: la lettura si è fermata alla riga %2 e le righe da questa in poi non sono state lette.</source>
         <translation>The score "%1" was read only in part: reading stopped at line %2, and the lines from there on were not read.</translation>
+    </message>
+    <message>
+        <source>apertura</source>
+        <translation>opening</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,90 @@ Try 'pentara --help'.</translation>
     <message>
         <source>%1 (%2 puntata)</source>
         <translation>%1 (dotted %2)</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Do bemolle maggiore / La bemolle minore</source>
+        <translation>C flat major / A flat minor</translation>
+    </message>
+    <message>
+        <source>Sol bemolle maggiore / Mi bemolle minore</source>
+        <translation>G flat major / E flat minor</translation>
+    </message>
+    <message>
+        <source>Re bemolle maggiore / Si bemolle minore</source>
+        <translation>D flat major / B flat minor</translation>
+    </message>
+    <message>
+        <source>La bemolle maggiore / Fa minore</source>
+        <translation>A flat major / F minor</translation>
+    </message>
+    <message>
+        <source>Mi bemolle maggiore / Do minore</source>
+        <translation>E flat major / C minor</translation>
+    </message>
+    <message>
+        <source>Si bemolle maggiore / Sol minore</source>
+        <translation>B flat major / G minor</translation>
+    </message>
+    <message>
+        <source>Fa maggiore / Re minore</source>
+        <translation>F major / D minor</translation>
+    </message>
+    <message>
+        <source>Do maggiore / La minore</source>
+        <translation>C major / A minor</translation>
+    </message>
+    <message>
+        <source>Sol maggiore / Mi minore</source>
+        <translation>G major / E minor</translation>
+    </message>
+    <message>
+        <source>Re maggiore / Si minore</source>
+        <translation>D major / B minor</translation>
+    </message>
+    <message>
+        <source>La maggiore / Fa diesis minore</source>
+        <translation>A major / F sharp minor</translation>
+    </message>
+    <message>
+        <source>Mi maggiore / Do diesis minore</source>
+        <translation>E major / C sharp minor</translation>
+    </message>
+    <message>
+        <source>Si maggiore / Sol diesis minore</source>
+        <translation>B major / G sharp minor</translation>
+    </message>
+    <message>
+        <source>Fa diesis maggiore / Re diesis minore</source>
+        <translation>F sharp major / D sharp minor</translation>
+    </message>
+    <message>
+        <source>Do diesis maggiore / La diesis minore</source>
+        <translation>C sharp major / A sharp minor</translation>
+    </message>
+    <message>
+        <source>%1 (1 bemolle)</source>
+        <translation>%1 (1 flat)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bemolli)</source>
+        <translation>%1 (%2 flats)</translation>
+    </message>
+    <message>
+        <source>%1 (1 diesis)</source>
+        <translation>%1 (1 sharp)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 diesis)</source>
+        <translation>%1 (%2 sharps)</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1299,25 @@ What to do: %2.</translation>
     <message>
         <source>Partitura completa: una partitura contiene al massimo %1 eventi.</source>
         <translation>The score is full: a score holds at most %1 events.</translation>
+    </message>
+    <message>
+        <source>proprietà</source>
+        <translation>properties</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreEditCommand</name>
+    <message>
+        <source>inserimento pausa</source>
+        <translation>rest entry</translation>
+    </message>
+    <message>
+        <source>inserimento nota</source>
+        <translation>note entry</translation>
+    </message>
+    <message>
+        <source>cancellazione</source>
+        <translation>deletion</translation>
     </message>
 </context>
 <context>

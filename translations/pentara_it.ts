@@ -105,6 +105,21 @@
     </message>
 </context>
 <context>
+    <name>ChordSymbol</name>
+    <message>
+        <source>un accordo comincia con la sua nota fondamentale, da A a G</source>
+        <translation>un accordo comincia con la sua nota fondamentale, da A a G</translation>
+    </message>
+    <message>
+        <source>tipo di accordo sconosciuto: "%1" (noti: m, 7, maj7, m7, dim, ø, aug, sus2, sus4, 6, 9)</source>
+        <translation>tipo di accordo sconosciuto: "%1" (noti: m, 7, maj7, m7, dim, ø, aug, sus2, sus4, 6, 9)</translation>
+    </message>
+    <message>
+        <source>dopo "/" va la nota del basso, da A a G</source>
+        <translation>dopo "/" va la nota del basso, da A a G</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>La cartella dei dati "%1" non è stata trovata.
@@ -455,6 +470,10 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>La partitura "%1" è stata letta solo in parte: la lettura si è fermata alla riga %2 e le righe da questa in poi non sono state lette.</source>
         <translation>La partitura "%1" è stata letta solo in parte: la lettura si è fermata alla riga %2 e le righe da questa in poi non sono state lette.</translation>
+    </message>
+    <message>
+        <source>apertura</source>
+        <translation>apertura</translation>
     </message>
 </context>
 <context>
@@ -818,6 +837,90 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>%1 (%2 puntata)</source>
         <translation>%1 (%2 puntata)</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Nessuna</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Do bemolle maggiore / La bemolle minore</source>
+        <translation>Do bemolle maggiore / La bemolle minore</translation>
+    </message>
+    <message>
+        <source>Sol bemolle maggiore / Mi bemolle minore</source>
+        <translation>Sol bemolle maggiore / Mi bemolle minore</translation>
+    </message>
+    <message>
+        <source>Re bemolle maggiore / Si bemolle minore</source>
+        <translation>Re bemolle maggiore / Si bemolle minore</translation>
+    </message>
+    <message>
+        <source>La bemolle maggiore / Fa minore</source>
+        <translation>La bemolle maggiore / Fa minore</translation>
+    </message>
+    <message>
+        <source>Mi bemolle maggiore / Do minore</source>
+        <translation>Mi bemolle maggiore / Do minore</translation>
+    </message>
+    <message>
+        <source>Si bemolle maggiore / Sol minore</source>
+        <translation>Si bemolle maggiore / Sol minore</translation>
+    </message>
+    <message>
+        <source>Fa maggiore / Re minore</source>
+        <translation>Fa maggiore / Re minore</translation>
+    </message>
+    <message>
+        <source>Do maggiore / La minore</source>
+        <translation>Do maggiore / La minore</translation>
+    </message>
+    <message>
+        <source>Sol maggiore / Mi minore</source>
+        <translation>Sol maggiore / Mi minore</translation>
+    </message>
+    <message>
+        <source>Re maggiore / Si minore</source>
+        <translation>Re maggiore / Si minore</translation>
+    </message>
+    <message>
+        <source>La maggiore / Fa diesis minore</source>
+        <translation>La maggiore / Fa diesis minore</translation>
+    </message>
+    <message>
+        <source>Mi maggiore / Do diesis minore</source>
+        <translation>Mi maggiore / Do diesis minore</translation>
+    </message>
+    <message>
+        <source>Si maggiore / Sol diesis minore</source>
+        <translation>Si maggiore / Sol diesis minore</translation>
+    </message>
+    <message>
+        <source>Fa diesis maggiore / Re diesis minore</source>
+        <translation>Fa diesis maggiore / Re diesis minore</translation>
+    </message>
+    <message>
+        <source>Do diesis maggiore / La diesis minore</source>
+        <translation>Do diesis maggiore / La diesis minore</translation>
+    </message>
+    <message>
+        <source>%1 (1 bemolle)</source>
+        <translation>%1 (1 bemolle)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bemolli)</source>
+        <translation>%1 (%2 bemolli)</translation>
+    </message>
+    <message>
+        <source>%1 (1 diesis)</source>
+        <translation>%1 (1 diesis)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 diesis)</source>
+        <translation>%1 (%2 diesis)</translation>
     </message>
 </context>
 <context>
@@ -1196,6 +1299,25 @@ Cosa fare: %2.</translation>
     <message>
         <source>Partitura completa: una partitura contiene al massimo %1 eventi.</source>
         <translation>Partitura completa: una partitura contiene al massimo %1 eventi.</translation>
+    </message>
+    <message>
+        <source>proprietà</source>
+        <translation>proprietà</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreEditCommand</name>
+    <message>
+        <source>inserimento pausa</source>
+        <translation>inserimento pausa</translation>
+    </message>
+    <message>
+        <source>inserimento nota</source>
+        <translation>inserimento nota</translation>
+    </message>
+    <message>
+        <source>cancellazione</source>
+        <translation>cancellazione</translation>
     </message>
 </context>
 <context>

@@ -341,8 +341,8 @@ bool Editor::ClearScore() {
 }
 
 void Editor::ShowScore(const ScoreReadResult& read, const QString& path, bool asSaved) {
-  const int drawn =
-      ShowEvents(read.events, read.properties, QStringLiteral("apertura"), asSaved ? path : QString(), asSaved);
+  const int drawn = ShowEvents(read.events, read.properties, QCoreApplication::translate("Editor", "apertura"),
+                               asSaved ? path : QString(), asSaved);
   int stoppedAtLine = drawn < static_cast<int>(read.events.size()) ? drawn + 1 : 0;
   if (stoppedAtLine == 0 && read.EndedEarly()) stoppedAtLine = read.stopLine;
   if (stoppedAtLine != 0) {

@@ -13,7 +13,7 @@ namespace pentara {
 class SetPropertiesCommand : public QUndoCommand {
  public:
   SetPropertiesCommand(ScoreDocument& document, ScoreProperties before, ScoreProperties after)
-      : QUndoCommand(QStringLiteral("proprietà")),
+      : QUndoCommand(QCoreApplication::translate("ScoreDocument", "proprietà")),
         document_(document),
         before_(std::move(before)),
         after_(std::move(after)) {}
