@@ -32,6 +32,8 @@ PACKAGES=(
   jackd2
   # The accessibility test: the AT-SPI bus and registry, Python's client of it, a D-Bus session.
   at-spi2-core python3-pyatspi dbus
+  # The C library's messages in Italian, for the system's reasons in the Italian interface.
+  libc-l10n
   # For the benchmarks only: a sound server of their own with a null sink, its
   # recorder (parec), and the fluidsynth command line to compare the latency with.
   pulseaudio pulseaudio-utils fluidsynth

@@ -56,18 +56,348 @@
     </message>
 </context>
 <context>
+    <name>AtomicFileWriter</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+</context>
+<context>
+    <name>AudioExport</name>
+    <message>
+        <source>Esporta audio...</source>
+        <translation>Export audio...</translation>
+    </message>
+    <message>
+        <source>Esportazione audio in corso...</source>
+        <translation>Exporting audio...</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Esporta audio</source>
+        <translation>Export audio</translation>
+    </message>
+    <message>
+        <source>Impossibile esportare l'audio in "%1": %2</source>
+        <translation>Cannot export the audio to "%1": %2</translation>
+    </message>
+</context>
+<context>
+    <name>Autosave</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file di recupero "%1": %2. Il lavoro può continuare, ma salva la partitura per non perderla.</source>
+        <translation>Cannot write the recovery file "%1": %2. You can go on working, but save the score so as not to lose it.</translation>
+    </message>
+    <message>
+        <source>È stata trovata una partitura non salvata del %1</source>
+        <translation>An unsaved score from %1 was found</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file di recupero "%1": %2</source>
+        <translation>Cannot read the recovery file "%1": %2</translation>
+    </message>
+</context>
+<context>
+    <name>ChordSymbol</name>
+    <message>
+        <source>un accordo comincia con la sua nota fondamentale, da A a G</source>
+        <translation>a chord begins with its root, from A to G</translation>
+    </message>
+    <message>
+        <source>tipo di accordo sconosciuto: "%1" (noti: m, 7, maj7, m7, dim, ø, aug, sus2, sus4, 6, 9)</source>
+        <translation>unknown chord kind: "%1" (known: m, 7, maj7, m7, dim, ø, aug, sus2, sus4, 6, 9)</translation>
+    </message>
+    <message>
+        <source>dopo "/" va la nota del basso, da A a G</source>
+        <translation>after "/" comes the bass note, from A to G</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>La cartella dei dati "%1" non è stata trovata.
+Cercata in:
+%2</source>
+        <translation>The data folder "%1" was not found.
+Looked in:
+%2</translation>
+    </message>
+    <message>
+        <source>MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port number N), alsa:NAME (first ALSA port whose name contains NAME) or log:FILE (writes each message to FILE).</source>
+        <translation>MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port number N), alsa:NAME (first ALSA port whose name contains NAME) or log:FILE (writes each message to FILE).</translation>
+    </message>
+    <message>
+        <source>Soundfont of the built-in synthesizer.</source>
+        <translation>Soundfont of the built-in synthesizer.</translation>
+    </message>
+    <message>
+        <source>Lists the ALSA MIDI output ports and exits.</source>
+        <translation>Lists the ALSA MIDI output ports and exits.</translation>
+    </message>
+    <message>
+        <source>--list-midi-ports takes no file.</source>
+        <translation>--list-midi-ports takes no file.</translation>
+    </message>
+    <message>
+        <source>pentara --export-page SCORE.tvm OUT.png: writes the page of the score as a PNG picture, without a window.</source>
+        <translation>pentara --export-page SCORE.tvm OUT.png: writes the page of the score as a PNG picture, without a window.</translation>
+    </message>
+    <message>
+        <source>usage: pentara --export-page [--page N] SCORE.tvm OUT.png</source>
+        <translation>usage: pentara --export-page [--page N] SCORE.tvm OUT.png</translation>
+    </message>
+    <message>
+        <source>pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI File, without a window.</source>
+        <translation>pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI File, without a window.</translation>
+    </message>
+    <message>
+        <source>usage: pentara --export-midi SCORE.tvm OUT.mid</source>
+        <translation>usage: pentara --export-midi SCORE.tvm OUT.mid</translation>
+    </message>
+    <message>
+        <source>pentara --export-musicxml SCORE.tvm OUT.musicxml: writes the score as a MusicXML file, without a window.</source>
+        <translation>pentara --export-musicxml SCORE.tvm OUT.musicxml: writes the score as a MusicXML file, without a window.</translation>
+    </message>
+    <message>
+        <source>usage: pentara --export-musicxml SCORE.tvm OUT.musicxml</source>
+        <translation>usage: pentara --export-musicxml SCORE.tvm OUT.musicxml</translation>
+    </message>
+    <message>
+        <source>pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, without a window.</source>
+        <translation>pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, without a window.</translation>
+    </message>
+    <message>
+        <source>usage: pentara --export-lilypond SCORE.tvm OUT.ly</source>
+        <translation>usage: pentara --export-lilypond SCORE.tvm OUT.ly</translation>
+    </message>
+    <message>
+        <source>pentara --export-audio SCORE.tvm OUT.wav: renders the score with the built-in synthesizer into a WAV, FLAC or Ogg Vorbis file (by OUT's extension), without a window.</source>
+        <translation>pentara --export-audio SCORE.tvm OUT.wav: renders the score with the built-in synthesizer into a WAV, FLAC or Ogg Vorbis file (by OUT's extension), without a window.</translation>
+    </message>
+    <message>
+        <source>usage: pentara --export-audio SCORE.tvm OUT.wav|OUT.flac|OUT.ogg</source>
+        <translation>usage: pentara --export-audio SCORE.tvm OUT.wav|OUT.flac|OUT.ogg</translation>
+    </message>
+    <message>
+        <source>pentara --export-pdf SCORE.tvm OUT.pdf: writes every page of the score into a PDF file, one A4 page each, without a window.</source>
+        <translation>pentara --export-pdf SCORE.tvm OUT.pdf: writes every page of the score into a PDF file, one A4 page each, without a window.</translation>
+    </message>
+    <message>
+        <source>usage: pentara --export-pdf SCORE.tvm OUT.pdf</source>
+        <translation>usage: pentara --export-pdf SCORE.tvm OUT.pdf</translation>
+    </message>
+    <message>
+        <source>With --export-page: writes only page N to OUT.png. Without it page 1 goes to OUT.png and page N to OUT-N.png.</source>
+        <translation>With --export-page: writes only page N to OUT.png. Without it page 1 goes to OUT.png and page N to OUT-N.png.</translation>
+    </message>
+    <message>
+        <source>With an export of a MIDI file: takes the melody from track N (from 1) instead of the track proposed.</source>
+        <translation>With an export of a MIDI file: takes the melody from track N (from 1) instead of the track proposed.</translation>
+    </message>
+    <message>
+        <source>Zoom of the window for this session, 100 to 400 in steps of 25; turns "Adatta alla finestra" off.</source>
+        <translation>Zoom of the window for this session, 100 to 400 in steps of 25; turns "Adatta alla finestra" off.</translation>
+    </message>
+    <message>
+        <source>Language of the interface for this session: it (Italian) or en (English).</source>
+        <translation>Language of the interface for this session: it (Italian) or en (English).</translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>--lang %1: the language is it or en.</source>
+        <translation>--lang %1: the language is it or en.</translation>
+    </message>
+    <message>
+        <source>--midi-out %1: %2</source>
+        <translation>--midi-out %1: %2</translation>
+    </message>
+    <message>
+        <source>--zoom %1: the zoom is a percent from %2 to %3 in steps of %4.</source>
+        <translation>--zoom %1: the zoom is a percent from %2 to %3 in steps of %4.</translation>
+    </message>
+    <message>
+        <source>--midi-track %1: a track number from 1 is expected.</source>
+        <translation>--midi-track %1: a track number from 1 is expected.</translation>
+    </message>
+    <message>
+        <source>--page goes with --export-page.</source>
+        <translation>--page goes with --export-page.</translation>
+    </message>
+    <message>
+        <source>--page %1: a page number from 1 is expected.</source>
+        <translation>--page %1: a page number from 1 is expected.</translation>
+    </message>
+    <message>
+        <source>The commands %1 work without one.</source>
+        <translation>The commands %1 work without one.</translation>
+    </message>
+    <message>
+        <source>Editor di melodie a una voce su pentagramma.
+Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura.
+Al posto di SCORE.tvm si può dare un file MIDI (.mid, .midi), che viene importato.</source>
+        <translation>Editor of one-voice melodies on a staff.
+Without options it opens the editor's window; with SCORE.tvm it opens it with that score.
+Instead of SCORE.tvm a MIDI file (.mid, .midi) can be given, which is imported.</translation>
+    </message>
+    <message>
+        <source>Score file to open, or MIDI file to import.</source>
+        <translation>Score file to open, or MIDI file to import.</translation>
+    </message>
+    <message>
+        <source>
+Try 'pentara --help'.</source>
+        <translation>
+Try 'pentara --help'.</translation>
+    </message>
+    <message>
+        <source> exclude each other.</source>
+        <translation> exclude each other.</translation>
+    </message>
+    <message>
+        <source>only one score file can be opened.
+Try 'pentara --help'.</source>
+        <translation>only one score file can be opened.
+Try 'pentara --help'.</translation>
+    </message>
+    <message>
+        <source>Le immagini interne del programma sono incomplete: il programma va ricompilato.</source>
+        <translation>The program's built-in pictures are incomplete: the program must be rebuilt.</translation>
+    </message>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set). </source>
+        <translation>no display to open the window on (DISPLAY is not set). </translation>
+    </message>
+    <message>
+        <source>the unsaved score could not be kept: %1</source>
+        <translation>the unsaved score could not be kept: %1</translation>
+    </message>
+    <message>
+        <source>the recovered score was opened instead of "%1".</source>
+        <translation>the recovered score was opened instead of "%1".</translation>
+    </message>
+</context>
+<context>
     <name>DocumentCommands</name>
     <message>
         <source>Music File (*.tvm)|*.tvm</source>
         <translation>Music File (*.tvm)|*.tvm</translation>
     </message>
     <message>
-        <source>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi</source>
-        <translation>Music File (*.tvm)|*.tvm|MIDI File (*.mid *.midi)|*.mid;*.midi</translation>
-    </message>
-    <message>
         <source>Music File (*.mid)|*.mid</source>
         <translation>MIDI File (*.mid)|*.mid</translation>
+    </message>
+    <message>
+        <source>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl</source>
+        <translation>Music File (*.tvm)|*.tvm|MIDI File (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire "%1": non è un file ma una cartella, una pipe o un dispositivo.</source>
+        <translation>Cannot open "%1": it is not a file but a folder, a pipe or a device.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire "%1": il file è più grande di %2 MB e non può essere una partitura.</source>
+        <translation>Cannot open "%1": the file is larger than %2 MB and cannot be a score.</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire "%1": non è un file di partitura (contiene testo UTF-16 o byte nulli).</source>
+        <translation>Cannot open "%1": it is not a score file (it holds UTF-16 text or NUL bytes).</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire la partitura "%1": %2</source>
+        <translation>Cannot open the score "%1": %2</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere la partitura "%1": %2</source>
+        <translation>Cannot read the score "%1": %2</translation>
+    </message>
+    <message>
+        <source>1 nota è stata accorciata al valore più lungo che rientra nella sua durata; il resto è diventato pausa.</source>
+        <translation>1 note was shortened to the longest value that fits in its length; the rest became a rest.</translation>
+    </message>
+    <message>
+        <source>%1 note sono state accorciate al valore più lungo che rientra nella loro durata; il resto è diventato pausa.</source>
+        <translation>%1 notes were shortened to the longest value that fits in their length; the rest became rests.</translation>
+    </message>
+    <message>
+        <source>1 nota fuori dall'estensione della tastiera è stata spostata di ottava.</source>
+        <translation>1 note outside the keyboard's range was moved by octaves.</translation>
+    </message>
+    <message>
+        <source>%1 note fuori dall'estensione della tastiera sono state spostate di ottava.</source>
+        <translation>%1 notes outside the keyboard's range were moved by octaves.</translation>
+    </message>
+    <message>
+        <source>Il file MIDI "%1" è stato importato.</source>
+        <translation>The MIDI file "%1" was imported.</translation>
+    </message>
+    <message>
+        <source>La partitura ha modifiche non salvate. Salvarle?</source>
+        <translation>The score has unsaved changes. Save them?</translation>
+    </message>
+    <message>
+        <source>Senza titolo</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file %1 "%2": %3</source>
+        <translation>Cannot write the %1 file "%2": %3</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file PDF "%1": %2</source>
+        <translation>Cannot write the PDF file "%1": %2</translation>
+    </message>
+    <message>
+        <source>Il file «%1» esiste già. Sostituirlo?</source>
+        <translation>The file “%1” already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare la partitura "%1": %2</source>
+        <translation>Cannot save the score "%1": %2</translation>
+    </message>
+    <message>
+        <source>Impossibile importare il file MusicXML "%1": %2</source>
+        <translation>Cannot import the MusicXML file "%1": %2</translation>
+    </message>
+    <message>
+        <source>Impossibile importare il file MIDI "%1": %2</source>
+        <translation>Cannot import the MIDI file "%1": %2</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il file MIDI "%1": %2</source>
+        <translation>Cannot open the MIDI file "%1": %2</translation>
+    </message>
+    <message>
+        <source>La partitura "%1" non è stata aperta.</source>
+        <translation>The score "%1" was not opened.</translation>
+    </message>
+    <message>
+        <source> (recuperato).tvm</source>
+        <translation> (recovered).tvm</translation>
+    </message>
+    <message>
+        <source>importazione MIDI</source>
+        <translation>MIDI import</translation>
+    </message>
+</context>
+<context>
+    <name>EditController</name>
+    <message>
+        <source>modifica nota</source>
+        <translation>note change</translation>
+    </message>
+    <message>
+        <source>cambio valore</source>
+        <translation>value change</translation>
     </message>
 </context>
 <context>
@@ -91,6 +421,59 @@
     <message>
         <source>Inserisci Pausa (0, R)</source>
         <translation>Insert rest (0, R)</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source> (letto in parte)[*] - </source>
+        <translation> (partly read)[*] - </translation>
+    </message>
+</context>
+<context>
+    <name>Editor</name>
+    <message>
+        <source>Impossibile caricare l'immagine "%1" dalla cartella %2.
+%3</source>
+        <translation>Cannot load the picture "%1" from the folder %2.
+%3</translation>
+    </message>
+    <message>
+        <source>Pentara %1 - editor di melodie su pentagramma, scritto dagli sviluppatori di Pentara</source>
+        <translation>Pentara %1 - an editor of melodies on a staff, written by the developers of Pentara</translation>
+    </message>
+    <message>
+        <source>Contatti: segnalazioni e suggerimenti nel tracker del progetto Pentara</source>
+        <translation>Contact: reports and suggestions in the Pentara project's tracker</translation>
+    </message>
+    <message>
+        <source>Pentara è software libero: puoi usarlo, copiarlo, modificarlo e distribuirlo secondo i termini della GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).</source>
+        <translation>Pentara is free software: you can use, copy, change and distribute it under the terms of the GNU General Public License, version 3 or later (GPL-3.0-or-later).</translation>
+    </message>
+    <message>
+        <source>Viene fornito così com'è, senza alcuna garanzia.</source>
+        <translation>It comes as it is, without any warranty.</translation>
+    </message>
+    <message>
+        <source>nuova partitura</source>
+        <translation>new score</translation>
+    </message>
+    <message>
+        <source>La partitura "%1" è stata letta solo in parte: la lettura si è fermata alla riga %2 e le righe da questa in poi non sono state lette.</source>
+        <translation>The score "%1" was read only in part: reading stopped at line %2, and the lines from there on were not read.</translation>
+    </message>
+    <message>
+        <source>apertura</source>
+        <translation>opening</translation>
     </message>
 </context>
 <context>
@@ -250,6 +633,107 @@
         <source>Salva con nome...</source>
         <translation>Save As...</translation>
     </message>
+    <message>
+        <source> Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do   Re    Mi  </source>
+        <translation> F      G     A     B      C    D     E     F     G     A     B      C    D     E     F      G    A     B      C    D     E   </translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessCommands</name>
+    <message>
+        <source>1 note was</source>
+        <translation>1 note was</translation>
+    </message>
+    <message>
+        <source>%1 notes were</source>
+        <translation>%1 notes were</translation>
+    </message>
+    <message>
+        <source>cannot open "%1": %2</source>
+        <translation>cannot open "%1": %2</translation>
+    </message>
+    <message>
+        <source>cannot open "%1": the file is larger than %2 MB, too large for a score</source>
+        <translation>cannot open "%1": the file is larger than %2 MB, too large for a score</translation>
+    </message>
+    <message>
+        <source>cannot open "%1": not a score file (UTF-16 text or NUL bytes)</source>
+        <translation>cannot open "%1": not a score file (UTF-16 text or NUL bytes)</translation>
+    </message>
+    <message>
+        <source>cannot import "%1": %2</source>
+        <translation>cannot import "%1": %2</translation>
+    </message>
+    <message>
+        <source>cannot read "%1": %2</source>
+        <translation>cannot read "%1": %2</translation>
+    </message>
+    <message>
+        <source>"%1" could be read only up to line %2; nothing was written.</source>
+        <translation>"%1" could be read only up to line %2; nothing was written.</translation>
+    </message>
+    <message>
+        <source>"%1": %2 shortened to the longest value that fits, with rests after.</source>
+        <translation>"%1": %2 shortened to the longest value that fits, with rests after.</translation>
+    </message>
+    <message>
+        <source>"%1": %2 moved by octaves into F3..E6.</source>
+        <translation>"%1": %2 moved by octaves into F3..E6.</translation>
+    </message>
+    <message>
+        <source>"%1" is the score being exported; give another output file. Nothing was written.</source>
+        <translation>"%1" is the score being exported; give another output file. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>cannot write "%1": %2</source>
+        <translation>cannot write "%1": %2</translation>
+    </message>
+    <message>
+        <source>nothing was written to "%1".</source>
+        <translation>nothing was written to "%1".</translation>
+    </message>
+    <message>
+        <source>"%1" has %2 page(s); there is no page %3. Nothing was written.</source>
+        <translation>"%1" has %2 page(s); there is no page %3. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>cannot write the pages of "%1": %2. No page was replaced.</source>
+        <translation>cannot write the pages of "%1": %2. No page was replaced.</translation>
+    </message>
+    <message>
+        <source>cannot make "%1": %2</source>
+        <translation>cannot make "%1": %2</translation>
+    </message>
+</context>
+<context>
+    <name>HeadlessPlatform</name>
+    <message>
+        <source> (no)</source>
+        <translation> (no)</translation>
+    </message>
+    <message>
+        <source>nessuna stampa senza finestra</source>
+        <translation>no printing without a window</translation>
+    </message>
+</context>
+<context>
+    <name>ImagePrinter</name>
+    <message>
+        <source>nessuna immagine da stampare</source>
+        <translation>no picture to print</translation>
+    </message>
+    <message>
+        <source>nessuna stampante disponibile</source>
+        <translation>no printer available</translation>
+    </message>
+    <message>
+        <source>la stampante non accetta il documento</source>
+        <translation>the printer does not accept the document</translation>
+    </message>
+    <message>
+        <source>errore della stampante</source>
+        <translation>printer error</translation>
+    </message>
 </context>
 <context>
     <name>KeyNames</name>
@@ -318,6 +802,472 @@
     </message>
 </context>
 <context>
+    <name>MetreAndKeyDialogs</name>
+    <message>
+        <source>Metro</source>
+        <translation>Time signature</translation>
+    </message>
+    <message>
+        <source>&amp;Metro:</source>
+        <translation>&amp;Time signature:</translation>
+    </message>
+    <message>
+        <source>&amp;Battuta in levare:</source>
+        <translation>&amp;Pickup bar:</translation>
+    </message>
+    <message>
+        <source>Tonalità</source>
+        <translation>Key signature</translation>
+    </message>
+    <message>
+        <source>&amp;Tonalità:</source>
+        <translation>&amp;Key signature:</translation>
+    </message>
+</context>
+<context>
+    <name>MetreAndKeyEdits</name>
+    <message>
+        <source>La battuta in levare deve essere più corta di una battuta.</source>
+        <translation>The pickup must be shorter than a bar.</translation>
+    </message>
+    <message>
+        <source>La tonalità va da 7 bemolli a 7 diesis.</source>
+        <translation>The key signature goes from 7 flats to 7 sharps.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 puntata)</source>
+        <translation>%1 (dotted %2)</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Do bemolle maggiore / La bemolle minore</source>
+        <translation>C flat major / A flat minor</translation>
+    </message>
+    <message>
+        <source>Sol bemolle maggiore / Mi bemolle minore</source>
+        <translation>G flat major / E flat minor</translation>
+    </message>
+    <message>
+        <source>Re bemolle maggiore / Si bemolle minore</source>
+        <translation>D flat major / B flat minor</translation>
+    </message>
+    <message>
+        <source>La bemolle maggiore / Fa minore</source>
+        <translation>A flat major / F minor</translation>
+    </message>
+    <message>
+        <source>Mi bemolle maggiore / Do minore</source>
+        <translation>E flat major / C minor</translation>
+    </message>
+    <message>
+        <source>Si bemolle maggiore / Sol minore</source>
+        <translation>B flat major / G minor</translation>
+    </message>
+    <message>
+        <source>Fa maggiore / Re minore</source>
+        <translation>F major / D minor</translation>
+    </message>
+    <message>
+        <source>Do maggiore / La minore</source>
+        <translation>C major / A minor</translation>
+    </message>
+    <message>
+        <source>Sol maggiore / Mi minore</source>
+        <translation>G major / E minor</translation>
+    </message>
+    <message>
+        <source>Re maggiore / Si minore</source>
+        <translation>D major / B minor</translation>
+    </message>
+    <message>
+        <source>La maggiore / Fa diesis minore</source>
+        <translation>A major / F sharp minor</translation>
+    </message>
+    <message>
+        <source>Mi maggiore / Do diesis minore</source>
+        <translation>E major / C sharp minor</translation>
+    </message>
+    <message>
+        <source>Si maggiore / Sol diesis minore</source>
+        <translation>B major / G sharp minor</translation>
+    </message>
+    <message>
+        <source>Fa diesis maggiore / Re diesis minore</source>
+        <translation>F sharp major / D sharp minor</translation>
+    </message>
+    <message>
+        <source>Do diesis maggiore / La diesis minore</source>
+        <translation>C sharp major / A sharp minor</translation>
+    </message>
+    <message>
+        <source>%1 (1 bemolle)</source>
+        <translation>%1 (1 flat)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 bemolli)</source>
+        <translation>%1 (%2 flats)</translation>
+    </message>
+    <message>
+        <source>%1 (1 diesis)</source>
+        <translation>%1 (1 sharp)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 diesis)</source>
+        <translation>%1 (%2 sharps)</translation>
+    </message>
+</context>
+<context>
+    <name>MidiOpenHelp</name>
+    <message>
+        <source>the soundfont is missing or unreadable: install the package timgm6mb-soundfont, or give a SoundFont 2 file with --soundfont FILE</source>
+        <translation>the soundfont is missing or unreadable: install the package timgm6mb-soundfont, or give a SoundFont 2 file with --soundfont FILE</translation>
+    </message>
+    <message>
+        <source>no sound server is running: start PulseAudio or PipeWire, or choose an ALSA port with --midi-out</source>
+        <translation>no sound server is running: start PulseAudio or PipeWire, or choose an ALSA port with --midi-out</translation>
+    </message>
+    <message>
+        <source>this machine has no ALSA sequencer: load the snd-seq kernel module (modprobe snd-seq), or use the built-in synthesizer with --midi-out synth</source>
+        <translation>this machine has no ALSA sequencer: load the snd-seq kernel module (modprobe snd-seq), or use the built-in synthesizer with --midi-out synth</translation>
+    </message>
+    <message>
+        <source>that ALSA port does not exist: list the ports with --list-midi-ports and choose one with --midi-out alsa:N or alsa:NAME</source>
+        <translation>that ALSA port does not exist: list the ports with --list-midi-ports and choose one with --midi-out alsa:N or alsa:NAME</translation>
+    </message>
+    <message>
+        <source>the ALSA port refused the connection: check that the program or device behind it is running, or choose another port with --midi-out</source>
+        <translation>the ALSA port refused the connection: check that the program or device behind it is running, or choose another port with --midi-out</translation>
+    </message>
+    <message>
+        <source>the MIDI log cannot be written: choose a file in a folder you may write to with --midi-out log:FILE</source>
+        <translation>the MIDI log cannot be written: choose a file in a folder you may write to with --midi-out log:FILE</translation>
+    </message>
+    <message>
+        <source>choose another output with --midi-out synth, alsa:N, alsa:NAME or log:FILE</source>
+        <translation>choose another output with --midi-out synth, alsa:N, alsa:NAME or log:FILE</translation>
+    </message>
+    <message>
+        <source>no reason given</source>
+        <translation>no reason given</translation>
+    </message>
+    <message>
+        <source>Reason: %1.
+What to do: %2.</source>
+        <translation>Reason: %1.
+What to do: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>MidiPort</name>
+    <message>
+        <source>L'uscita MIDI non riceve più i messaggi (%1): le note che seguono potrebbero andare perse.</source>
+        <translation>The MIDI output no longer takes the messages (%1): the notes that follow may be lost.</translation>
+    </message>
+</context>
+<context>
+    <name>MusicXmlArchive</name>
+    <message>
+        <source>l'archivio MusicXML è danneggiato (%1: %2)</source>
+        <translation>the MusicXML archive is damaged (%1: %2)</translation>
+    </message>
+    <message>
+        <source>intestazione mancante</source>
+        <translation>missing header</translation>
+    </message>
+    <message>
+        <source>dati troncati</source>
+        <translation>truncated data</translation>
+    </message>
+    <message>
+        <source>il file MusicXML nell'archivio è troppo grande (%1 byte, al massimo %2)</source>
+        <translation>the MusicXML file in the archive is too large (%1 bytes, at most %2)</translation>
+    </message>
+    <message>
+        <source>compressione %1 non supportata</source>
+        <translation>compression %1 is not supported</translation>
+    </message>
+    <message>
+        <source>zlib non disponibile</source>
+        <translation>zlib is not available</translation>
+    </message>
+    <message>
+        <source>dati compressi non validi</source>
+        <translation>invalid compressed data</translation>
+    </message>
+    <message>
+        <source>l'archivio MusicXML (.mxl) è danneggiato o vuoto</source>
+        <translation>the MusicXML archive (.mxl) is damaged or empty</translation>
+    </message>
+    <message>
+        <source>l'archivio .mxl non contiene una partitura MusicXML</source>
+        <translation>the .mxl archive holds no MusicXML score</translation>
+    </message>
+</context>
+<context>
+    <name>MusicXmlReader</name>
+    <message>
+        <source>il file dichiara entità esterne, che non vengono lette</source>
+        <translation>the file declares external entities, which are not read</translation>
+    </message>
+    <message>
+        <source>non è un file MusicXML (l'elemento principale è &lt;%1&gt;)</source>
+        <translation>not a MusicXML file (the root element is &lt;%1&gt;)</translation>
+    </message>
+    <message>
+        <source>non è un file MusicXML (non contiene un elemento &lt;score-partwise&gt; o &lt;score-timewise&gt;)</source>
+        <translation>not a MusicXML file (it holds no &lt;score-partwise&gt; or &lt;score-timewise&gt; element)</translation>
+    </message>
+    <message>
+        <source>il file MusicXML contiene durate troppo grandi o troppo fini</source>
+        <translation>the MusicXML file holds durations too long or too fine</translation>
+    </message>
+    <message>
+        <source>il file MusicXML non contiene nessuna parte</source>
+        <translation>the MusicXML file holds no part</translation>
+    </message>
+    <message>
+        <source>il file MusicXML non è leggibile alla riga %1: %2</source>
+        <translation>the MusicXML file cannot be read at line %1: %2</translation>
+    </message>
+    <message>
+        <source>il file MusicXML dichiara una suddivisione non valida (&lt;divisions&gt;) alla riga %1</source>
+        <translation>the MusicXML file declares an invalid division (&lt;divisions&gt;) at line %1</translation>
+    </message>
+    <message>
+        <source>il file MusicXML è troppo grande (%1 byte, al massimo %2)</source>
+        <translation>the MusicXML file is too large (%1 bytes, at most %2)</translation>
+    </message>
+</context>
+<context>
+    <name>PagePdf</name>
+    <message>
+        <source>il documento PDF non può essere creato</source>
+        <translation>the PDF document cannot be made</translation>
+    </message>
+</context>
+<context>
+    <name>PassageMenu</name>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Seleziona tutto</source>
+        <translation>Select all</translation>
+    </message>
+    <message>
+        <source>Partitura</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Trasponi...</source>
+        <translation>Transpose...</translation>
+    </message>
+    <message>
+        <source>Inserimento</source>
+        <translation>Insert</translation>
+    </message>
+</context>
+<context>
+    <name>PassageText</name>
+    <message>
+        <source>Gli appunti non contengono note</source>
+        <translation>The clipboard holds no notes</translation>
+    </message>
+</context>
+<context>
+    <name>PlaybackMenu</name>
+    <message>
+        <source>Riproduzione</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Conteggio iniziale</source>
+        <translation>Count-in</translation>
+    </message>
+    <message>
+        <source>Ripeti selezione</source>
+        <translation>Loop selection</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Velocità:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Velocità di riproduzione</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>Velocità (%)</source>
+        <translation>Speed (%)</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDialog</name>
+    <message>
+        <source>Partitura</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Proprietà della partitura</source>
+        <translation>Score properties</translation>
+    </message>
+    <message>
+        <source>&amp;Titolo:</source>
+        <translation>&amp;Title:</translation>
+    </message>
+    <message>
+        <source>&amp;Compositore:</source>
+        <translation>&amp;Composer:</translation>
+    </message>
+    <message>
+        <source>T&amp;empo (semiminime al minuto):</source>
+        <translation>T&amp;empo (quarter notes per minute):</translation>
+    </message>
+    <message>
+        <source>&amp;Strumento (programma General MIDI):</source>
+        <translation>&amp;Instrument (General MIDI program):</translation>
+    </message>
+    <message>
+        <source>&amp;Dinamica:</source>
+        <translation>&amp;Dynamic:</translation>
+    </message>
+    <message>
+        <source>Proprietà...</source>
+        <translation>Properties...</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <source>Trasponi</source>
+        <translation>Transpose</translation>
+    </message>
+    <message>
+        <source>Intervallo:</source>
+        <translation>Interval:</translation>
+    </message>
+    <message>
+        <source>Su</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>Giù</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>Direzione:</source>
+        <translation>Direction:</translation>
+    </message>
+    <message>
+        <source>La selezione</source>
+        <translation>The selection</translation>
+    </message>
+    <message>
+        <source>Tutta la partitura</source>
+        <translation>The whole score</translation>
+    </message>
+    <message>
+        <source>Trasponi:</source>
+        <translation>Transpose:</translation>
+    </message>
+    <message>
+        <source>cambia anche la tonalità</source>
+        <translation>change the key signature too</translation>
+    </message>
+</context>
+<context>
+    <name>QtPlatform</name>
+    <message>
+        <source>File non trovato: %1</source>
+        <translation>File not found: %1</translation>
+    </message>
+    <message>
+        <source>Immagine non leggibile: %1 (%2)</source>
+        <translation>Unreadable picture: %1 (%2)</translation>
+    </message>
+    <message>
+        <source> (no)</source>
+        <translation> (no)</translation>
+    </message>
+    <message>
+        <source> (Annulla)</source>
+        <translation> (Cancel)</translation>
+    </message>
+    <message>
+        <source>&amp;Salva</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>&amp;Non salvare</source>
+        <translation>&amp;Don't save</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Nessuna stampante installata</source>
+        <translation>No printer installed</translation>
+    </message>
+</context>
+<context>
+    <name>RecoveryFiles</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>cannot lock %1</source>
+        <translation>cannot lock %1</translation>
+    </message>
+</context>
+<context>
+    <name>RhythmEntry</name>
+    <message>
+        <source>inserimento pausa</source>
+        <translation>rest entry</translation>
+    </message>
+    <message>
+        <source>inserimento nota</source>
+        <translation>note entry</translation>
+    </message>
+</context>
+<context>
     <name>RhythmToggles</name>
     <message>
         <source>Punto</source>
@@ -342,6 +1292,209 @@
     <message>
         <source>Terzina (Ctrl+3)</source>
         <translation>Triplet (Ctrl+3)</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreDocument</name>
+    <message>
+        <source>Partitura completa: una partitura contiene al massimo %1 eventi.</source>
+        <translation>The score is full: a score holds at most %1 events.</translation>
+    </message>
+    <message>
+        <source>proprietà</source>
+        <translation>properties</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreEditCommand</name>
+    <message>
+        <source>inserimento pausa</source>
+        <translation>rest entry</translation>
+    </message>
+    <message>
+        <source>inserimento nota</source>
+        <translation>note entry</translation>
+    </message>
+    <message>
+        <source>cancellazione</source>
+        <translation>deletion</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreFile</name>
+    <message>
+        <source>a folder</source>
+        <translation>a folder</translation>
+    </message>
+    <message>
+        <source>a FIFO</source>
+        <translation>a FIFO</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>a socket</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>a device</translation>
+    </message>
+    <message>
+        <source>it is %1, not a regular file</source>
+        <translation>it is %1, not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 bytes, more than %2</source>
+        <translation>%1 bytes, more than %2</translation>
+    </message>
+    <message>
+        <source>more than %1 bytes</source>
+        <translation>more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>UTF-16 text or NUL bytes</source>
+        <translation>UTF-16 text or NUL bytes</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreMenu</name>
+    <message>
+        <source>Partitura</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Metro...</source>
+        <translation>Time signature...</translation>
+    </message>
+    <message>
+        <source>Tonalità...</source>
+        <translation>Key signature...</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Enarmonia</source>
+        <translation>Respell</translation>
+    </message>
+</context>
+<context>
+    <name>TypingShortcuts</name>
+    <message>
+        <source>Inserisci un diesis prima della selezione</source>
+        <translation>Insert a sharp before the selection</translation>
+    </message>
+    <message>
+        <source>Inserisci una nota prima della selezione</source>
+        <translation>Insert a note before the selection</translation>
+    </message>
+    <message>
+        <source>Nota diesis per nome (Do, Re, Fa, Sol, La)</source>
+        <translation>Sharp note by name (C, D, F, G, A)</translation>
+    </message>
+    <message>
+        <source>Nota per nome (Do ... Si, la più vicina)</source>
+        <translation>Note by name (C ... B, the nearest)</translation>
+    </message>
+    <message>
+        <source>Valore della nota (semicroma ... semibreve)</source>
+        <translation>Note value (sixteenth ... whole)</translation>
+    </message>
+    <message>
+        <source>Valore della pausa (semicroma ... semibreve)</source>
+        <translation>Rest value (sixteenth ... whole)</translation>
+    </message>
+    <message>
+        <source>Inserisci Pausa</source>
+        <translation>Insert Rest</translation>
+    </message>
+    <message>
+        <source>Cancella nota</source>
+        <translation>Delete note</translation>
+    </message>
+    <message>
+        <source>Cancella la nota selezionata</source>
+        <translation>Delete the selected note</translation>
+    </message>
+    <message>
+        <source>Togli la selezione</source>
+        <translation>Clear the selection</translation>
+    </message>
+    <message>
+        <source>Seleziona la nota precedente</source>
+        <translation>Select the previous note</translation>
+    </message>
+    <message>
+        <source>Seleziona la nota seguente</source>
+        <translation>Select the next note</translation>
+    </message>
+    <message>
+        <source>Seleziona la prima nota</source>
+        <translation>Select the first note</translation>
+    </message>
+    <message>
+        <source>Seleziona l'ultima nota</source>
+        <translation>Select the last note</translation>
+    </message>
+    <message>
+        <source>Un semitono più su</source>
+        <translation>A semitone up</translation>
+    </message>
+    <message>
+        <source>Un semitono più giù</source>
+        <translation>A semitone down</translation>
+    </message>
+    <message>
+        <source>Ascolta / Stop</source>
+        <translation>Play / Stop</translation>
+    </message>
+    <message>
+        <source>Seleziona tutta la partitura</source>
+        <translation>Select the whole score</translation>
+    </message>
+    <message>
+        <source>Estendi la selezione a sinistra (anche Shift+clic)</source>
+        <translation>Extend the selection to the left (also Shift+click)</translation>
+    </message>
+    <message>
+        <source>Estendi la selezione a destra (anche Shift+clic)</source>
+        <translation>Extend the selection to the right (also Shift+click)</translation>
+    </message>
+    <message>
+        <source>Copia la selezione</source>
+        <translation>Copy the selection</translation>
+    </message>
+    <message>
+        <source>Taglia la selezione</source>
+        <translation>Cut the selection</translation>
+    </message>
+    <message>
+        <source>Incolla prima della selezione (o alla fine)</source>
+        <translation>Paste before the selection (or at the end)</translation>
+    </message>
+    <message>
+        <source>Modo inserimento: le note vanno prima della selezione</source>
+        <translation>Insert mode: notes go before the selection</translation>
+    </message>
+    <message>
+        <source>Un'ottava più su</source>
+        <translation>An octave up</translation>
+    </message>
+    <message>
+        <source>Un'ottava più giù</source>
+        <translation>An octave down</translation>
+    </message>
+    <message>
+        <source>Punto (la nota selezionata o le prossime)</source>
+        <translation>Dot (the selected note or the next ones)</translation>
+    </message>
+    <message>
+        <source>Legatura alla nota seguente</source>
+        <translation>Tie to the next note</translation>
+    </message>
+    <message>
+        <source>Terzina (la nota selezionata o le prossime)</source>
+        <translation>Triplet (the selected note or the next ones)</translation>
     </message>
 </context>
 </TS>

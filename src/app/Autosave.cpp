@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Autosave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,7 +74,8 @@ Status Autosave::WriteIfChanged() {
   if (haveFile_ && text == written_) return {};
   const QString& path = files_.OwnPath();
   const QString folder = QFileInfo(path).absolutePath();
-  if (!QDir().mkpath(folder)) return Fail(QStringLiteral("cannot create the folder %1").arg(folder));
+  if (!QDir().mkpath(folder))
+    return Fail(QCoreApplication::translate("Autosave", "cannot create the folder %1").arg(folder));
   const Status written = WriteFileAtomically(path, text);
   if (!written) return written;
   written_ = text;
@@ -93,9 +95,11 @@ void Autosave::Tick() {
     std::fprintf(stderr, "pentara: cannot write the recovery file %s: %s\n", where.toLocal8Bit().constData(),
                  written.reason().toLocal8Bit().constData());
     std::fflush(stderr);
-    platform_.ShowNotice(QStringLiteral("Impossibile scrivere il file di recupero \"%1\": %2. Il lavoro può "
-                                        "continuare, ma salva la partitura per non perderla.")
-                             .arg(where, written.reason()));
+    platform_.ShowNotice(
+        QCoreApplication::translate("Autosave",
+                                    "Impossibile scrivere il file di recupero \"%1\": %2. Il lavoro può "
+                                    "continuare, ma salva la partitura per non perderla.")
+            .arg(where, written.reason()));
   }
   ticking_ = false;
 }
@@ -123,7 +127,7 @@ QString Autosave::Question(const QString& path, const QDateTime& when) const {
     }
   }
   const QString time = QLocale(QLocale::Italian).toString(when, QStringLiteral("d/M/yyyy HH:mm:ss"));
-  QString text = QStringLiteral("È stata trovata una partitura non salvata del %1").arg(time);
+  QString text = QCoreApplication::translate("Autosave", "È stata trovata una partitura non salvata del %1").arg(time);
   if (!notes.isEmpty()) text += QStringLiteral(" («%1»)").arg(notes.join(QStringLiteral(", ")));
   return text + QStringLiteral(". Vuoi ripristinarla?");
 }
@@ -136,7 +140,7 @@ bool Autosave::OfferRecovery() {
     }
     const Result<ScoreReadResult> read = ReadScoreFile(orphan.path);
     if (!read) {
-      platform_.ShowNotice(QStringLiteral("Impossibile leggere il file di recupero \"%1\": %2")
+      platform_.ShowNotice(QCoreApplication::translate("Autosave", "Impossibile leggere il file di recupero \"%1\": %2")
                                .arg(QDir::toNativeSeparators(orphan.path), read.reason()));
       continue;  // kept for a later start
     }

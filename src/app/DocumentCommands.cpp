@@ -40,25 +40,27 @@ QString Native(const QString& path) { return QDir::toNativeSeparators(path); }
 QString ScoreReadFailureText(const QString& path, const Failure& failure) {
   switch (failure.code) {
     case kScoreNotRegularFile:
-      return QStringLiteral(
-                 "Impossibile aprire \"%1\": non è un file ma una cartella, una pipe o un "
-                 "dispositivo.")
+      return QCoreApplication::translate("DocumentCommands",
+                                         "Impossibile aprire \"%1\": non è un file ma una cartella, una pipe o un "
+                                         "dispositivo.")
           .arg(Native(path));
     case kScoreTooLarge:
-      return QStringLiteral(
-                 "Impossibile aprire \"%1\": il file è più grande di %2 MB e non può essere "
-                 "una partitura.")
+      return QCoreApplication::translate("DocumentCommands",
+                                         "Impossibile aprire \"%1\": il file è più grande di %2 MB e non può essere "
+                                         "una partitura.")
           .arg(Native(path))
           .arg(kMaxScoreFileBytes / (1024 * 1024));
     case kScoreNotText:
-      return QStringLiteral(
-                 "Impossibile aprire \"%1\": non è un file di partitura (contiene testo UTF-16 "
-                 "o byte nulli).")
+      return QCoreApplication::translate("DocumentCommands",
+                                         "Impossibile aprire \"%1\": non è un file di partitura (contiene testo UTF-16 "
+                                         "o byte nulli).")
           .arg(Native(path));
     case kScoreCannotOpen:
-      return QStringLiteral("Impossibile aprire la partitura \"%1\": %2").arg(Native(path), failure.reason);
+      return QCoreApplication::translate("DocumentCommands", "Impossibile aprire la partitura \"%1\": %2")
+          .arg(Native(path), failure.reason);
     default:
-      return QStringLiteral("Impossibile leggere la partitura \"%1\": %2").arg(Native(path), failure.reason);
+      return QCoreApplication::translate("DocumentCommands", "Impossibile leggere la partitura \"%1\": %2")
+          .arg(Native(path), failure.reason);
   }
 }
 
@@ -75,22 +77,27 @@ QString ScoreNameAfterImport(const QString& midiPath) {
 QString ImportNotice(const QString& path, int shortened, int moved) {
   QStringList lines;
   if (shortened == 1) {
-    lines << QStringLiteral(
-        "1 nota è stata accorciata al valore più lungo che rientra nella sua durata; "
-        "il resto è diventato pausa.");
+    lines << QCoreApplication::translate("DocumentCommands",
+                                         "1 nota è stata accorciata al valore più lungo che rientra nella sua durata; "
+                                         "il resto è diventato pausa.");
   } else if (shortened > 1) {
-    lines << QStringLiteral(
+    lines << QCoreApplication::translate(
+                 "DocumentCommands",
                  "%1 note sono state accorciate al valore più lungo che rientra nella loro durata; "
                  "il resto è diventato pausa.")
                  .arg(shortened);
   }
   if (moved == 1) {
-    lines << QStringLiteral("1 nota fuori dall'estensione della tastiera è stata spostata di ottava.");
+    lines << QCoreApplication::translate("DocumentCommands",
+                                         "1 nota fuori dall'estensione della tastiera è stata spostata di ottava.");
   } else if (moved > 1) {
-    lines << QStringLiteral("%1 note fuori dall'estensione della tastiera sono state spostate di ottava.").arg(moved);
+    lines << QCoreApplication::translate("DocumentCommands",
+                                         "%1 note fuori dall'estensione della tastiera sono state spostate di ottava.")
+                 .arg(moved);
   }
   if (lines.isEmpty()) return {};
-  lines.prepend(QStringLiteral("Il file MIDI \"%1\" è stato importato.").arg(Native(path)));
+  lines.prepend(
+      QCoreApplication::translate("DocumentCommands", "Il file MIDI \"%1\" è stato importato.").arg(Native(path)));
   return lines.join(QLatin1Char('\n'));
 }
 
@@ -103,7 +110,8 @@ QString DocumentCommands::ScoreDialogFolder() const {
 
 Status DocumentCommands::AskToSaveIfModified() {
   if (!IsOn(editor_.Store().Modified)) return {};
-  const QString text = QStringLiteral("La partitura ha modifiche non salvate. Salvarle?");
+  const QString text =
+      QCoreApplication::translate("DocumentCommands", "La partitura ha modifiche non salvate. Salvarle?");
   switch (platform_.AskSaveChanges(QString::fromLatin1(Editor::kCaption), text)) {
     case SaveChoice::kSave:
       return SaveScore();
@@ -119,7 +127,7 @@ QString DocumentCommands::ScoreTitle() const {
   // The score's own file as the undo stack keeps it: an undone Open gives the
   // earlier score its name back.
   const QString& path = editor_.Edits().DocumentPath();
-  if (path.isEmpty()) return QStringLiteral("Senza titolo");
+  if (path.isEmpty()) return QCoreApplication::translate("DocumentCommands", "Senza titolo");
   return QFileInfo(path).completeBaseName();
 }
 
@@ -132,7 +140,7 @@ QString DocumentCommands::ExportFile(const char* filter, const QString& extensio
   const QString path = ExportFileNameForSave(*chosen, extension);
   const Status written = WriteFileAtomically(path, build());
   if (!written) {
-    platform_.ShowNotice(QStringLiteral("Impossibile scrivere il file %1 \"%2\": %3")
+    platform_.ShowNotice(QCoreApplication::translate("DocumentCommands", "Impossibile scrivere il file %1 \"%2\": %3")
                              .arg(QString::fromLatin1(kind), Native(path), written.reason()));
   }
   return *chosen;
@@ -175,8 +183,8 @@ void DocumentCommands::ExportPdf() {
   const PdfInfo info{QFileInfo(scoreDialogFileName_).fileName(), QString::fromLatin1(Editor::kCaption)};
   const Status written = ExportPagesPdf(editor_.Page(), path, info);
   if (!written) {
-    platform_.ShowNotice(
-        QStringLiteral("Impossibile scrivere il file PDF \"%1\": %2").arg(Native(path), written.reason()));
+    platform_.ShowNotice(QCoreApplication::translate("DocumentCommands", "Impossibile scrivere il file PDF \"%1\": %2")
+                             .arg(Native(path), written.reason()));
   }
 }
 
@@ -199,7 +207,8 @@ Status DocumentCommands::SaveScoreAs() {
     // goes back to the dialog.
     if (QFileInfo::exists(path) &&
         !platform_.AskYesNo(QString::fromLatin1(Editor::kCaption),
-                            QStringLiteral("Il file «%1» esiste già. Sostituirlo?").arg(QFileInfo(path).fileName()),
+                            QCoreApplication::translate("DocumentCommands", "Il file «%1» esiste già. Sostituirlo?")
+                                .arg(QFileInfo(path).fileName()),
                             true)) {
       continue;
     }
@@ -211,8 +220,8 @@ Status DocumentCommands::SaveScoreAs() {
 Status DocumentCommands::WriteScore(const QString& path) {
   Status written = WriteFileAtomically(path, WriteScoreText(editor_.Store()));
   if (!written) {
-    platform_.ShowNotice(
-        QStringLiteral("Impossibile salvare la partitura \"%1\": %2").arg(Native(path), written.reason()));
+    platform_.ShowNotice(QCoreApplication::translate("DocumentCommands", "Impossibile salvare la partitura \"%1\": %2")
+                             .arg(Native(path), written.reason()));
     return written;
   }
   partlyReadName_.clear();
@@ -259,15 +268,19 @@ Status DocumentCommands::OpenScoreFile(const QString& path, int abcTune, bool as
     if (IsAbcFailure(read.code()))
       return Fail(QStringLiteral("Impossibile importare il file ABC \"%1\": %2").arg(Native(path), read.reason()));
     if (read.code() == kMusicXmlRefused)
-      return Fail(QStringLiteral("Impossibile importare il file MusicXML \"%1\": %2").arg(Native(path), read.reason()));
-    const QString text = read.code() == kMidiRefused ? QStringLiteral("Impossibile importare il file MIDI \"%1\": %2")
-                                                     : QStringLiteral("Impossibile aprire il file MIDI \"%1\": %2");
+      return Fail(QCoreApplication::translate("DocumentCommands", "Impossibile importare il file MusicXML \"%1\": %2")
+                      .arg(Native(path), read.reason()));
+    const QString text =
+        read.code() == kMidiRefused
+            ? QCoreApplication::translate("DocumentCommands", "Impossibile importare il file MIDI \"%1\": %2")
+            : QCoreApplication::translate("DocumentCommands", "Impossibile aprire il file MIDI \"%1\": %2");
     return Fail(text.arg(Native(path), read.reason()));
   }
   // The page is reset only now that the file is known to be readable; the staff
   // picture comes first so that a missing one leaves the old score in place.
   if (!editor_.LoadStaffPicture())
-    return Fail(QStringLiteral("La partitura \"%1\" non è stata aperta.").arg(Native(path)));
+    return Fail(
+        QCoreApplication::translate("DocumentCommands", "La partitura \"%1\" non è stata aperta.").arg(Native(path)));
   if (read.value().fromMidi) return ImportMidiScore(read.value(), path);
   if (read.value().read.EndedEarly()) return OpenPartlyRead(read.value().read, path);
   partlyReadName_.clear();
@@ -282,7 +295,8 @@ Status DocumentCommands::OpenPartlyRead(const ScoreReadResult& read, const QStri
   // rest: the score is unnamed and modified, and Save offers a name of its own.
   const QFileInfo file(path);
   partlyReadName_ = file.completeBaseName();
-  scoreDialogFileName_ = file.dir().filePath(partlyReadName_ + QStringLiteral(" (recuperato).tvm"));
+  scoreDialogFileName_ =
+      file.dir().filePath(partlyReadName_ + QCoreApplication::translate("DocumentCommands", " (recuperato).tvm"));
   editor_.ShowScore(read, path, /*asSaved=*/false);
   editor_.Store().Modified = kFlagOn;
   return {};
@@ -290,7 +304,8 @@ Status DocumentCommands::OpenPartlyRead(const ScoreReadResult& read, const QStri
 
 Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QString& path) {
   if (opened.fromAbc) return ImportAbcScore(opened, path);
-  editor_.ShowEvents(opened.read.events, opened.read.properties, QStringLiteral("importazione MIDI"), QString(), false);
+  editor_.ShowEvents(opened.read.events, opened.read.properties,
+                     QCoreApplication::translate("DocumentCommands", "importazione MIDI"), QString(), false);
   // Unnamed, so that Save asks for a score file name, and modified, since the
   // melody is in no score file yet.
   editor_.Store().Modified = kFlagOn;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/EditController.h"
 
+#include <QCoreApplication>
+
 #include "app/Editor.h"
 #include "app/ScoreDocument.h"
 #include "edit/EntryFields.h"
@@ -131,7 +133,8 @@ bool EditController::PressKeyAtSelection(int key) {
   if (event.IsRest()) fields.extras.tieToNext = false;
   SpellByKey(fields.extras, key, document_.Properties().keyFifths);
   if (fields != FieldsOf(document_.Store()[i]) &&
-      !PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("modifica nota"))))
+      !PushChecked(ChangeEventCommand(document_.Context(), i, fields,
+                                      QCoreApplication::translate("EditController", "modifica nota"))))
     return true;
   SoundEvent(i);
   return true;
@@ -144,7 +147,8 @@ void EditController::NoteValueChosen(int index) {
   ScoreFields fields = NoteFields(document_.Store()[i].EventKey, index);
   fields.extras = document_.Store()[i].Extras;
   if (fields != FieldsOf(document_.Store()[i]) &&
-      !PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("cambio valore"))))
+      !PushChecked(ChangeEventCommand(document_.Context(), i, fields,
+                                      QCoreApplication::translate("EditController", "cambio valore"))))
     return;
   SoundEvent(i);
 }
@@ -156,7 +160,8 @@ void EditController::RestValueChosen(int index) {
   ScoreFields fields = RestFields(index);
   fields.extras = document_.Store()[i].Extras;
   if (fields == FieldsOf(document_.Store()[i])) return;
-  PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("cambio valore")));
+  PushChecked(ChangeEventCommand(document_.Context(), i, fields,
+                                 QCoreApplication::translate("EditController", "cambio valore")));
 }
 
 bool EditController::InsertRestAtSelection() {
@@ -192,7 +197,9 @@ void EditController::StepSemitoneNow(int step) {
   ScoreFields fields = NoteFields(key, event.EventDuration);
   fields.extras = event.Extras;
   SpellByKey(fields.extras, key, document_.Properties().keyFifths);
-  if (PushChecked(ChangeEventCommand(document_.Context(), i, fields, QStringLiteral("modifica nota")))) SoundEvent(i);
+  if (PushChecked(ChangeEventCommand(document_.Context(), i, fields,
+                                     QCoreApplication::translate("EditController", "modifica nota"))))
+    SoundEvent(i);
 }
 
 void EditController::DeleteEventNow() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Editor.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include "app/PropertiesForm.h"
@@ -122,8 +123,9 @@ QString Editor::DataPath(const char* file) const { return QDir(dataFolder_).file
 bool Editor::LoadDataPicture(const char* file, QImage* into) {
   Result<QImage> picture = platform_.LoadPicture(DataPath(file));
   if (!picture) {
-    platform_.ShowNotice(QStringLiteral("Impossibile caricare l'immagine \"%1\" dalla cartella %2.\n%3")
-                             .arg(QString::fromLatin1(file), QDir::toNativeSeparators(dataFolder_), picture.reason()));
+    platform_.ShowNotice(
+        QCoreApplication::translate("Editor", "Impossibile caricare l'immagine \"%1\" dalla cartella %2.\n%3")
+            .arg(QString::fromLatin1(file), QDir::toNativeSeparators(dataFolder_), picture.reason()));
     return false;
   }
   *into = picture.take();
@@ -179,12 +181,17 @@ void Editor::ShowInfo() {
   // Lines are broken with LF CR; an empty line follows the author and contact lines.
   const QString br = QStringLiteral("\n\r");
   platform_.ShowNotice(
-      QStringLiteral("Pentara %1 - editor di melodie su pentagramma, scritto dagli sviluppatori di Pentara")
+      QCoreApplication::translate(
+          "Editor", "Pentara %1 - editor di melodie su pentagramma, scritto dagli sviluppatori di Pentara")
           .arg(QStringLiteral(PENTARA_VERSION)) +
-      br + br + QStringLiteral("Contatti: segnalazioni e suggerimenti nel tracker del progetto Pentara") + br + br +
-      QStringLiteral("Pentara è software libero: puoi usarlo, copiarlo, modificarlo e distribuirlo secondo i "
-                     "termini della GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).") +
-      br + QStringLiteral("Viene fornito così com'è, senza alcuna garanzia."));
+      br + br +
+      QCoreApplication::translate("Editor", "Contatti: segnalazioni e suggerimenti nel tracker del progetto Pentara") +
+      br + br +
+      QCoreApplication::translate(
+          "Editor",
+          "Pentara è software libero: puoi usarlo, copiarlo, modificarlo e distribuirlo secondo i "
+          "termini della GNU General Public License, versione 3 o successiva (GPL-3.0-or-later).") +
+      br + QCoreApplication::translate("Editor", "Viene fornito così com'è, senza alcuna garanzia."));
 }
 
 // ---------------------------------------------------------------- note entry
@@ -333,21 +340,22 @@ bool Editor::ClearScore() {
   PrimeStartArea(page_, store_, glyphs_, entry_);
   page_.ResetPageView(platform_);
   PageViewChanged();
-  edits_.ScoreReplaced(before, QStringLiteral("nuova partitura"), QString());
+  edits_.ScoreReplaced(before, QCoreApplication::translate("Editor", "nuova partitura"), QString());
   return true;
 }
 
 void Editor::ShowScore(const ScoreReadResult& read, const QString& path, bool asSaved) {
-  const int drawn =
-      ShowEvents(read.events, read.properties, QStringLiteral("apertura"), asSaved ? path : QString(), asSaved);
+  const int drawn = ShowEvents(read.events, read.properties, QCoreApplication::translate("Editor", "apertura"),
+                               asSaved ? path : QString(), asSaved);
   int stoppedAtLine = drawn < static_cast<int>(read.events.size()) ? drawn + 1 : 0;
   if (stoppedAtLine == 0 && read.EndedEarly()) stoppedAtLine = read.stopLine;
   if (stoppedAtLine != 0) {
-    platform_.ShowNotice(
-        QStringLiteral("La partitura \"%1\" è stata letta solo in parte: la lettura si è fermata alla riga %2 "
-                       "e le righe da questa in poi non sono state lette.")
-            .arg(QDir::toNativeSeparators(path))
-            .arg(stoppedAtLine));
+    platform_.ShowNotice(QCoreApplication::translate(
+                             "Editor",
+                             "La partitura \"%1\" è stata letta solo in parte: la lettura si è fermata alla riga %2 "
+                             "e le righe da questa in poi non sono state lette.")
+                             .arg(QDir::toNativeSeparators(path))
+                             .arg(stoppedAtLine));
   }
 }
 

@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,8 @@ RecoveryFiles::~RecoveryFiles() = default;
 
 Status RecoveryFiles::Claim() {
   ownPath_ = QDir(folder_).filePath(QStringLiteral("recovery-%1.tvm").arg(::getpid()));
-  if (!QDir().mkpath(folder_)) return Fail(QStringLiteral("cannot create the folder %1").arg(folder_));
+  if (!QDir().mkpath(folder_))
+    return Fail(QCoreApplication::translate("RecoveryFiles", "cannot create the folder %1").arg(folder_));
   // Two editors of one process (or a clock set back) may meet on a name: the
   // next millisecond is taken then.
   qint64 start = QDateTime::currentMSecsSinceEpoch();
@@ -41,7 +43,7 @@ Status RecoveryFiles::Claim() {
     ownLock_ = TryLock(ownPath_);
     if (ownLock_) return {};
   }
-  return Fail(QStringLiteral("cannot lock %1").arg(LockPath(ownPath_)));
+  return Fail(QCoreApplication::translate("RecoveryFiles", "cannot lock %1").arg(LockPath(ownPath_)));
 }
 
 std::vector<RecoveryFiles::Orphan> RecoveryFiles::TakeOrphans() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RhythmEntry.h"
 
+#include <QCoreApplication>
+
 #include "app/Editor.h"
 #include "app/ScoreDocument.h"
 #include "edit/ScoreEditCommand.h"
@@ -114,7 +116,8 @@ bool RhythmEntry::EnterAtEnd(int key, int duration) {
   const EventList entered = EnteredEvents(key, duration, toggles_, events, document_.Properties());
   if (entered.size() == 1 && entered.front().extras.IsDefault()) return false;
   const int n = static_cast<int>(events.size());
-  const QString text = key == 0 ? QStringLiteral("inserimento pausa") : QStringLiteral("inserimento nota");
+  const QString text = key == 0 ? QCoreApplication::translate("RhythmEntry", "inserimento pausa")
+                                : QCoreApplication::translate("RhythmEntry", "inserimento nota");
   auto command = std::make_unique<ScoreEditCommand>(document_.Context(), text, EventSplice{n + 1, {}, entered}, 0, 0);
   const Status pushed = document_.Push(std::move(command));
   if (!pushed) {

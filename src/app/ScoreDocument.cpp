@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ScoreDocument.h"
 
+#include <QCoreApplication>
+
 #include "edit/EventList.h"
 #include "edit/ScoreEditCommand.h"
 #include "model/Flags.h"
@@ -11,7 +13,7 @@ namespace pentara {
 class SetPropertiesCommand : public QUndoCommand {
  public:
   SetPropertiesCommand(ScoreDocument& document, ScoreProperties before, ScoreProperties after)
-      : QUndoCommand(QStringLiteral("proprietà")),
+      : QUndoCommand(QCoreApplication::translate("ScoreDocument", "proprietà")),
         document_(document),
         before_(std::move(before)),
         after_(std::move(after)) {}
@@ -25,7 +27,8 @@ class SetPropertiesCommand : public QUndoCommand {
 };
 
 QString ScoreFullText() {
-  return QStringLiteral("Partitura completa: una partitura contiene al massimo %1 eventi.")
+  return QCoreApplication::translate("ScoreDocument",
+                                     "Partitura completa: una partitura contiene al massimo %1 eventi.")
       .arg(ScoreEventStore::kCapacity);
 }
 

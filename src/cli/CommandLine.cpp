@@ -18,7 +18,7 @@ void PrintError(const QString& text) {
 }
 
 QString MissingDataFolderText(const QString& lookedIn) {
-  return QStringLiteral("La cartella dei dati \"%1\" non è stata trovata.\nCercata in:\n%2")
+  return QCoreApplication::translate("CommandLine", "La cartella dei dati \"%1\" non è stata trovata.\nCercata in:\n%2")
       .arg(QString::fromLatin1(DataFolderName), lookedIn);
 }
 
@@ -37,56 +37,89 @@ struct OptionRow {
 
 constexpr OptionRow kOptionTable[] = {
     {"midi-out", Options::Mode::Window, "OUTPUT",
-     "MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port number N), alsa:NAME (first ALSA "
-     "port whose name contains NAME) or log:FILE (writes each message to FILE).",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port number N), alsa:NAME (first ALSA "
+         "port whose name contains NAME) or log:FILE (writes each message to FILE)."),
      nullptr, 0},
     {"midi-in", Options::Mode::Window, "INPUT",
-     "MIDI input for playing notes in, for this session: alsa:N (ALSA port number N), alsa:NAME (first ALSA port "
-     "whose name contains NAME), jack:NAME (first JACK MIDI port whose name contains NAME) or none. Other programs "
-     "can always connect to \"Pentara:ingresso\".",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "MIDI input for playing notes in, for this session: alsa:N (ALSA port number N), alsa:NAME "
+                       "(first ALSA port whose name contains NAME), jack:NAME (first JACK MIDI port whose name "
+                       "contains NAME) or none. Other programs can always connect to \"Pentara:ingresso\"."),
      nullptr, 0},
-    {"soundfont", Options::Mode::Window, "FILE", "Soundfont of the built-in synthesizer.", nullptr, 0},
-    {"list-midi-ports", Options::Mode::ListPorts, nullptr, "Lists the ALSA MIDI output ports and exits.",
-     "--list-midi-ports takes no file.", 0},
+    {"soundfont", Options::Mode::Window, "FILE",
+     QT_TRANSLATE_NOOP("CommandLine", "Soundfont of the built-in synthesizer."), nullptr, 0},
+    {"list-midi-ports", Options::Mode::ListPorts, nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Lists the ALSA MIDI output ports and exits."),
+     QT_TRANSLATE_NOOP("CommandLine", "--list-midi-ports takes no file."), 0},
     {"export-page", Options::Mode::ExportPage, nullptr,
-     "pentara --export-page SCORE.tvm OUT.png: writes the page of the score as a PNG picture, without a window.",
-     "usage: pentara --export-page [--page N] SCORE.tvm OUT.png", 2},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "pentara --export-page SCORE.tvm OUT.png: writes the page of the score as a PNG picture, without a window."),
+     QT_TRANSLATE_NOOP("CommandLine", "usage: pentara --export-page [--page N] SCORE.tvm OUT.png"), 2},
     {"export-midi", Options::Mode::ExportMidi, nullptr,
-     "pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI File, without a window.",
-     "usage: pentara --export-midi SCORE.tvm OUT.mid", 2},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "pentara --export-midi SCORE.tvm OUT.mid: writes the score as a Standard MIDI File, without a window."),
+     QT_TRANSLATE_NOOP("CommandLine", "usage: pentara --export-midi SCORE.tvm OUT.mid"), 2},
     {"export-musicxml", Options::Mode::ExportMusicXml, nullptr,
-     "pentara --export-musicxml SCORE.tvm OUT.musicxml: writes the score as a MusicXML file, without a window.",
-     "usage: pentara --export-musicxml SCORE.tvm OUT.musicxml", 2},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "pentara --export-musicxml SCORE.tvm OUT.musicxml: writes the score as a MusicXML file, without a window."),
+     QT_TRANSLATE_NOOP("CommandLine", "usage: pentara --export-musicxml SCORE.tvm OUT.musicxml"), 2},
     {"export-lilypond", Options::Mode::ExportLilyPond, nullptr,
-     "pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, without a window.",
-     "usage: pentara --export-lilypond SCORE.tvm OUT.ly", 2},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "pentara --export-lilypond SCORE.tvm OUT.ly: writes the score as a LilyPond file, without a window."),
+     QT_TRANSLATE_NOOP("CommandLine", "usage: pentara --export-lilypond SCORE.tvm OUT.ly"), 2},
     {"export-abc", Options::Mode::ExportAbc, nullptr,
-     "pentara --export-abc SCORE.tvm OUT.abc: writes the score as one ABC tune, without a window.",
-     "usage: pentara --export-abc SCORE.tvm OUT.abc", 2},
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "pentara --export-abc SCORE.tvm OUT.abc: writes the score as one ABC tune, without a window."),
+     QT_TRANSLATE_NOOP("CommandLine", "usage: pentara --export-abc SCORE.tvm OUT.abc"), 2},
     {"export-audio", Options::Mode::ExportAudio, nullptr,
-     "pentara --export-audio SCORE.tvm OUT.wav: renders the score with the built-in synthesizer into a WAV, FLAC "
-     "or Ogg Vorbis file (by OUT's extension), without a window.",
-     "usage: pentara --export-audio SCORE.tvm OUT.wav|OUT.flac|OUT.ogg", 2},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "pentara --export-audio SCORE.tvm OUT.wav: renders the score with the built-in synthesizer into a WAV, FLAC "
+         "or Ogg Vorbis file (by OUT's extension), without a window."),
+     QT_TRANSLATE_NOOP("CommandLine", "usage: pentara --export-audio SCORE.tvm OUT.wav|OUT.flac|OUT.ogg"), 2},
     {"export-pdf", Options::Mode::ExportPdf, nullptr,
-     "pentara --export-pdf SCORE.tvm OUT.pdf: writes every page of the score into a PDF file, one A4 page each, "
-     "without a window.",
-     "usage: pentara --export-pdf SCORE.tvm OUT.pdf", 2},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "pentara --export-pdf SCORE.tvm OUT.pdf: writes every page of the score into a PDF file, one A4 page each, "
+         "without a window."),
+     QT_TRANSLATE_NOOP("CommandLine", "usage: pentara --export-pdf SCORE.tvm OUT.pdf"), 2},
     {"page", Options::Mode::Window, "N",
-     "With --export-page: writes only page N to OUT.png. Without it page 1 goes to OUT.png and page N to "
-     "OUT-N.png.",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "With --export-page: writes only page N to OUT.png. Without it page 1 goes to OUT.png and page N to "
+         "OUT-N.png."),
      nullptr, 0},
     {"midi-track", Options::Mode::Window, "N",
-     "With an export of a MIDI file: takes the melody from track N (from 1) instead of the track proposed.", nullptr,
-     0},
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "With an export of a MIDI file: takes the melody from track N (from 1) instead of the track proposed."),
+     nullptr, 0},
     {"abc-tune", Options::Mode::Window, "N",
-     "With an ABC file of several tunes: takes the tune of X: number N instead of the first (or of asking in the "
-     "window).",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With an ABC file of several tunes: takes the tune of X: number N instead of the first (or of "
+                       "asking in the window)."),
      nullptr, 0},
     {"zoom", Options::Mode::Window, "PERCENT",
-     "Zoom of the window for this session, 100 to 400 in steps of 25; turns \"Adatta alla finestra\" off.", nullptr, 0},
-    {"lang", Options::Mode::Window, "LANG", "Language of the interface for this session: it (Italian) or en (English).",
+     QT_TRANSLATE_NOOP(
+         "CommandLine",
+         "Zoom of the window for this session, 100 to 400 in steps of 25; turns \"Adatta alla finestra\" off."),
+     nullptr, 0},
+    {"lang", Options::Mode::Window, "LANG",
+     QT_TRANSLATE_NOOP("CommandLine", "Language of the interface for this session: it (Italian) or en (English)."),
      nullptr, 0},
 };
+
+// Qt's Italian texts lack these two lines of the help; the program's own
+// translation supplies them.
+[[maybe_unused]] constexpr const char* kQtHelpTexts[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options.")};
 
 bool IsCommand(const OptionRow& row) { return row.mode != Options::Mode::Window; }
 
@@ -99,7 +132,7 @@ QString CommandNames() {
     if (IsCommand(row)) names << Dashed(row);
   }
   const QString last = names.takeLast();
-  return names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+  return names.join(QStringLiteral(", ")) + QCoreApplication::translate("CommandLine", " and ") + last;
 }
 
 Result<int> ParseNumber(const QString& text) {
@@ -120,28 +153,31 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
   if (const QString lang = QStringLiteral("lang"); parser.isSet(lang)) {
     const QString code = parser.value(lang);
     if (code != QLatin1String("it") && code != QLatin1String("en")) {
-      return usage(QStringLiteral("--lang %1: the language is it or en.").arg(code));
+      return usage(QCoreApplication::translate("CommandLine", "--lang %1: the language is it or en.").arg(code));
     }
     options.language = code;
   }
   if (parser.isSet(midiOut)) {
     const Result<MidiOutputChoice> choice = ParseMidiOutChoice(parser.value(midiOut), options.midi);
-    if (!choice) return usage(QStringLiteral("--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));
+    if (!choice)
+      return usage(
+          QCoreApplication::translate("CommandLine", "--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));
     options.midi = choice.value();
   }
   if (const QString midiIn = QStringLiteral("midi-in"); parser.isSet(midiIn)) {
     const Result<MidiInputChoice> choice = ParseMidiInChoice(parser.value(midiIn));
-    if (!choice) return usage(QStringLiteral("--midi-in %1: %2").arg(parser.value(midiIn), choice.reason()));
+    if (!choice) return usage(QCoreApplication::translate("CommandLine", "--midi-in %1: %2").arg(parser.value(midiIn), choice.reason()));
     options.midiIn = choice.value();
   }
   if (parser.isSet(zoom)) {
     const Result<int> percent = ParseNumber(parser.value(zoom));
     if (!percent || !ZoomModel::IsStep(percent.value())) {
-      return usage(QStringLiteral("--zoom %1: the zoom is a percent from %2 to %3 in steps of %4.")
-                       .arg(parser.value(zoom))
-                       .arg(ZoomModel::kMinPercent)
-                       .arg(ZoomModel::kMaxPercent)
-                       .arg(ZoomModel::kStep));
+      return usage(
+          QCoreApplication::translate("CommandLine", "--zoom %1: the zoom is a percent from %2 to %3 in steps of %4.")
+              .arg(parser.value(zoom))
+              .arg(ZoomModel::kMinPercent)
+              .arg(ZoomModel::kMaxPercent)
+              .arg(ZoomModel::kStep));
     }
     options.zoomPercent = percent.value();
   }
@@ -149,22 +185,25 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
   if (parser.isSet(midiTrack)) {
     const Result<int> number = ParseNumber(parser.value(midiTrack));
     if (!number || number.value() < 1) {
-      return usage(QStringLiteral("--midi-track %1: a track number from 1 is expected.").arg(parser.value(midiTrack)));
+      return usage(QCoreApplication::translate("CommandLine", "--midi-track %1: a track number from 1 is expected.")
+                       .arg(parser.value(midiTrack)));
     }
     options.midiTrack = number.value();
   }
   if (const QString abcTune = QStringLiteral("abc-tune"); parser.isSet(abcTune)) {
     const Result<int> number = ParseNumber(parser.value(abcTune));
     if (!number || number.value() < 1) {
-      return usage(QStringLiteral("--abc-tune %1: a tune number (X:) from 1 is expected.").arg(parser.value(abcTune)));
+      return usage(QCoreApplication::translate("CommandLine", "--abc-tune %1: a tune number (X:) from 1 is expected.").arg(parser.value(abcTune)));
     }
     options.abcTune = number.value();
   }
   if (parser.isSet(page)) {
-    if (options.mode != Options::Mode::ExportPage) return usage(QStringLiteral("--page goes with --export-page."));
+    if (options.mode != Options::Mode::ExportPage)
+      return usage(QCoreApplication::translate("CommandLine", "--page goes with --export-page."));
     const Result<int> number = ParseNumber(parser.value(page));
     if (!number || number.value() < 1) {
-      return usage(QStringLiteral("--page %1: a page number from 1 is expected.").arg(parser.value(page)));
+      return usage(QCoreApplication::translate("CommandLine", "--page %1: a page number from 1 is expected.")
+                       .arg(parser.value(page)));
     }
     options.page = number.value();
   }
@@ -173,27 +212,33 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
 
 }  // namespace
 
-QString CommandsWithoutDisplayText() { return QStringLiteral("The commands %1 work without one.").arg(CommandNames()); }
+QString CommandsWithoutDisplayText() {
+  return QCoreApplication::translate("CommandLine", "The commands %1 work without one.").arg(CommandNames());
+}
 
 Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& arguments) {
   const auto usage = [](const QString& text) { return Fail(text, kExitUsage); };
-  parser.setApplicationDescription(
-      QStringLiteral("Editor di melodie a una voce su pentagramma.\n"
-                     "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella partitura.\n"
-                     "Al posto di SCORE.tvm si può dare un file MIDI (.mid, .midi), che viene importato."));
+  parser.setApplicationDescription(QCoreApplication::translate(
+      "CommandLine",
+      "Editor di melodie a una voce su pentagramma.\n"
+      "Senza opzioni apre la finestra dell'editor; con SCORE.tvm la apre con quella "
+      "partitura.\n"
+      "Al posto di SCORE.tvm si può dare un file MIDI (.mid, .midi), che viene importato."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
   for (const OptionRow& row : kOptionTable) {
     const QString name = QLatin1String(row.name);
-    const QString text = QString::fromUtf8(row.help);
+    const QString text = QCoreApplication::translate("CommandLine", row.help);
     parser.addOption(row.valueName ? QCommandLineOption(name, text, QLatin1String(row.valueName))
                                    : QCommandLineOption(name, text));
   }
-  parser.addPositionalArgument(QStringLiteral("SCORE.tvm"),
-                               QStringLiteral("Score file to open, or MIDI file to import."),
-                               QStringLiteral("[SCORE.tvm]"));
+  parser.addPositionalArgument(
+      QStringLiteral("SCORE.tvm"),
+      QCoreApplication::translate("CommandLine", "Score file to open, or MIDI file to import."),
+      QStringLiteral("[SCORE.tvm]"));
 
-  if (!parser.parse(arguments)) return usage(parser.errorText() + QStringLiteral("\nTry 'pentara --help'."));
+  if (!parser.parse(arguments))
+    return usage(parser.errorText() + QCoreApplication::translate("CommandLine", "\nTry 'pentara --help'."));
   Options options;
   if (parser.isSet(help) || parser.isSet(version)) {
     options.mode = parser.isSet(help) ? Options::Mode::Help : Options::Mode::Version;
@@ -202,7 +247,7 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
   const OptionRow* command = nullptr;
   for (const OptionRow& row : kOptionTable) {
     if (!IsCommand(row) || !parser.isSet(QLatin1String(row.name))) continue;
-    if (command) return usage(CommandNames() + QStringLiteral(" exclude each other."));
+    if (command) return usage(CommandNames() + QCoreApplication::translate("CommandLine", " exclude each other."));
     command = &row;
   }
   if (command) options.mode = command->mode;
@@ -210,7 +255,7 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
 
   const QStringList files = parser.positionalArguments();
   if (command) {
-    if (files.size() != command->files) return usage(QLatin1String(command->usage));
+    if (files.size() != command->files) return usage(QCoreApplication::translate("CommandLine", command->usage));
     if (command->files == 2) {
       options.score = files[0];
       options.output = files[1];
@@ -218,14 +263,16 @@ Result<Options> ParseOptions(QCommandLineParser& parser, const QStringList& argu
     return options;
   }
   if (files.size() > 1) {
-    return usage(QStringLiteral("only one score file can be opened.\nTry 'pentara --help'."));
+    return usage(
+        QCoreApplication::translate("CommandLine", "only one score file can be opened.\nTry 'pentara --help'."));
   }
   if (!files.isEmpty()) options.score = files[0];
   return options;
 }
 
 QString BuiltinPicturesMissingText() {
-  return QStringLiteral("Le immagini interne del programma sono incomplete: il programma va ricompilato.");
+  return QCoreApplication::translate("CommandLine",
+                                     "Le immagini interne del programma sono incomplete: il programma va ricompilato.");
 }
 
 void SetApplicationNames() {

@@ -43,34 +43,39 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack, int a
     const QString& name = native;
     switch (read.code()) {
       case kScoreNotRegularFile:
-        return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
+        return Fail(QCoreApplication::translate("HeadlessCommands", "cannot open \"%1\": %2").arg(name, read.reason()));
       case kScoreTooLarge:
-        return Fail(QStringLiteral("cannot open \"%1\": the file is larger than %2 MB, too large for a "
-                                   "score")
+        return Fail(QCoreApplication::translate("HeadlessCommands",
+                                                "cannot open \"%1\": the file is larger than %2 MB, too large for a "
+                                                "score")
                         .arg(name)
                         .arg(kMaxScoreFileBytes / (1024 * 1024)));
       case kScoreNotText:
-        return Fail(QStringLiteral("cannot open \"%1\": not a score file (UTF-16 text or NUL bytes)").arg(name));
+        return Fail(QCoreApplication::translate("HeadlessCommands",
+                                                "cannot open \"%1\": not a score file (UTF-16 text or NUL bytes)")
+                        .arg(name));
       case kScoreCannotOpen:
       case kMidiCannotOpen:
-        return Fail(QStringLiteral("cannot open \"%1\": %2").arg(name, read.reason()));
+        return Fail(QCoreApplication::translate("HeadlessCommands", "cannot open \"%1\": %2").arg(name, read.reason()));
       case kAbcNoSuchTune:  // the reason is the numbers there are
-        return Fail(QStringLiteral("cannot import \"%1\": it holds no tune X:%2 (--abc-tune); its tunes are X: %3.")
+        return Fail(QCoreApplication::translate("HeadlessCommands", "cannot import \"%1\": it holds no tune X:%2 (--abc-tune); its tunes are X: %3.")
                         .arg(name)
                         .arg(abcTune)
                         .arg(read.reason()));
       case kAbcRefused:
       case kMidiRefused:  // the import's own reason (Italian)
-        return Fail(QStringLiteral("cannot import \"%1\": %2").arg(name, read.reason()));
+        return Fail(
+            QCoreApplication::translate("HeadlessCommands", "cannot import \"%1\": %2").arg(name, read.reason()));
       default:
-        return Fail(QStringLiteral("cannot read \"%1\": %2").arg(name, read.reason()));
+        return Fail(QCoreApplication::translate("HeadlessCommands", "cannot read \"%1\": %2").arg(name, read.reason()));
     }
   }
   const OpenedScore& opened = read.value();
   if (opened.read.EndedEarly()) {
-    return Fail(QStringLiteral("\"%1\" could be read only up to line %2; nothing was written.")
-                    .arg(native)
-                    .arg(opened.read.stopLine));
+    return Fail(
+        QCoreApplication::translate("HeadlessCommands", "\"%1\" could be read only up to line %2; nothing was written.")
+            .arg(native)
+            .arg(opened.read.stopLine));
   }
   // What an import took and changed, a line each.
   if (opened.fromMidi) {
@@ -80,7 +85,7 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack, int a
   // What an ABC tune had that the score does not hold.
   if (opened.fromAbc) {
     for (const QString& line : AbcImportSummaryLines(opened.abcNotice))
-      PrintError(QStringLiteral("\"%1\", tune X:%2: %3").arg(native).arg(opened.abcTuneNumber).arg(line));
+      PrintError(QCoreApplication::translate("HeadlessCommands", "\"%1\", tune X:%2: %3").arg(native).arg(opened.abcTuneNumber).arg(line));
   }
   return read.take().read;
 }
@@ -109,8 +114,10 @@ bool IsSameFile(const QString& a, const QString& b) {
 // An export never replaces the score it is made from.
 bool RefuseFileOverScore(const QString& score, const QString& output) {
   if (!IsSameFile(score, output)) return false;
-  PrintError(QStringLiteral("\"%1\" is the score being exported; give another output file. Nothing was written.")
-                 .arg(QDir::toNativeSeparators(output)));
+  PrintError(
+      QCoreApplication::translate("HeadlessCommands",
+                                  "\"%1\" is the score being exported; give another output file. Nothing was written.")
+          .arg(QDir::toNativeSeparators(output)));
   return true;
 }
 
@@ -119,7 +126,8 @@ bool RefuseOutputOverScore(const Options& options) { return RefuseFileOverScore(
 int WriteOutput(const QString& path, const QByteArray& bytes) {
   const Status written = WriteFileAtomically(path, bytes);
   if (!written) {
-    PrintError(QStringLiteral("cannot write \"%1\": %2").arg(QDir::toNativeSeparators(path), written.reason()));
+    PrintError(QCoreApplication::translate("HeadlessCommands", "cannot write \"%1\": %2")
+                   .arg(QDir::toNativeSeparators(path), written.reason()));
     return kExitFailure;
   }
   return 0;
@@ -209,7 +217,8 @@ Result<std::unique_ptr<Editor>> DrawWholeScore(const Options& options, HeadlessP
   if (editor->ShowEvents(events, read.value().properties, QStringLiteral("apertura"), options.score, true) <
       static_cast<int>(events.size())) {
     // A glyph picture could not be loaded (the reason is printed above).
-    PrintError(QStringLiteral("nothing was written to \"%1\".").arg(QDir::toNativeSeparators(options.output)));
+    PrintError(QCoreApplication::translate("HeadlessCommands", "nothing was written to \"%1\".")
+                   .arg(QDir::toNativeSeparators(options.output)));
     return printed;
   }
   return editor;
@@ -250,7 +259,8 @@ int ExportPageFile(const Options& options) {
   const std::unique_ptr<Editor> editor = drawn.take();
   const StaffPage& page = editor->Page();
   if (options.page > page.PageCount()) {
-    PrintError(QStringLiteral("\"%1\" has %2 page(s); there is no page %3. Nothing was written.")
+    PrintError(QCoreApplication::translate("HeadlessCommands",
+                                           "\"%1\" has %2 page(s); there is no page %3. Nothing was written.")
                    .arg(QDir::toNativeSeparators(options.score))
                    .arg(page.PageCount())
                    .arg(options.page));
@@ -268,8 +278,9 @@ int ExportPageFile(const Options& options) {
     files.emplace_back(PageFileName(options.output, p), PagePngBytes(page, p));
   const Status written = WriteFilesAtomically(files);
   if (!written) {
-    PrintError(QStringLiteral("cannot write the pages of \"%1\": %2. No page was replaced.")
-                   .arg(QDir::toNativeSeparators(options.output), written.reason()));
+    PrintError(
+        QCoreApplication::translate("HeadlessCommands", "cannot write the pages of \"%1\": %2. No page was replaced.")
+            .arg(QDir::toNativeSeparators(options.output), written.reason()));
     return kExitFailure;
   }
   RemoveStalePages(options.output, page.PageCount());
@@ -284,7 +295,8 @@ int ExportPdfFile(const Options& options) {
   const PdfInfo info{QFileInfo(options.score).fileName(), QString::fromLatin1(Editor::kCaption)};
   const Result<QByteArray> bytes = PagesPdfBytes(editor->Page(), info);
   if (!bytes) {
-    PrintError(QStringLiteral("cannot make \"%1\": %2").arg(QDir::toNativeSeparators(options.output), bytes.reason()));
+    PrintError(QCoreApplication::translate("HeadlessCommands", "cannot make \"%1\": %2")
+                   .arg(QDir::toNativeSeparators(options.output), bytes.reason()));
     return kExitFailure;
   }
   return WriteOutput(options.output, bytes.value());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/HeadlessPlatform.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,7 +19,7 @@ void PrintError(const QString& text) {
 }  // namespace
 
 bool HeadlessPlatform::AskYesNo(const QString&, const QString& text, bool) {
-  PrintError(text + QStringLiteral(" (no)"));
+  PrintError(text + QCoreApplication::translate("HeadlessPlatform", " (no)"));
   return false;
 }
 
@@ -29,7 +30,7 @@ void HeadlessPlatform::ShowNoticeWithDetail(const QString& text, const QString& 
 }
 
 Status HeadlessPlatform::PrintImages(const std::vector<QImage>&) {
-  return Fail(QStringLiteral("nessuna stampa senza finestra"));
+  return Fail(QCoreApplication::translate("HeadlessPlatform", "nessuna stampa senza finestra"));
 }
 
 Result<QImage> HeadlessPlatform::LoadPicture(const QString& path) { return LoadPictureFile(path); }

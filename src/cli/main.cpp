@@ -12,15 +12,14 @@
 #include "cli/CommandLine.h"
 #include "cli/ExportSignals.h"
 #include "cli/HeadlessCommands.h"
+#include "cli/SessionLanguage.h"
 #include "cli/StartupAssets.h"
 #include "cli/StartupTestInput.h"
-#include "qtplatform/InterfaceLanguage.h"
 #include "qtplatform/QtPlatform.h"
 #include "qtplatform/SignalHandling.h"
 #include "sound/MidiOutput.h"
 #include "window/AbcTuneDialog.h"
 #include "window/FirstPaintWatcher.h"
-#include "window/LanguageMenu.h"
 #include "window/MainWindow.h"
 #include "window/MidiInputMenu.h"
 #include "window/MidiInputSettings.h"
@@ -34,18 +33,18 @@ namespace {
 int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady_clock::time_point started) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-    PrintError(QStringLiteral("no display to open the window on (DISPLAY is not set). ") +
+    QCoreApplication app(argc, argv);  // for the message's language
+    SetApplicationNames();
+    const SessionLanguage language(options.language);
+    PrintError(QCoreApplication::translate("CommandLine", "no display to open the window on (DISPLAY is not set). ") +
                CommandsWithoutDisplayText());
     return kExitFailure;
   }
   QApplication app(argc, argv);
   SetApplicationNames();
   // The interface language: --lang for this session, else "Info > Lingua", else
-  // the system's. Qt's own dialogs and buttons follow it.
-  std::vector<std::unique_ptr<QTranslator>> translators;
-  const QString chosen = options.language.isEmpty() ? SavedInterfaceLanguage() : options.language;
-  const InterfaceLanguage language = LanguageNamed(chosen).value_or(LanguageFromEnvironment());
-  if (const Status texts = InstallInterfaceLanguage(language, translators); !texts) PrintError(texts.reason());
+  // the system's. Qt's own dialogs and buttons and the system's reasons follow it.
+  const SessionLanguage language(options.language);
   QGuiApplication::setApplicationDisplayName(QString::fromLatin1(Editor::kCaption));
   QtPlatform platform;
   platform.SetUnattended(qEnvironmentVariableIntValue("PENTARA_EXIT_AFTER_SHOWN") == 1);
@@ -76,7 +75,9 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
     editor.StopPlayback();
     editor.Midi().SilenceSoundingNotes();
     const Status kept = autosave.WriteNow();
-    if (!kept) PrintError(QStringLiteral("the unsaved score could not be kept: %1").arg(kept.reason()));
+    if (!kept)
+      PrintError(
+          QCoreApplication::translate("CommandLine", "the unsaved score could not be kept: %1").arg(kept.reason()));
     editor.Midi().CloseMidiPort();
     platform.EndProgram(128 + signo);
   });
@@ -92,7 +93,8 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   AddMidiInputMenuItem(window, keyboard);
   const bool recovered = autosave.OfferRecovery();
   if (!options.score.isEmpty() && recovered) {
-    PrintError(QStringLiteral("the recovered score was opened instead of \"%1\".").arg(options.score));
+    PrintError(QCoreApplication::translate("CommandLine", "the recovered score was opened instead of \"%1\".")
+                   .arg(options.score));
   } else if (!options.score.isEmpty()) {
     const Status opened = editor.OpenScoreFile(options.score, options.abcTune);
     // Closing the list of an ABC file's tunes starts with an empty score, and says nothing.
@@ -124,9 +126,20 @@ int main(int argc, char** argv) {
 
   QCommandLineParser parser;
   const Result<Options> parsed = ParseOptions(parser, arguments);
-  if (!parsed) {
-    PrintError(parsed.reason());
-    return parsed.code();
+  if (!parsed || parsed.value().mode == Options::Mode::Help || parsed.value().mode == Options::Mode::Version) {
+    // The help and the command line's mistakes in the interface language: read
+    // again once the language is installed.
+    QCoreApplication app(argc, argv);
+    SetApplicationNames();
+    const SessionLanguage language(LanguageArgument(arguments));
+    QCommandLineParser translated;
+    const Result<Options> again = ParseOptions(translated, arguments);
+    if (!again) {
+      PrintError(again.reason());
+      return again.code();
+    }
+    if (again.value().mode == Options::Mode::Help) translated.showHelp(0);
+    translated.showVersion();
   }
   const Options& options = parsed.value();
   // Without a window, a signal ends the program between two file writes.
@@ -134,22 +147,20 @@ int main(int argc, char** argv) {
 
   switch (options.mode) {
     case Options::Mode::Help:
-    case Options::Mode::Version: {
-      QCoreApplication app(argc, argv);
-      SetApplicationNames();
-      if (options.mode == Options::Mode::Help) parser.showHelp(0);
-      parser.showVersion();
-    }
+    case Options::Mode::Version:
+      return 0;  // shown above
     case Options::Mode::ListPorts:
       return ListPorts();
     case Options::Mode::ExportMidi: {
       QCoreApplication app(argc, argv);
       SetApplicationNames();
+      const SessionLanguage language(options.language);
       return ExportMidiFile(options);
     }
     case Options::Mode::ExportAudio: {
       QCoreApplication app(argc, argv);
       SetApplicationNames();
+      const SessionLanguage language(options.language);
       return ExportAudioCommand(options);
     }
     case Options::Mode::ExportMusicXml:
@@ -157,6 +168,7 @@ int main(int argc, char** argv) {
     case Options::Mode::ExportAbc: {
       QCoreApplication app(argc, argv);
       SetApplicationNames();
+      const SessionLanguage language(options.language);
       return ExportNotationFile(options);
     }
     case Options::Mode::ExportPage:
@@ -165,6 +177,7 @@ int main(int argc, char** argv) {
       if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
       QGuiApplication app(argc, argv);
       SetApplicationNames();
+      const SessionLanguage language(options.language);
       return options.mode == Options::Mode::ExportPdf ? ExportPdfFile(options) : ExportPageFile(options);
     }
     case Options::Mode::Window:

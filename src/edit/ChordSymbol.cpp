@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/ChordSymbol.h"
 
+#include <QCoreApplication>
 #include <array>
 #include <utility>
 
@@ -131,7 +132,9 @@ Result<ChordSymbol> ParseChordSymbol(std::string_view text) {
   std::string_view s = Trimmed(text);
   ChordSymbol chord;
   if (!TakeNote(s, &chord.rootStep, &chord.rootAlter))
-    return Fail(QStringLiteral("un accordo comincia con la sua nota fondamentale, da A a G"), kChordNoRoot);
+    return Fail(
+        QCoreApplication::translate("ChordSymbol", "un accordo comincia con la sua nota fondamentale, da A a G"),
+        kChordNoRoot);
   const size_t slash = s.find('/');
   const std::string_view kindText = s.substr(0, slash);
   bool known = false;
@@ -143,15 +146,18 @@ Result<ChordSymbol> ParseChordSymbol(std::string_view text) {
     }
   }
   if (!known) {
-    return Fail(QStringLiteral("tipo di accordo sconosciuto: \"%1\" (noti: m, 7, maj7, m7, dim, ø, aug, sus2, "
-                               "sus4, 6, 9)")
-                    .arg(QString::fromUtf8(kindText.data(), static_cast<qsizetype>(kindText.size()))),
-                kChordUnknownKind);
+    return Fail(
+        QCoreApplication::translate("ChordSymbol",
+                                    "tipo di accordo sconosciuto: \"%1\" (noti: m, 7, maj7, m7, dim, ø, aug, sus2, "
+                                    "sus4, 6, 9)")
+            .arg(QString::fromUtf8(kindText.data(), static_cast<qsizetype>(kindText.size()))),
+        kChordUnknownKind);
   }
   if (slash != std::string_view::npos) {
     std::string_view bass = s.substr(slash + 1);
     if (!TakeNote(bass, &chord.bassStep, &chord.bassAlter) || !bass.empty())
-      return Fail(QStringLiteral("dopo \"/\" va la nota del basso, da A a G"), kChordBadBass);
+      return Fail(QCoreApplication::translate("ChordSymbol", "dopo \"/\" va la nota del basso, da A a G"),
+                  kChordBadBass);
     chord.hasBass = true;
   }
   return chord;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "edit/ScoreEditCommand.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "edit/FormMarksOnDeletion.h"
@@ -76,7 +77,8 @@ std::unique_ptr<ScoreEditCommand> ChangeEventCommand(EditContext& context, int i
 }
 
 std::unique_ptr<ScoreEditCommand> InsertEventCommand(EditContext& context, int index, const ScoreFields& fields) {
-  const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa") : QStringLiteral("inserimento nota");
+  const QString text = IsRestFields(fields) ? QCoreApplication::translate("ScoreEditCommand", "inserimento pausa")
+                                            : QCoreApplication::translate("ScoreEditCommand", "inserimento nota");
   EventSplice splice{index, {}, {fields}};
   return std::make_unique<ScoreEditCommand>(context, text, std::move(splice), index, index + 1);
 }
@@ -85,13 +87,15 @@ std::unique_ptr<ScoreEditCommand> DeleteEventCommand(EditContext& context, int i
   EventSplice splice = DeletionKeepingBarMarks(EventsOf(context.store), context.store.Properties, index, index);
   // The event after the deleted one takes its index; after the last there is none.
   const int after = index < context.store.EventCount() ? index : 0;
-  return std::make_unique<ScoreEditCommand>(context, QStringLiteral("cancellazione"), std::move(splice), index, after);
+  return std::make_unique<ScoreEditCommand>(context, QCoreApplication::translate("ScoreEditCommand", "cancellazione"),
+                                            std::move(splice), index, after);
 }
 
 std::unique_ptr<ScoreEditCommand> AppendedEventCommand(EditContext& context) {
   const int n = context.store.EventCount();
   const ScoreFields fields = FieldsOf(context.store[n]);
-  const QString text = IsRestFields(fields) ? QStringLiteral("inserimento pausa") : QStringLiteral("inserimento nota");
+  const QString text = IsRestFields(fields) ? QCoreApplication::translate("ScoreEditCommand", "inserimento pausa")
+                                            : QCoreApplication::translate("ScoreEditCommand", "inserimento nota");
   auto command = std::make_unique<ScoreEditCommand>(context, text, EventSplice{n, {}, {fields}}, 0, 0);
   command->SetAlreadyApplied();
   return command;
@@ -99,8 +103,8 @@ std::unique_ptr<ScoreEditCommand> AppendedEventCommand(EditContext& context) {
 
 std::unique_ptr<ScoreEditCommand> RemovedLastEventCommand(EditContext& context, const ScoreFields& removed) {
   const int n = context.store.EventCount() + 1;
-  auto command =
-      std::make_unique<ScoreEditCommand>(context, QStringLiteral("cancellazione"), EventSplice{n, {removed}, {}}, 0, 0);
+  auto command = std::make_unique<ScoreEditCommand>(
+      context, QCoreApplication::translate("ScoreEditCommand", "cancellazione"), EventSplice{n, {removed}, {}}, 0, 0);
   command->SetAlreadyApplied();
   return command;
 }

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <QCoreApplication>
 #include <QString>
 #include <QXmlStreamReader>
 #include <cstring>
@@ -65,28 +66,32 @@ std::vector<Entry> ReadDirectory(const QByteArray& zip) {
 
 Result<QByteArray> Extract(const QByteArray& zip, const Entry& e) {
   const auto fail = [&e](const QString& why) {
-    return Fail(QStringLiteral("l'archivio MusicXML è danneggiato (%1: %2)").arg(e.name, why));
+    return Fail(
+        QCoreApplication::translate("MusicXmlArchive", "l'archivio MusicXML è danneggiato (%1: %2)").arg(e.name, why));
   };
   const auto* data = reinterpret_cast<const unsigned char*>(zip.constData());
   const qsizetype size = zip.size();
   const qsizetype local = e.localHeader;
   if (size - local < 30 || std::memcmp(data + local, "PK\x03\x04", 4) != 0)
-    return fail(QStringLiteral("intestazione mancante"));
+    return fail(QCoreApplication::translate("MusicXmlArchive", "intestazione mancante"));
   const qsizetype start = local + 30 + Little16(data + local + 26) + Little16(data + local + 28);
   if (start > size || size - start < static_cast<qsizetype>(e.compressedSize))
-    return fail(QStringLiteral("dati troncati"));
+    return fail(QCoreApplication::translate("MusicXmlArchive", "dati troncati"));
   if (e.size > static_cast<uint32_t>(kMaxMusicXmlBytes))
-    return Fail(QStringLiteral("il file MusicXML nell'archivio è troppo grande (%1 byte, al massimo %2)")
+    return Fail(QCoreApplication::translate("MusicXmlArchive",
+                                            "il file MusicXML nell'archivio è troppo grande (%1 byte, al massimo %2)")
                     .arg(e.size)
                     .arg(kMaxMusicXmlBytes));
   const char* source = zip.constData() + start;
   if (e.method == 0) return QByteArray(source, e.compressedSize);
-  if (e.method != 8) return fail(QStringLiteral("compressione %1 non supportata").arg(e.method));
+  if (e.method != 8)
+    return fail(QCoreApplication::translate("MusicXmlArchive", "compressione %1 non supportata").arg(e.method));
 
   // Raw deflate, inflated into at most the size the directory gives.
   QByteArray out(static_cast<qsizetype>(e.size), Qt::Uninitialized);
   z_stream stream{};
-  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK) return fail(QStringLiteral("zlib non disponibile"));
+  if (inflateInit2(&stream, -MAX_WBITS) != Z_OK)
+    return fail(QCoreApplication::translate("MusicXmlArchive", "zlib non disponibile"));
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(source));
   stream.avail_in = e.compressedSize;
   stream.next_out = reinterpret_cast<Bytef*>(out.data());
@@ -94,7 +99,8 @@ Result<QByteArray> Extract(const QByteArray& zip, const Entry& e) {
   const int status = inflate(&stream, Z_FINISH);
   const uLong produced = stream.total_out;
   inflateEnd(&stream);
-  if (status != Z_STREAM_END || produced != e.size) return fail(QStringLiteral("dati compressi non validi"));
+  if (status != Z_STREAM_END || produced != e.size)
+    return fail(QCoreApplication::translate("MusicXmlArchive", "dati compressi non validi"));
   return out;
 }
 
@@ -114,7 +120,8 @@ bool IsZipArchive(const QByteArray& bytes) { return bytes.startsWith("PK\x03\x04
 
 Result<QByteArray> MusicXmlFromArchive(const QByteArray& zip) {
   const std::vector<Entry> entries = ReadDirectory(zip);
-  if (entries.empty()) return Fail(QStringLiteral("l'archivio MusicXML (.mxl) è danneggiato o vuoto"));
+  if (entries.empty())
+    return Fail(QCoreApplication::translate("MusicXmlArchive", "l'archivio MusicXML (.mxl) è danneggiato o vuoto"));
   const auto find = [&entries](const QString& name) -> const Entry* {
     for (const Entry& e : entries)
       if (e.name == name) return &e;
@@ -137,7 +144,8 @@ Result<QByteArray> MusicXmlFromArchive(const QByteArray& zip) {
     }
   }
   const Entry* score = root.isEmpty() ? nullptr : find(root);
-  if (!score) return Fail(QStringLiteral("l'archivio .mxl non contiene una partitura MusicXML"));
+  if (!score)
+    return Fail(QCoreApplication::translate("MusicXmlArchive", "l'archivio .mxl non contiene una partitura MusicXML"));
   return Extract(zip, *score);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/MusicXmlReader.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 #include <cmath>
 #include <cstring>
@@ -50,21 +51,24 @@ class MelodyReader {
       if (token == QXmlStreamReader::DTD) {
         for (const QXmlStreamEntityDeclaration& e : xml_.entityDeclarations())
           if (!e.systemId().isEmpty() || !e.publicId().isEmpty())
-            return refuse(QStringLiteral("il file dichiara entità esterne, che non vengono lette"));
+            return refuse(QCoreApplication::translate("MusicXmlReader",
+                                                      "il file dichiara entità esterne, che non vengono lette"));
       } else if (token == QXmlStreamReader::StartElement) {
         const QStringView root = xml_.name();
         if (root == QLatin1String("score-timewise")) {
           timewise = true;
         } else if (root != QLatin1String("score-partwise")) {
-          return refuse(QStringLiteral("non è un file MusicXML (l'elemento principale è <%1>)").arg(root.toString()));
+          return refuse(
+              QCoreApplication::translate("MusicXmlReader", "non è un file MusicXML (l'elemento principale è <%1>)")
+                  .arg(root.toString()));
         }
         break;
       }
     }
     if (xml_.hasError() || xml_.atEnd())
-      return refuse(
-          QStringLiteral("non è un file MusicXML (non contiene un elemento <score-partwise> o "
-                         "<score-timewise>)"));
+      return refuse(QCoreApplication::translate("MusicXmlReader",
+                                                "non è un file MusicXML (non contiene un elemento <score-partwise> o "
+                                                "<score-timewise>)"));
 
     while (xml_.readNextStartElement()) {
       const QStringView name = xml_.name();
@@ -88,9 +92,11 @@ class MelodyReader {
     }
     if (xml_.hasError()) return refuse(XmlError());
     if (failure_.isEmpty() && overflow_)
-      return refuse(QStringLiteral("il file MusicXML contiene durate troppo grandi o troppo fini"));
+      return refuse(QCoreApplication::translate("MusicXmlReader",
+                                                "il file MusicXML contiene durate troppo grandi o troppo fini"));
     if (!failure_.isEmpty()) return refuse(failure_);
-    if (!sawPart_) return refuse(QStringLiteral("il file MusicXML non contiene nessuna parte"));
+    if (!sawPart_)
+      return refuse(QCoreApplication::translate("MusicXmlReader", "il file MusicXML non contiene nessuna parte"));
     melody_.otherParts = std::max(partCount_ - 1, 0);
     if (!pendingChord_.isEmpty()) ++melody_.harmonies;  // after the last note
     melody_.end = measureStart_;
@@ -99,7 +105,7 @@ class MelodyReader {
 
  private:
   QString XmlError() const {
-    return QStringLiteral("il file MusicXML non è leggibile alla riga %1: %2")
+    return QCoreApplication::translate("MusicXmlReader", "il file MusicXML non è leggibile alla riga %1: %2")
         .arg(xml_.lineNumber())
         .arg(xml_.errorString());
   }
@@ -273,8 +279,10 @@ class MelodyReader {
         bool ok = false;
         const qint64 d = xml_.readElementText().trimmed().toLongLong(&ok);
         if (!ok || d <= 0 || d > kMaxDivisions) {
-          failure_ = QStringLiteral("il file MusicXML dichiara una suddivisione non valida (<divisions>) alla riga %1")
-                         .arg(xml_.lineNumber());
+          failure_ =
+              QCoreApplication::translate(
+                  "MusicXmlReader", "il file MusicXML dichiara una suddivisione non valida (<divisions>) alla riga %1")
+                  .arg(xml_.lineNumber());
           return;
         }
         divisions_ = d;
@@ -678,9 +686,10 @@ int MelodyNote::MidiNote() const {
 
 Result<MusicXmlMelody> ReadMusicXml(const QByteArray& xml) {
   if (xml.size() > kMaxMusicXmlBytes)
-    return Fail(QStringLiteral("il file MusicXML è troppo grande (%1 byte, al massimo %2)")
-                    .arg(xml.size())
-                    .arg(kMaxMusicXmlBytes));
+    return Fail(
+        QCoreApplication::translate("MusicXmlReader", "il file MusicXML è troppo grande (%1 byte, al massimo %2)")
+            .arg(xml.size())
+            .arg(kMaxMusicXmlBytes));
   return MelodyReader(xml).Read();
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <cerrno>
 #include <climits>
@@ -105,7 +106,7 @@ Result<StagedFile> Stage(const QString& path, const QByteArray& bytes) {
   staged.nativeTarget = ResolvedTarget(NativeFileName(path));
   struct stat existing {};
   if (::stat(staged.nativeTarget.constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
-    return Fail(QStringLiteral("not a regular file"), EISDIR);
+    return Fail(QCoreApplication::translate("AtomicFileWriter", "not a regular file"), EISDIR);
 
   const qsizetype slash = staged.nativeTarget.lastIndexOf('/');
   staged.folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : staged.nativeTarget.left(slash);

@@ -3,6 +3,7 @@
 // Constant tables that turn a key number (1..36, F3..E6) into pitch, MIDI note,
 // vertical placement, sharp flag and glyph file, and a duration index (0..4,
 // sixteenth..whole) into glyph, rest placement and sounding time.
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -68,9 +69,11 @@ inline constexpr std::array<int16_t, 41> SharpOffset = {0,  15, 15, 15, 15, 15, 
 inline constexpr std::array<const char*, 5> DurationNames = {"Semicroma", "Croma", "Semiminima", "Minima", "Semibreve"};
 
 // Names of the white keys shown under the keyboard.
-inline constexpr const char* KeyboardLabelText =
+// Marked for translation (context Form1): the English names sit at the same places.
+inline constexpr const char* KeyboardLabelText = QT_TRANSLATE_NOOP(
+    "Form1",
     " Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do "
-    "  Re    Mi  ";
+    "  Re    Mi  ");
 
 constexpr bool IsValidKey(int key) { return key >= 1 && key <= kKeyCount; }
 // A key an event may hold: a piano key, or 0 for a rest.

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -241,14 +242,18 @@ Result<QByteArray> ReadInputFile(const QString& path) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return Fail(SystemReason(errno), kScoreCannotRead);
   if (!S_ISREG(info.st_mode)) {
-    const char* kind = S_ISDIR(info.st_mode)    ? "a folder"
-                       : S_ISFIFO(info.st_mode) ? "a FIFO"
-                       : S_ISSOCK(info.st_mode) ? "a socket"
-                                                : "a device";
-    return Fail(QStringLiteral("it is %1, not a regular file").arg(QLatin1String(kind)), kScoreNotRegularFile);
+    const char* kind = S_ISDIR(info.st_mode)    ? QT_TRANSLATE_NOOP("ScoreFile", "a folder")
+                       : S_ISFIFO(info.st_mode) ? QT_TRANSLATE_NOOP("ScoreFile", "a FIFO")
+                       : S_ISSOCK(info.st_mode) ? QT_TRANSLATE_NOOP("ScoreFile", "a socket")
+                                                : QT_TRANSLATE_NOOP("ScoreFile", "a device");
+    return Fail(QCoreApplication::translate("ScoreFile", "it is %1, not a regular file")
+                    .arg(QCoreApplication::translate("ScoreFile", kind)),
+                kScoreNotRegularFile);
   }
   if (info.st_size > kMaxScoreFileBytes)
-    return Fail(QStringLiteral("%1 bytes, more than %2").arg(info.st_size).arg(kMaxScoreFileBytes), kScoreTooLarge);
+    return Fail(
+        QCoreApplication::translate("ScoreFile", "%1 bytes, more than %2").arg(info.st_size).arg(kMaxScoreFileBytes),
+        kScoreTooLarge);
 
   // One byte past the bound tells a file that grew beyond it while being read.
   QByteArray text(static_cast<qsizetype>(kMaxScoreFileBytes + 1), Qt::Uninitialized);
@@ -263,14 +268,15 @@ Result<QByteArray> ReadInputFile(const QString& path) {
     got += n;
   }
   if (got > kMaxScoreFileBytes)
-    return Fail(QStringLiteral("more than %1 bytes").arg(kMaxScoreFileBytes), kScoreTooLarge);
+    return Fail(QCoreApplication::translate("ScoreFile", "more than %1 bytes").arg(kMaxScoreFileBytes), kScoreTooLarge);
   text.truncate(got);
   return text;
 }
 
 Result<ScoreReadResult> ParseScoreFile(const QByteArray& text) {
   const std::string_view bytes(text.constData(), static_cast<size_t>(text.size()));
-  if (IsNotScoreText(bytes)) return Fail(QStringLiteral("UTF-16 text or NUL bytes"), kScoreNotText);
+  if (IsNotScoreText(bytes))
+    return Fail(QCoreApplication::translate("ScoreFile", "UTF-16 text or NUL bytes"), kScoreNotText);
   return ReadScoreText(bytes);
 }
 

@@ -27,12 +27,12 @@ namespace pentara {
 Result<QImage> LoadPictureFile(const QString& path) {
   const QFileInfo info(path);
   if (!info.exists() || !info.isFile())
-    return Fail(QStringLiteral("File non trovato: %1").arg(QDir::toNativeSeparators(path)));
+    return Fail(QCoreApplication::translate("QtPlatform", "File non trovato: %1").arg(QDir::toNativeSeparators(path)));
   QImageReader reader(path);
   QImage image = reader.read();
   if (image.isNull()) {
-    return Fail(
-        QStringLiteral("Immagine non leggibile: %1 (%2)").arg(QDir::toNativeSeparators(path), reader.errorString()));
+    return Fail(QCoreApplication::translate("QtPlatform", "Immagine non leggibile: %1 (%2)")
+                    .arg(QDir::toNativeSeparators(path), reader.errorString()));
   }
   return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -70,7 +70,7 @@ void PrintUnattended(const QString& text) {
 bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questionIcon) {
   BeforeModal();
   if (unattended_) {
-    PrintUnattended(text + QStringLiteral(" (no)"));
+    PrintUnattended(text + QCoreApplication::translate("QtPlatform", " (no)"));
     return false;
   }
   QMessageBox box(questionIcon ? QMessageBox::Question : QMessageBox::NoIcon, title, PlainLineBreaks(text),
@@ -82,13 +82,14 @@ bool QtPlatform::AskYesNo(const QString& title, const QString& text, bool questi
 SaveChoice QtPlatform::AskSaveChanges(const QString& title, const QString& text) {
   BeforeModal();
   if (unattended_) {
-    PrintUnattended(text + QStringLiteral(" (Annulla)"));
+    PrintUnattended(text + QCoreApplication::translate("QtPlatform", " (Annulla)"));
     return SaveChoice::kCancel;
   }
   QMessageBox box(QMessageBox::Warning, title, PlainLineBreaks(text), QMessageBox::NoButton, parent_.data());
-  QPushButton* save = box.addButton(QStringLiteral("&Salva"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("&Non salvare"), QMessageBox::DestructiveRole);
-  QPushButton* cancel = box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole);
+  QPushButton* save = box.addButton(QCoreApplication::translate("QtPlatform", "&Salva"), QMessageBox::AcceptRole);
+  QPushButton* discard =
+      box.addButton(QCoreApplication::translate("QtPlatform", "&Non salvare"), QMessageBox::DestructiveRole);
+  QPushButton* cancel = box.addButton(QCoreApplication::translate("QtPlatform", "&Annulla"), QMessageBox::RejectRole);
   save->setObjectName(QStringLiteral("saveChangesSave"));
   discard->setObjectName(QStringLiteral("saveChangesDiscard"));
   cancel->setObjectName(QStringLiteral("saveChangesCancel"));
@@ -161,7 +162,7 @@ std::optional<int> QtPlatform::ChooseFromList(const ListChoiceRequest& request) 
 
 Status QtPlatform::PrintImages(const std::vector<QImage>& images) {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-  if (info.isNull()) return Fail(QStringLiteral("Nessuna stampante installata"));
+  if (info.isNull()) return Fail(QCoreApplication::translate("QtPlatform", "Nessuna stampante installata"));
   QPrinter printer(info);
   return PrintImagesOn(printer, images);
 }

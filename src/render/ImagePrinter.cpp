@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/ImagePrinter.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 
@@ -11,13 +12,14 @@ constexpr double kScreenDpi = 96.0;
 }
 
 Status PrintImagesOn(QPrinter& printer, const std::vector<QImage>& images) {
-  if (images.empty()) return Fail(QStringLiteral("nessuna immagine da stampare"));
+  if (images.empty()) return Fail(QCoreApplication::translate("ImagePrinter", "nessuna immagine da stampare"));
   for (const QImage& image : images)
-    if (image.isNull()) return Fail(QStringLiteral("nessuna immagine da stampare"));
-  if (!printer.isValid()) return Fail(QStringLiteral("nessuna stampante disponibile"));
+    if (image.isNull()) return Fail(QCoreApplication::translate("ImagePrinter", "nessuna immagine da stampare"));
+  if (!printer.isValid()) return Fail(QCoreApplication::translate("ImagePrinter", "nessuna stampante disponibile"));
 
   QPainter painter;
-  if (!painter.begin(&printer)) return Fail(QStringLiteral("la stampante non accetta il documento"));
+  if (!painter.begin(&printer))
+    return Fail(QCoreApplication::translate("ImagePrinter", "la stampante non accetta il documento"));
   // Without this the image would go into a PDF or PostScript stream as JPEG.
   painter.setRenderHint(QPainter::LosslessImageRendering, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -27,15 +29,15 @@ Status PrintImagesOn(QPrinter& printer, const std::vector<QImage>& images) {
   for (size_t i = 0; i < images.size(); ++i) {
     if (i > 0 && !printer.newPage()) {
       painter.end();
-      return Fail(QStringLiteral("errore della stampante"));
+      return Fail(QCoreApplication::translate("ImagePrinter", "errore della stampante"));
     }
     const QImage& image = images[i];
     painter.drawImage(QRectF(0.0, 0.0, image.width() * scale, image.height() * scale), image);
   }
 
-  if (!painter.end()) return Fail(QStringLiteral("errore della stampante"));
+  if (!painter.end()) return Fail(QCoreApplication::translate("ImagePrinter", "errore della stampante"));
   if (printer.printerState() == QPrinter::Error || printer.printerState() == QPrinter::Aborted)
-    return Fail(QStringLiteral("errore della stampante"));
+    return Fail(QCoreApplication::translate("ImagePrinter", "errore della stampante"));
   return {};
 }
 

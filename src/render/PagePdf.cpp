@@ -2,6 +2,7 @@
 #include "render/PagePdf.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -27,18 +28,20 @@ Result<QByteArray> PagesPdfBytes(const StaffPage& page, const PdfInfo& info) {
     writer.setResolution(kScreenDpi);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter painter;
-    if (!painter.begin(&writer)) return Fail(QStringLiteral("il documento PDF non può essere creato"));
+    if (!painter.begin(&writer))
+      return Fail(QCoreApplication::translate("PagePdf", "il documento PDF non può essere creato"));
     // Without this the pictures would be stored as JPEG.
     painter.setRenderHint(QPainter::LosslessImageRendering, true);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     for (int p = 1; p <= page.PageCount(); ++p) {
-      if (p > 1 && !writer.newPage()) return Fail(QStringLiteral("il documento PDF non può essere creato"));
+      if (p > 1 && !writer.newPage())
+        return Fail(QCoreApplication::translate("PagePdf", "il documento PDF non può essere creato"));
       const QImage picture = page.PageCopy(1, p);
       // Centred on whole pixels, so that every picture pixel stays one square.
       const QPoint at((writer.width() - picture.width()) / 2, (writer.height() - picture.height()) / 2);
       painter.drawImage(at, picture);
     }
-    if (!painter.end()) return Fail(QStringLiteral("il documento PDF non può essere creato"));
+    if (!painter.end()) return Fail(QCoreApplication::translate("PagePdf", "il documento PDF non può essere creato"));
   }
   return bytes;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/MidiPort.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <utility>
 
@@ -40,7 +41,8 @@ void MidiPort::OpenMidiPort() {
   }
   // The editor goes on without sound: output_ stays empty, so nothing is sent,
   // while the player keeps its time.
-  const QString reason = result.reason().isEmpty() ? QStringLiteral("no reason given") : result.reason();
+  const QString reason =
+      result.reason().isEmpty() ? QCoreApplication::translate("MidiOpenHelp", "no reason given") : result.reason();
   std::fprintf(stderr, "pentara: couldn't open MIDI output (rc = %d): %s\n", result.code(),
                reason.simplified().toLocal8Bit().constData());
   std::fflush(stderr);
@@ -175,7 +177,8 @@ void MidiPort::OutputFailed(const QString& reason) {
                reason.toLocal8Bit().constData());
   std::fflush(stderr);
   pendingFailureNotice_ =
-      QStringLiteral("L'uscita MIDI non riceve più i messaggi (%1): le note che seguono potrebbero andare perse.")
+      QCoreApplication::translate(
+          "MidiPort", "L'uscita MIDI non riceve più i messaggi (%1): le note che seguono potrebbero andare perse.")
           .arg(reason);
 }
 

@@ -2,6 +2,7 @@
 #include "window/AudioExport.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -43,7 +44,7 @@ void AddAudioExportItem(QMainWindow& window, Editor& editor, Platform& platform)
   QAction* before = nullptr;
   for (QAction* action : file->actions())
     if (action->objectName() == QStringLiteral("nExit")) before = action;
-  auto* item = new QAction(QStringLiteral("Esporta audio..."), file);
+  auto* item = new QAction(QCoreApplication::translate("AudioExport", "Esporta audio..."), file);
   item->setObjectName(QStringLiteral("nExportAudio"));
   file->insertAction(before, item);
   QObject::connect(item, &QAction::triggered, &window,
@@ -69,10 +70,10 @@ void ExportAudioInteractively(QMainWindow& window, Editor& editor, Platform& pla
     job->finished = true;
   });
 
-  QProgressDialog progress(QStringLiteral("Esportazione audio in corso..."), QStringLiteral("Annulla"), 0, kSteps,
-                           &window);
+  QProgressDialog progress(QCoreApplication::translate("AudioExport", "Esportazione audio in corso..."),
+                           QCoreApplication::translate("AudioExport", "Annulla"), 0, kSteps, &window);
   progress.setObjectName(QStringLiteral("AudioExportProgress"));
-  progress.setWindowTitle(QStringLiteral("Esporta audio"));
+  progress.setWindowTitle(QCoreApplication::translate("AudioExport", "Esporta audio"));
   progress.setWindowModality(Qt::WindowModal);
   progress.setMinimumDuration(300);
   QEventLoop loop;
@@ -88,7 +89,7 @@ void ExportAudioInteractively(QMainWindow& window, Editor& editor, Platform& pla
   progress.reset();
   if (job->cancel) return;
   if (!job->result) {
-    platform.ShowNotice(QStringLiteral("Impossibile esportare l'audio in \"%1\": %2")
+    platform.ShowNotice(QCoreApplication::translate("AudioExport", "Impossibile esportare l'audio in \"%1\": %2")
                             .arg(QDir::toNativeSeparators(*path), job->result.reason()));
   }
 }

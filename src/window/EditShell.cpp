@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -61,23 +62,25 @@ bool Repeats(KeyAction action) {
 }  // namespace
 
 void AddEditMenu(QMenuBar* menuBar, Editor& editor) {
-  QMenu* menu = menuBar->addMenu(QStringLiteral("Modifica"));
+  QMenu* menu = menuBar->addMenu(QCoreApplication::translate("EditShell", "Modifica"));
   menu->setObjectName(QStringLiteral("nModifica"));
   QUndoStack& stack = editor.Edits().UndoStack();
-  QAction* undo = menu->addAction(QStringLiteral("Annulla"));
+  QAction* undo = menu->addAction(QCoreApplication::translate("EditShell", "Annulla"));
   undo->setObjectName(QStringLiteral("nUndo"));
   ShowShortcut(undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
   undo->setEnabled(stack.canUndo());
-  QAction* redo = menu->addAction(QStringLiteral("Ripeti"));
+  QAction* redo = menu->addAction(QCoreApplication::translate("EditShell", "Ripeti"));
   redo->setObjectName(QStringLiteral("nRedo"));
   ShowShortcut(redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   redo->setEnabled(stack.canRedo());
   QObject::connect(undo, &QAction::triggered, menu, [&editor] { editor.Edits().Undo(); });
   QObject::connect(redo, &QAction::triggered, menu, [&editor] { editor.Edits().Redo(); });
-  QObject::connect(&stack, &QUndoStack::undoTextChanged, undo,
-                   [undo](const QString& text) { SetUndoText(undo, QStringLiteral("Annulla"), text); });
-  QObject::connect(&stack, &QUndoStack::redoTextChanged, redo,
-                   [redo](const QString& text) { SetUndoText(redo, QStringLiteral("Ripeti"), text); });
+  QObject::connect(&stack, &QUndoStack::undoTextChanged, undo, [undo](const QString& text) {
+    SetUndoText(undo, QCoreApplication::translate("EditShell", "Annulla"), text);
+  });
+  QObject::connect(&stack, &QUndoStack::redoTextChanged, redo, [redo](const QString& text) {
+    SetUndoText(redo, QCoreApplication::translate("EditShell", "Ripeti"), text);
+  });
   QObject::connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
   QObject::connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
 }
@@ -128,9 +131,13 @@ void EditShell::ShowShortcuts() {
       "Pausa di semicroma", "Pausa di croma", "Pausa di semiminima", "Pausa di minima", "Pausa di semibreve"};
   for (int i = 0; i < kDurationCount; ++i) {
     tip(QStringLiteral("Picture46(%1)").arg(i),
-        QStringLiteral("%1 (%2)").arg(QString::fromLatin1(DurationNames[static_cast<size_t>(i)])).arg(i + 1));
+        QStringLiteral("%1 (%2)")
+            .arg(QCoreApplication::translate("AccessibleControls", DurationNames[static_cast<size_t>(i)]))
+            .arg(i + 1));
     tip(QStringLiteral("Picture37(%1)").arg(i),
-        QStringLiteral("%1 (Shift+%2)").arg(QString::fromLatin1(kRestNames[i])).arg(i + 1));
+        QStringLiteral("%1 (Shift+%2)")
+            .arg(QCoreApplication::translate("AccessibleControls", kRestNames[i]))
+            .arg(i + 1));
   }
   for (const PianoKey& key : PianoKeys) tip(QString::fromLatin1(key.name), KeyTooltip(key.key));
 }
@@ -156,7 +163,8 @@ void EditShell::UpdateTitle() {
   const QString caption = QString::fromLatin1(Editor::kCaption);
   if (path.isEmpty() && !editor_.PartlyReadName().isEmpty()) {
     window_.setWindowFilePath(QString());
-    window_.setWindowTitle(editor_.PartlyReadName() + QStringLiteral(" (letto in parte)[*] - ") + caption);
+    window_.setWindowTitle(editor_.PartlyReadName() +
+                           QCoreApplication::translate("EditShell", " (letto in parte)[*] - ") + caption);
     window_.setWindowModified(true);
     return;
   }

@@ -290,7 +290,7 @@ void Form1::BuildControls(const BuiltinPictures& builtins) {  // NOLINT(readabil
     }
   }
 
-  auto* label = new QLabel(QString::fromLatin1(KeyboardLabelText), client);
+  auto* label = new QLabel(QCoreApplication::translate("Form1", KeyboardLabelText), client);
   label->setObjectName(QStringLiteral("Label1"));
   label->setGeometry(160, 496, 505, 17);
   QFont labelFont(QStringLiteral("Sans Serif"));

@@ -2,6 +2,7 @@
 #include "window/MetreAndKeyDialogs.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -29,7 +30,7 @@ void RunMetreDialog(QWidget* parent, Editor& editor) {
   const ScoreProperties& now = editor.Document().Properties();
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("MetreDialog"));
-  dialog.setWindowTitle(QStringLiteral("Metro"));
+  dialog.setWindowTitle(QCoreApplication::translate("MetreAndKeyDialogs", "Metro"));
   auto* form = new QFormLayout(&dialog);
   auto* metres = new QComboBox(&dialog);
   metres->setObjectName(QStringLiteral("metre"));
@@ -54,9 +55,9 @@ void RunMetreDialog(QWidget* parent, Editor& editor) {
     fillPickups(kOfferedMetres[index], Fraction(0));
     if (kept > 0 && kept < pickups->count()) pickups->setCurrentIndex(kept);
   });
-  auto* metreLabel = new QLabel(QStringLiteral("&Metro:"), &dialog);
+  auto* metreLabel = new QLabel(QCoreApplication::translate("MetreAndKeyDialogs", "&Metro:"), &dialog);
   metreLabel->setBuddy(metres);
-  auto* pickupLabel = new QLabel(QStringLiteral("&Battuta in levare:"), &dialog);
+  auto* pickupLabel = new QLabel(QCoreApplication::translate("MetreAndKeyDialogs", "&Battuta in levare:"), &dialog);
   pickupLabel->setBuddy(pickups);
   form->addRow(metreLabel, metres);
   form->addRow(pickupLabel, pickups);
@@ -74,13 +75,13 @@ void RunKeySignatureDialog(QWidget* parent, Editor& editor) {
   editor.StopPlayback();
   QDialog dialog(parent);
   dialog.setObjectName(QStringLiteral("KeySignatureDialog"));
-  dialog.setWindowTitle(QStringLiteral("Tonalità"));
+  dialog.setWindowTitle(QCoreApplication::translate("MetreAndKeyDialogs", "Tonalità"));
   auto* form = new QFormLayout(&dialog);
   auto* keys = new QComboBox(&dialog);
   keys->setObjectName(QStringLiteral("key"));
   for (int fifths = -7; fifths <= 7; ++fifths) keys->addItem(KeySignatureName(fifths), fifths);
   keys->setCurrentIndex(editor.Document().Properties().keyFifths + 7);
-  auto* label = new QLabel(QStringLiteral("&Tonalità:"), &dialog);
+  auto* label = new QLabel(QCoreApplication::translate("MetreAndKeyDialogs", "&Tonalità:"), &dialog);
   label->setBuddy(keys);
   form->addRow(label, keys);
   AddButtons(dialog, form);

@@ -2,6 +2,7 @@
 #include "window/PassageMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -36,20 +37,24 @@ QMenu* MenuNamed(QMainWindow& window, const char* name, const QString& title) {
 }  // namespace
 
 void AddPassageItems(QMainWindow& window, Editor& editor) {
-  QMenu* edit = MenuNamed(window, "nModifica", QStringLiteral("Modifica"));
+  QMenu* edit = MenuNamed(window, "nModifica", QCoreApplication::translate("PassageMenu", "Modifica"));
   edit->addSeparator();
-  QAction* copy = AddItem(edit, "nCopy", QStringLiteral("Copia"), QKeySequence(Qt::CTRL | Qt::Key_C));
-  QAction* cut = AddItem(edit, "nCut", QStringLiteral("Taglia"), QKeySequence(Qt::CTRL | Qt::Key_X));
-  QAction* paste = AddItem(edit, "nPaste", QStringLiteral("Incolla"), QKeySequence(Qt::CTRL | Qt::Key_V));
-  QAction* all = AddItem(edit, "nSelectAll", QStringLiteral("Seleziona tutto"), QKeySequence(Qt::CTRL | Qt::Key_A));
+  QAction* copy =
+      AddItem(edit, "nCopy", QCoreApplication::translate("PassageMenu", "Copia"), QKeySequence(Qt::CTRL | Qt::Key_C));
+  QAction* cut =
+      AddItem(edit, "nCut", QCoreApplication::translate("PassageMenu", "Taglia"), QKeySequence(Qt::CTRL | Qt::Key_X));
+  QAction* paste = AddItem(edit, "nPaste", QCoreApplication::translate("PassageMenu", "Incolla"),
+                           QKeySequence(Qt::CTRL | Qt::Key_V));
+  QAction* all = AddItem(edit, "nSelectAll", QCoreApplication::translate("PassageMenu", "Seleziona tutto"),
+                         QKeySequence(Qt::CTRL | Qt::Key_A));
   PassageController& passages = editor.Edits().Passages();
   QObject::connect(copy, &QAction::triggered, edit, [&passages] { passages.Copy(); });
   QObject::connect(cut, &QAction::triggered, edit, [&passages] { passages.Cut(); });
   QObject::connect(paste, &QAction::triggered, edit, [&passages] { passages.Paste(); });
   QObject::connect(all, &QAction::triggered, edit, [&passages] { passages.SelectAll(); });
 
-  QMenu* score = MenuNamed(window, "nPartitura", QStringLiteral("Partitura"));
-  QAction* transpose = score->addAction(QStringLiteral("Trasponi..."));
+  QMenu* score = MenuNamed(window, "nPartitura", QCoreApplication::translate("PassageMenu", "Partitura"));
+  QAction* transpose = score->addAction(QCoreApplication::translate("PassageMenu", "Trasponi..."));
   transpose->setObjectName(QStringLiteral("nTranspose"));
   QObject::connect(transpose, &QAction::triggered, score, [&window, &editor] {
     if (editor.IsPlaying()) editor.StopPlayback();
@@ -60,7 +65,7 @@ void AddPassageItems(QMainWindow& window, Editor& editor) {
 
   // The status bar shows only in insert mode, so that the designed layout of
   // the window stays as it is the rest of the time.
-  auto* insertSign = new QLabel(QStringLiteral("Inserimento"), &window);
+  auto* insertSign = new QLabel(QCoreApplication::translate("PassageMenu", "Inserimento"), &window);
   insertSign->setObjectName(QStringLiteral("insertMode"));
   QStatusBar* status = window.statusBar();
   status->addPermanentWidget(insertSign);

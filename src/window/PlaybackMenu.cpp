@@ -23,17 +23,17 @@ constexpr int kSpeedSteps[] = {25, 50, 75, 100, 125, 150};
 }  // namespace
 
 void AddPlaybackMenu(QMenuBar* menuBar, Editor& editor) {
-  QMenu* menu = menuBar->addMenu(QStringLiteral("Riproduzione"));
+  QMenu* menu = menuBar->addMenu(QCoreApplication::translate("PlaybackMenu", "Riproduzione"));
   menu->setObjectName(QStringLiteral("nPlayback"));
   PracticeSettings& practice = editor.Practice();
 
-  QAction* countIn = menu->addAction(QStringLiteral("Conteggio iniziale"));
+  QAction* countIn = menu->addAction(QCoreApplication::translate("PlaybackMenu", "Conteggio iniziale"));
   countIn->setObjectName(QStringLiteral("nCountIn"));
   countIn->setCheckable(true);
   countIn->setChecked(practice.CountIn());
   QObject::connect(countIn, &QAction::toggled, menu, [&practice](bool on) { practice.SetCountIn(on); });
 
-  QAction* loop = menu->addAction(QStringLiteral("Ripeti selezione"));
+  QAction* loop = menu->addAction(QCoreApplication::translate("PlaybackMenu", "Ripeti selezione"));
   loop->setObjectName(QStringLiteral("nLoop"));
   loop->setCheckable(true);
   loop->setChecked(practice.Loop());
@@ -46,7 +46,7 @@ void AddPlaybackMenu(QMenuBar* menuBar, Editor& editor) {
   QObject::connect(accompaniment, &QAction::toggled, menu, [&practice](bool on) { practice.SetAccompaniment(on); });
 
   menu->addSeparator();
-  QMenu* speedMenu = menu->addMenu(QStringLiteral("Velocità"));
+  QMenu* speedMenu = menu->addMenu(QCoreApplication::translate("PlaybackMenu", "Velocità"));
   speedMenu->setObjectName(QStringLiteral("nSpeedMenu"));
   speedMenu->menuAction()->setObjectName(QStringLiteral("nSpeed"));
   auto* group = new QActionGroup(speedMenu);
@@ -56,21 +56,21 @@ void AddPlaybackMenu(QMenuBar* menuBar, Editor& editor) {
   auto* box = new QWidget(menu);
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(8, 2, 8, 2);
-  auto* label = new QLabel(QStringLiteral("Velocità:"), box);
+  auto* label = new QLabel(QCoreApplication::translate("PlaybackMenu", "Velocità:"), box);
   auto* spin = new QSpinBox(box);
   spin->setObjectName(QStringLiteral("speedPercent"));
   spin->setRange(kMinSpeedPercent, kMaxSpeedPercent);
   spin->setSingleStep(5);
   spin->setSuffix(QStringLiteral(" %"));
   spin->setValue(practice.SpeedPercent());
-  spin->setAccessibleName(QStringLiteral("Velocità di riproduzione"));
+  spin->setAccessibleName(QCoreApplication::translate("PlaybackMenu", "Velocità di riproduzione"));
   label->setBuddy(spin);
   row->addWidget(label);
   row->addWidget(spin);
   auto* spinAction = new QWidgetAction(menu);
   spinAction->setDefaultWidget(box);
   spinAction->setObjectName(QStringLiteral("nSpeedBox"));
-  spinAction->setText(QStringLiteral("Velocità (%)"));
+  spinAction->setText(QCoreApplication::translate("PlaybackMenu", "Velocità (%)"));
   menu->addAction(spinAction);
 
   for (const int percent : kSpeedSteps) {

@@ -2,6 +2,7 @@
 #include "window/ScoreMenu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,16 +25,16 @@ QMenu* MenuNamed(QMainWindow& window, const QString& name, const QString& title)
 }  // namespace
 
 void AddScoreMenu(QMainWindow& window, Editor& editor) {
-  QMenu* score = MenuNamed(window, QStringLiteral("nPartitura"), QStringLiteral("Partitura"));
-  QAction* metre = score->addAction(QStringLiteral("Metro..."));
+  QMenu* score = MenuNamed(window, QStringLiteral("nPartitura"), QCoreApplication::translate("ScoreMenu", "Partitura"));
+  QAction* metre = score->addAction(QCoreApplication::translate("ScoreMenu", "Metro..."));
   metre->setObjectName(QStringLiteral("nMetre"));
   QObject::connect(metre, &QAction::triggered, &window, [&window, &editor] { RunMetreDialog(&window, editor); });
-  QAction* key = score->addAction(QStringLiteral("Tonalità..."));
+  QAction* key = score->addAction(QCoreApplication::translate("ScoreMenu", "Tonalità..."));
   key->setObjectName(QStringLiteral("nKeySignature"));
   QObject::connect(key, &QAction::triggered, &window, [&window, &editor] { RunKeySignatureDialog(&window, editor); });
 
-  QMenu* notes = MenuNamed(window, QStringLiteral("nNote"), QStringLiteral("Note"));
-  QAction* respell = notes->addAction(QStringLiteral("Enarmonia"));
+  QMenu* notes = MenuNamed(window, QStringLiteral("nNote"), QCoreApplication::translate("ScoreMenu", "Note"));
+  QAction* respell = notes->addAction(QCoreApplication::translate("ScoreMenu", "Enarmonia"));
   respell->setObjectName(QStringLiteral("nRespell"));
   // Shown beside the item only: the keyboard goes through the window's key filter.
   respell->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Down)});

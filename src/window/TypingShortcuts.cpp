@@ -2,6 +2,7 @@
 #include "window/TypingShortcuts.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QKeySequence>
 #include <QMainWindow>
 #include <QString>
@@ -51,60 +52,66 @@ Described Describe(const KeyIntent& intent) {  // NOLINT(readability-function-si
       return {editing, QStringLiteral("Enarmonia")};
     case KeyAction::Note:
       if (intent.insert)
-        return {editing, intent.black ? QStringLiteral("Inserisci un diesis prima della selezione")
-                                      : QStringLiteral("Inserisci una nota prima della selezione")};
-      return {entry, intent.black ? QStringLiteral("Nota diesis per nome (Do, Re, Fa, Sol, La)")
-                                  : QStringLiteral("Nota per nome (Do ... Si, la più vicina)")};
+        return {editing,
+                intent.black
+                    ? QCoreApplication::translate("TypingShortcuts", "Inserisci un diesis prima della selezione")
+                    : QCoreApplication::translate("TypingShortcuts", "Inserisci una nota prima della selezione")};
+      return {entry, intent.black
+                         ? QCoreApplication::translate("TypingShortcuts", "Nota diesis per nome (Do, Re, Fa, Sol, La)")
+                         : QCoreApplication::translate("TypingShortcuts", "Nota per nome (Do ... Si, la più vicina)")};
     case KeyAction::NoteValue:
-      return {values, QStringLiteral("Valore della nota (semicroma ... semibreve)")};
+      return {values, QCoreApplication::translate("TypingShortcuts", "Valore della nota (semicroma ... semibreve)")};
     case KeyAction::RestValue:
-      return {values, QStringLiteral("Valore della pausa (semicroma ... semibreve)")};
+      return {values, QCoreApplication::translate("TypingShortcuts", "Valore della pausa (semicroma ... semibreve)")};
     case KeyAction::EnterRest:
-      return {entry, QStringLiteral("Inserisci Pausa")};
+      return {entry, QCoreApplication::translate("TypingShortcuts", "Inserisci Pausa")};
     case KeyAction::DeleteBackward:
-      return {editing, QStringLiteral("Cancella nota")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Cancella nota")};
     case KeyAction::DeleteForward:
-      return {editing, QStringLiteral("Cancella la nota selezionata")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Cancella la nota selezionata")};
     case KeyAction::ClearSelection:
-      return {editing, QStringLiteral("Togli la selezione")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Togli la selezione")};
     case KeyAction::SelectPrevious:
-      return {editing, QStringLiteral("Seleziona la nota precedente")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Seleziona la nota precedente")};
     case KeyAction::SelectNext:
-      return {editing, QStringLiteral("Seleziona la nota seguente")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Seleziona la nota seguente")};
     case KeyAction::SelectFirst:
-      return {editing, QStringLiteral("Seleziona la prima nota")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Seleziona la prima nota")};
     case KeyAction::SelectLast:
-      return {editing, QStringLiteral("Seleziona l'ultima nota")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Seleziona l'ultima nota")};
     case KeyAction::SemitoneUp:
-      return {editing, QStringLiteral("Un semitono più su")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Un semitono più su")};
     case KeyAction::SemitoneDown:
-      return {editing, QStringLiteral("Un semitono più giù")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Un semitono più giù")};
     case KeyAction::PlayOrStop:
-      return {playback, QStringLiteral("Ascolta / Stop")};
+      return {playback, QCoreApplication::translate("TypingShortcuts", "Ascolta / Stop")};
     case KeyAction::SelectAll:
-      return {editing, QStringLiteral("Seleziona tutta la partitura")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Seleziona tutta la partitura")};
     case KeyAction::ExtendPrevious:
-      return {editing, QStringLiteral("Estendi la selezione a sinistra (anche Shift+clic)")};
+      return {editing,
+              QCoreApplication::translate("TypingShortcuts", "Estendi la selezione a sinistra (anche Shift+clic)")};
     case KeyAction::ExtendNext:
-      return {editing, QStringLiteral("Estendi la selezione a destra (anche Shift+clic)")};
+      return {editing,
+              QCoreApplication::translate("TypingShortcuts", "Estendi la selezione a destra (anche Shift+clic)")};
     case KeyAction::Copy:
-      return {editing, QStringLiteral("Copia la selezione")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Copia la selezione")};
     case KeyAction::Cut:
-      return {editing, QStringLiteral("Taglia la selezione")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Taglia la selezione")};
     case KeyAction::Paste:
-      return {editing, QStringLiteral("Incolla prima della selezione (o alla fine)")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Incolla prima della selezione (o alla fine)")};
     case KeyAction::ToggleInsert:
-      return {entry, QStringLiteral("Modo inserimento: le note vanno prima della selezione")};
+      return {entry,
+              QCoreApplication::translate("TypingShortcuts", "Modo inserimento: le note vanno prima della selezione")};
     case KeyAction::OctaveUp:
-      return {editing, QStringLiteral("Un'ottava più su")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Un'ottava più su")};
     case KeyAction::OctaveDown:
-      return {editing, QStringLiteral("Un'ottava più giù")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Un'ottava più giù")};
     case KeyAction::ToggleDot:
-      return {values, QStringLiteral("Punto (la nota selezionata o le prossime)")};
+      return {values, QCoreApplication::translate("TypingShortcuts", "Punto (la nota selezionata o le prossime)")};
     case KeyAction::ToggleTie:
-      return {values, QStringLiteral("Legatura alla nota seguente")};
+      return {values, QCoreApplication::translate("TypingShortcuts", "Legatura alla nota seguente")};
     case KeyAction::ToggleTriplet:
-      return {values, QStringLiteral("Terzina (la nota selezionata o le prossime)")};
+      return {values, QCoreApplication::translate("TypingShortcuts", "Terzina (la nota selezionata o le prossime)")};
     default:
       return {};
   }

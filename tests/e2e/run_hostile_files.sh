@@ -18,6 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export QT_QPA_PLATFORM=offscreen
+# The messages checked are the English ones, whatever the user's settings hold.
+export LANGUAGE=en XDG_CONFIG_HOME="$work/config"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 

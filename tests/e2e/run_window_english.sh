@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real window in English (--lang en) under Xvfb, read from the accessibility
 # bus as in run_a11y.sh: the File menu's captions, a piano key named and
-# described (its tooltip) "C4", a selector "Quarter note".
+# described (its tooltip) "C4", a selector "Quarter note"; then a notice in
+# each language, with the system's reason in that language.
 #
 #   run_window_english.sh PENTARA_EXECUTABLE [PYTHON]
 #
@@ -93,4 +94,18 @@ for p in problems:
 print("ok: the window speaks English" if not problems else "")
 sys.exit(1 if problems else 0)
 PY
+
+# A notice in the chosen language with the system's reason in it too, whatever
+# the locale (C here): the window left unattended prints its notices. The
+# Italian reason needs the C library's Italian messages (libc-l10n).
+italian_reason="File o directory non esistente"
+[ -f /usr/share/locale/it/LC_MESSAGES/libc.mo ] || italian_reason="No such file or directory"
+for case in "en|Cannot open the score|No such file or directory" "it|Impossibile aprire la partitura|$italian_reason"; do
+  IFS='|' read -r lang message reason <<<"$case"
+  PENTARA_EXIT_AFTER_SHOWN=1 "$exe" --midi-out "log:$work/midi.log" --lang "$lang" "$work/missing.tvm" \
+    >"$work/notice.txt" 2>&1
+  grep -qF "$message \"$work/missing.tvm\": $reason" "$work/notice.txt" ||
+    fail "--lang $lang: the notice is not \"$message ...: $reason\": $(cat "$work/notice.txt")"
+  echo "ok: --lang $lang: $message ...: $reason"
+done
 echo PASS

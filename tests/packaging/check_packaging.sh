@@ -179,6 +179,11 @@ case "$check" in
       cmp -s "$build/pentara_$lang.qm" "$work/prefix/share/pentara/translations/pentara_$lang.qm" &&
         ok "installed pentara_$lang.qm" || fail "share/pentara/translations/pentara_$lang.qm differs or is missing"
     done
+    # The installed program's help in each language.
+    for lang in "en:Editor of one-voice melodies" "it:Editor di melodie a una voce"; do
+      XDG_CONFIG_HOME=$work/config "$work/prefix/bin/pentara" --lang "${lang%%:*}" --help 2>&1 | grep -qF "${lang#*:}" &&
+        ok "pentara --lang ${lang%%:*} --help speaks its language" || fail "pentara --lang ${lang%%:*} --help: no \"${lang#*:}\""
+    done
     # man finds the English page by default and the Italian one with -L it.
     if command -v man > /dev/null; then
       for lang in en:NAME it:NOME; do

@@ -8,7 +8,9 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTranslator>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -80,6 +82,63 @@ TEST_P(WindowLanguage, ControlsSpeakTheLanguage) {
   for (QAction* a : window->menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus.value(0), "File");
   EXPECT_EQ(menus.value(menus.size() - 1), english ? "About" : "Info");
+}
+
+// Every caption of the window's menus and controls by object name.
+std::map<QString, QString> Captions(const QWidget& window) {
+  std::map<QString, QString> captions;
+  for (const QAction* action : window.findChildren<QAction*>()) {
+    if (!action->objectName().isEmpty() && !action->isSeparator()) captions[action->objectName()] = action->text();
+  }
+  for (const QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->objectName().isEmpty()) continue;
+    for (const char* property : {"text", "title"}) {
+      const QString text = widget->property(property).toString();
+      if (!text.isEmpty()) captions[widget->objectName() + QLatin1Char('.') + QLatin1String(property)] = text;
+    }
+    if (!widget->toolTip().isEmpty()) captions[widget->objectName() + QStringLiteral(".toolTip")] = widget->toolTip();
+  }
+  return captions;
+}
+
+// Captions that are the same words in both languages, and menus built elsewhere
+// whose texts are not marked for translation yet.
+bool SameInBothLanguages(const QString& object, const QString& text) {
+  static const QStringList kWords = {"File",       "Info", "Stop", "Legato",   "Staccato", "Tenuto", "Crescendo",
+                                     "Diminuendo", "MIDI", "PDF",  "MusicXML", "LilyPond", "ABC"};
+  // The "Visualizza" menu (ZoomedLayout), the marks of the "Note" menu
+  // (NoteMarksMenu) and the shortcut sheet's item (ShortcutSheet). Delete an
+  // entry once its texts are marked and translated.
+  static const QStringList kNotYetMarked = {"nView",          "nActualSize", "nZoom",     "nFit",      "nAccento",
+                                            "nArticolazione", "nCorona",     "nDinamica", "nShortcuts"};
+  if (!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}")))) return true;  // "100 %", "mf"
+  const QString plain = QString(text).remove(QLatin1Char('&'));
+  for (const QString& word : kWords)
+    if (plain.startsWith(word)) return true;
+  for (const QString& prefix : kNotYetMarked)
+    if (object.startsWith(prefix)) return true;
+  return false;
+}
+
+TEST_F(WindowTest, TheEnglishWindowKeepsNoItalianCaption) {
+  window.reset();
+  const auto captionsIn = [this](InterfaceLanguage language) {
+    std::vector<std::unique_ptr<QTranslator>> translators;
+    EXPECT_TRUE(InstallInterfaceLanguage(language, translators));
+    window = std::make_unique<Form1>(*editor, platform, builtins);
+    window->RefreshFromEditor();
+    std::map<QString, QString> captions = Captions(*window);
+    window.reset();
+    for (auto& t : translators) QCoreApplication::removeTranslator(t.get());
+    return captions;
+  };
+  const std::map<QString, QString> italian = captionsIn(InterfaceLanguage::kItalian);
+  const std::map<QString, QString> english = captionsIn(InterfaceLanguage::kEnglish);
+  for (const auto& [object, text] : english) {
+    const auto it = italian.find(object);
+    if (it == italian.end() || it->second != text || SameInBothLanguages(object, text)) continue;
+    ADD_FAILURE() << object.toStdString() << " stays \"" << text.toStdString() << "\" in English";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, WindowLanguage,

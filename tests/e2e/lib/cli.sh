@@ -16,6 +16,9 @@ cli_start() {  # script name, then the script's arguments
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
   export QT_QPA_PLATFORM=offscreen
+  # The messages checked are the English ones (the commands speak the interface
+  # language), and no language kept in the user's settings may override that.
+  export LANGUAGE=en XDG_CONFIG_HOME="$work/config"
   failures=0
 }
 
