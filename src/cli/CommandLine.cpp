@@ -166,7 +166,9 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
   }
   if (const QString midiIn = QStringLiteral("midi-in"); parser.isSet(midiIn)) {
     const Result<MidiInputChoice> choice = ParseMidiInChoice(parser.value(midiIn));
-    if (!choice) return usage(QCoreApplication::translate("CommandLine", "--midi-in %1: %2").arg(parser.value(midiIn), choice.reason()));
+    if (!choice)
+      return usage(
+          QCoreApplication::translate("CommandLine", "--midi-in %1: %2").arg(parser.value(midiIn), choice.reason()));
     options.midiIn = choice.value();
   }
   if (parser.isSet(zoom)) {
@@ -193,7 +195,8 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
   if (const QString abcTune = QStringLiteral("abc-tune"); parser.isSet(abcTune)) {
     const Result<int> number = ParseNumber(parser.value(abcTune));
     if (!number || number.value() < 1) {
-      return usage(QCoreApplication::translate("CommandLine", "--abc-tune %1: a tune number (X:) from 1 is expected.").arg(parser.value(abcTune)));
+      return usage(QCoreApplication::translate("CommandLine", "--abc-tune %1: a tune number (X:) from 1 is expected.")
+                       .arg(parser.value(abcTune)));
     }
     options.abcTune = number.value();
   }

@@ -58,10 +58,12 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack, int a
       case kMidiCannotOpen:
         return Fail(QCoreApplication::translate("HeadlessCommands", "cannot open \"%1\": %2").arg(name, read.reason()));
       case kAbcNoSuchTune:  // the reason is the numbers there are
-        return Fail(QCoreApplication::translate("HeadlessCommands", "cannot import \"%1\": it holds no tune X:%2 (--abc-tune); its tunes are X: %3.")
-                        .arg(name)
-                        .arg(abcTune)
-                        .arg(read.reason()));
+        return Fail(
+            QCoreApplication::translate(
+                "HeadlessCommands", "cannot import \"%1\": it holds no tune X:%2 (--abc-tune); its tunes are X: %3.")
+                .arg(name)
+                .arg(abcTune)
+                .arg(read.reason()));
       case kAbcRefused:
       case kMidiRefused:  // the import's own reason (Italian)
         return Fail(
@@ -85,7 +87,10 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack, int a
   // What an ABC tune had that the score does not hold.
   if (opened.fromAbc) {
     for (const QString& line : AbcImportSummaryLines(opened.abcNotice))
-      PrintError(QCoreApplication::translate("HeadlessCommands", "\"%1\", tune X:%2: %3").arg(native).arg(opened.abcTuneNumber).arg(line));
+      PrintError(QCoreApplication::translate("HeadlessCommands", "\"%1\", tune X:%2: %3")
+                     .arg(native)
+                     .arg(opened.abcTuneNumber)
+                     .arg(line));
   }
   return read.take().read;
 }
