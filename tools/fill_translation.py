@@ -5,7 +5,7 @@
     fill_translation.py [--keep-source] FILE.ts TABLE.tsv
 
 TABLE.tsv holds one "context<TAB>source<TAB>translation" line per text ("\\n" for
-a line break). Every message of FILE.ts found in the table gets that translation
+a line break). A text with a count (%n) has its forms, singular first, apart by "|". Every message of FILE.ts found in the table gets that translation
 and loses its "unfinished" mark. With --keep-source a message the table does not
 list keeps its source as its translation (the Italian file: the program's texts
 are Italian already, the table lists only the English ones). The messages left
@@ -43,14 +43,19 @@ def main(argv):
         for message in context.iter("message"):
             source = message.findtext("source")
             translation = message.find("translation")
-            if (name, source) in table:
+            forms = translation.findall("numerusform")
+            if (name, source) in table or keep_source:
+                text = table.get((name, source), source)
                 used.add((name, source))
-                translation.text = table[(name, source)]
+                if message.get("numerus") == "yes":
+                    # One form per plural of the language, the last repeated.
+                    given = text.split("|")
+                    for i, form in enumerate(forms):
+                        form.text = given[min(i, len(given) - 1)]
+                else:
+                    translation.text = text
                 translation.attrib.pop("type", None)
-            elif keep_source:
-                translation.text = source
-                translation.attrib.pop("type", None)
-            elif translation.get("type") == "unfinished" or not translation.text:
+            elif translation.get("type") == "unfinished" or not (translation.text or any(f.text for f in forms)):
                 missing.append(f"{name}\t{source}")
     tree.write(ts_path, encoding="utf-8", xml_declaration=True)
     for context, source in sorted(set(table) - used):

@@ -285,6 +285,30 @@ Try 'pentara --help'.</translation>
         <source>the recovered score was opened instead of "%1".</source>
         <translation>the recovered score was opened instead of "%1".</translation>
     </message>
+    <message>
+        <source>MIDI input for playing notes in, for this session: alsa:N (ALSA port number N), alsa:NAME (first ALSA port whose name contains NAME), jack:NAME (first JACK MIDI port whose name contains NAME) or none. Other programs can always connect to "Pentara:ingresso".</source>
+        <translation>MIDI input for playing notes in, for this session: alsa:N (ALSA port number N), alsa:NAME (first ALSA port whose name contains NAME), jack:NAME (first JACK MIDI port whose name contains NAME) or none. Other programs can always connect to "Pentara:ingresso".</translation>
+    </message>
+    <message>
+        <source>pentara --export-abc SCORE.tvm OUT.abc: writes the score as one ABC tune, without a window.</source>
+        <translation>pentara --export-abc SCORE.tvm OUT.abc: writes the score as one ABC tune, without a window.</translation>
+    </message>
+    <message>
+        <source>usage: pentara --export-abc SCORE.tvm OUT.abc</source>
+        <translation>usage: pentara --export-abc SCORE.tvm OUT.abc</translation>
+    </message>
+    <message>
+        <source>With an ABC file of several tunes: takes the tune of X: number N instead of the first (or of asking in the window).</source>
+        <translation>With an ABC file of several tunes: takes the tune of X: number N instead of the first (or of asking in the window).</translation>
+    </message>
+    <message>
+        <source>--midi-in %1: %2</source>
+        <translation>--midi-in %1: %2</translation>
+    </message>
+    <message>
+        <source>--abc-tune %1: a tune number (X:) from 1 is expected.</source>
+        <translation>--abc-tune %1: a tune number (X:) from 1 is expected.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
@@ -295,10 +319,6 @@ Try 'pentara --help'.</translation>
     <message>
         <source>Music File (*.mid)|*.mid</source>
         <translation>MIDI File (*.mid)|*.mid</translation>
-    </message>
-    <message>
-        <source>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl</source>
-        <translation>Music File (*.tvm)|*.tvm|MIDI File (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl</translation>
     </message>
     <message>
         <source>Impossibile aprire "%1": non è un file ma una cartella, una pipe o un dispositivo.</source>
@@ -387,6 +407,10 @@ Try 'pentara --help'.</translation>
     <message>
         <source>importazione MIDI</source>
         <translation>MIDI import</translation>
+    </message>
+    <message>
+        <source>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc</source>
+        <translation>Music File (*.tvm)|*.tvm|MIDI File (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc</translation>
     </message>
 </context>
 <context>
@@ -637,17 +661,32 @@ Try 'pentara --help'.</translation>
         <source> Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do   Re    Mi  </source>
         <translation> F      G     A     B      C    D     E     F     G     A     B      C    D     E     F      G    A     B      C    D     E   </translation>
     </message>
+    <message>
+        <source>Esporta ABC...</source>
+        <translation>Export ABC...</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommands</name>
+    <message>
+        <source>inizio ripetizione</source>
+        <translation>repeat start</translation>
+    </message>
+    <message>
+        <source>fine ripetizione</source>
+        <translation>repeat end</translation>
+    </message>
+    <message>
+        <source>prima volta</source>
+        <translation>first ending</translation>
+    </message>
+    <message>
+        <source>seconda volta</source>
+        <translation>second ending</translation>
+    </message>
 </context>
 <context>
     <name>HeadlessCommands</name>
-    <message>
-        <source>1 note was</source>
-        <translation>1 note was</translation>
-    </message>
-    <message>
-        <source>%1 notes were</source>
-        <translation>%1 notes were</translation>
-    </message>
     <message>
         <source>cannot open "%1": %2</source>
         <translation>cannot open "%1": %2</translation>
@@ -673,14 +712,6 @@ Try 'pentara --help'.</translation>
         <translation>"%1" could be read only up to line %2; nothing was written.</translation>
     </message>
     <message>
-        <source>"%1": %2 shortened to the longest value that fits, with rests after.</source>
-        <translation>"%1": %2 shortened to the longest value that fits, with rests after.</translation>
-    </message>
-    <message>
-        <source>"%1": %2 moved by octaves into F3..E6.</source>
-        <translation>"%1": %2 moved by octaves into F3..E6.</translation>
-    </message>
-    <message>
         <source>"%1" is the score being exported; give another output file. Nothing was written.</source>
         <translation>"%1" is the score being exported; give another output file. Nothing was written.</translation>
     </message>
@@ -703,6 +734,14 @@ Try 'pentara --help'.</translation>
     <message>
         <source>cannot make "%1": %2</source>
         <translation>cannot make "%1": %2</translation>
+    </message>
+    <message>
+        <source>cannot import "%1": it holds no tune X:%2 (--abc-tune); its tunes are X: %3.</source>
+        <translation>cannot import "%1": it holds no tune X:%2 (--abc-tune); its tunes are X: %3.</translation>
+    </message>
+    <message>
+        <source>"%1", tune X:%2: %3</source>
+        <translation>"%1", tune X:%2: %3</translation>
     </message>
 </context>
 <context>
@@ -733,6 +772,521 @@ Try 'pentara --help'.</translation>
     <message>
         <source>errore della stampante</source>
         <translation>printer error</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentNames</name>
+    <message>
+        <source>Pianoforte a coda</source>
+        <translation>Acoustic Grand Piano</translation>
+    </message>
+    <message>
+        <source>Pianoforte brillante</source>
+        <translation>Bright Acoustic Piano</translation>
+    </message>
+    <message>
+        <source>Pianoforte elettrico a coda</source>
+        <translation>Electric Grand Piano</translation>
+    </message>
+    <message>
+        <source>Pianoforte honky-tonk</source>
+        <translation>Honky-tonk Piano</translation>
+    </message>
+    <message>
+        <source>Piano elettrico 1</source>
+        <translation>Electric Piano 1</translation>
+    </message>
+    <message>
+        <source>Piano elettrico 2</source>
+        <translation>Electric Piano 2</translation>
+    </message>
+    <message>
+        <source>Clavicembalo</source>
+        <translation>Harpsichord</translation>
+    </message>
+    <message>
+        <source>Clavinet</source>
+        <translation>Clavinet</translation>
+    </message>
+    <message>
+        <source>Celesta</source>
+        <translation>Celesta</translation>
+    </message>
+    <message>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <source>Carillon</source>
+        <translation>Music Box</translation>
+    </message>
+    <message>
+        <source>Vibrafono</source>
+        <translation>Vibraphone</translation>
+    </message>
+    <message>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Xilofono</source>
+        <translation>Xylophone</translation>
+    </message>
+    <message>
+        <source>Campane tubolari</source>
+        <translation>Tubular Bells</translation>
+    </message>
+    <message>
+        <source>Salterio</source>
+        <translation>Dulcimer</translation>
+    </message>
+    <message>
+        <source>Organo Hammond</source>
+        <translation>Drawbar Organ</translation>
+    </message>
+    <message>
+        <source>Organo percussivo</source>
+        <translation>Percussive Organ</translation>
+    </message>
+    <message>
+        <source>Organo rock</source>
+        <translation>Rock Organ</translation>
+    </message>
+    <message>
+        <source>Organo da chiesa</source>
+        <translation>Church Organ</translation>
+    </message>
+    <message>
+        <source>Armonium</source>
+        <translation>Reed Organ</translation>
+    </message>
+    <message>
+        <source>Fisarmonica</source>
+        <translation>Accordion</translation>
+    </message>
+    <message>
+        <source>Armonica a bocca</source>
+        <translation>Harmonica</translation>
+    </message>
+    <message>
+        <source>Bandoneón</source>
+        <translation>Tango Accordion</translation>
+    </message>
+    <message>
+        <source>Chitarra classica</source>
+        <translation>Acoustic Guitar (nylon)</translation>
+    </message>
+    <message>
+        <source>Chitarra folk</source>
+        <translation>Acoustic Guitar (steel)</translation>
+    </message>
+    <message>
+        <source>Chitarra elettrica jazz</source>
+        <translation>Electric Guitar (jazz)</translation>
+    </message>
+    <message>
+        <source>Chitarra elettrica pulita</source>
+        <translation>Electric Guitar (clean)</translation>
+    </message>
+    <message>
+        <source>Chitarra elettrica smorzata</source>
+        <translation>Electric Guitar (muted)</translation>
+    </message>
+    <message>
+        <source>Chitarra overdrive</source>
+        <translation>Overdriven Guitar</translation>
+    </message>
+    <message>
+        <source>Chitarra distorta</source>
+        <translation>Distortion Guitar</translation>
+    </message>
+    <message>
+        <source>Armonici di chitarra</source>
+        <translation>Guitar Harmonics</translation>
+    </message>
+    <message>
+        <source>Basso acustico</source>
+        <translation>Acoustic Bass</translation>
+    </message>
+    <message>
+        <source>Basso elettrico (dita)</source>
+        <translation>Electric Bass (finger)</translation>
+    </message>
+    <message>
+        <source>Basso elettrico (plettro)</source>
+        <translation>Electric Bass (pick)</translation>
+    </message>
+    <message>
+        <source>Basso fretless</source>
+        <translation>Fretless Bass</translation>
+    </message>
+    <message>
+        <source>Basso slap 1</source>
+        <translation>Slap Bass 1</translation>
+    </message>
+    <message>
+        <source>Basso slap 2</source>
+        <translation>Slap Bass 2</translation>
+    </message>
+    <message>
+        <source>Basso sintetico 1</source>
+        <translation>Synth Bass 1</translation>
+    </message>
+    <message>
+        <source>Basso sintetico 2</source>
+        <translation>Synth Bass 2</translation>
+    </message>
+    <message>
+        <source>Violino</source>
+        <translation>Violin</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Violoncello</source>
+        <translation>Cello</translation>
+    </message>
+    <message>
+        <source>Contrabbasso</source>
+        <translation>Contrabass</translation>
+    </message>
+    <message>
+        <source>Archi in tremolo</source>
+        <translation>Tremolo Strings</translation>
+    </message>
+    <message>
+        <source>Archi pizzicati</source>
+        <translation>Pizzicato Strings</translation>
+    </message>
+    <message>
+        <source>Arpa</source>
+        <translation>Orchestral Harp</translation>
+    </message>
+    <message>
+        <source>Timpani</source>
+        <translation>Timpani</translation>
+    </message>
+    <message>
+        <source>Archi 1</source>
+        <translation>String Ensemble 1</translation>
+    </message>
+    <message>
+        <source>Archi 2</source>
+        <translation>String Ensemble 2</translation>
+    </message>
+    <message>
+        <source>Archi sintetici 1</source>
+        <translation>Synth Strings 1</translation>
+    </message>
+    <message>
+        <source>Archi sintetici 2</source>
+        <translation>Synth Strings 2</translation>
+    </message>
+    <message>
+        <source>Coro (aah)</source>
+        <translation>Choir Aahs</translation>
+    </message>
+    <message>
+        <source>Voce (ooh)</source>
+        <translation>Voice Oohs</translation>
+    </message>
+    <message>
+        <source>Voce sintetica</source>
+        <translation>Synth Voice</translation>
+    </message>
+    <message>
+        <source>Colpo d'orchestra</source>
+        <translation>Orchestra Hit</translation>
+    </message>
+    <message>
+        <source>Tromba</source>
+        <translation>Trumpet</translation>
+    </message>
+    <message>
+        <source>Trombone</source>
+        <translation>Trombone</translation>
+    </message>
+    <message>
+        <source>Tuba</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <source>Tromba con sordina</source>
+        <translation>Muted Trumpet</translation>
+    </message>
+    <message>
+        <source>Corno</source>
+        <translation>French Horn</translation>
+    </message>
+    <message>
+        <source>Ottoni</source>
+        <translation>Brass Section</translation>
+    </message>
+    <message>
+        <source>Ottoni sintetici 1</source>
+        <translation>Synth Brass 1</translation>
+    </message>
+    <message>
+        <source>Ottoni sintetici 2</source>
+        <translation>Synth Brass 2</translation>
+    </message>
+    <message>
+        <source>Sax soprano</source>
+        <translation>Soprano Sax</translation>
+    </message>
+    <message>
+        <source>Sax contralto</source>
+        <translation>Alto Sax</translation>
+    </message>
+    <message>
+        <source>Sax tenore</source>
+        <translation>Tenor Sax</translation>
+    </message>
+    <message>
+        <source>Sax baritono</source>
+        <translation>Baritone Sax</translation>
+    </message>
+    <message>
+        <source>Oboe</source>
+        <translation>Oboe</translation>
+    </message>
+    <message>
+        <source>Corno inglese</source>
+        <translation>English Horn</translation>
+    </message>
+    <message>
+        <source>Fagotto</source>
+        <translation>Bassoon</translation>
+    </message>
+    <message>
+        <source>Clarinetto</source>
+        <translation>Clarinet</translation>
+    </message>
+    <message>
+        <source>Ottavino</source>
+        <translation>Piccolo</translation>
+    </message>
+    <message>
+        <source>Flauto</source>
+        <translation>Flute</translation>
+    </message>
+    <message>
+        <source>Flauto dolce</source>
+        <translation>Recorder</translation>
+    </message>
+    <message>
+        <source>Flauto di Pan</source>
+        <translation>Pan Flute</translation>
+    </message>
+    <message>
+        <source>Bottiglia soffiata</source>
+        <translation>Blown Bottle</translation>
+    </message>
+    <message>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <source>Fischio</source>
+        <translation>Whistle</translation>
+    </message>
+    <message>
+        <source>Ocarina</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <source>Synth solista 1 (onda quadra)</source>
+        <translation>Lead 1 (square)</translation>
+    </message>
+    <message>
+        <source>Synth solista 2 (dente di sega)</source>
+        <translation>Lead 2 (sawtooth)</translation>
+    </message>
+    <message>
+        <source>Synth solista 3 (calliope)</source>
+        <translation>Lead 3 (calliope)</translation>
+    </message>
+    <message>
+        <source>Synth solista 4 (chiff)</source>
+        <translation>Lead 4 (chiff)</translation>
+    </message>
+    <message>
+        <source>Synth solista 5 (charang)</source>
+        <translation>Lead 5 (charang)</translation>
+    </message>
+    <message>
+        <source>Synth solista 6 (voce)</source>
+        <translation>Lead 6 (voice)</translation>
+    </message>
+    <message>
+        <source>Synth solista 7 (quinte)</source>
+        <translation>Lead 7 (fifths)</translation>
+    </message>
+    <message>
+        <source>Synth solista 8 (basso e solista)</source>
+        <translation>Lead 8 (bass + lead)</translation>
+    </message>
+    <message>
+        <source>Tappeto 1 (new age)</source>
+        <translation>Pad 1 (new age)</translation>
+    </message>
+    <message>
+        <source>Tappeto 2 (caldo)</source>
+        <translation>Pad 2 (warm)</translation>
+    </message>
+    <message>
+        <source>Tappeto 3 (polysynth)</source>
+        <translation>Pad 3 (polysynth)</translation>
+    </message>
+    <message>
+        <source>Tappeto 4 (coro)</source>
+        <translation>Pad 4 (choir)</translation>
+    </message>
+    <message>
+        <source>Tappeto 5 (archetto)</source>
+        <translation>Pad 5 (bowed)</translation>
+    </message>
+    <message>
+        <source>Tappeto 6 (metallico)</source>
+        <translation>Pad 6 (metallic)</translation>
+    </message>
+    <message>
+        <source>Tappeto 7 (alone)</source>
+        <translation>Pad 7 (halo)</translation>
+    </message>
+    <message>
+        <source>Tappeto 8 (sweep)</source>
+        <translation>Pad 8 (sweep)</translation>
+    </message>
+    <message>
+        <source>Effetto 1 (pioggia)</source>
+        <translation>FX 1 (rain)</translation>
+    </message>
+    <message>
+        <source>Effetto 2 (colonna sonora)</source>
+        <translation>FX 2 (soundtrack)</translation>
+    </message>
+    <message>
+        <source>Effetto 3 (cristallo)</source>
+        <translation>FX 3 (crystal)</translation>
+    </message>
+    <message>
+        <source>Effetto 4 (atmosfera)</source>
+        <translation>FX 4 (atmosphere)</translation>
+    </message>
+    <message>
+        <source>Effetto 5 (brillantezza)</source>
+        <translation>FX 5 (brightness)</translation>
+    </message>
+    <message>
+        <source>Effetto 6 (goblin)</source>
+        <translation>FX 6 (goblins)</translation>
+    </message>
+    <message>
+        <source>Effetto 7 (echi)</source>
+        <translation>FX 7 (echoes)</translation>
+    </message>
+    <message>
+        <source>Effetto 8 (fantascienza)</source>
+        <translation>FX 8 (sci-fi)</translation>
+    </message>
+    <message>
+        <source>Sitar</source>
+        <translation>Sitar</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Cornamusa</source>
+        <translation>Bagpipe</translation>
+    </message>
+    <message>
+        <source>Violino popolare</source>
+        <translation>Fiddle</translation>
+    </message>
+    <message>
+        <source>Shehnai</source>
+        <translation>Shanai</translation>
+    </message>
+    <message>
+        <source>Campanellino</source>
+        <translation>Tinkle Bell</translation>
+    </message>
+    <message>
+        <source>Agogô</source>
+        <translation>Agogo</translation>
+    </message>
+    <message>
+        <source>Steel drum</source>
+        <translation>Steel Drums</translation>
+    </message>
+    <message>
+        <source>Woodblock</source>
+        <translation>Woodblock</translation>
+    </message>
+    <message>
+        <source>Taiko</source>
+        <translation>Taiko Drum</translation>
+    </message>
+    <message>
+        <source>Tom melodico</source>
+        <translation>Melodic Tom</translation>
+    </message>
+    <message>
+        <source>Tamburo sintetico</source>
+        <translation>Synth Drum</translation>
+    </message>
+    <message>
+        <source>Piatto al contrario</source>
+        <translation>Reverse Cymbal</translation>
+    </message>
+    <message>
+        <source>Rumore di tasti di chitarra</source>
+        <translation>Guitar Fret Noise</translation>
+    </message>
+    <message>
+        <source>Respiro</source>
+        <translation>Breath Noise</translation>
+    </message>
+    <message>
+        <source>Mare</source>
+        <translation>Seashore</translation>
+    </message>
+    <message>
+        <source>Cinguettio</source>
+        <translation>Bird Tweet</translation>
+    </message>
+    <message>
+        <source>Squillo di telefono</source>
+        <translation>Telephone Ring</translation>
+    </message>
+    <message>
+        <source>Elicottero</source>
+        <translation>Helicopter</translation>
+    </message>
+    <message>
+        <source>Applausi</source>
+        <translation>Applause</translation>
+    </message>
+    <message>
+        <source>Sparo</source>
+        <translation>Gunshot</translation>
     </message>
 </context>
 <context>
@@ -799,6 +1353,20 @@ Try 'pentara --help'.</translation>
     <message>
         <source>La lingua scelta vale dal prossimo avvio.</source>
         <translation>The chosen language takes effect at the next start.</translation>
+    </message>
+</context>
+<context>
+    <name>ListChoiceDialog</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>MarkTextEntry</name>
+    <message>
+        <source>Sigla non valida: %1</source>
+        <translation>Not a chord symbol: %1</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1492,60 @@ Try 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>MidiInputMenu</name>
+    <message>
+        <source>Nessuna tastiera MIDI trovata: collegala e riapri questa finestra, oppure collega un programma a "Pentara:ingresso".</source>
+        <translation>No MIDI keyboard found: connect one and open this window again, or connect a program to "Pentara:ingresso".</translation>
+    </message>
+    <message>
+        <source>Porta da cui suonare le note:</source>
+        <translation>Port to play notes in from:</translation>
+    </message>
+    <message>
+        <source>ALSA non disponibile: %1</source>
+        <translation>ALSA not available: %1</translation>
+    </message>
+    <message>
+        <source>JACK non disponibile: %1</source>
+        <translation>JACK not available: %1</translation>
+    </message>
+    <message>
+        <source>%1 (non collegata)</source>
+        <translation>%1 (not connected)</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI</source>
+        <translation>MIDI Input</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI...</source>
+        <translation>MIDI Input...</translation>
+    </message>
+</context>
+<context>
+    <name>MidiKeyboardController</name>
+    <message>
+        <source>Ingresso MIDI non disponibile: nessun sequencer ALSA e nessun server JACK.</source>
+        <translation>MIDI input not available: no ALSA sequencer and no JACK server.</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI: %1</source>
+        <translation>MIDI input: %1</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI: porta non trovata; altri programmi possono collegarsi a "Pentara:ingresso".</source>
+        <translation>MIDI input: port not found; other programs can connect to "Pentara:ingresso".</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI: altri programmi possono collegarsi a "Pentara:ingresso".</source>
+        <translation>MIDI input: other programs can connect to "Pentara:ingresso".</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI: "%1" non è più collegata; verrà ricollegata appena torna.</source>
+        <translation>MIDI input: "%1" is no longer connected; it will be connected again as soon as it is back.</translation>
+    </message>
+</context>
+<context>
     <name>MidiOpenHelp</name>
     <message>
         <source>the soundfont is missing or unreadable: install the package timgm6mb-soundfont, or give a SoundFont 2 file with --soundfont FILE</source>
@@ -1046,6 +1668,68 @@ What to do: %2.</translation>
     </message>
 </context>
 <context>
+    <name>NoteMarksMenu</name>
+    <message>
+        <source>Legato</source>
+        <translation>Slur</translation>
+    </message>
+    <message>
+        <source>Articolazione</source>
+        <translation>Articulation</translation>
+    </message>
+    <message>
+        <source>Staccato</source>
+        <translation>Staccato</translation>
+    </message>
+    <message>
+        <source>Accento</source>
+        <translation>Accent</translation>
+    </message>
+    <message>
+        <source>Tenuto</source>
+        <translation>Tenuto</translation>
+    </message>
+    <message>
+        <source>Corona</source>
+        <translation>Fermata</translation>
+    </message>
+    <message>
+        <source>Dinamica</source>
+        <translation>Dynamics</translation>
+    </message>
+    <message>
+        <source>Crescendo</source>
+        <translation>Crescendo</translation>
+    </message>
+    <message>
+        <source>Diminuendo</source>
+        <translation>Diminuendo</translation>
+    </message>
+    <message>
+        <source>Acciaccatura</source>
+        <translation>Grace Note</translation>
+    </message>
+    <message>
+        <source>Sigla d'accordo...</source>
+        <translation>Chord Symbol...</translation>
+    </message>
+    <message>
+        <source>Testo...</source>
+        <translation>Lyrics...</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTextEditor</name>
+    <message>
+        <source>Sigla d'accordo, nota %1:</source>
+        <translation>Chord symbol, note %1:</translation>
+    </message>
+    <message>
+        <source>Testo, nota %1:</source>
+        <translation>Lyrics, note %1:</translation>
+    </message>
+</context>
+<context>
     <name>PagePdf</name>
     <message>
         <source>il documento PDF non può essere creato</source>
@@ -1123,6 +1807,10 @@ What to do: %2.</translation>
     <message>
         <source>Velocità (%)</source>
         <translation>Speed (%)</translation>
+    </message>
+    <message>
+        <source>Accompagnamento</source>
+        <translation>Accompaniment</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1897,21 @@ What to do: %2.</translation>
         <source>cambia anche la tonalità</source>
         <translation>change the key signature too</translation>
     </message>
+    <message>
+        <source>Scegli il brano</source>
+        <translation>Choose the tune</translation>
+    </message>
+    <message numerus="yes">
+        <source>Il file contiene %n brani. Quale aprire?</source>
+        <translation>
+            <numerusform>The file holds %n tune. Which one to open?</numerusform>
+            <numerusform>The file holds %n tunes. Which one to open?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brani del file</source>
+        <translation>Tunes of the file</translation>
+    </message>
 </context>
 <context>
     <name>QtPlatform</name>
@@ -1254,6 +1957,33 @@ What to do: %2.</translation>
     <message>
         <source>cannot lock %1</source>
         <translation>cannot lock %1</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatMenu</name>
+    <message>
+        <source>Partitura</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Ripetizione</source>
+        <translation>Repeat</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Prima volta</source>
+        <translation>First ending</translation>
+    </message>
+    <message>
+        <source>Seconda volta</source>
+        <translation>Second ending</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +2109,55 @@ What to do: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutSheet</name>
+    <message>
+        <source>Finestra</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Scorciatoie da tastiera</source>
+        <translation>Keyboard Shortcuts</translation>
+    </message>
+    <message>
+        <source>Gruppo</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Tasti</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedBox</name>
+    <message>
+        <source>Velocità:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>Velocità di riproduzione</source>
+        <translation>Playback speed</translation>
+    </message>
+    <message>
+        <source>Velocità di riproduzione (25-150 %)</source>
+        <translation>Playback speed (25-150 %)</translation>
+    </message>
+</context>
+<context>
+    <name>SynthStatus</name>
+    <message>
+        <source>Sintetizzatore non disponibile: %1</source>
+        <translation>Synthesizer not available: %1</translation>
+    </message>
+</context>
+<context>
     <name>TypingShortcuts</name>
     <message>
         <source>Inserisci un diesis prima della selezione</source>
@@ -1495,6 +2274,89 @@ What to do: %2.</translation>
     <message>
         <source>Terzina (la nota selezionata o le prossime)</source>
         <translation>Triplet (the selected note or the next ones)</translation>
+    </message>
+    <message>
+        <source>Inserimento</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Valori</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Ascolto</source>
+        <translation>Playback</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salva con nome...</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Enarmonia</source>
+        <translation>Respell</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomedLayout</name>
+    <message>
+        <source>Pagina intera</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>Riduci</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>Dimensione reale</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Adatta alla finestra</source>
+        <translation>Fit to Window</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,30 @@ Prova 'pentara --help'.</translation>
         <source>the recovered score was opened instead of "%1".</source>
         <translation>è stata aperta la partitura recuperata al posto di "%1".</translation>
     </message>
+    <message>
+        <source>MIDI input for playing notes in, for this session: alsa:N (ALSA port number N), alsa:NAME (first ALSA port whose name contains NAME), jack:NAME (first JACK MIDI port whose name contains NAME) or none. Other programs can always connect to "Pentara:ingresso".</source>
+        <translation>Ingresso MIDI da cui suonare le note, per questa sessione: alsa:N (la porta ALSA numero N), alsa:NOME (la prima porta ALSA il cui nome contiene NOME), jack:NOME (la prima porta MIDI JACK il cui nome contiene NOME) o none. Altri programmi possono sempre collegarsi a "Pentara:ingresso".</translation>
+    </message>
+    <message>
+        <source>pentara --export-abc SCORE.tvm OUT.abc: writes the score as one ABC tune, without a window.</source>
+        <translation>pentara --export-abc SCORE.tvm OUT.abc: scrive la partitura come un brano ABC, senza finestra.</translation>
+    </message>
+    <message>
+        <source>usage: pentara --export-abc SCORE.tvm OUT.abc</source>
+        <translation>uso: pentara --export-abc SCORE.tvm OUT.abc</translation>
+    </message>
+    <message>
+        <source>With an ABC file of several tunes: takes the tune of X: number N instead of the first (or of asking in the window).</source>
+        <translation>Con un file ABC di più brani: prende il brano X: numero N invece del primo (o della domanda nella finestra).</translation>
+    </message>
+    <message>
+        <source>--midi-in %1: %2</source>
+        <translation>--midi-in %1: %2</translation>
+    </message>
+    <message>
+        <source>--abc-tune %1: a tune number (X:) from 1 is expected.</source>
+        <translation>--abc-tune %1: serve il numero di un brano (X:) da 1 in su.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
@@ -295,10 +319,6 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>Music File (*.mid)|*.mid</source>
         <translation>File MIDI (*.mid)|*.mid</translation>
-    </message>
-    <message>
-        <source>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl</source>
-        <translation>File musicale (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl</translation>
     </message>
     <message>
         <source>Impossibile aprire "%1": non è un file ma una cartella, una pipe o un dispositivo.</source>
@@ -387,6 +407,10 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>importazione MIDI</source>
         <translation>importazione MIDI</translation>
+    </message>
+    <message>
+        <source>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc</source>
+        <translation>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc</translation>
     </message>
 </context>
 <context>
@@ -637,17 +661,32 @@ Prova 'pentara --help'.</translation>
         <source> Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do   Re    Mi  </source>
         <translation> Fa    Sol    La    Si     Do   Re    Mi    Fa   Sol    La    Si     Do   Re    Mi    Fa    Sol   La    Si     Do   Re    Mi  </translation>
     </message>
+    <message>
+        <source>Esporta ABC...</source>
+        <translation>Esporta ABC...</translation>
+    </message>
+</context>
+<context>
+    <name>FormCommands</name>
+    <message>
+        <source>inizio ripetizione</source>
+        <translation>inizio ripetizione</translation>
+    </message>
+    <message>
+        <source>fine ripetizione</source>
+        <translation>fine ripetizione</translation>
+    </message>
+    <message>
+        <source>prima volta</source>
+        <translation>prima volta</translation>
+    </message>
+    <message>
+        <source>seconda volta</source>
+        <translation>seconda volta</translation>
+    </message>
 </context>
 <context>
     <name>HeadlessCommands</name>
-    <message>
-        <source>1 note was</source>
-        <translation>1 nota è stata</translation>
-    </message>
-    <message>
-        <source>%1 notes were</source>
-        <translation>%1 note sono state</translation>
-    </message>
     <message>
         <source>cannot open "%1": %2</source>
         <translation>impossibile aprire "%1": %2</translation>
@@ -673,14 +712,6 @@ Prova 'pentara --help'.</translation>
         <translation>"%1" è stato letto solo fino alla riga %2; non è stato scritto nulla.</translation>
     </message>
     <message>
-        <source>"%1": %2 shortened to the longest value that fits, with rests after.</source>
-        <translation>"%1": %2 accorciate al valore più lungo che rientra, con pause dopo.</translation>
-    </message>
-    <message>
-        <source>"%1": %2 moved by octaves into F3..E6.</source>
-        <translation>"%1": %2 spostate di ottava in Fa3..Mi6.</translation>
-    </message>
-    <message>
         <source>"%1" is the score being exported; give another output file. Nothing was written.</source>
         <translation>"%1" è la partitura che si esporta; indica un altro file d'uscita. Non è stato scritto nulla.</translation>
     </message>
@@ -703,6 +734,14 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>cannot make "%1": %2</source>
         <translation>impossibile creare "%1": %2</translation>
+    </message>
+    <message>
+        <source>cannot import "%1": it holds no tune X:%2 (--abc-tune); its tunes are X: %3.</source>
+        <translation>impossibile importare "%1": non contiene il brano X:%2 (--abc-tune); i suoi brani sono X: %3.</translation>
+    </message>
+    <message>
+        <source>"%1", tune X:%2: %3</source>
+        <translation>"%1", brano X:%2: %3</translation>
     </message>
 </context>
 <context>
@@ -733,6 +772,521 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>errore della stampante</source>
         <translation>errore della stampante</translation>
+    </message>
+</context>
+<context>
+    <name>InstrumentNames</name>
+    <message>
+        <source>Pianoforte a coda</source>
+        <translation>Pianoforte a coda</translation>
+    </message>
+    <message>
+        <source>Pianoforte brillante</source>
+        <translation>Pianoforte brillante</translation>
+    </message>
+    <message>
+        <source>Pianoforte elettrico a coda</source>
+        <translation>Pianoforte elettrico a coda</translation>
+    </message>
+    <message>
+        <source>Pianoforte honky-tonk</source>
+        <translation>Pianoforte honky-tonk</translation>
+    </message>
+    <message>
+        <source>Piano elettrico 1</source>
+        <translation>Piano elettrico 1</translation>
+    </message>
+    <message>
+        <source>Piano elettrico 2</source>
+        <translation>Piano elettrico 2</translation>
+    </message>
+    <message>
+        <source>Clavicembalo</source>
+        <translation>Clavicembalo</translation>
+    </message>
+    <message>
+        <source>Clavinet</source>
+        <translation>Clavinet</translation>
+    </message>
+    <message>
+        <source>Celesta</source>
+        <translation>Celesta</translation>
+    </message>
+    <message>
+        <source>Glockenspiel</source>
+        <translation>Glockenspiel</translation>
+    </message>
+    <message>
+        <source>Carillon</source>
+        <translation>Carillon</translation>
+    </message>
+    <message>
+        <source>Vibrafono</source>
+        <translation>Vibrafono</translation>
+    </message>
+    <message>
+        <source>Marimba</source>
+        <translation>Marimba</translation>
+    </message>
+    <message>
+        <source>Xilofono</source>
+        <translation>Xilofono</translation>
+    </message>
+    <message>
+        <source>Campane tubolari</source>
+        <translation>Campane tubolari</translation>
+    </message>
+    <message>
+        <source>Salterio</source>
+        <translation>Salterio</translation>
+    </message>
+    <message>
+        <source>Organo Hammond</source>
+        <translation>Organo Hammond</translation>
+    </message>
+    <message>
+        <source>Organo percussivo</source>
+        <translation>Organo percussivo</translation>
+    </message>
+    <message>
+        <source>Organo rock</source>
+        <translation>Organo rock</translation>
+    </message>
+    <message>
+        <source>Organo da chiesa</source>
+        <translation>Organo da chiesa</translation>
+    </message>
+    <message>
+        <source>Armonium</source>
+        <translation>Armonium</translation>
+    </message>
+    <message>
+        <source>Fisarmonica</source>
+        <translation>Fisarmonica</translation>
+    </message>
+    <message>
+        <source>Armonica a bocca</source>
+        <translation>Armonica a bocca</translation>
+    </message>
+    <message>
+        <source>Bandoneón</source>
+        <translation>Bandoneón</translation>
+    </message>
+    <message>
+        <source>Chitarra classica</source>
+        <translation>Chitarra classica</translation>
+    </message>
+    <message>
+        <source>Chitarra folk</source>
+        <translation>Chitarra folk</translation>
+    </message>
+    <message>
+        <source>Chitarra elettrica jazz</source>
+        <translation>Chitarra elettrica jazz</translation>
+    </message>
+    <message>
+        <source>Chitarra elettrica pulita</source>
+        <translation>Chitarra elettrica pulita</translation>
+    </message>
+    <message>
+        <source>Chitarra elettrica smorzata</source>
+        <translation>Chitarra elettrica smorzata</translation>
+    </message>
+    <message>
+        <source>Chitarra overdrive</source>
+        <translation>Chitarra overdrive</translation>
+    </message>
+    <message>
+        <source>Chitarra distorta</source>
+        <translation>Chitarra distorta</translation>
+    </message>
+    <message>
+        <source>Armonici di chitarra</source>
+        <translation>Armonici di chitarra</translation>
+    </message>
+    <message>
+        <source>Basso acustico</source>
+        <translation>Basso acustico</translation>
+    </message>
+    <message>
+        <source>Basso elettrico (dita)</source>
+        <translation>Basso elettrico (dita)</translation>
+    </message>
+    <message>
+        <source>Basso elettrico (plettro)</source>
+        <translation>Basso elettrico (plettro)</translation>
+    </message>
+    <message>
+        <source>Basso fretless</source>
+        <translation>Basso fretless</translation>
+    </message>
+    <message>
+        <source>Basso slap 1</source>
+        <translation>Basso slap 1</translation>
+    </message>
+    <message>
+        <source>Basso slap 2</source>
+        <translation>Basso slap 2</translation>
+    </message>
+    <message>
+        <source>Basso sintetico 1</source>
+        <translation>Basso sintetico 1</translation>
+    </message>
+    <message>
+        <source>Basso sintetico 2</source>
+        <translation>Basso sintetico 2</translation>
+    </message>
+    <message>
+        <source>Violino</source>
+        <translation>Violino</translation>
+    </message>
+    <message>
+        <source>Viola</source>
+        <translation>Viola</translation>
+    </message>
+    <message>
+        <source>Violoncello</source>
+        <translation>Violoncello</translation>
+    </message>
+    <message>
+        <source>Contrabbasso</source>
+        <translation>Contrabbasso</translation>
+    </message>
+    <message>
+        <source>Archi in tremolo</source>
+        <translation>Archi in tremolo</translation>
+    </message>
+    <message>
+        <source>Archi pizzicati</source>
+        <translation>Archi pizzicati</translation>
+    </message>
+    <message>
+        <source>Arpa</source>
+        <translation>Arpa</translation>
+    </message>
+    <message>
+        <source>Timpani</source>
+        <translation>Timpani</translation>
+    </message>
+    <message>
+        <source>Archi 1</source>
+        <translation>Archi 1</translation>
+    </message>
+    <message>
+        <source>Archi 2</source>
+        <translation>Archi 2</translation>
+    </message>
+    <message>
+        <source>Archi sintetici 1</source>
+        <translation>Archi sintetici 1</translation>
+    </message>
+    <message>
+        <source>Archi sintetici 2</source>
+        <translation>Archi sintetici 2</translation>
+    </message>
+    <message>
+        <source>Coro (aah)</source>
+        <translation>Coro (aah)</translation>
+    </message>
+    <message>
+        <source>Voce (ooh)</source>
+        <translation>Voce (ooh)</translation>
+    </message>
+    <message>
+        <source>Voce sintetica</source>
+        <translation>Voce sintetica</translation>
+    </message>
+    <message>
+        <source>Colpo d'orchestra</source>
+        <translation>Colpo d'orchestra</translation>
+    </message>
+    <message>
+        <source>Tromba</source>
+        <translation>Tromba</translation>
+    </message>
+    <message>
+        <source>Trombone</source>
+        <translation>Trombone</translation>
+    </message>
+    <message>
+        <source>Tuba</source>
+        <translation>Tuba</translation>
+    </message>
+    <message>
+        <source>Tromba con sordina</source>
+        <translation>Tromba con sordina</translation>
+    </message>
+    <message>
+        <source>Corno</source>
+        <translation>Corno</translation>
+    </message>
+    <message>
+        <source>Ottoni</source>
+        <translation>Ottoni</translation>
+    </message>
+    <message>
+        <source>Ottoni sintetici 1</source>
+        <translation>Ottoni sintetici 1</translation>
+    </message>
+    <message>
+        <source>Ottoni sintetici 2</source>
+        <translation>Ottoni sintetici 2</translation>
+    </message>
+    <message>
+        <source>Sax soprano</source>
+        <translation>Sax soprano</translation>
+    </message>
+    <message>
+        <source>Sax contralto</source>
+        <translation>Sax contralto</translation>
+    </message>
+    <message>
+        <source>Sax tenore</source>
+        <translation>Sax tenore</translation>
+    </message>
+    <message>
+        <source>Sax baritono</source>
+        <translation>Sax baritono</translation>
+    </message>
+    <message>
+        <source>Oboe</source>
+        <translation>Oboe</translation>
+    </message>
+    <message>
+        <source>Corno inglese</source>
+        <translation>Corno inglese</translation>
+    </message>
+    <message>
+        <source>Fagotto</source>
+        <translation>Fagotto</translation>
+    </message>
+    <message>
+        <source>Clarinetto</source>
+        <translation>Clarinetto</translation>
+    </message>
+    <message>
+        <source>Ottavino</source>
+        <translation>Ottavino</translation>
+    </message>
+    <message>
+        <source>Flauto</source>
+        <translation>Flauto</translation>
+    </message>
+    <message>
+        <source>Flauto dolce</source>
+        <translation>Flauto dolce</translation>
+    </message>
+    <message>
+        <source>Flauto di Pan</source>
+        <translation>Flauto di Pan</translation>
+    </message>
+    <message>
+        <source>Bottiglia soffiata</source>
+        <translation>Bottiglia soffiata</translation>
+    </message>
+    <message>
+        <source>Shakuhachi</source>
+        <translation>Shakuhachi</translation>
+    </message>
+    <message>
+        <source>Fischio</source>
+        <translation>Fischio</translation>
+    </message>
+    <message>
+        <source>Ocarina</source>
+        <translation>Ocarina</translation>
+    </message>
+    <message>
+        <source>Synth solista 1 (onda quadra)</source>
+        <translation>Synth solista 1 (onda quadra)</translation>
+    </message>
+    <message>
+        <source>Synth solista 2 (dente di sega)</source>
+        <translation>Synth solista 2 (dente di sega)</translation>
+    </message>
+    <message>
+        <source>Synth solista 3 (calliope)</source>
+        <translation>Synth solista 3 (calliope)</translation>
+    </message>
+    <message>
+        <source>Synth solista 4 (chiff)</source>
+        <translation>Synth solista 4 (chiff)</translation>
+    </message>
+    <message>
+        <source>Synth solista 5 (charang)</source>
+        <translation>Synth solista 5 (charang)</translation>
+    </message>
+    <message>
+        <source>Synth solista 6 (voce)</source>
+        <translation>Synth solista 6 (voce)</translation>
+    </message>
+    <message>
+        <source>Synth solista 7 (quinte)</source>
+        <translation>Synth solista 7 (quinte)</translation>
+    </message>
+    <message>
+        <source>Synth solista 8 (basso e solista)</source>
+        <translation>Synth solista 8 (basso e solista)</translation>
+    </message>
+    <message>
+        <source>Tappeto 1 (new age)</source>
+        <translation>Tappeto 1 (new age)</translation>
+    </message>
+    <message>
+        <source>Tappeto 2 (caldo)</source>
+        <translation>Tappeto 2 (caldo)</translation>
+    </message>
+    <message>
+        <source>Tappeto 3 (polysynth)</source>
+        <translation>Tappeto 3 (polysynth)</translation>
+    </message>
+    <message>
+        <source>Tappeto 4 (coro)</source>
+        <translation>Tappeto 4 (coro)</translation>
+    </message>
+    <message>
+        <source>Tappeto 5 (archetto)</source>
+        <translation>Tappeto 5 (archetto)</translation>
+    </message>
+    <message>
+        <source>Tappeto 6 (metallico)</source>
+        <translation>Tappeto 6 (metallico)</translation>
+    </message>
+    <message>
+        <source>Tappeto 7 (alone)</source>
+        <translation>Tappeto 7 (alone)</translation>
+    </message>
+    <message>
+        <source>Tappeto 8 (sweep)</source>
+        <translation>Tappeto 8 (sweep)</translation>
+    </message>
+    <message>
+        <source>Effetto 1 (pioggia)</source>
+        <translation>Effetto 1 (pioggia)</translation>
+    </message>
+    <message>
+        <source>Effetto 2 (colonna sonora)</source>
+        <translation>Effetto 2 (colonna sonora)</translation>
+    </message>
+    <message>
+        <source>Effetto 3 (cristallo)</source>
+        <translation>Effetto 3 (cristallo)</translation>
+    </message>
+    <message>
+        <source>Effetto 4 (atmosfera)</source>
+        <translation>Effetto 4 (atmosfera)</translation>
+    </message>
+    <message>
+        <source>Effetto 5 (brillantezza)</source>
+        <translation>Effetto 5 (brillantezza)</translation>
+    </message>
+    <message>
+        <source>Effetto 6 (goblin)</source>
+        <translation>Effetto 6 (goblin)</translation>
+    </message>
+    <message>
+        <source>Effetto 7 (echi)</source>
+        <translation>Effetto 7 (echi)</translation>
+    </message>
+    <message>
+        <source>Effetto 8 (fantascienza)</source>
+        <translation>Effetto 8 (fantascienza)</translation>
+    </message>
+    <message>
+        <source>Sitar</source>
+        <translation>Sitar</translation>
+    </message>
+    <message>
+        <source>Banjo</source>
+        <translation>Banjo</translation>
+    </message>
+    <message>
+        <source>Shamisen</source>
+        <translation>Shamisen</translation>
+    </message>
+    <message>
+        <source>Koto</source>
+        <translation>Koto</translation>
+    </message>
+    <message>
+        <source>Kalimba</source>
+        <translation>Kalimba</translation>
+    </message>
+    <message>
+        <source>Cornamusa</source>
+        <translation>Cornamusa</translation>
+    </message>
+    <message>
+        <source>Violino popolare</source>
+        <translation>Violino popolare</translation>
+    </message>
+    <message>
+        <source>Shehnai</source>
+        <translation>Shehnai</translation>
+    </message>
+    <message>
+        <source>Campanellino</source>
+        <translation>Campanellino</translation>
+    </message>
+    <message>
+        <source>Agogô</source>
+        <translation>Agogô</translation>
+    </message>
+    <message>
+        <source>Steel drum</source>
+        <translation>Steel drum</translation>
+    </message>
+    <message>
+        <source>Woodblock</source>
+        <translation>Woodblock</translation>
+    </message>
+    <message>
+        <source>Taiko</source>
+        <translation>Taiko</translation>
+    </message>
+    <message>
+        <source>Tom melodico</source>
+        <translation>Tom melodico</translation>
+    </message>
+    <message>
+        <source>Tamburo sintetico</source>
+        <translation>Tamburo sintetico</translation>
+    </message>
+    <message>
+        <source>Piatto al contrario</source>
+        <translation>Piatto al contrario</translation>
+    </message>
+    <message>
+        <source>Rumore di tasti di chitarra</source>
+        <translation>Rumore di tasti di chitarra</translation>
+    </message>
+    <message>
+        <source>Respiro</source>
+        <translation>Respiro</translation>
+    </message>
+    <message>
+        <source>Mare</source>
+        <translation>Mare</translation>
+    </message>
+    <message>
+        <source>Cinguettio</source>
+        <translation>Cinguettio</translation>
+    </message>
+    <message>
+        <source>Squillo di telefono</source>
+        <translation>Squillo di telefono</translation>
+    </message>
+    <message>
+        <source>Elicottero</source>
+        <translation>Elicottero</translation>
+    </message>
+    <message>
+        <source>Applausi</source>
+        <translation>Applausi</translation>
+    </message>
+    <message>
+        <source>Sparo</source>
+        <translation>Sparo</translation>
     </message>
 </context>
 <context>
@@ -799,6 +1353,20 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>La lingua scelta vale dal prossimo avvio.</source>
         <translation>La lingua scelta vale dal prossimo avvio.</translation>
+    </message>
+</context>
+<context>
+    <name>ListChoiceDialog</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>MarkTextEntry</name>
+    <message>
+        <source>Sigla non valida: %1</source>
+        <translation>Sigla non valida: %1</translation>
     </message>
 </context>
 <context>
@@ -924,6 +1492,60 @@ Prova 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>MidiInputMenu</name>
+    <message>
+        <source>Nessuna tastiera MIDI trovata: collegala e riapri questa finestra, oppure collega un programma a "Pentara:ingresso".</source>
+        <translation>Nessuna tastiera MIDI trovata: collegala e riapri questa finestra, oppure collega un programma a "Pentara:ingresso".</translation>
+    </message>
+    <message>
+        <source>Porta da cui suonare le note:</source>
+        <translation>Porta da cui suonare le note:</translation>
+    </message>
+    <message>
+        <source>ALSA non disponibile: %1</source>
+        <translation>ALSA non disponibile: %1</translation>
+    </message>
+    <message>
+        <source>JACK non disponibile: %1</source>
+        <translation>JACK non disponibile: %1</translation>
+    </message>
+    <message>
+        <source>%1 (non collegata)</source>
+        <translation>%1 (non collegata)</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI</source>
+        <translation>Ingresso MIDI</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI...</source>
+        <translation>Ingresso MIDI...</translation>
+    </message>
+</context>
+<context>
+    <name>MidiKeyboardController</name>
+    <message>
+        <source>Ingresso MIDI non disponibile: nessun sequencer ALSA e nessun server JACK.</source>
+        <translation>Ingresso MIDI non disponibile: nessun sequencer ALSA e nessun server JACK.</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI: %1</source>
+        <translation>Ingresso MIDI: %1</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI: porta non trovata; altri programmi possono collegarsi a "Pentara:ingresso".</source>
+        <translation>Ingresso MIDI: porta non trovata; altri programmi possono collegarsi a "Pentara:ingresso".</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI: altri programmi possono collegarsi a "Pentara:ingresso".</source>
+        <translation>Ingresso MIDI: altri programmi possono collegarsi a "Pentara:ingresso".</translation>
+    </message>
+    <message>
+        <source>Ingresso MIDI: "%1" non è più collegata; verrà ricollegata appena torna.</source>
+        <translation>Ingresso MIDI: "%1" non è più collegata; verrà ricollegata appena torna.</translation>
+    </message>
+</context>
+<context>
     <name>MidiOpenHelp</name>
     <message>
         <source>the soundfont is missing or unreadable: install the package timgm6mb-soundfont, or give a SoundFont 2 file with --soundfont FILE</source>
@@ -1046,6 +1668,68 @@ Cosa fare: %2.</translation>
     </message>
 </context>
 <context>
+    <name>NoteMarksMenu</name>
+    <message>
+        <source>Legato</source>
+        <translation>Legato</translation>
+    </message>
+    <message>
+        <source>Articolazione</source>
+        <translation>Articolazione</translation>
+    </message>
+    <message>
+        <source>Staccato</source>
+        <translation>Staccato</translation>
+    </message>
+    <message>
+        <source>Accento</source>
+        <translation>Accento</translation>
+    </message>
+    <message>
+        <source>Tenuto</source>
+        <translation>Tenuto</translation>
+    </message>
+    <message>
+        <source>Corona</source>
+        <translation>Corona</translation>
+    </message>
+    <message>
+        <source>Dinamica</source>
+        <translation>Dinamica</translation>
+    </message>
+    <message>
+        <source>Crescendo</source>
+        <translation>Crescendo</translation>
+    </message>
+    <message>
+        <source>Diminuendo</source>
+        <translation>Diminuendo</translation>
+    </message>
+    <message>
+        <source>Acciaccatura</source>
+        <translation>Acciaccatura</translation>
+    </message>
+    <message>
+        <source>Sigla d'accordo...</source>
+        <translation>Sigla d'accordo...</translation>
+    </message>
+    <message>
+        <source>Testo...</source>
+        <translation>Testo...</translation>
+    </message>
+</context>
+<context>
+    <name>NoteTextEditor</name>
+    <message>
+        <source>Sigla d'accordo, nota %1:</source>
+        <translation>Sigla d'accordo, nota %1:</translation>
+    </message>
+    <message>
+        <source>Testo, nota %1:</source>
+        <translation>Testo, nota %1:</translation>
+    </message>
+</context>
+<context>
     <name>PagePdf</name>
     <message>
         <source>il documento PDF non può essere creato</source>
@@ -1123,6 +1807,10 @@ Cosa fare: %2.</translation>
     <message>
         <source>Velocità (%)</source>
         <translation>Velocità (%)</translation>
+    </message>
+    <message>
+        <source>Accompagnamento</source>
+        <translation>Accompagnamento</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1897,21 @@ Cosa fare: %2.</translation>
         <source>cambia anche la tonalità</source>
         <translation>cambia anche la tonalità</translation>
     </message>
+    <message>
+        <source>Scegli il brano</source>
+        <translation>Scegli il brano</translation>
+    </message>
+    <message numerus="yes">
+        <source>Il file contiene %n brani. Quale aprire?</source>
+        <translation>
+            <numerusform>Il file contiene %n brano. Quale aprire?</numerusform>
+            <numerusform>Il file contiene %n brani. Quale aprire?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brani del file</source>
+        <translation>Brani del file</translation>
+    </message>
 </context>
 <context>
     <name>QtPlatform</name>
@@ -1254,6 +1957,33 @@ Cosa fare: %2.</translation>
     <message>
         <source>cannot lock %1</source>
         <translation>impossibile bloccare %1</translation>
+    </message>
+</context>
+<context>
+    <name>RepeatMenu</name>
+    <message>
+        <source>Partitura</source>
+        <translation>Partitura</translation>
+    </message>
+    <message>
+        <source>Ripetizione</source>
+        <translation>Ripetizione</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>Inizio</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Prima volta</source>
+        <translation>Prima volta</translation>
+    </message>
+    <message>
+        <source>Seconda volta</source>
+        <translation>Seconda volta</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +2109,55 @@ Cosa fare: %2.</translation>
     </message>
 </context>
 <context>
+    <name>ShortcutSheet</name>
+    <message>
+        <source>Finestra</source>
+        <translation>Finestra</translation>
+    </message>
+    <message>
+        <source>Scorciatoie da tastiera</source>
+        <translation>Scorciatoie da tastiera</translation>
+    </message>
+    <message>
+        <source>Gruppo</source>
+        <translation>Gruppo</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Tasti</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedBox</name>
+    <message>
+        <source>Velocità:</source>
+        <translation>Velocità:</translation>
+    </message>
+    <message>
+        <source>Velocità di riproduzione</source>
+        <translation>Velocità di riproduzione</translation>
+    </message>
+    <message>
+        <source>Velocità di riproduzione (25-150 %)</source>
+        <translation>Velocità di riproduzione (25-150 %)</translation>
+    </message>
+</context>
+<context>
+    <name>SynthStatus</name>
+    <message>
+        <source>Sintetizzatore non disponibile: %1</source>
+        <translation>Sintetizzatore non disponibile: %1</translation>
+    </message>
+</context>
+<context>
     <name>TypingShortcuts</name>
     <message>
         <source>Inserisci un diesis prima della selezione</source>
@@ -1495,6 +2274,89 @@ Cosa fare: %2.</translation>
     <message>
         <source>Terzina (la nota selezionata o le prossime)</source>
         <translation>Terzina (la nota selezionata o le prossime)</translation>
+    </message>
+    <message>
+        <source>Inserimento</source>
+        <translation>Inserimento</translation>
+    </message>
+    <message>
+        <source>Valori</source>
+        <translation>Valori</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Ascolto</source>
+        <translation>Ascolto</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
+        <translation>Nuovo</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Salva con nome...</source>
+        <translation>Salva con nome...</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Stampa</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ripeti</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Enarmonia</source>
+        <translation>Enarmonia</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomedLayout</name>
+    <message>
+        <source>Pagina intera</source>
+        <translation>Pagina intera</translation>
+    </message>
+    <message>
+        <source>Visualizza</source>
+        <translation>Visualizza</translation>
+    </message>
+    <message>
+        <source>Ingrandisci</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Riduci</source>
+        <translation>Riduci</translation>
+    </message>
+    <message>
+        <source>Dimensione reale</source>
+        <translation>Dimensione reale</translation>
+    </message>
+    <message>
+        <source>Adatta alla finestra</source>
+        <translation>Adatta alla finestra</translation>
     </message>
 </context>
 </TS>

@@ -129,21 +129,22 @@ void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
     }
     QObject::connect(action, &QAction::triggered, menu, std::move(run));
   };
-  add(menu, "nLegato", Text("Legato"), QKeySequence(Qt::Key_S), [commands] { commands->ToggleSlur(); });
+  add(menu, "nLegato", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Legato")), QKeySequence(Qt::Key_S),
+      [commands] { commands->ToggleSlur(); });
 
-  QMenu* articulation = menu->addMenu(Text("Articolazione"));
+  QMenu* articulation = menu->addMenu(Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Articolazione")));
   articulation->setObjectName(QStringLiteral("nArticolazione"));
-  add(articulation, "nStaccato", Text("Staccato"), QKeySequence(QStringLiteral(";")),
-      [commands] { commands->ToggleArticulation(kStaccato); });
-  add(articulation, "nAccento", Text("Accento"), QKeySequence(QStringLiteral(">")),
+  add(articulation, "nStaccato", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Staccato")),
+      QKeySequence(QStringLiteral(";")), [commands] { commands->ToggleArticulation(kStaccato); });
+  add(articulation, "nAccento", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Accento")), QKeySequence(QStringLiteral(">")),
       [commands] { commands->ToggleArticulation(kAccent); });
-  add(articulation, "nTenuto", Text("Tenuto"), QKeySequence(QStringLiteral("_")),
+  add(articulation, "nTenuto", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Tenuto")), QKeySequence(QStringLiteral("_")),
       [commands] { commands->ToggleArticulation(kTenuto); });
   // Ctrl+Shift+F is no entry key (Shift+F, the F sharp, has no Ctrl).
-  add(articulation, "nCorona", Text("Corona"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F),
-      [commands] { commands->ToggleArticulation(kFermata); });
+  add(articulation, "nCorona", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Corona")),
+      QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), [commands] { commands->ToggleArticulation(kFermata); });
 
-  QMenu* dynamics = menu->addMenu(Text("Dinamica"));
+  QMenu* dynamics = menu->addMenu(Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Dinamica")));
   dynamics->setObjectName(QStringLiteral("nDinamica"));
   struct Mark {
     const char* name;
@@ -158,19 +159,19 @@ void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
         [commands, d] { commands->ToggleDynamic(d); });
   }
   dynamics->addSeparator();
-  add(dynamics, "nCrescendo", Text("Crescendo"), QKeySequence(),
+  add(dynamics, "nCrescendo", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Crescendo")), QKeySequence(),
       [commands] { commands->ToggleHairpin(Hairpin::kCrescendo); });
-  add(dynamics, "nDiminuendo", Text("Diminuendo"), QKeySequence(),
+  add(dynamics, "nDiminuendo", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Diminuendo")), QKeySequence(),
       [commands] { commands->ToggleHairpin(Hairpin::kDiminuendo); });
 
   menu->addSeparator();
   // Ctrl+G, then the note's letter.
-  add(menu, "nAcciaccatura", Text("Acciaccatura"), QKeySequence(Qt::CTRL | Qt::Key_G),
-      [keys] { keys->AwaitGraceLetter(); });
+  add(menu, "nAcciaccatura", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Acciaccatura")),
+      QKeySequence(Qt::CTRL | Qt::Key_G), [keys] { keys->AwaitGraceLetter(); });
   const auto page = [window] { return window->findChild<QWidget*>(QStringLiteral("Pic1")); };
-  add(menu, "nSigla", Text("Sigla d'accordo..."), QKeySequence(Qt::CTRL | Qt::Key_K),
-      [&editor, page] { OpenNoteTextEditor(editor, NoteText::kChord, page()); });
-  add(menu, "nTesto", Text("Testo..."), QKeySequence(Qt::CTRL | Qt::Key_L),
+  add(menu, "nSigla", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Sigla d'accordo...")),
+      QKeySequence(Qt::CTRL | Qt::Key_K), [&editor, page] { OpenNoteTextEditor(editor, NoteText::kChord, page()); });
+  add(menu, "nTesto", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Testo...")), QKeySequence(Qt::CTRL | Qt::Key_L),
       [&editor, page] { OpenNoteTextEditor(editor, NoteText::kLyric, page()); });
 }
 

@@ -2,6 +2,7 @@
 #include "window/ShortcutSheet.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMainWindow>
@@ -60,7 +61,7 @@ std::vector<ShortcutRow> CollectShortcuts(const QMainWindow& window) {
     }
   }
   // Actions of the window outside the menus: keys that work without a menu item.
-  CollectActions(window.findChildren<QAction*>(), QStringLiteral("Finestra"), seen, rows);
+  CollectActions(window.findChildren<QAction*>(), QCoreApplication::translate("ShortcutSheet", "Finestra"), seen, rows);
   // Rows of one group together, the groups in the order they first appear.
   std::vector<QString> order;
   for (const ShortcutRow& row : rows) {
@@ -74,17 +75,20 @@ std::vector<ShortcutRow> CollectShortcuts(const QMainWindow& window) {
 
 ShortcutSheet::ShortcutSheet(QMainWindow& window) : QDialog(&window), window_(window), table_(new QTableWidget(this)) {
   setObjectName(QStringLiteral("ShortcutSheet"));
-  setWindowTitle(QStringLiteral("Scorciatoie da tastiera"));
+  setWindowTitle(QCoreApplication::translate("ShortcutSheet", "Scorciatoie da tastiera"));
   table_->setObjectName(QStringLiteral("shortcutTable"));
   table_->setColumnCount(3);
-  table_->setHorizontalHeaderLabels({QStringLiteral("Gruppo"), QStringLiteral("Comando"), QStringLiteral("Tasti")});
+  table_->setHorizontalHeaderLabels({QCoreApplication::translate("ShortcutSheet", "Gruppo"),
+                                     QCoreApplication::translate("ShortcutSheet", "Comando"),
+                                     QCoreApplication::translate("ShortcutSheet", "Tasti")});
   table_->verticalHeader()->hide();
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionMode(QAbstractItemView::NoSelection);
   table_->setFocusPolicy(Qt::NoFocus);
   table_->horizontalHeader()->setStretchLastSection(true);
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* close = buttons->addButton(QStringLiteral("Chiudi"), QDialogButtonBox::RejectRole);
+  QPushButton* close =
+      buttons->addButton(QCoreApplication::translate("ShortcutSheet", "Chiudi"), QDialogButtonBox::RejectRole);
   close->setObjectName(QStringLiteral("closeSheet"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
   auto* layout = new QVBoxLayout(this);
@@ -127,7 +131,7 @@ void ShortcutSheet::Refresh() {
 
 void AddShortcutSheet(QMainWindow& window) {
   QMenu* info = window.menuBar()->findChild<QMenu*>(QStringLiteral("nAout"));
-  auto* action = new QAction(QStringLiteral("Scorciatoie da tastiera"), &window);
+  auto* action = new QAction(QCoreApplication::translate("ShortcutSheet", "Scorciatoie da tastiera"), &window);
   action->setObjectName(QStringLiteral("nShortcuts"));
   action->setShortcut(QKeySequence(Qt::Key_F1));
   if (info) {

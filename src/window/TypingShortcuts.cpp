@@ -25,31 +25,31 @@ struct Described {
 // The row of the sheet for a key's meaning; keys that a menu item already shows
 // are listed at that item instead.
 Described Describe(const KeyIntent& intent) {  // NOLINT(readability-function-size)
-  const QString entry = QStringLiteral("Inserimento");
-  const QString values = QStringLiteral("Valori");
-  const QString editing = QStringLiteral("Modifica");
-  const QString playback = QStringLiteral("Ascolto");
-  const QString file = QStringLiteral("File");
+  const QString entry = QCoreApplication::translate("TypingShortcuts", "Inserimento");
+  const QString values = QCoreApplication::translate("TypingShortcuts", "Valori");
+  const QString editing = QCoreApplication::translate("TypingShortcuts", "Modifica");
+  const QString playback = QCoreApplication::translate("TypingShortcuts", "Ascolto");
+  const QString file = QCoreApplication::translate("TypingShortcuts", "File");
   switch (intent.action) {
     case KeyAction::NewScore:
-      return {file, QStringLiteral("Nuovo")};
+      return {file, QCoreApplication::translate("TypingShortcuts", "Nuovo")};
     case KeyAction::OpenScore:
-      return {file, QStringLiteral("Apri")};
+      return {file, QCoreApplication::translate("TypingShortcuts", "Apri")};
     case KeyAction::SaveScore:
-      return {file, QStringLiteral("Salva")};
+      return {file, QCoreApplication::translate("TypingShortcuts", "Salva")};
     case KeyAction::SaveScoreAs:
-      return {file, QStringLiteral("Salva con nome...")};
+      return {file, QCoreApplication::translate("TypingShortcuts", "Salva con nome...")};
     case KeyAction::PrintPage:
-      return {file, QStringLiteral("Stampa")};
+      return {file, QCoreApplication::translate("TypingShortcuts", "Stampa")};
     case KeyAction::Exit:
-      return {file, QStringLiteral("Esci")};
+      return {file, QCoreApplication::translate("TypingShortcuts", "Esci")};
     case KeyAction::Undo:
-      return {editing, QStringLiteral("Annulla")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Annulla")};
     case KeyAction::Redo:
-      return {editing, QStringLiteral("Ripeti")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Ripeti")};
     case KeyAction::RespellUp:
     case KeyAction::RespellDown:
-      return {editing, QStringLiteral("Enarmonia")};
+      return {editing, QCoreApplication::translate("TypingShortcuts", "Enarmonia")};
     case KeyAction::Note:
       if (intent.insert)
         return {editing,

@@ -116,7 +116,7 @@ void ZoomedLayout::PlaceAroundWholePage(std::vector<QRect>& above, std::vector<Q
 }
 
 void ZoomedLayout::BuildMenu(QMainWindow& window) {
-  auto* menu = new QMenu(QStringLiteral("Visualizza"), window.menuBar());
+  auto* menu = new QMenu(QCoreApplication::translate("ZoomedLayout", "Visualizza"), window.menuBar());
   menu->setObjectName(QStringLiteral("nView"));
   QMenu* info = window.menuBar()->findChild<QMenu*>(QStringLiteral("nAout"));
   if (info) {
@@ -126,18 +126,20 @@ void ZoomedLayout::BuildMenu(QMainWindow& window) {
   }
   const auto add = [this, menu](const char* name, const char* caption, const QList<QKeySequence>& keys,
                                 void (ZoomedLayout::*command)()) {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(QCoreApplication::translate("ZoomedLayout", caption));
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcuts(keys);
     connect(action, &QAction::triggered, this, [this, command] { (this->*command)(); });
     return action;
   };
-  add("nZoomIn", "Ingrandisci", {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-      &ZoomedLayout::ZoomIn);
-  add("nZoomOut", "Riduci", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, &ZoomedLayout::ZoomOut);
-  add("nActualSize", "Dimensione reale", {QKeySequence(Qt::CTRL | Qt::Key_0)}, &ZoomedLayout::ActualSize);
+  add("nZoomIn", QT_TRANSLATE_NOOP("ZoomedLayout", "Ingrandisci"),
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, &ZoomedLayout::ZoomIn);
+  add("nZoomOut", QT_TRANSLATE_NOOP("ZoomedLayout", "Riduci"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+      &ZoomedLayout::ZoomOut);
+  add("nActualSize", QT_TRANSLATE_NOOP("ZoomedLayout", "Dimensione reale"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+      &ZoomedLayout::ActualSize);
   menu->addSeparator();
-  fitAction_ = menu->addAction(QStringLiteral("Adatta alla finestra"));
+  fitAction_ = menu->addAction(QCoreApplication::translate("ZoomedLayout", "Adatta alla finestra"));
   fitAction_->setObjectName(QStringLiteral("nFitWindow"));
   fitAction_->setCheckable(true);
   fitAction_->setChecked(model_.Fit());

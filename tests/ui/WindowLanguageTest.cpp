@@ -101,22 +101,14 @@ std::map<QString, QString> Captions(const QWidget& window) {
   return captions;
 }
 
-// Captions that are the same words in both languages, and menus built elsewhere
-// whose texts are not marked for translation yet.
-bool SameInBothLanguages(const QString& object, const QString& text) {
+// Captions that are the same words in both languages.
+bool SameInBothLanguages(const QString& text) {
   static const QStringList kWords = {"File",       "Info", "Stop", "Legato",   "Staccato", "Tenuto", "Crescendo",
                                      "Diminuendo", "MIDI", "PDF",  "MusicXML", "LilyPond", "ABC"};
-  // The "Visualizza" menu (ZoomedLayout), the marks of the "Note" menu
-  // (NoteMarksMenu) and the shortcut sheet's item (ShortcutSheet). Delete an
-  // entry once its texts are marked and translated.
-  static const QStringList kNotYetMarked = {"nView",          "nActualSize", "nZoom",     "nFit",      "nAccento",
-                                            "nArticolazione", "nCorona",     "nDinamica", "nShortcuts"};
   if (!text.contains(QRegularExpression(QStringLiteral("[A-Za-z]{3,}")))) return true;  // "100 %", "mf"
   const QString plain = QString(text).remove(QLatin1Char('&'));
   for (const QString& word : kWords)
     if (plain.startsWith(word)) return true;
-  for (const QString& prefix : kNotYetMarked)
-    if (object.startsWith(prefix)) return true;
   return false;
 }
 
@@ -136,7 +128,7 @@ TEST_F(WindowTest, TheEnglishWindowKeepsNoItalianCaption) {
   const std::map<QString, QString> english = captionsIn(InterfaceLanguage::kEnglish);
   for (const auto& [object, text] : english) {
     const auto it = italian.find(object);
-    if (it == italian.end() || it->second != text || SameInBothLanguages(object, text)) continue;
+    if (it == italian.end() || it->second != text || SameInBothLanguages(text)) continue;
     ADD_FAILURE() << object.toStdString() << " stays \"" << text.toStdString() << "\" in English";
   }
 }
