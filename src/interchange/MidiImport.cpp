@@ -113,6 +113,19 @@ QString TitleOrNone(const QString& name) {
   return title;
 }
 
+// In a key with flats the black keys are written as flats, as the editor
+// enters them in that key.
+void SpellForKey(std::vector<ScoreFields>& events, int keyFifths) {
+  if (keyFifths >= 0) return;
+  for (ScoreFields& f : events) {
+    if (f[0] == 0) continue;
+    const int alter = AlterForKey(f[0], keyFifths);
+    if (alter == UnspelledAlter(f[0])) continue;
+    f.extras.spelled = true;
+    f.extras.alter = static_cast<int8_t>(alter);
+  }
+}
+
 }  // namespace
 
 Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportChoice& choice) {
@@ -199,17 +212,7 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   if (!melody) return refuse(melody.reason());
   const ReducedMelody& reduced = melody.value();
   result.events = std::move(melody.value().events);
-  // In a key with flats the black keys are written as flats, as the editor
-  // enters them in that key.
-  if (file.hasKey && file.keyFifths < 0) {
-    for (ScoreFields& f : result.events) {
-      if (f[0] == 0) continue;
-      const int alter = AlterForKey(f[0], file.keyFifths);
-      if (alter == UnspelledAlter(f[0])) continue;
-      f.extras.spelled = true;
-      f.extras.alter = static_cast<int8_t>(alter);
-    }
-  }
+  if (file.hasKey) SpellForKey(result.events, file.keyFifths);
   AttachMidiLyrics(result.events, ReadMidiLyrics(file.texts), file.ticksPerQuarter);
   AttachMidiDynamics(result.events, ReadNoteVelocities(smf.get(), taken.track, taken.channel), file.ticksPerQuarter);
   result.shortenedNotes = reduced.shortenedNotes;

@@ -413,6 +413,8 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
     }
   }
   FillAll(page, stamp.own);
+  // A syllable wider than the note takes the room it needs under it.
+  if (!rest) advance = std::max(advance, page.Lyrics().Advance(event.Extras.lyric));
   s.Advance = static_cast<int16_t>(advance);
   stamp.advance = advance;
 

@@ -19,6 +19,7 @@
 
 #include "render/EventStamp.h"
 #include "render/GlyphBuffers.h"
+#include "render/LyricRoom.h"
 #include "render/PageLayers.h"
 #include "render/PageState.h"
 #include "render/PixelLayer.h"
@@ -131,6 +132,9 @@ class StaffPage {
     if (onPixelsChanged) onPixelsChanged();
   }
 
+  // The width lyric syllables need under their notes.
+  LyricRoom& Lyrics() { return lyrics_; }
+
  private:
   // Puts the cursor at the start of the next page's first band, with that page.
   void BeginNextPage();
@@ -142,6 +146,7 @@ class StaffPage {
   std::vector<EventStamp> stamps_;  // index n - 1 for event n
   int scrollValue_ = 0;
   int stackTop_ = 0;
+  LyricRoom lyrics_;
 };
 
 }  // namespace pentara
