@@ -83,9 +83,11 @@ void RunImport(benchmark::State& state, const QByteArray& file) {
   state.counters["events"] = static_cast<double>(once.value().events.size());
 }
 
-// The file the MIDI export writes for the score.
-void BM_ImportMidiExport5000(benchmark::State& state) { RunImport(state, BuildMidiFile(FullScore())); }
-BENCHMARK(BM_ImportMidiExport5000)->Unit(benchmark::kMillisecond);
+// The file the MIDI export writes for a score of 2500 events: the import ties
+// notes over the bar lines of the file's 4/4, so a full score would come back
+// longer than a score can hold.
+void BM_ImportMidiExport2500(benchmark::State& state) { RunImport(state, BuildMidiFile(FullScore(2500))); }
+BENCHMARK(BM_ImportMidiExport2500)->Unit(benchmark::kMillisecond);
 
 // The same score laid out with the nominal lengths, whatever the export writes.
 void BM_ImportMidiNominal5000(benchmark::State& state) { RunImport(state, NominalMidiFile(FullScore())); }
