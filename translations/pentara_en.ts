@@ -1314,57 +1314,93 @@ Try 'pentara --help'.</translation>
         <source>the file is cut off; the notes before the cut were read</source>
         <translation>the file is cut off; the notes before the cut were read</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n stray status byte(s) skipped</source>
-        <translation>%n stray status byte skipped|%n stray status bytes skipped</translation>
+        <translation>
+            <numerusform>%n stray status byte skipped</numerusform>
+            <numerusform>%n stray status bytes skipped</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n other part(s) left out</source>
-        <translation>%n other part left out|%n other parts left out</translation>
+        <translation>
+            <numerusform>%n other part left out</numerusform>
+            <numerusform>%n other parts left out</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n note(s) of other voices left out</source>
-        <translation>%n note of other voices left out|%n notes of other voices left out</translation>
+        <translation>
+            <numerusform>%n note of other voices left out</numerusform>
+            <numerusform>%n notes of other voices left out</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n chord note(s) left out (the top note kept)</source>
-        <translation>%n chord note left out (the top note kept)|%n chord notes left out (the top note kept)</translation>
+        <translation>
+            <numerusform>%n chord note left out (the top note kept)</numerusform>
+            <numerusform>%n chord notes left out (the top note kept)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n grace note(s) merged into the next note</source>
-        <translation>%n grace note merged into the next note|%n grace notes merged into the next note</translation>
+        <translation>
+            <numerusform>%n grace note merged into the next note</numerusform>
+            <numerusform>%n grace notes merged into the next note</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n grace note(s) left out</source>
-        <translation>%n grace note left out|%n grace notes left out</translation>
+        <translation>
+            <numerusform>%n grace note left out</numerusform>
+            <numerusform>%n grace notes left out</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n onset(s) moved onto the grid of sixteenths or triplets</source>
-        <translation>%n onset moved onto the grid of sixteenths or triplets|%n onsets moved onto the grid of sixteenths or triplets</translation>
+        <translation>
+            <numerusform>%n onset moved onto the grid of sixteenths or triplets</numerusform>
+            <numerusform>%n onsets moved onto the grid of sixteenths or triplets</numerusform>
+        </translation>
     </message>
     <message>
         <source>the rests before the first note left out: the melody begins with a pickup bar</source>
         <translation>the rests before the first note left out: the melody begins with a pickup bar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n length(s) no values show rounded to the sixteenth</source>
-        <translation>%n length no values show rounded to the sixteenth|%n lengths no values show rounded to the sixteenth</translation>
+        <translation>
+            <numerusform>%n length no values show rounded to the sixteenth</numerusform>
+            <numerusform>%n lengths no values show rounded to the sixteenth</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n note(s) shortened to the longest value that fits, with rests after</source>
-        <translation>%n note shortened to the longest value that fits, with rests after|%n notes shortened to the longest value that fits, with rests after</translation>
+        <translation>
+            <numerusform>%n note shortened to the longest value that fits, with rests after</numerusform>
+            <numerusform>%n notes shortened to the longest value that fits, with rests after</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n note(s) moved by octaves into F3..E6</source>
-        <translation>%n note moved by octaves into F3..E6|%n notes moved by octaves into F3..E6</translation>
+        <translation>
+            <numerusform>%n note moved by octaves into F3..E6</numerusform>
+            <numerusform>%n notes moved by octaves into F3..E6</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n lyric syllable(s) of other verses not imported</source>
-        <translation>%n lyric syllable of other verses not imported|%n lyric syllables of other verses not imported</translation>
+        <translation>
+            <numerusform>%n lyric syllable of other verses not imported</numerusform>
+            <numerusform>%n lyric syllables of other verses not imported</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n chord symbol(s) not imported</source>
-        <translation>%n chord symbol not imported|%n chord symbols not imported</translation>
+        <translation>
+            <numerusform>%n chord symbol not imported</numerusform>
+            <numerusform>%n chord symbols not imported</numerusform>
+        </translation>
     </message>
     <message>
         <source>the metre %1 is not one the score offers: none is kept</source>

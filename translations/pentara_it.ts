@@ -1314,57 +1314,93 @@ Prova 'pentara --help'.</translation>
         <source>the file is cut off; the notes before the cut were read</source>
         <translation>il file è troncato; sono state lette le note prima del taglio</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n stray status byte(s) skipped</source>
-        <translation>%n byte di stato non ammesso saltato|%n byte di stato non ammessi saltati</translation>
+        <translation>
+            <numerusform>%n byte di stato non ammesso saltato</numerusform>
+            <numerusform>%n byte di stato non ammessi saltati</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n other part(s) left out</source>
-        <translation>%n altra parte tralasciata|%n altre parti tralasciate</translation>
+        <translation>
+            <numerusform>%n altra parte tralasciata</numerusform>
+            <numerusform>%n altre parti tralasciate</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n note(s) of other voices left out</source>
-        <translation>%n nota di altre voci tralasciata|%n note di altre voci tralasciate</translation>
+        <translation>
+            <numerusform>%n nota di altre voci tralasciata</numerusform>
+            <numerusform>%n note di altre voci tralasciate</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n chord note(s) left out (the top note kept)</source>
-        <translation>%n nota di accordo tralasciata (resta la più acuta)|%n note di accordi tralasciate (resta la più acuta)</translation>
+        <translation>
+            <numerusform>%n nota di accordo tralasciata (resta la più acuta)</numerusform>
+            <numerusform>%n note di accordi tralasciate (resta la più acuta)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n grace note(s) merged into the next note</source>
-        <translation>%n abbellimento unito alla nota seguente|%n abbellimenti uniti alla nota seguente</translation>
+        <translation>
+            <numerusform>%n abbellimento unito alla nota seguente</numerusform>
+            <numerusform>%n abbellimenti uniti alla nota seguente</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n grace note(s) left out</source>
-        <translation>%n abbellimento tralasciato|%n abbellimenti tralasciati</translation>
+        <translation>
+            <numerusform>%n abbellimento tralasciato</numerusform>
+            <numerusform>%n abbellimenti tralasciati</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n onset(s) moved onto the grid of sixteenths or triplets</source>
-        <translation>%n attacco spostato sulla griglia delle semicrome o delle terzine|%n attacchi spostati sulla griglia delle semicrome o delle terzine</translation>
+        <translation>
+            <numerusform>%n attacco spostato sulla griglia delle semicrome o delle terzine</numerusform>
+            <numerusform>%n attacchi spostati sulla griglia delle semicrome o delle terzine</numerusform>
+        </translation>
     </message>
     <message>
         <source>the rests before the first note left out: the melody begins with a pickup bar</source>
         <translation>le pause prima della prima nota tolte: la melodia inizia con una battuta in levare</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n length(s) no values show rounded to the sixteenth</source>
-        <translation>%n durata che nessun valore mostra approssimata alla semicroma|%n durate che nessun valore mostra approssimate alla semicroma</translation>
+        <translation>
+            <numerusform>%n durata che nessun valore mostra approssimata alla semicroma</numerusform>
+            <numerusform>%n durate che nessun valore mostra approssimate alla semicroma</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n note(s) shortened to the longest value that fits, with rests after</source>
-        <translation>%n nota accorciata al valore più lungo che entra, con pause dopo|%n note accorciate al valore più lungo che entra, con pause dopo</translation>
+        <translation>
+            <numerusform>%n nota accorciata al valore più lungo che entra, con pause dopo</numerusform>
+            <numerusform>%n note accorciate al valore più lungo che entra, con pause dopo</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n note(s) moved by octaves into F3..E6</source>
-        <translation>%n nota spostata di ottava dentro Fa3..Mi6|%n note spostate di ottava dentro Fa3..Mi6</translation>
+        <translation>
+            <numerusform>%n nota spostata di ottava dentro Fa3..Mi6</numerusform>
+            <numerusform>%n note spostate di ottava dentro Fa3..Mi6</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n lyric syllable(s) of other verses not imported</source>
-        <translation>%n sillaba di altre strofe non importata|%n sillabe di altre strofe non importate</translation>
+        <translation>
+            <numerusform>%n sillaba di altre strofe non importata</numerusform>
+            <numerusform>%n sillabe di altre strofe non importate</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%n chord symbol(s) not imported</source>
-        <translation>%n sigla di accordo non importata|%n sigle di accordi non importate</translation>
+        <translation>
+            <numerusform>%n sigla di accordo non importata</numerusform>
+            <numerusform>%n sigle di accordi non importate</numerusform>
+        </translation>
     </message>
     <message>
         <source>the metre %1 is not one the score offers: none is kept</source>

@@ -124,27 +124,28 @@ QStringList ImportSummaryLines(const ImportReport& r) {
                  .arg(r.candidates);
   if (r.truncated)
     lines << QCoreApplication::translate("ImportSummary", "the file is cut off; the notes before the cut were read");
-  // `what` holds %n for the count, marked with QT_TRANSLATE_NOOP in the context "ImportSummary".
+  // `what` holds %n for the count, marked with QT_TRANSLATE_N_NOOP in the context "ImportSummary".
   const auto count = [&lines](int n, const char* what) {
     if (n > 0) lines << QCoreApplication::translate("ImportSummary", what, nullptr, n);
   };
-  count(r.skippedStatusBytes, QT_TRANSLATE_NOOP("ImportSummary", "%n stray status byte(s) skipped"));
-  count(r.droppedParts, QT_TRANSLATE_NOOP("ImportSummary", "%n other part(s) left out"));
-  count(r.droppedVoiceNotes, QT_TRANSLATE_NOOP("ImportSummary", "%n note(s) of other voices left out"));
-  count(r.droppedChordNotes, QT_TRANSLATE_NOOP("ImportSummary", "%n chord note(s) left out (the top note kept)"));
-  count(r.graceNotes, midi ? QT_TRANSLATE_NOOP("ImportSummary", "%n grace note(s) merged into the next note")
-                           : QT_TRANSLATE_NOOP("ImportSummary", "%n grace note(s) left out"));
-  count(r.movedOnsets, QT_TRANSLATE_NOOP("ImportSummary", "%n onset(s) moved onto the grid of sixteenths or triplets"));
+  count(r.skippedStatusBytes, QT_TRANSLATE_N_NOOP("ImportSummary", "%n stray status byte(s) skipped"));
+  count(r.droppedParts, QT_TRANSLATE_N_NOOP("ImportSummary", "%n other part(s) left out"));
+  count(r.droppedVoiceNotes, QT_TRANSLATE_N_NOOP("ImportSummary", "%n note(s) of other voices left out"));
+  count(r.droppedChordNotes, QT_TRANSLATE_N_NOOP("ImportSummary", "%n chord note(s) left out (the top note kept)"));
+  count(r.graceNotes, midi ? QT_TRANSLATE_N_NOOP("ImportSummary", "%n grace note(s) merged into the next note")
+                           : QT_TRANSLATE_N_NOOP("ImportSummary", "%n grace note(s) left out"));
+  count(r.movedOnsets,
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n onset(s) moved onto the grid of sixteenths or triplets"));
   if (r.pickupFromRests)
     lines << QCoreApplication::translate(
         "ImportSummary", "the rests before the first note left out: the melody begins with a pickup bar");
   count(r.approximatedNotes,
-        QT_TRANSLATE_NOOP("ImportSummary", "%n length(s) no values show rounded to the sixteenth"));
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n length(s) no values show rounded to the sixteenth"));
   count(r.shortenedNotes,
-        QT_TRANSLATE_NOOP("ImportSummary", "%n note(s) shortened to the longest value that fits, with rests after"));
-  count(r.movedNotes, QT_TRANSLATE_NOOP("ImportSummary", "%n note(s) moved by octaves into F3..E6"));
-  count(r.droppedLyrics, QT_TRANSLATE_NOOP("ImportSummary", "%n lyric syllable(s) of other verses not imported"));
-  count(r.droppedHarmonies, QT_TRANSLATE_NOOP("ImportSummary", "%n chord symbol(s) not imported"));
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n note(s) shortened to the longest value that fits, with rests after"));
+  count(r.movedNotes, QT_TRANSLATE_N_NOOP("ImportSummary", "%n note(s) moved by octaves into F3..E6"));
+  count(r.droppedLyrics, QT_TRANSLATE_N_NOOP("ImportSummary", "%n lyric syllable(s) of other verses not imported"));
+  count(r.droppedHarmonies, QT_TRANSLATE_N_NOOP("ImportSummary", "%n chord symbol(s) not imported"));
   if (!r.unshownMetre.isEmpty())
     lines << QCoreApplication::translate("ImportSummary", "the metre %1 is not one the score offers: none is kept")
                  .arg(r.unshownMetre);
