@@ -114,6 +114,14 @@ QString TitleOrNone(const QString& name) {
   return title;
 }
 
+// Why a file yields no melody at all.
+QString NoMelodyReason(bool truncated, int percussionNotes) {
+  if (truncated) return QCoreApplication::translate("MidiImport", "il file MIDI è troncato prima della sua prima nota");
+  if (percussionNotes > 0)
+    return QCoreApplication::translate("MidiImport", "il file MIDI contiene solo note di percussione (canale 10)");
+  return QCoreApplication::translate("MidiImport", "il file MIDI non contiene note");
+}
+
 }  // namespace
 
 Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportChoice& choice) {
@@ -152,14 +160,7 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
       candidateNotes.push_back({std::move(channel.notes), endTick});
     }
   }
-  if (result.candidates.empty()) {
-    if (file.truncated)
-      return refuse(QCoreApplication::translate("MidiImport", "il file MIDI è troncato prima della sua prima nota"));
-    if (percussionNotes > 0)
-      return refuse(
-          QCoreApplication::translate("MidiImport", "il file MIDI contiene solo note di percussione (canale 10)"));
-    return refuse(QCoreApplication::translate("MidiImport", "il file MIDI non contiene note"));
-  }
+  if (result.candidates.empty()) return refuse(NoMelodyReason(file.truncated, percussionNotes));
 
   int chosen = -1;
   if (choice.track == 0) {
