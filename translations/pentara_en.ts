@@ -1,6 +1,374 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AbcFileImport</name>
+    <message>
+        <source>nessun brano scelto</source>
+        <translation>no tune chosen</translation>
+    </message>
+</context>
+<context>
+    <name>AbcNotice</name>
+    <message>
+        <source>1 accordo ridotto alla nota più alta</source>
+        <translation>1 chord reduced to its top note</translation>
+    </message>
+    <message>
+        <source>%1 accordi ridotti alla nota più alta</source>
+        <translation>%1 chords reduced to their top notes</translation>
+    </message>
+    <message>
+        <source>1 durata scritta come più valori legati</source>
+        <translation>1 length written as tied values</translation>
+    </message>
+    <message>
+        <source>%1 durate scritte come più valori legati</source>
+        <translation>%1 lengths written as tied values</translation>
+    </message>
+    <message>
+        <source>1 durata arrotondata</source>
+        <translation>1 length rounded</translation>
+    </message>
+    <message>
+        <source>%1 durate arrotondate</source>
+        <translation>%1 lengths rounded</translation>
+    </message>
+    <message>
+        <source>1 nota spostata di ottava dentro Fa3..Mi6</source>
+        <translation>1 note moved by octaves into F3..E6</translation>
+    </message>
+    <message>
+        <source>%1 note spostate di ottava dentro Fa3..Mi6</source>
+        <translation>%1 notes moved by octaves into F3..E6</translation>
+    </message>
+    <message>
+        <source>1 cambio di tonalità a metà brano (resta l'armatura iniziale)</source>
+        <translation>1 change of key within the tune (the first signature is kept)</translation>
+    </message>
+    <message>
+        <source>%1 cambi di tonalità a metà brano (resta l'armatura iniziale)</source>
+        <translation>%1 changes of key within the tune (the first signature is kept)</translation>
+    </message>
+    <message>
+        <source>1 cambio di metro a metà brano (resta il primo)</source>
+        <translation>1 change of metre within the tune (the first is kept)</translation>
+    </message>
+    <message>
+        <source>%1 cambi di metro a metà brano (resta il primo)</source>
+        <translation>%1 changes of metre within the tune (the first is kept)</translation>
+    </message>
+    <message>
+        <source>1 cambio di tempo a metà brano (resta il primo)</source>
+        <translation>1 change of tempo within the tune (the first is kept)</translation>
+    </message>
+    <message>
+        <source>%1 cambi di tempo a metà brano (resta il primo)</source>
+        <translation>%1 changes of tempo within the tune (the first is kept)</translation>
+    </message>
+    <message>
+        <source>1 armatura che nessuna tonalità ha</source>
+        <translation>1 key signature that no key has</translation>
+    </message>
+    <message>
+        <source>%1 armature che nessuna tonalità ha</source>
+        <translation>%1 key signatures that no key has</translation>
+    </message>
+    <message>
+        <source>1 doppio diesis o bemolle scritto con un'altra nota</source>
+        <translation>1 double sharp or flat written with another letter</translation>
+    </message>
+    <message>
+        <source>%1 doppi diesis o bemolle scritti con un'altra nota</source>
+        <translation>%1 double sharps or flats written with another letter</translation>
+    </message>
+    <message>
+        <source>1 quarto di tono suonato come la nota naturale</source>
+        <translation>1 quarter tone played as the nearest semitone</translation>
+    </message>
+    <message>
+        <source>%1 quarti di tono suonati come la nota naturale</source>
+        <translation>%1 quarter tones played as the nearest semitone</translation>
+    </message>
+    <message>
+        <source>1 segno senza equivalente tralasciato</source>
+        <translation>1 sign without an equivalent left out</translation>
+    </message>
+    <message>
+        <source>%1 segni senza equivalente tralasciati</source>
+        <translation>%1 signs without an equivalent left out</translation>
+    </message>
+    <message>
+        <source>1 voce oltre la prima tralasciata</source>
+        <translation>1 voice after the first left out</translation>
+    </message>
+    <message>
+        <source>%1 voci oltre la prima tralasciate</source>
+        <translation>%1 voices after the first left out</translation>
+    </message>
+    <message>
+        <source>1 strofa oltre la prima tralasciata</source>
+        <translation>1 verse after the first left out</translation>
+    </message>
+    <message>
+        <source>%1 strofe oltre la prima tralasciate</source>
+        <translation>%1 verses after the first left out</translation>
+    </message>
+    <message>
+        <source>1 stanghetta spostata dal metro</source>
+        <translation>1 bar line moved by the metre</translation>
+    </message>
+    <message>
+        <source>%1 stanghette spostate dal metro</source>
+        <translation>%1 bar lines moved by the metre</translation>
+    </message>
+    <message>
+        <source>1 metro non rappresentabile (senza metro)</source>
+        <translation>1 metre the score cannot hold (no metre)</translation>
+    </message>
+    <message>
+        <source>%1 metri non rappresentabili (senza metro)</source>
+        <translation>%1 metres the score cannot hold (no metre)</translation>
+    </message>
+    <message>
+        <source>1 finale oltre il secondo letto come secondo</source>
+        <translation>1 ending after the second read as a second ending</translation>
+    </message>
+    <message>
+        <source>%1 finali oltre il secondo letti come secondi</source>
+        <translation>%1 endings after the second read as second endings</translation>
+    </message>
+</context>
+<context>
+    <name>AbcReader</name>
+    <message>
+        <source>manca il campo K:</source>
+        <translation>the K: field is missing</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2: %3</source>
+        <translation>line %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>manca il campo K: prima della musica</source>
+        <translation>the K: field is missing before the music</translation>
+    </message>
+    <message>
+        <source>metro non riconosciuto</source>
+        <translation>metre not recognised</translation>
+    </message>
+    <message>
+        <source>unità di durata non valida</source>
+        <translation>invalid unit of length</translation>
+    </message>
+    <message>
+        <source>tonalità non riconosciuta</source>
+        <translation>key not recognised</translation>
+    </message>
+    <message>
+        <source>testo tra virgolette non chiuso</source>
+        <translation>quoted text not closed</translation>
+    </message>
+    <message>
+        <source>ritmo puntato senza nota prima</source>
+        <translation>broken rhythm without a note before it</translation>
+    </message>
+    <message>
+        <source>durata senza nota</source>
+        <translation>length without a note</translation>
+    </message>
+    <message>
+        <source>carattere non previsto in ABC</source>
+        <translation>character not expected in ABC</translation>
+    </message>
+    <message>
+        <source>campo tra parentesi quadre non chiuso</source>
+        <translation>field in square brackets not closed</translation>
+    </message>
+    <message>
+        <source>gruppo irregolare non valido</source>
+        <translation>invalid tuplet</translation>
+    </message>
+    <message>
+        <source>stanghetta non valida</source>
+        <translation>invalid bar line</translation>
+    </message>
+    <message>
+        <source>durata non valida</source>
+        <translation>invalid length</translation>
+    </message>
+    <message>
+        <source>nota mancante dopo l'alterazione</source>
+        <translation>note missing after the accidental</translation>
+    </message>
+    <message>
+        <source>nota fuori da ogni ottava</source>
+        <translation>note outside every octave</translation>
+    </message>
+    <message>
+        <source>accordo non chiuso</source>
+        <translation>chord not closed</translation>
+    </message>
+    <message>
+        <source>accordo vuoto</source>
+        <translation>empty chord</translation>
+    </message>
+    <message>
+        <source>abbellimento non chiuso</source>
+        <translation>grace notes not closed</translation>
+    </message>
+    <message>
+        <source>carattere non previsto in un abbellimento</source>
+        <translation>character not expected in grace notes</translation>
+    </message>
+    <message>
+        <source>il brano ha più note e pause di quante una partitura ne tenga</source>
+        <translation>the tune has more notes and rests than a score holds</translation>
+    </message>
+    <message>
+        <source>il brano non contiene note né pause</source>
+        <translation>the tune holds no notes or rests</translation>
+    </message>
+    <message>
+        <source>il file non contiene brani ABC (nessun campo X:)</source>
+        <translation>the file holds no ABC tunes (no X: field)</translation>
+    </message>
+    <message>
+        <source>il file contiene %1 brani ABC, non il brano %2</source>
+        <translation>the file holds %1 ABC tunes, not tune %2</translation>
+    </message>
+</context>
+<context>
+    <name>AbcSummary</name>
+    <message>
+        <source>1 chord reduced to its top note</source>
+        <translation>1 chord reduced to its top note</translation>
+    </message>
+    <message>
+        <source>%1 chords reduced to their top notes</source>
+        <translation>%1 chords reduced to their top notes</translation>
+    </message>
+    <message>
+        <source>1 length written as tied values</source>
+        <translation>1 length written as tied values</translation>
+    </message>
+    <message>
+        <source>%1 lengths written as tied values</source>
+        <translation>%1 lengths written as tied values</translation>
+    </message>
+    <message>
+        <source>1 length rounded</source>
+        <translation>1 length rounded</translation>
+    </message>
+    <message>
+        <source>%1 lengths rounded</source>
+        <translation>%1 lengths rounded</translation>
+    </message>
+    <message>
+        <source>1 note moved by octaves into F3..E6</source>
+        <translation>1 note moved by octaves into F3..E6</translation>
+    </message>
+    <message>
+        <source>%1 notes moved by octaves into F3..E6</source>
+        <translation>%1 notes moved by octaves into F3..E6</translation>
+    </message>
+    <message>
+        <source>1 change of key within the tune (the first signature is kept)</source>
+        <translation>1 change of key within the tune (the first signature is kept)</translation>
+    </message>
+    <message>
+        <source>%1 changes of key within the tune (the first signature is kept)</source>
+        <translation>%1 changes of key within the tune (the first signature is kept)</translation>
+    </message>
+    <message>
+        <source>1 change of metre within the tune (the first is kept)</source>
+        <translation>1 change of metre within the tune (the first is kept)</translation>
+    </message>
+    <message>
+        <source>%1 changes of metre within the tune (the first is kept)</source>
+        <translation>%1 changes of metre within the tune (the first is kept)</translation>
+    </message>
+    <message>
+        <source>1 change of tempo within the tune (the first is kept)</source>
+        <translation>1 change of tempo within the tune (the first is kept)</translation>
+    </message>
+    <message>
+        <source>%1 changes of tempo within the tune (the first is kept)</source>
+        <translation>%1 changes of tempo within the tune (the first is kept)</translation>
+    </message>
+    <message>
+        <source>1 key signature that no key has</source>
+        <translation>1 key signature that no key has</translation>
+    </message>
+    <message>
+        <source>%1 key signatures that no key has</source>
+        <translation>%1 key signatures that no key has</translation>
+    </message>
+    <message>
+        <source>1 double sharp or flat written with another letter</source>
+        <translation>1 double sharp or flat written with another letter</translation>
+    </message>
+    <message>
+        <source>%1 double sharps or flats written with another letter</source>
+        <translation>%1 double sharps or flats written with another letter</translation>
+    </message>
+    <message>
+        <source>1 quarter tone played as the nearest semitone</source>
+        <translation>1 quarter tone played as the nearest semitone</translation>
+    </message>
+    <message>
+        <source>%1 quarter tones played as the nearest semitone</source>
+        <translation>%1 quarter tones played as the nearest semitone</translation>
+    </message>
+    <message>
+        <source>1 sign without an equivalent left out</source>
+        <translation>1 sign without an equivalent left out</translation>
+    </message>
+    <message>
+        <source>%1 signs without an equivalent left out</source>
+        <translation>%1 signs without an equivalent left out</translation>
+    </message>
+    <message>
+        <source>1 voice after the first left out</source>
+        <translation>1 voice after the first left out</translation>
+    </message>
+    <message>
+        <source>%1 voices after the first left out</source>
+        <translation>%1 voices after the first left out</translation>
+    </message>
+    <message>
+        <source>1 verse after the first left out</source>
+        <translation>1 verse after the first left out</translation>
+    </message>
+    <message>
+        <source>%1 verses after the first left out</source>
+        <translation>%1 verses after the first left out</translation>
+    </message>
+    <message>
+        <source>1 bar line moved by the metre</source>
+        <translation>1 bar line moved by the metre</translation>
+    </message>
+    <message>
+        <source>%1 bar lines moved by the metre</source>
+        <translation>%1 bar lines moved by the metre</translation>
+    </message>
+    <message>
+        <source>1 metre the score cannot hold (no metre)</source>
+        <translation>1 metre the score cannot hold (no metre)</translation>
+    </message>
+    <message>
+        <source>%1 metres the score cannot hold (no metre)</source>
+        <translation>%1 metres the score cannot hold (no metre)</translation>
+    </message>
+    <message>
+        <source>1 ending after the second read as a second ending</source>
+        <translation>1 ending after the second read as a second ending</translation>
+    </message>
+    <message>
+        <source>%1 endings after the second read as second endings</source>
+        <translation>%1 endings after the second read as second endings</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleControls</name>
     <message>
         <source>Pausa di semicroma</source>
@@ -53,6 +421,13 @@
     <message>
         <source>Scorrimento della pagina</source>
         <translation>Page scroll bar</translation>
+    </message>
+</context>
+<context>
+    <name>AlsaMidiOutput</name>
+    <message>
+        <source>no ALSA sequencer: %1</source>
+        <translation>no ALSA sequencer: %1</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1150,264 @@ Try 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>ImportReport</name>
+    <message>
+        <source>la prima parte</source>
+        <translation>the first part</translation>
+    </message>
+    <message>
+        <source>la prima parte, "%1"</source>
+        <translation>the first part, "%1"</translation>
+    </message>
+    <message>
+        <source>la traccia %1</source>
+        <translation>track %1</translation>
+    </message>
+    <message>
+        <source>, canale %1</source>
+        <translation>, channel %1</translation>
+    </message>
+    <message>
+        <source>Il file %1 "%2" è stato importato: %3.</source>
+        <translation>The %1 file "%2" was imported: %3.</translation>
+    </message>
+    <message>
+        <source>Il file contiene %1 tracce e canali con note; la melodia è stata presa da uno solo.</source>
+        <translation>The file holds %1 tracks and channels with notes; the melody was taken from one of them.</translation>
+    </message>
+    <message>
+        <source>Il file è troncato: sono state lette le note prima del taglio.</source>
+        <translation>The file is cut off: the notes before the cut were read.</translation>
+    </message>
+    <message>
+        <source>1 byte di stato non ammesso è stato saltato.</source>
+        <translation>1 stray status byte was skipped.</translation>
+    </message>
+    <message>
+        <source>%1 byte di stato non ammessi sono stati saltati.</source>
+        <translation>%1 stray status bytes were skipped.</translation>
+    </message>
+    <message>
+        <source>1 altra parte è stata tralasciata.</source>
+        <translation>1 other part was left out.</translation>
+    </message>
+    <message>
+        <source>%1 altre parti sono state tralasciate.</source>
+        <translation>%1 other parts were left out.</translation>
+    </message>
+    <message>
+        <source>1 nota di un'altra voce è stata tralasciata.</source>
+        <translation>1 note of another voice was left out.</translation>
+    </message>
+    <message>
+        <source>%1 note di altre voci sono state tralasciate.</source>
+        <translation>%1 notes of other voices were left out.</translation>
+    </message>
+    <message>
+        <source>1 nota di accordo è stata tralasciata (resta la nota più acuta).</source>
+        <translation>1 chord note was left out (the highest note stays).</translation>
+    </message>
+    <message>
+        <source>%1 note di accordi sono state tralasciate (resta la nota più acuta).</source>
+        <translation>%1 chord notes were left out (the highest note stays).</translation>
+    </message>
+    <message>
+        <source>1 abbellimento è stato unito alla nota seguente.</source>
+        <translation>1 grace note was merged into the next note.</translation>
+    </message>
+    <message>
+        <source>%1 abbellimenti sono stati uniti alla nota seguente.</source>
+        <translation>%1 grace notes were merged into the next note.</translation>
+    </message>
+    <message>
+        <source>1 nota che iniziava fuori dalla griglia delle semicrome o delle terzine è stata spostata.</source>
+        <translation>1 note that began off the grid of sixteenths or triplets was moved.</translation>
+    </message>
+    <message>
+        <source>%1 note che iniziavano fuori dalla griglia delle semicrome o delle terzine sono state spostate.</source>
+        <translation>%1 notes that began off the grid of sixteenths or triplets were moved.</translation>
+    </message>
+    <message>
+        <source>Le pause prima della prima nota sono state tolte: la melodia inizia con una battuta in levare.</source>
+        <translation>The rests before the first note were removed: the melody begins with a pickup bar.</translation>
+    </message>
+    <message>
+        <source>1 abbellimento è stato tralasciato.</source>
+        <translation>1 grace note was left out.</translation>
+    </message>
+    <message>
+        <source>%1 abbellimenti sono stati tralasciati.</source>
+        <translation>%1 grace notes were left out.</translation>
+    </message>
+    <message>
+        <source>1 durata che la partitura non può mostrare (gruppo irregolare diverso dalla terzina, doppio punto, valore più breve della semicroma) è stata approssimata alla semicroma.</source>
+        <translation>1 length the score cannot show (a tuplet other than a triplet, a double dot, a value shorter than a sixteenth) was rounded to the sixteenth.</translation>
+    </message>
+    <message>
+        <source>%1 durate che la partitura non può mostrare (gruppi irregolari diversi dalla terzina, doppi punti, valori più brevi della semicroma) sono state approssimate alla semicroma.</source>
+        <translation>%1 lengths the score cannot show (tuplets other than triplets, double dots, values shorter than a sixteenth) were rounded to the sixteenth.</translation>
+    </message>
+    <message>
+        <source>1 nota è stata accorciata al valore più lungo che rientra nella sua durata; il resto è diventato pausa.</source>
+        <translation>1 note was shortened to the longest value that fits in its length; the rest became a rest.</translation>
+    </message>
+    <message>
+        <source>%1 note sono state accorciate al valore più lungo che rientra nella loro durata; il resto è diventato pausa.</source>
+        <translation>%1 notes were shortened to the longest value that fits in their length; the rest became rests.</translation>
+    </message>
+    <message>
+        <source>1 nota fuori dall'estensione della tastiera è stata spostata di ottava.</source>
+        <translation>1 note outside the range of the keyboard was moved by octaves.</translation>
+    </message>
+    <message>
+        <source>%1 note fuori dall'estensione della tastiera sono state spostate di ottava.</source>
+        <translation>%1 notes outside the range of the keyboard were moved by octaves.</translation>
+    </message>
+    <message>
+        <source>1 sillaba di un'altra strofa non è stata importata.</source>
+        <translation>1 syllable of another verse was not imported.</translation>
+    </message>
+    <message>
+        <source>%1 sillabe di altre strofe non sono state importate.</source>
+        <translation>%1 syllables of other verses were not imported.</translation>
+    </message>
+    <message>
+        <source>1 sigla di accordo non è stata importata.</source>
+        <translation>1 chord symbol was not imported.</translation>
+    </message>
+    <message>
+        <source>%1 sigle di accordi non sono state importate.</source>
+        <translation>%1 chord symbols were not imported.</translation>
+    </message>
+    <message>
+        <source>L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.</source>
+        <translation>The time signature %1 is not one the score offers, so it has none.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>the first part</source>
+        <translation>the first part</translation>
+    </message>
+    <message>
+        <source>the first part, "%1"</source>
+        <translation>the first part, "%1"</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <translation>track %1</translation>
+    </message>
+    <message>
+        <source>, channel %1</source>
+        <translation>, channel %1</translation>
+    </message>
+    <message>
+        <source>imported %1</source>
+        <translation>imported %1</translation>
+    </message>
+    <message>
+        <source>%1 tracks and channels hold notes; the melody was taken from one</source>
+        <translation>%1 tracks and channels hold notes; the melody was taken from one</translation>
+    </message>
+    <message>
+        <source>the file is cut off; the notes before the cut were read</source>
+        <translation>the file is cut off; the notes before the cut were read</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stray status byte(s) skipped</source>
+        <translation>
+            <numerusform>%n stray status byte skipped</numerusform>
+            <numerusform>%n stray status bytes skipped</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other part(s) left out</source>
+        <translation>
+            <numerusform>%n other part left out</numerusform>
+            <numerusform>%n other parts left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) of other voices left out</source>
+        <translation>
+            <numerusform>%n note of other voices left out</numerusform>
+            <numerusform>%n notes of other voices left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chord note(s) left out (the top note kept)</source>
+        <translation>
+            <numerusform>%n chord note left out (the top note kept)</numerusform>
+            <numerusform>%n chord notes left out (the top note kept)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grace note(s) merged into the next note</source>
+        <translation>
+            <numerusform>%n grace note merged into the next note</numerusform>
+            <numerusform>%n grace notes merged into the next note</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grace note(s) left out</source>
+        <translation>
+            <numerusform>%n grace note left out</numerusform>
+            <numerusform>%n grace notes left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n onset(s) moved onto the grid of sixteenths or triplets</source>
+        <translation>
+            <numerusform>%n onset moved onto the grid of sixteenths or triplets</numerusform>
+            <numerusform>%n onsets moved onto the grid of sixteenths or triplets</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rests before the first note left out: the melody begins with a pickup bar</source>
+        <translation>the rests before the first note left out: the melody begins with a pickup bar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n length(s) no values show rounded to the sixteenth</source>
+        <translation>
+            <numerusform>%n length no values show rounded to the sixteenth</numerusform>
+            <numerusform>%n lengths no values show rounded to the sixteenth</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) shortened to the longest value that fits, with rests after</source>
+        <translation>
+            <numerusform>%n note shortened to the longest value that fits, with rests after</numerusform>
+            <numerusform>%n notes shortened to the longest value that fits, with rests after</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) moved by octaves into F3..E6</source>
+        <translation>
+            <numerusform>%n note moved by octaves into F3..E6</numerusform>
+            <numerusform>%n notes moved by octaves into F3..E6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lyric syllable(s) of other verses not imported</source>
+        <translation>
+            <numerusform>%n lyric syllable of other verses not imported</numerusform>
+            <numerusform>%n lyric syllables of other verses not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chord symbol(s) not imported</source>
+        <translation>
+            <numerusform>%n chord symbol not imported</numerusform>
+            <numerusform>%n chord symbols not imported</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the metre %1 is not one the score offers: none is kept</source>
+        <translation>the metre %1 is not one the score offers: none is kept</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentNames</name>
     <message>
         <source>Pianoforte a coda</source>
@@ -1492,6 +2125,138 @@ Try 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>MidiFileCheck</name>
+    <message>
+        <source>un tempo delta non valido</source>
+        <translation>an invalid delta time</translation>
+    </message>
+    <message>
+        <source>un tempo delta enorme (evento al tick %1)</source>
+        <translation>a huge delta time (event at tick %1)</translation>
+    </message>
+    <message>
+        <source>un dato senza byte di stato</source>
+        <translation>a data byte without a status byte</translation>
+    </message>
+    <message>
+        <source>un messaggio con un dato non valido</source>
+        <translation>a message with an invalid data byte</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande per una melodia (%1 byte, al massimo %2)</source>
+        <translation>the file is too large for a melody (%1 bytes, at most %2)</translation>
+    </message>
+    <message>
+        <source>non è un file MIDI (manca l'intestazione "MThd")</source>
+        <translation>not a MIDI file (the "MThd" header is missing)</translation>
+    </message>
+    <message>
+        <source>il file è troncato nell'intestazione</source>
+        <translation>the file is cut off in its header</translation>
+    </message>
+    <message>
+        <source>lunghezza dell'intestazione errata (%1 invece di 6)</source>
+        <translation>wrong header length (%1 instead of 6)</translation>
+    </message>
+    <message>
+        <source>il formato 2 (tracce indipendenti) non è supportato</source>
+        <translation>format 2 (independent tracks) is not supported</translation>
+    </message>
+    <message>
+        <source>formato %1 sconosciuto</source>
+        <translation>unknown format %1</translation>
+    </message>
+    <message>
+        <source>il file non dichiara nessuna traccia</source>
+        <translation>the file declares no track</translation>
+    </message>
+    <message>
+        <source>il tempo in fotogrammi SMPTE non è supportato, solo in tick per semiminima</source>
+        <translation>time in SMPTE frames is not supported, only in ticks per quarter note</translation>
+    </message>
+    <message>
+        <source>la risoluzione (tick per semiminima) è zero</source>
+        <translation>the resolution (ticks per quarter note) is zero</translation>
+    </message>
+    <message>
+        <source>la traccia %1 contiene %2</source>
+        <translation>track %1 holds %2</translation>
+    </message>
+    <message>
+        <source>il file è troncato: dichiara %1 tracce e non ne contiene nessuna intera</source>
+        <translation>the file is cut off: it declares %1 tracks and holds none of them whole</translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>il file MIDI non può essere letto</source>
+        <translation>the MIDI file cannot be read</translation>
+    </message>
+    <message>
+        <source>il file MIDI è troncato prima della sua prima nota</source>
+        <translation>the MIDI file is cut off before its first note</translation>
+    </message>
+    <message>
+        <source>il file MIDI contiene solo note di percussione (canale 10)</source>
+        <translation>the MIDI file holds only percussion notes (channel 10)</translation>
+    </message>
+    <message>
+        <source>il file MIDI non contiene note</source>
+        <translation>the MIDI file holds no notes</translation>
+    </message>
+    <message>
+        <source>la traccia %1 non contiene note da importare (tracce con note: %2)</source>
+        <translation>track %1 holds no notes to import (tracks with notes: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInPortMenu</name>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>ALSA: %1</source>
+        <translation>ALSA: %1</translation>
+    </message>
+    <message>
+        <source>JACK: %1</source>
+        <translation>JACK: %1</translation>
+    </message>
+    <message>
+        <source>ALSA sequencer ports a keyboard can play from (--midi-in alsa:N or alsa:NAME):</source>
+        <translation>ALSA sequencer ports a keyboard can play from (--midi-in alsa:N or alsa:NAME):</translation>
+    </message>
+    <message>
+        <source>  none: %1</source>
+        <translation>  none: %1</translation>
+    </message>
+    <message>
+        <source>  none</source>
+        <translation>  none</translation>
+    </message>
+    <message>
+        <source>JACK MIDI ports a keyboard can play from (--midi-in jack:NAME):</source>
+        <translation>JACK MIDI ports a keyboard can play from (--midi-in jack:NAME):</translation>
+    </message>
+    <message>
+        <source>Other programs can connect to "Pentara:ingresso" on either.</source>
+        <translation>Other programs can connect to "Pentara:ingresso" on either.</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInput</name>
+    <message>
+        <source>no ALSA sequencer: %1</source>
+        <translation>no ALSA sequencer: %1</translation>
+    </message>
+    <message>
+        <source>no JACK server: %1</source>
+        <translation>no JACK server: %1</translation>
+    </message>
+</context>
+<context>
     <name>MidiInputMenu</name>
     <message>
         <source>Nessuna tastiera MIDI trovata: collegala e riapri questa finestra, oppure collega un programma a "Pentara:ingresso".</source>
@@ -1594,6 +2359,13 @@ What to do: %2.</translation>
     </message>
 </context>
 <context>
+    <name>MidiStepEntry</name>
+    <message>
+        <source>Le note fuori dall'estensione Fa3–Mi6 vengono spostate di ottava.</source>
+        <translation>Notes outside the range F3–E6 are moved by octaves.</translation>
+    </message>
+</context>
+<context>
     <name>MusicXmlArchive</name>
     <message>
         <source>l'archivio MusicXML è danneggiato (%1: %2)</source>
@@ -1630,6 +2402,17 @@ What to do: %2.</translation>
     <message>
         <source>l'archivio .mxl non contiene una partitura MusicXML</source>
         <translation>the .mxl archive holds no MusicXML score</translation>
+    </message>
+</context>
+<context>
+    <name>MusicXmlImport</name>
+    <message>
+        <source>il file MusicXML non contiene note</source>
+        <translation>the MusicXML file holds no notes</translation>
+    </message>
+    <message>
+        <source>la melodia del file MusicXML richiede più di %1 eventi, più di quanti una partitura ne possa contenere</source>
+        <translation>the melody of the MusicXML file needs more than %1 events, more than a score can hold</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,374 @@
 <?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>AbcFileImport</name>
+    <message>
+        <source>nessun brano scelto</source>
+        <translation>nessun brano scelto</translation>
+    </message>
+</context>
+<context>
+    <name>AbcNotice</name>
+    <message>
+        <source>1 accordo ridotto alla nota più alta</source>
+        <translation>1 accordo ridotto alla nota più alta</translation>
+    </message>
+    <message>
+        <source>%1 accordi ridotti alla nota più alta</source>
+        <translation>%1 accordi ridotti alla nota più alta</translation>
+    </message>
+    <message>
+        <source>1 durata scritta come più valori legati</source>
+        <translation>1 durata scritta come più valori legati</translation>
+    </message>
+    <message>
+        <source>%1 durate scritte come più valori legati</source>
+        <translation>%1 durate scritte come più valori legati</translation>
+    </message>
+    <message>
+        <source>1 durata arrotondata</source>
+        <translation>1 durata arrotondata</translation>
+    </message>
+    <message>
+        <source>%1 durate arrotondate</source>
+        <translation>%1 durate arrotondate</translation>
+    </message>
+    <message>
+        <source>1 nota spostata di ottava dentro Fa3..Mi6</source>
+        <translation>1 nota spostata di ottava dentro Fa3..Mi6</translation>
+    </message>
+    <message>
+        <source>%1 note spostate di ottava dentro Fa3..Mi6</source>
+        <translation>%1 note spostate di ottava dentro Fa3..Mi6</translation>
+    </message>
+    <message>
+        <source>1 cambio di tonalità a metà brano (resta l'armatura iniziale)</source>
+        <translation>1 cambio di tonalità a metà brano (resta l'armatura iniziale)</translation>
+    </message>
+    <message>
+        <source>%1 cambi di tonalità a metà brano (resta l'armatura iniziale)</source>
+        <translation>%1 cambi di tonalità a metà brano (resta l'armatura iniziale)</translation>
+    </message>
+    <message>
+        <source>1 cambio di metro a metà brano (resta il primo)</source>
+        <translation>1 cambio di metro a metà brano (resta il primo)</translation>
+    </message>
+    <message>
+        <source>%1 cambi di metro a metà brano (resta il primo)</source>
+        <translation>%1 cambi di metro a metà brano (resta il primo)</translation>
+    </message>
+    <message>
+        <source>1 cambio di tempo a metà brano (resta il primo)</source>
+        <translation>1 cambio di tempo a metà brano (resta il primo)</translation>
+    </message>
+    <message>
+        <source>%1 cambi di tempo a metà brano (resta il primo)</source>
+        <translation>%1 cambi di tempo a metà brano (resta il primo)</translation>
+    </message>
+    <message>
+        <source>1 armatura che nessuna tonalità ha</source>
+        <translation>1 armatura che nessuna tonalità ha</translation>
+    </message>
+    <message>
+        <source>%1 armature che nessuna tonalità ha</source>
+        <translation>%1 armature che nessuna tonalità ha</translation>
+    </message>
+    <message>
+        <source>1 doppio diesis o bemolle scritto con un'altra nota</source>
+        <translation>1 doppio diesis o bemolle scritto con un'altra nota</translation>
+    </message>
+    <message>
+        <source>%1 doppi diesis o bemolle scritti con un'altra nota</source>
+        <translation>%1 doppi diesis o bemolle scritti con un'altra nota</translation>
+    </message>
+    <message>
+        <source>1 quarto di tono suonato come la nota naturale</source>
+        <translation>1 quarto di tono suonato come la nota naturale</translation>
+    </message>
+    <message>
+        <source>%1 quarti di tono suonati come la nota naturale</source>
+        <translation>%1 quarti di tono suonati come la nota naturale</translation>
+    </message>
+    <message>
+        <source>1 segno senza equivalente tralasciato</source>
+        <translation>1 segno senza equivalente tralasciato</translation>
+    </message>
+    <message>
+        <source>%1 segni senza equivalente tralasciati</source>
+        <translation>%1 segni senza equivalente tralasciati</translation>
+    </message>
+    <message>
+        <source>1 voce oltre la prima tralasciata</source>
+        <translation>1 voce oltre la prima tralasciata</translation>
+    </message>
+    <message>
+        <source>%1 voci oltre la prima tralasciate</source>
+        <translation>%1 voci oltre la prima tralasciate</translation>
+    </message>
+    <message>
+        <source>1 strofa oltre la prima tralasciata</source>
+        <translation>1 strofa oltre la prima tralasciata</translation>
+    </message>
+    <message>
+        <source>%1 strofe oltre la prima tralasciate</source>
+        <translation>%1 strofe oltre la prima tralasciate</translation>
+    </message>
+    <message>
+        <source>1 stanghetta spostata dal metro</source>
+        <translation>1 stanghetta spostata dal metro</translation>
+    </message>
+    <message>
+        <source>%1 stanghette spostate dal metro</source>
+        <translation>%1 stanghette spostate dal metro</translation>
+    </message>
+    <message>
+        <source>1 metro non rappresentabile (senza metro)</source>
+        <translation>1 metro non rappresentabile (senza metro)</translation>
+    </message>
+    <message>
+        <source>%1 metri non rappresentabili (senza metro)</source>
+        <translation>%1 metri non rappresentabili (senza metro)</translation>
+    </message>
+    <message>
+        <source>1 finale oltre il secondo letto come secondo</source>
+        <translation>1 finale oltre il secondo letto come secondo</translation>
+    </message>
+    <message>
+        <source>%1 finali oltre il secondo letti come secondi</source>
+        <translation>%1 finali oltre il secondo letti come secondi</translation>
+    </message>
+</context>
+<context>
+    <name>AbcReader</name>
+    <message>
+        <source>manca il campo K:</source>
+        <translation>manca il campo K:</translation>
+    </message>
+    <message>
+        <source>riga %1, colonna %2: %3</source>
+        <translation>riga %1, colonna %2: %3</translation>
+    </message>
+    <message>
+        <source>manca il campo K: prima della musica</source>
+        <translation>manca il campo K: prima della musica</translation>
+    </message>
+    <message>
+        <source>metro non riconosciuto</source>
+        <translation>metro non riconosciuto</translation>
+    </message>
+    <message>
+        <source>unità di durata non valida</source>
+        <translation>unità di durata non valida</translation>
+    </message>
+    <message>
+        <source>tonalità non riconosciuta</source>
+        <translation>tonalità non riconosciuta</translation>
+    </message>
+    <message>
+        <source>testo tra virgolette non chiuso</source>
+        <translation>testo tra virgolette non chiuso</translation>
+    </message>
+    <message>
+        <source>ritmo puntato senza nota prima</source>
+        <translation>ritmo puntato senza nota prima</translation>
+    </message>
+    <message>
+        <source>durata senza nota</source>
+        <translation>durata senza nota</translation>
+    </message>
+    <message>
+        <source>carattere non previsto in ABC</source>
+        <translation>carattere non previsto in ABC</translation>
+    </message>
+    <message>
+        <source>campo tra parentesi quadre non chiuso</source>
+        <translation>campo tra parentesi quadre non chiuso</translation>
+    </message>
+    <message>
+        <source>gruppo irregolare non valido</source>
+        <translation>gruppo irregolare non valido</translation>
+    </message>
+    <message>
+        <source>stanghetta non valida</source>
+        <translation>stanghetta non valida</translation>
+    </message>
+    <message>
+        <source>durata non valida</source>
+        <translation>durata non valida</translation>
+    </message>
+    <message>
+        <source>nota mancante dopo l'alterazione</source>
+        <translation>nota mancante dopo l'alterazione</translation>
+    </message>
+    <message>
+        <source>nota fuori da ogni ottava</source>
+        <translation>nota fuori da ogni ottava</translation>
+    </message>
+    <message>
+        <source>accordo non chiuso</source>
+        <translation>accordo non chiuso</translation>
+    </message>
+    <message>
+        <source>accordo vuoto</source>
+        <translation>accordo vuoto</translation>
+    </message>
+    <message>
+        <source>abbellimento non chiuso</source>
+        <translation>abbellimento non chiuso</translation>
+    </message>
+    <message>
+        <source>carattere non previsto in un abbellimento</source>
+        <translation>carattere non previsto in un abbellimento</translation>
+    </message>
+    <message>
+        <source>il brano ha più note e pause di quante una partitura ne tenga</source>
+        <translation>il brano ha più note e pause di quante una partitura ne tenga</translation>
+    </message>
+    <message>
+        <source>il brano non contiene note né pause</source>
+        <translation>il brano non contiene note né pause</translation>
+    </message>
+    <message>
+        <source>il file non contiene brani ABC (nessun campo X:)</source>
+        <translation>il file non contiene brani ABC (nessun campo X:)</translation>
+    </message>
+    <message>
+        <source>il file contiene %1 brani ABC, non il brano %2</source>
+        <translation>il file contiene %1 brani ABC, non il brano %2</translation>
+    </message>
+</context>
+<context>
+    <name>AbcSummary</name>
+    <message>
+        <source>1 chord reduced to its top note</source>
+        <translation>1 accordo ridotto alla nota più alta</translation>
+    </message>
+    <message>
+        <source>%1 chords reduced to their top notes</source>
+        <translation>%1 accordi ridotti alla nota più alta</translation>
+    </message>
+    <message>
+        <source>1 length written as tied values</source>
+        <translation>1 durata scritta come più valori legati</translation>
+    </message>
+    <message>
+        <source>%1 lengths written as tied values</source>
+        <translation>%1 durate scritte come più valori legati</translation>
+    </message>
+    <message>
+        <source>1 length rounded</source>
+        <translation>1 durata arrotondata</translation>
+    </message>
+    <message>
+        <source>%1 lengths rounded</source>
+        <translation>%1 durate arrotondate</translation>
+    </message>
+    <message>
+        <source>1 note moved by octaves into F3..E6</source>
+        <translation>1 nota spostata di ottava dentro Fa3..Mi6</translation>
+    </message>
+    <message>
+        <source>%1 notes moved by octaves into F3..E6</source>
+        <translation>%1 note spostate di ottava dentro Fa3..Mi6</translation>
+    </message>
+    <message>
+        <source>1 change of key within the tune (the first signature is kept)</source>
+        <translation>1 cambio di tonalità a metà brano (resta l'armatura iniziale)</translation>
+    </message>
+    <message>
+        <source>%1 changes of key within the tune (the first signature is kept)</source>
+        <translation>%1 cambi di tonalità a metà brano (resta l'armatura iniziale)</translation>
+    </message>
+    <message>
+        <source>1 change of metre within the tune (the first is kept)</source>
+        <translation>1 cambio di metro a metà brano (resta il primo)</translation>
+    </message>
+    <message>
+        <source>%1 changes of metre within the tune (the first is kept)</source>
+        <translation>%1 cambi di metro a metà brano (resta il primo)</translation>
+    </message>
+    <message>
+        <source>1 change of tempo within the tune (the first is kept)</source>
+        <translation>1 cambio di tempo a metà brano (resta il primo)</translation>
+    </message>
+    <message>
+        <source>%1 changes of tempo within the tune (the first is kept)</source>
+        <translation>%1 cambi di tempo a metà brano (resta il primo)</translation>
+    </message>
+    <message>
+        <source>1 key signature that no key has</source>
+        <translation>1 armatura che nessuna tonalità ha</translation>
+    </message>
+    <message>
+        <source>%1 key signatures that no key has</source>
+        <translation>%1 armature che nessuna tonalità ha</translation>
+    </message>
+    <message>
+        <source>1 double sharp or flat written with another letter</source>
+        <translation>1 doppio diesis o bemolle scritto con un'altra nota</translation>
+    </message>
+    <message>
+        <source>%1 double sharps or flats written with another letter</source>
+        <translation>%1 doppi diesis o bemolle scritti con un'altra nota</translation>
+    </message>
+    <message>
+        <source>1 quarter tone played as the nearest semitone</source>
+        <translation>1 quarto di tono suonato come la nota naturale</translation>
+    </message>
+    <message>
+        <source>%1 quarter tones played as the nearest semitone</source>
+        <translation>%1 quarti di tono suonati come la nota naturale</translation>
+    </message>
+    <message>
+        <source>1 sign without an equivalent left out</source>
+        <translation>1 segno senza equivalente tralasciato</translation>
+    </message>
+    <message>
+        <source>%1 signs without an equivalent left out</source>
+        <translation>%1 segni senza equivalente tralasciati</translation>
+    </message>
+    <message>
+        <source>1 voice after the first left out</source>
+        <translation>1 voce oltre la prima tralasciata</translation>
+    </message>
+    <message>
+        <source>%1 voices after the first left out</source>
+        <translation>%1 voci oltre la prima tralasciate</translation>
+    </message>
+    <message>
+        <source>1 verse after the first left out</source>
+        <translation>1 strofa oltre la prima tralasciata</translation>
+    </message>
+    <message>
+        <source>%1 verses after the first left out</source>
+        <translation>%1 strofe oltre la prima tralasciate</translation>
+    </message>
+    <message>
+        <source>1 bar line moved by the metre</source>
+        <translation>1 stanghetta spostata dal metro</translation>
+    </message>
+    <message>
+        <source>%1 bar lines moved by the metre</source>
+        <translation>%1 stanghette spostate dal metro</translation>
+    </message>
+    <message>
+        <source>1 metre the score cannot hold (no metre)</source>
+        <translation>1 metro non rappresentabile (senza metro)</translation>
+    </message>
+    <message>
+        <source>%1 metres the score cannot hold (no metre)</source>
+        <translation>%1 metri non rappresentabili (senza metro)</translation>
+    </message>
+    <message>
+        <source>1 ending after the second read as a second ending</source>
+        <translation>1 finale oltre il secondo letto come secondo</translation>
+    </message>
+    <message>
+        <source>%1 endings after the second read as second endings</source>
+        <translation>%1 finali oltre il secondo letti come secondi</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleControls</name>
     <message>
         <source>Pausa di semicroma</source>
@@ -53,6 +421,13 @@
     <message>
         <source>Scorrimento della pagina</source>
         <translation>Scorrimento della pagina</translation>
+    </message>
+</context>
+<context>
+    <name>AlsaMidiOutput</name>
+    <message>
+        <source>no ALSA sequencer: %1</source>
+        <translation>nessun sequencer ALSA: %1</translation>
     </message>
 </context>
 <context>
@@ -775,6 +1150,264 @@ Prova 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>ImportReport</name>
+    <message>
+        <source>la prima parte</source>
+        <translation>la prima parte</translation>
+    </message>
+    <message>
+        <source>la prima parte, "%1"</source>
+        <translation>la prima parte, "%1"</translation>
+    </message>
+    <message>
+        <source>la traccia %1</source>
+        <translation>la traccia %1</translation>
+    </message>
+    <message>
+        <source>, canale %1</source>
+        <translation>, canale %1</translation>
+    </message>
+    <message>
+        <source>Il file %1 "%2" è stato importato: %3.</source>
+        <translation>Il file %1 "%2" è stato importato: %3.</translation>
+    </message>
+    <message>
+        <source>Il file contiene %1 tracce e canali con note; la melodia è stata presa da uno solo.</source>
+        <translation>Il file contiene %1 tracce e canali con note; la melodia è stata presa da uno solo.</translation>
+    </message>
+    <message>
+        <source>Il file è troncato: sono state lette le note prima del taglio.</source>
+        <translation>Il file è troncato: sono state lette le note prima del taglio.</translation>
+    </message>
+    <message>
+        <source>1 byte di stato non ammesso è stato saltato.</source>
+        <translation>1 byte di stato non ammesso è stato saltato.</translation>
+    </message>
+    <message>
+        <source>%1 byte di stato non ammessi sono stati saltati.</source>
+        <translation>%1 byte di stato non ammessi sono stati saltati.</translation>
+    </message>
+    <message>
+        <source>1 altra parte è stata tralasciata.</source>
+        <translation>1 altra parte è stata tralasciata.</translation>
+    </message>
+    <message>
+        <source>%1 altre parti sono state tralasciate.</source>
+        <translation>%1 altre parti sono state tralasciate.</translation>
+    </message>
+    <message>
+        <source>1 nota di un'altra voce è stata tralasciata.</source>
+        <translation>1 nota di un'altra voce è stata tralasciata.</translation>
+    </message>
+    <message>
+        <source>%1 note di altre voci sono state tralasciate.</source>
+        <translation>%1 note di altre voci sono state tralasciate.</translation>
+    </message>
+    <message>
+        <source>1 nota di accordo è stata tralasciata (resta la nota più acuta).</source>
+        <translation>1 nota di accordo è stata tralasciata (resta la nota più acuta).</translation>
+    </message>
+    <message>
+        <source>%1 note di accordi sono state tralasciate (resta la nota più acuta).</source>
+        <translation>%1 note di accordi sono state tralasciate (resta la nota più acuta).</translation>
+    </message>
+    <message>
+        <source>1 abbellimento è stato unito alla nota seguente.</source>
+        <translation>1 abbellimento è stato unito alla nota seguente.</translation>
+    </message>
+    <message>
+        <source>%1 abbellimenti sono stati uniti alla nota seguente.</source>
+        <translation>%1 abbellimenti sono stati uniti alla nota seguente.</translation>
+    </message>
+    <message>
+        <source>1 nota che iniziava fuori dalla griglia delle semicrome o delle terzine è stata spostata.</source>
+        <translation>1 nota che iniziava fuori dalla griglia delle semicrome o delle terzine è stata spostata.</translation>
+    </message>
+    <message>
+        <source>%1 note che iniziavano fuori dalla griglia delle semicrome o delle terzine sono state spostate.</source>
+        <translation>%1 note che iniziavano fuori dalla griglia delle semicrome o delle terzine sono state spostate.</translation>
+    </message>
+    <message>
+        <source>Le pause prima della prima nota sono state tolte: la melodia inizia con una battuta in levare.</source>
+        <translation>Le pause prima della prima nota sono state tolte: la melodia inizia con una battuta in levare.</translation>
+    </message>
+    <message>
+        <source>1 abbellimento è stato tralasciato.</source>
+        <translation>1 abbellimento è stato tralasciato.</translation>
+    </message>
+    <message>
+        <source>%1 abbellimenti sono stati tralasciati.</source>
+        <translation>%1 abbellimenti sono stati tralasciati.</translation>
+    </message>
+    <message>
+        <source>1 durata che la partitura non può mostrare (gruppo irregolare diverso dalla terzina, doppio punto, valore più breve della semicroma) è stata approssimata alla semicroma.</source>
+        <translation>1 durata che la partitura non può mostrare (gruppo irregolare diverso dalla terzina, doppio punto, valore più breve della semicroma) è stata approssimata alla semicroma.</translation>
+    </message>
+    <message>
+        <source>%1 durate che la partitura non può mostrare (gruppi irregolari diversi dalla terzina, doppi punti, valori più brevi della semicroma) sono state approssimate alla semicroma.</source>
+        <translation>%1 durate che la partitura non può mostrare (gruppi irregolari diversi dalla terzina, doppi punti, valori più brevi della semicroma) sono state approssimate alla semicroma.</translation>
+    </message>
+    <message>
+        <source>1 nota è stata accorciata al valore più lungo che rientra nella sua durata; il resto è diventato pausa.</source>
+        <translation>1 nota è stata accorciata al valore più lungo che rientra nella sua durata; il resto è diventato pausa.</translation>
+    </message>
+    <message>
+        <source>%1 note sono state accorciate al valore più lungo che rientra nella loro durata; il resto è diventato pausa.</source>
+        <translation>%1 note sono state accorciate al valore più lungo che rientra nella loro durata; il resto è diventato pausa.</translation>
+    </message>
+    <message>
+        <source>1 nota fuori dall'estensione della tastiera è stata spostata di ottava.</source>
+        <translation>1 nota fuori dall'estensione della tastiera è stata spostata di ottava.</translation>
+    </message>
+    <message>
+        <source>%1 note fuori dall'estensione della tastiera sono state spostate di ottava.</source>
+        <translation>%1 note fuori dall'estensione della tastiera sono state spostate di ottava.</translation>
+    </message>
+    <message>
+        <source>1 sillaba di un'altra strofa non è stata importata.</source>
+        <translation>1 sillaba di un'altra strofa non è stata importata.</translation>
+    </message>
+    <message>
+        <source>%1 sillabe di altre strofe non sono state importate.</source>
+        <translation>%1 sillabe di altre strofe non sono state importate.</translation>
+    </message>
+    <message>
+        <source>1 sigla di accordo non è stata importata.</source>
+        <translation>1 sigla di accordo non è stata importata.</translation>
+    </message>
+    <message>
+        <source>%1 sigle di accordi non sono state importate.</source>
+        <translation>%1 sigle di accordi non sono state importate.</translation>
+    </message>
+    <message>
+        <source>L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.</source>
+        <translation>L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.</translation>
+    </message>
+</context>
+<context>
+    <name>ImportSummary</name>
+    <message>
+        <source>the first part</source>
+        <translation>la prima parte</translation>
+    </message>
+    <message>
+        <source>the first part, "%1"</source>
+        <translation>la prima parte, "%1"</translation>
+    </message>
+    <message>
+        <source>track %1</source>
+        <translation>la traccia %1</translation>
+    </message>
+    <message>
+        <source>, channel %1</source>
+        <translation>, canale %1</translation>
+    </message>
+    <message>
+        <source>imported %1</source>
+        <translation>importata %1</translation>
+    </message>
+    <message>
+        <source>%1 tracks and channels hold notes; the melody was taken from one</source>
+        <translation>%1 tracce e canali contengono note; la melodia è stata presa da uno solo</translation>
+    </message>
+    <message>
+        <source>the file is cut off; the notes before the cut were read</source>
+        <translation>il file è troncato; sono state lette le note prima del taglio</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stray status byte(s) skipped</source>
+        <translation>
+            <numerusform>%n byte di stato non ammesso saltato</numerusform>
+            <numerusform>%n byte di stato non ammessi saltati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other part(s) left out</source>
+        <translation>
+            <numerusform>%n altra parte tralasciata</numerusform>
+            <numerusform>%n altre parti tralasciate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) of other voices left out</source>
+        <translation>
+            <numerusform>%n nota di altre voci tralasciata</numerusform>
+            <numerusform>%n note di altre voci tralasciate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chord note(s) left out (the top note kept)</source>
+        <translation>
+            <numerusform>%n nota di accordo tralasciata (resta la più acuta)</numerusform>
+            <numerusform>%n note di accordi tralasciate (resta la più acuta)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grace note(s) merged into the next note</source>
+        <translation>
+            <numerusform>%n abbellimento unito alla nota seguente</numerusform>
+            <numerusform>%n abbellimenti uniti alla nota seguente</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n grace note(s) left out</source>
+        <translation>
+            <numerusform>%n abbellimento tralasciato</numerusform>
+            <numerusform>%n abbellimenti tralasciati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n onset(s) moved onto the grid of sixteenths or triplets</source>
+        <translation>
+            <numerusform>%n attacco spostato sulla griglia delle semicrome o delle terzine</numerusform>
+            <numerusform>%n attacchi spostati sulla griglia delle semicrome o delle terzine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the rests before the first note left out: the melody begins with a pickup bar</source>
+        <translation>le pause prima della prima nota tolte: la melodia inizia con una battuta in levare</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n length(s) no values show rounded to the sixteenth</source>
+        <translation>
+            <numerusform>%n durata che nessun valore mostra approssimata alla semicroma</numerusform>
+            <numerusform>%n durate che nessun valore mostra approssimate alla semicroma</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) shortened to the longest value that fits, with rests after</source>
+        <translation>
+            <numerusform>%n nota accorciata al valore più lungo che entra, con pause dopo</numerusform>
+            <numerusform>%n note accorciate al valore più lungo che entra, con pause dopo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n note(s) moved by octaves into F3..E6</source>
+        <translation>
+            <numerusform>%n nota spostata di ottava dentro Fa3..Mi6</numerusform>
+            <numerusform>%n note spostate di ottava dentro Fa3..Mi6</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lyric syllable(s) of other verses not imported</source>
+        <translation>
+            <numerusform>%n sillaba di altre strofe non importata</numerusform>
+            <numerusform>%n sillabe di altre strofe non importate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n chord symbol(s) not imported</source>
+        <translation>
+            <numerusform>%n sigla di accordo non importata</numerusform>
+            <numerusform>%n sigle di accordi non importate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the metre %1 is not one the score offers: none is kept</source>
+        <translation>il metro %1 non è tra quelli della partitura: resta senza</translation>
+    </message>
+</context>
+<context>
     <name>InstrumentNames</name>
     <message>
         <source>Pianoforte a coda</source>
@@ -1492,6 +2125,138 @@ Prova 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>MidiFileCheck</name>
+    <message>
+        <source>un tempo delta non valido</source>
+        <translation>un tempo delta non valido</translation>
+    </message>
+    <message>
+        <source>un tempo delta enorme (evento al tick %1)</source>
+        <translation>un tempo delta enorme (evento al tick %1)</translation>
+    </message>
+    <message>
+        <source>un dato senza byte di stato</source>
+        <translation>un dato senza byte di stato</translation>
+    </message>
+    <message>
+        <source>un messaggio con un dato non valido</source>
+        <translation>un messaggio con un dato non valido</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande per una melodia (%1 byte, al massimo %2)</source>
+        <translation>il file è troppo grande per una melodia (%1 byte, al massimo %2)</translation>
+    </message>
+    <message>
+        <source>non è un file MIDI (manca l'intestazione "MThd")</source>
+        <translation>non è un file MIDI (manca l'intestazione "MThd")</translation>
+    </message>
+    <message>
+        <source>il file è troncato nell'intestazione</source>
+        <translation>il file è troncato nell'intestazione</translation>
+    </message>
+    <message>
+        <source>lunghezza dell'intestazione errata (%1 invece di 6)</source>
+        <translation>lunghezza dell'intestazione errata (%1 invece di 6)</translation>
+    </message>
+    <message>
+        <source>il formato 2 (tracce indipendenti) non è supportato</source>
+        <translation>il formato 2 (tracce indipendenti) non è supportato</translation>
+    </message>
+    <message>
+        <source>formato %1 sconosciuto</source>
+        <translation>formato %1 sconosciuto</translation>
+    </message>
+    <message>
+        <source>il file non dichiara nessuna traccia</source>
+        <translation>il file non dichiara nessuna traccia</translation>
+    </message>
+    <message>
+        <source>il tempo in fotogrammi SMPTE non è supportato, solo in tick per semiminima</source>
+        <translation>il tempo in fotogrammi SMPTE non è supportato, solo in tick per semiminima</translation>
+    </message>
+    <message>
+        <source>la risoluzione (tick per semiminima) è zero</source>
+        <translation>la risoluzione (tick per semiminima) è zero</translation>
+    </message>
+    <message>
+        <source>la traccia %1 contiene %2</source>
+        <translation>la traccia %1 contiene %2</translation>
+    </message>
+    <message>
+        <source>il file è troncato: dichiara %1 tracce e non ne contiene nessuna intera</source>
+        <translation>il file è troncato: dichiara %1 tracce e non ne contiene nessuna intera</translation>
+    </message>
+</context>
+<context>
+    <name>MidiImport</name>
+    <message>
+        <source>il file MIDI non può essere letto</source>
+        <translation>il file MIDI non può essere letto</translation>
+    </message>
+    <message>
+        <source>il file MIDI è troncato prima della sua prima nota</source>
+        <translation>il file MIDI è troncato prima della sua prima nota</translation>
+    </message>
+    <message>
+        <source>il file MIDI contiene solo note di percussione (canale 10)</source>
+        <translation>il file MIDI contiene solo note di percussione (canale 10)</translation>
+    </message>
+    <message>
+        <source>il file MIDI non contiene note</source>
+        <translation>il file MIDI non contiene note</translation>
+    </message>
+    <message>
+        <source>la traccia %1 non contiene note da importare (tracce con note: %2)</source>
+        <translation>la traccia %1 non contiene note da importare (tracce con note: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInPortMenu</name>
+    <message>
+        <source>Nessuno</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>ALSA: %1</source>
+        <translation>ALSA: %1</translation>
+    </message>
+    <message>
+        <source>JACK: %1</source>
+        <translation>JACK: %1</translation>
+    </message>
+    <message>
+        <source>ALSA sequencer ports a keyboard can play from (--midi-in alsa:N or alsa:NAME):</source>
+        <translation>Porte del sequencer ALSA da cui può suonare una tastiera (--midi-in alsa:N o alsa:NOME):</translation>
+    </message>
+    <message>
+        <source>  none: %1</source>
+        <translation>  nessuna: %1</translation>
+    </message>
+    <message>
+        <source>  none</source>
+        <translation>  nessuna</translation>
+    </message>
+    <message>
+        <source>JACK MIDI ports a keyboard can play from (--midi-in jack:NAME):</source>
+        <translation>Porte MIDI JACK da cui può suonare una tastiera (--midi-in jack:NOME):</translation>
+    </message>
+    <message>
+        <source>Other programs can connect to "Pentara:ingresso" on either.</source>
+        <translation>Altri programmi possono collegarsi a "Pentara:ingresso" su entrambi.</translation>
+    </message>
+</context>
+<context>
+    <name>MidiInput</name>
+    <message>
+        <source>no ALSA sequencer: %1</source>
+        <translation>nessun sequencer ALSA: %1</translation>
+    </message>
+    <message>
+        <source>no JACK server: %1</source>
+        <translation>nessun server JACK: %1</translation>
+    </message>
+</context>
+<context>
     <name>MidiInputMenu</name>
     <message>
         <source>Nessuna tastiera MIDI trovata: collegala e riapri questa finestra, oppure collega un programma a "Pentara:ingresso".</source>
@@ -1594,6 +2359,13 @@ Cosa fare: %2.</translation>
     </message>
 </context>
 <context>
+    <name>MidiStepEntry</name>
+    <message>
+        <source>Le note fuori dall'estensione Fa3–Mi6 vengono spostate di ottava.</source>
+        <translation>Le note fuori dall'estensione Fa3–Mi6 vengono spostate di ottava.</translation>
+    </message>
+</context>
+<context>
     <name>MusicXmlArchive</name>
     <message>
         <source>l'archivio MusicXML è danneggiato (%1: %2)</source>
@@ -1630,6 +2402,17 @@ Cosa fare: %2.</translation>
     <message>
         <source>l'archivio .mxl non contiene una partitura MusicXML</source>
         <translation>l'archivio .mxl non contiene una partitura MusicXML</translation>
+    </message>
+</context>
+<context>
+    <name>MusicXmlImport</name>
+    <message>
+        <source>il file MusicXML non contiene note</source>
+        <translation>il file MusicXML non contiene note</translation>
+    </message>
+    <message>
+        <source>la melodia del file MusicXML richiede più di %1 eventi, più di quanti una partitura ne possa contenere</source>
+        <translation>la melodia del file MusicXML richiede più di %1 eventi, più di quanti una partitura ne possa contenere</translation>
     </message>
 </context>
 <context>

@@ -65,7 +65,7 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack, int a
                 .arg(abcTune)
                 .arg(read.reason()));
       case kAbcRefused:
-      case kMidiRefused:  // the import's own reason (Italian)
+      case kMidiRefused:  // the import's own reason
         return Fail(
             QCoreApplication::translate("HeadlessCommands", "cannot import \"%1\": %2").arg(name, read.reason()));
       default:

@@ -149,8 +149,12 @@ int main(int argc, char** argv) {
     case Options::Mode::Help:
     case Options::Mode::Version:
       return 0;  // shown above
-    case Options::Mode::ListPorts:
+    case Options::Mode::ListPorts: {
+      QCoreApplication app(argc, argv);
+      SetApplicationNames();
+      const SessionLanguage language(options.language);
       return ListPorts();
+    }
     case Options::Mode::ExportMidi: {
       QCoreApplication app(argc, argv);
       SetApplicationNames();

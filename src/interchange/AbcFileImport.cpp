@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/AbcFileImport.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "interchange/AbcFields.h"
@@ -19,7 +20,8 @@ Result<ImportedAbc> ImportChosenAbcTune(const QByteArray& fileBytes, const AbcTu
   }
   if (tunes.size() == 1 || !choice.pick) return ImportAbc(fileBytes, 0);
   const std::optional<std::size_t> picked = choice.pick(tunes);
-  if (!picked || *picked >= tunes.size()) return Fail(QStringLiteral("nessun brano scelto"), kAbcTuneNotChosen);
+  if (!picked || *picked >= tunes.size())
+    return Fail(QCoreApplication::translate("AbcFileImport", "nessun brano scelto"), kAbcTuneNotChosen);
   return ImportAbc(fileBytes, static_cast<int>(*picked));
 }
 

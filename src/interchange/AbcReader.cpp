@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/AbcReader.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cctype>
@@ -96,15 +97,19 @@ class TuneReader {
       if (!s) return s.failure();
     }
     if (!haveKey_)
-      return Refuse(lines_[static_cast<size_t>(tune_.firstLine)].size() + 1, "manca il campo K:", tune_.firstLine + 1);
+      return Refuse(lines_[static_cast<size_t>(tune_.firstLine)].size() + 1,
+                    QT_TRANSLATE_NOOP("AbcReader", "manca il campo K:"), tune_.firstLine + 1);
     return Finish();
   }
 
  private:
+  // `reason` is marked with QT_TRANSLATE_NOOP in the context "AbcReader".
   Failure Refuse(size_t column, const char* reason, int line = 0) const {
-    return Fail(
-        QStringLiteral("riga %1, colonna %2: %3").arg(line ? line : lineNo_).arg(column).arg(QString::fromUtf8(reason)),
-        kAbcRefused);
+    return Fail(QCoreApplication::translate("AbcReader", "riga %1, colonna %2: %3")
+                    .arg(line ? line : lineNo_)
+                    .arg(column)
+                    .arg(QCoreApplication::translate("AbcReader", reason)),
+                kAbcRefused);
   }
 
   // ---- lines and fields ----
@@ -114,7 +119,7 @@ class TuneReader {
     if (!line.empty() && line[0] == '%') return {};
     if (IsAbcFieldLine(line)) return Field(line[0], line.substr(2), 3);
     if (TrimView(line).empty()) return {};
-    if (!haveKey_) return Refuse(1, "manca il campo K: prima della musica");
+    if (!haveKey_) return Refuse(1, QT_TRANSLATE_NOOP("AbcReader", "manca il campo K: prima della musica"));
     if (!InFirstVoice()) return {};
     return MusicLine(line);
   }
@@ -162,7 +167,7 @@ class TuneReader {
         return {};
       case 'M': {
         const std::optional<AbcMetre> m = ParseAbcMetre(value);
-        if (!m) return Refuse(column, "metro non riconosciuto");
+        if (!m) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "metro non riconosciuto"));
         if (!haveMetre_) {
           haveMetre_ = true;
           metre_ = *m;
@@ -174,7 +179,7 @@ class TuneReader {
       }
       case 'L': {
         const std::optional<Fraction> l = ParseAbcUnitLength(value);
-        if (!l) return Refuse(column, "unità di durata non valida");
+        if (!l) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "unità di durata non valida"));
         unit_ = *l;
         haveUnit_ = true;
         return {};
@@ -192,7 +197,7 @@ class TuneReader {
       }
       case 'K': {
         const std::optional<AbcKey> k = ParseAbcKey(value);
-        if (!k) return Refuse(column, "tonalità non riconosciuta");
+        if (!k) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "tonalità non riconosciuta"));
         if (!haveKey_) {
           haveKey_ = true;
           firstKey_ = *k;
@@ -259,7 +264,8 @@ class TuneReader {
     }
     if (c == '"') {
       const size_t close = s.find('"', i + 1);
-      if (close == std::string_view::npos) return Refuse(column, "testo tra virgolette non chiuso");
+      if (close == std::string_view::npos)
+        return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "testo tra virgolette non chiuso"));
       const std::string_view text = s.substr(i + 1, close - i - 1);
       i = close + 1;
       if (!text.empty() && std::string_view("^_<>@").find(text[0]) != std::string_view::npos)
@@ -333,7 +339,8 @@ class TuneReader {
         ++n;
         ++i;
       }
-      if (events_.empty() || n > 3) return Refuse(column, "ritmo puntato senza nota prima");
+      if (events_.empty() || n > 3)
+        return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "ritmo puntato senza nota prima"));
       // > lengthens the note before by half, >> by three quarters; the next loses as much.
       const Fraction part(1, int64_t{1} << n);
       const Fraction longer = Fraction(2) - part;
@@ -370,8 +377,9 @@ class TuneReader {
       ++i;
       return {};
     }
-    if (std::isdigit(static_cast<unsigned char>(c)) || c == '/') return Refuse(column, "durata senza nota");
-    return Refuse(column, "carattere non previsto in ABC");
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == '/')
+      return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "durata senza nota"));
+    return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "carattere non previsto in ABC"));
   }
 
   RawEvent& LastReal() {
@@ -425,7 +433,8 @@ class TuneReader {
 
   Status InlineField(size_t& i) {
     const size_t close = line_.find(']', i);
-    if (close == std::string_view::npos) return Refuse(i + 1, "campo tra parentesi quadre non chiuso");
+    if (close == std::string_view::npos)
+      return Refuse(i + 1, QT_TRANSLATE_NOOP("AbcReader", "campo tra parentesi quadre non chiuso"));
     const char name = line_[i + 1];
     const std::string_view value = line_.substr(i + 3, close - i - 3);
     const size_t column = i + 1;
@@ -458,7 +467,8 @@ class TuneReader {
         r = number(p);
       }
     }
-    if (p < 2 || p > 9 || q < 0 || q > 9 || r < 1 || r > 99) return Refuse(column, "gruppo irregolare non valido");
+    if (p < 2 || p > 9 || q < 0 || q > 9 || r < 1 || r > 99)
+      return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "gruppo irregolare non valido"));
     if (q == 0) {
       const bool compound = metre_.metre.beats % 3 == 0 && metre_.metre.beats > 3;
       q = (p == 2 || p == 4 || p == 8) ? 3 : (p == 3 || p == 6) ? 2 : compound ? 3 : 2;
@@ -486,7 +496,7 @@ class TuneReader {
       }
     }
     if (token.find('|') == std::string::npos && token.find_first_not_of(':') != std::string::npos)
-      return Refuse(start + 1, "stanghetta non valida");
+      return Refuse(start + 1, QT_TRANSLATE_NOOP("AbcReader", "stanghetta non valida"));
     if (token == ":") {  // a lone colon is no bar line; the reference readers skip it too
       ++notice_.unsupportedMarks;
       return {};
@@ -592,7 +602,7 @@ class TuneReader {
       num = 0;
       while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
         num = num * 10 + (s[i++] - '0');
-        if (num > kMaxMultiplier) return Refuse(column, "durata non valida");
+        if (num > kMaxMultiplier) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "durata non valida"));
       }
       digits = true;
     }
@@ -602,16 +612,16 @@ class TuneReader {
         int64_t d = 0;
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
           d = d * 10 + (s[i++] - '0');
-          if (d > kMaxMultiplier) return Refuse(column, "durata non valida");
+          if (d > kMaxMultiplier) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "durata non valida"));
         }
-        if (d == 0) return Refuse(column, "durata non valida");
+        if (d == 0) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "durata non valida"));
         den *= d;
       } else {
         den *= 2;
       }
-      if (den > kMaxMultiplier) return Refuse(column, "durata non valida");
+      if (den > kMaxMultiplier) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "durata non valida"));
     }
-    if (digits && num == 0) return Refuse(column, "durata non valida");
+    if (digits && num == 0) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "durata non valida"));
     *mult = Fraction(num, den);
     return {};
   }
@@ -619,7 +629,8 @@ class TuneReader {
   // A letter with its octave marks (the accidental already read).
   Status Letter(size_t& i, std::optional<int> accidental, bool quarterTone, bool grace, Pitch* p) {
     const std::string_view s = line_;
-    if (i >= s.size() || !IsNoteLetter(s[i])) return Refuse(i + 1, "nota mancante dopo l'alterazione");
+    if (i >= s.size() || !IsNoteLetter(s[i]))
+      return Refuse(i + 1, QT_TRANSLATE_NOOP("AbcReader", "nota mancante dopo l'alterazione"));
     const char letter = s[i++];
     p->step = StepOfLetter(letter);
     p->octave = std::islower(static_cast<unsigned char>(letter)) ? 5 : 4;
@@ -627,7 +638,7 @@ class TuneReader {
       p->octave += s[i] == '\'' ? 1 : -1;
       ++i;
     }
-    if (p->octave < -1 || p->octave > 10) return Refuse(i, "nota fuori da ogni ottava");
+    if (p->octave < -1 || p->octave > 10) return Refuse(i, QT_TRANSLATE_NOOP("AbcReader", "nota fuori da ogni ottava"));
     const size_t slot = static_cast<size_t>(std::clamp(p->octave + 1, 0, 11) * 7 + p->step);
     if (quarterTone) ++notice_.quarterTones;
     if (accidental) {
@@ -659,7 +670,7 @@ class TuneReader {
         while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) && bars <= 1000)
           bars = bars * 10 + (s[i++] - '0');
       }
-      if (bars == 0 || bars > 1000) return Refuse(column, "durata non valida");
+      if (bars == 0 || bars > 1000) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "durata non valida"));
       const Fraction bar = metre_.barLength.IsZero() ? Fraction(1) : metre_.barLength;
       // One rest a bar, so that the bar lines fall between them.
       e.rest = true;
@@ -702,7 +713,7 @@ class TuneReader {
     bool tie = false;
     int notes = 0;
     while (true) {
-      if (i >= line_.size()) return Refuse(column, "accordo non chiuso");
+      if (i >= line_.size()) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "accordo non chiuso"));
       const char c = line_[i];
       if (c == ']') {
         ++i;
@@ -719,7 +730,7 @@ class TuneReader {
       }
       if (c == '!' || c == '"') {
         const size_t close = line_.find(c, i + 1);
-        if (close == std::string_view::npos) return Refuse(i + 1, "accordo non chiuso");
+        if (close == std::string_view::npos) return Refuse(i + 1, QT_TRANSLATE_NOOP("AbcReader", "accordo non chiuso"));
         if (c == '!') Decoration(line_.substr(i + 1, close - i - 1));
         i = close + 1;
         continue;
@@ -729,7 +740,8 @@ class TuneReader {
         ++i;
         continue;
       }
-      if (c != '^' && c != '_' && c != '=' && !IsNoteLetter(c)) return Refuse(i + 1, "accordo non chiuso");
+      if (c != '^' && c != '_' && c != '=' && !IsNoteLetter(c))
+        return Refuse(i + 1, QT_TRANSLATE_NOOP("AbcReader", "accordo non chiuso"));
       bool quarterTone = false;
       const std::optional<int> acc = Accidental(i, &quarterTone);
       Pitch p;
@@ -742,7 +754,7 @@ class TuneReader {
       if (!top || p.midi > top->midi) top = p;
       ++notes;
     }
-    if (notes == 0) return Refuse(column, "accordo vuoto");
+    if (notes == 0) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "accordo vuoto"));
     Fraction mult;
     const Status m = Multiplier(i, &mult);
     if (!m) return m;
@@ -764,7 +776,8 @@ class TuneReader {
   Status Grace(size_t& i) {
     const size_t column = i + 1;
     const size_t close = line_.find('}', i);
-    if (close == std::string_view::npos) return Refuse(column, "abbellimento non chiuso");
+    if (close == std::string_view::npos)
+      return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "abbellimento non chiuso"));
     ++i;
     if (i < close && line_[i] == '/') ++i;  // acciaccatura
     while (i < close) {
@@ -774,7 +787,7 @@ class TuneReader {
         continue;
       }
       if (c != '^' && c != '_' && c != '=' && !IsNoteLetter(c))
-        return Refuse(i + 1, "carattere non previsto in un abbellimento");
+        return Refuse(i + 1, QT_TRANSLATE_NOOP("AbcReader", "carattere non previsto in un abbellimento"));
       bool quarterTone = false;
       const std::optional<int> acc = Accidental(i, &quarterTone);
       Pitch p;
@@ -783,7 +796,7 @@ class TuneReader {
       Fraction mult;
       const Status m = Multiplier(i, &mult);
       if (!m) return m;
-      if (i > close) return Refuse(column, "abbellimento non chiuso");
+      if (i > close) return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "abbellimento non chiuso"));
       RawEvent e;
       e.midi = p.midi;
       e.alter = p.alter;
@@ -828,7 +841,8 @@ class TuneReader {
     e.column = static_cast<int>(column);
     events_.push_back(std::move(e));
     if (events_.size() > static_cast<size_t>(4 * ScoreEventStore::kCapacity))
-      return Refuse(column, "il brano ha più note e pause di quante una partitura ne tenga");
+      return Refuse(column,
+                    QT_TRANSLATE_NOOP("AbcReader", "il brano ha più note e pause di quante una partitura ne tenga"));
     return {};
   }
 
@@ -911,7 +925,8 @@ class TuneReader {
   Result<ImportedAbc> Finish() {  // NOLINT(readability-function-size)
     ImportedAbc out;
     out.tuneNumber = tune_.number;
-    if (events_.empty()) return Refuse(1, "il brano non contiene note né pause", tune_.firstLine + 1);
+    if (events_.empty())
+      return Refuse(1, QT_TRANSLATE_NOOP("AbcReader", "il brano non contiene note né pause"), tune_.firstLine + 1);
     EndBar(true);  // the end of the tune closes its last bar
     AbcImportNotice& notice = notice_;
     std::vector<ScoreFields>& fields = out.events;
@@ -991,7 +1006,8 @@ class TuneReader {
         fields.push_back(std::move(f));
       }
       if (fields.size() > static_cast<size_t>(ScoreEventStore::kCapacity))
-        return Refuse(static_cast<size_t>(e.column), "il brano ha più note e pause di quante una partitura ne tenga",
+        return Refuse(static_cast<size_t>(e.column),
+                      QT_TRANSLATE_NOOP("AbcReader", "il brano ha più note e pause di quante una partitura ne tenga"),
                       e.line);
     }
     // Score-wide properties.
@@ -1137,61 +1153,82 @@ struct NoticeLine {
 std::vector<NoticeLine> NoticeLines(const AbcImportNotice& n, bool english) {
   if (english) {
     return {
-        {n.chords, "1 chord reduced to its top note", "%1 chords reduced to their top notes"},
-        {n.splitLengths, "1 length written as tied values", "%1 lengths written as tied values"},
-        {n.roundedLengths, "1 length rounded", "%1 lengths rounded"},
-        {n.movedNotes, "1 note moved by octaves into F3..E6", "%1 notes moved by octaves into F3..E6"},
-        {n.keyChanges, "1 change of key within the tune (the first signature is kept)",
-         "%1 changes of key within the tune (the first signature is kept)"},
-        {n.metreChanges, "1 change of metre within the tune (the first is kept)",
-         "%1 changes of metre within the tune (the first is kept)"},
-        {n.tempoChanges, "1 change of tempo within the tune (the first is kept)",
-         "%1 changes of tempo within the tune (the first is kept)"},
-        {n.keySignatures, "1 key signature that no key has", "%1 key signatures that no key has"},
-        {n.respelledNotes, "1 double sharp or flat written with another letter",
-         "%1 double sharps or flats written with another letter"},
-        {n.quarterTones, "1 quarter tone played as the nearest semitone",
-         "%1 quarter tones played as the nearest semitone"},
-        {n.unsupportedMarks, "1 sign without an equivalent left out", "%1 signs without an equivalent left out"},
-        {n.otherVoices, "1 voice after the first left out", "%1 voices after the first left out"},
-        {n.otherVerses, "1 verse after the first left out", "%1 verses after the first left out"},
-        {n.movedBarLines, "1 bar line moved by the metre", "%1 bar lines moved by the metre"},
-        {n.unheldMetre, "1 metre the score cannot hold (no metre)", "%1 metres the score cannot hold (no metre)"},
-        {n.endingsBeyondSecond, "1 ending after the second read as a second ending",
-         "%1 endings after the second read as second endings"},
+        {n.chords, QT_TRANSLATE_NOOP("AbcSummary", "1 chord reduced to its top note"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 chords reduced to their top notes")},
+        {n.splitLengths, QT_TRANSLATE_NOOP("AbcSummary", "1 length written as tied values"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 lengths written as tied values")},
+        {n.roundedLengths, QT_TRANSLATE_NOOP("AbcSummary", "1 length rounded"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 lengths rounded")},
+        {n.movedNotes, QT_TRANSLATE_NOOP("AbcSummary", "1 note moved by octaves into F3..E6"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 notes moved by octaves into F3..E6")},
+        {n.keyChanges, QT_TRANSLATE_NOOP("AbcSummary", "1 change of key within the tune (the first signature is kept)"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 changes of key within the tune (the first signature is kept)")},
+        {n.metreChanges, QT_TRANSLATE_NOOP("AbcSummary", "1 change of metre within the tune (the first is kept)"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 changes of metre within the tune (the first is kept)")},
+        {n.tempoChanges, QT_TRANSLATE_NOOP("AbcSummary", "1 change of tempo within the tune (the first is kept)"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 changes of tempo within the tune (the first is kept)")},
+        {n.keySignatures, QT_TRANSLATE_NOOP("AbcSummary", "1 key signature that no key has"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 key signatures that no key has")},
+        {n.respelledNotes, QT_TRANSLATE_NOOP("AbcSummary", "1 double sharp or flat written with another letter"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 double sharps or flats written with another letter")},
+        {n.quarterTones, QT_TRANSLATE_NOOP("AbcSummary", "1 quarter tone played as the nearest semitone"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 quarter tones played as the nearest semitone")},
+        {n.unsupportedMarks, QT_TRANSLATE_NOOP("AbcSummary", "1 sign without an equivalent left out"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 signs without an equivalent left out")},
+        {n.otherVoices, QT_TRANSLATE_NOOP("AbcSummary", "1 voice after the first left out"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 voices after the first left out")},
+        {n.otherVerses, QT_TRANSLATE_NOOP("AbcSummary", "1 verse after the first left out"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 verses after the first left out")},
+        {n.movedBarLines, QT_TRANSLATE_NOOP("AbcSummary", "1 bar line moved by the metre"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 bar lines moved by the metre")},
+        {n.unheldMetre, QT_TRANSLATE_NOOP("AbcSummary", "1 metre the score cannot hold (no metre)"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 metres the score cannot hold (no metre)")},
+        {n.endingsBeyondSecond, QT_TRANSLATE_NOOP("AbcSummary", "1 ending after the second read as a second ending"),
+         QT_TRANSLATE_NOOP("AbcSummary", "%1 endings after the second read as second endings")},
     };
   }
   return {
-      {n.chords, "1 accordo ridotto alla nota più alta", "%1 accordi ridotti alla nota più alta"},
-      {n.splitLengths, "1 durata scritta come più valori legati", "%1 durate scritte come più valori legati"},
-      {n.roundedLengths, "1 durata arrotondata", "%1 durate arrotondate"},
-      {n.movedNotes, "1 nota spostata di ottava dentro Fa3..Mi6", "%1 note spostate di ottava dentro Fa3..Mi6"},
-      {n.keyChanges, "1 cambio di tonalità a metà brano (resta l'armatura iniziale)",
-       "%1 cambi di tonalità a metà brano (resta l'armatura iniziale)"},
-      {n.metreChanges, "1 cambio di metro a metà brano (resta il primo)",
-       "%1 cambi di metro a metà brano (resta il primo)"},
-      {n.tempoChanges, "1 cambio di tempo a metà brano (resta il primo)",
-       "%1 cambi di tempo a metà brano (resta il primo)"},
-      {n.keySignatures, "1 armatura che nessuna tonalità ha", "%1 armature che nessuna tonalità ha"},
-      {n.respelledNotes, "1 doppio diesis o bemolle scritto con un'altra nota",
-       "%1 doppi diesis o bemolle scritti con un'altra nota"},
-      {n.quarterTones, "1 quarto di tono suonato come la nota naturale",
-       "%1 quarti di tono suonati come la nota naturale"},
-      {n.unsupportedMarks, "1 segno senza equivalente tralasciato", "%1 segni senza equivalente tralasciati"},
-      {n.otherVoices, "1 voce oltre la prima tralasciata", "%1 voci oltre la prima tralasciate"},
-      {n.otherVerses, "1 strofa oltre la prima tralasciata", "%1 strofe oltre la prima tralasciate"},
-      {n.movedBarLines, "1 stanghetta spostata dal metro", "%1 stanghette spostate dal metro"},
-      {n.unheldMetre, "1 metro non rappresentabile (senza metro)", "%1 metri non rappresentabili (senza metro)"},
-      {n.endingsBeyondSecond, "1 finale oltre il secondo letto come secondo",
-       "%1 finali oltre il secondo letti come secondi"},
+      {n.chords, QT_TRANSLATE_NOOP("AbcNotice", "1 accordo ridotto alla nota più alta"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 accordi ridotti alla nota più alta")},
+      {n.splitLengths, QT_TRANSLATE_NOOP("AbcNotice", "1 durata scritta come più valori legati"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 durate scritte come più valori legati")},
+      {n.roundedLengths, QT_TRANSLATE_NOOP("AbcNotice", "1 durata arrotondata"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 durate arrotondate")},
+      {n.movedNotes, QT_TRANSLATE_NOOP("AbcNotice", "1 nota spostata di ottava dentro Fa3..Mi6"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 note spostate di ottava dentro Fa3..Mi6")},
+      {n.keyChanges, QT_TRANSLATE_NOOP("AbcNotice", "1 cambio di tonalità a metà brano (resta l'armatura iniziale)"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 cambi di tonalità a metà brano (resta l'armatura iniziale)")},
+      {n.metreChanges, QT_TRANSLATE_NOOP("AbcNotice", "1 cambio di metro a metà brano (resta il primo)"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 cambi di metro a metà brano (resta il primo)")},
+      {n.tempoChanges, QT_TRANSLATE_NOOP("AbcNotice", "1 cambio di tempo a metà brano (resta il primo)"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 cambi di tempo a metà brano (resta il primo)")},
+      {n.keySignatures, QT_TRANSLATE_NOOP("AbcNotice", "1 armatura che nessuna tonalità ha"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 armature che nessuna tonalità ha")},
+      {n.respelledNotes, QT_TRANSLATE_NOOP("AbcNotice", "1 doppio diesis o bemolle scritto con un'altra nota"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 doppi diesis o bemolle scritti con un'altra nota")},
+      {n.quarterTones, QT_TRANSLATE_NOOP("AbcNotice", "1 quarto di tono suonato come la nota naturale"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 quarti di tono suonati come la nota naturale")},
+      {n.unsupportedMarks, QT_TRANSLATE_NOOP("AbcNotice", "1 segno senza equivalente tralasciato"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 segni senza equivalente tralasciati")},
+      {n.otherVoices, QT_TRANSLATE_NOOP("AbcNotice", "1 voce oltre la prima tralasciata"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 voci oltre la prima tralasciate")},
+      {n.otherVerses, QT_TRANSLATE_NOOP("AbcNotice", "1 strofa oltre la prima tralasciata"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 strofe oltre la prima tralasciate")},
+      {n.movedBarLines, QT_TRANSLATE_NOOP("AbcNotice", "1 stanghetta spostata dal metro"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 stanghette spostate dal metro")},
+      {n.unheldMetre, QT_TRANSLATE_NOOP("AbcNotice", "1 metro non rappresentabile (senza metro)"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 metri non rappresentabili (senza metro)")},
+      {n.endingsBeyondSecond, QT_TRANSLATE_NOOP("AbcNotice", "1 finale oltre il secondo letto come secondo"),
+       QT_TRANSLATE_NOOP("AbcNotice", "%1 finali oltre il secondo letti come secondi")},
   };
 }
 
 QStringList NoticeTexts(const AbcImportNotice& n, bool english) {
+  const char* context = english ? "AbcSummary" : "AbcNotice";
   QStringList lines;
   for (const NoticeLine& line : NoticeLines(n, english)) {
-    if (line.count == 1) lines << QString::fromUtf8(line.one);
-    if (line.count > 1) lines << QString::fromUtf8(line.several).arg(line.count);
+    if (line.count == 1) lines << QCoreApplication::translate(context, line.one);
+    if (line.count > 1) lines << QCoreApplication::translate(context, line.several).arg(line.count);
   }
   return lines;
 }
@@ -1206,9 +1243,13 @@ Result<ImportedAbc> ImportAbc(const QByteArray& fileBytes, int tuneIndex) {
   const std::string text = AbcTextAsUtf8(fileBytes);
   const std::vector<std::string_view> lines = AbcLines(text);
   const std::vector<AbcTuneEntry> tunes = ListAbcTunes(lines);
-  if (tunes.empty()) return Fail(QStringLiteral("il file non contiene brani ABC (nessun campo X:)"), kAbcRefused);
+  if (tunes.empty())
+    return Fail(QCoreApplication::translate("AbcReader", "il file non contiene brani ABC (nessun campo X:)"),
+                kAbcRefused);
   if (tuneIndex < 0 || static_cast<size_t>(tuneIndex) >= tunes.size())
-    return Fail(QStringLiteral("il file contiene %1 brani ABC, non il brano %2").arg(tunes.size()).arg(tuneIndex + 1),
+    return Fail(QCoreApplication::translate("AbcReader", "il file contiene %1 brani ABC, non il brano %2")
+                    .arg(tunes.size())
+                    .arg(tuneIndex + 1),
                 kAbcRefused);
   TuneReader reader(lines, tunes[static_cast<size_t>(tuneIndex)]);
   return reader.Read();

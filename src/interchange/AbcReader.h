@@ -52,10 +52,11 @@ struct AbcImportNotice {
   bool operator==(const AbcImportNotice&) const = default;
 };
 
-// One line per kind that occurred, Italian, for the window's and the command
-// line's message; empty when everything was held.
+// One line per kind that occurred (Italian texts, translated), for the window's
+// message; empty when everything was held.
 QString AbcImportNoticeText(const AbcImportNotice& notice);
-// The same in English, one line each, for the command line's standard error.
+// The same (English texts, translated), one line each, for the command line's
+// standard error.
 QStringList AbcImportSummaryLines(const AbcImportNotice& notice);
 
 struct ImportedAbc {

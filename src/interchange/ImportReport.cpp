@@ -1,36 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/ImportReport.h"
 
+#include <QCoreApplication>
+
 #include "interchange/MelodyTrackChoice.h"
 
 namespace pentara {
 
 namespace {
 
-// "1 nota è stata …" / "N note sono state …"; `one` and `many` hold %1 for the count.
+// "1 nota è stata …" / "N note sono state …"; `many` holds %1 for the count.
+// Both are marked with QT_TRANSLATE_NOOP in the context "ImportReport".
 void Count(QStringList& lines, int count, const char* one, const char* many) {
-  if (count == 1) lines << QString::fromUtf8(one);
-  if (count > 1) lines << QString::fromUtf8(many).arg(count);
+  if (count == 1) lines << QCoreApplication::translate("ImportReport", one);
+  if (count > 1) lines << QCoreApplication::translate("ImportReport", many).arg(count);
 }
 
 QString ItalianSource(const ImportReport& r) {
   if (r.format == ImportReport::Format::MusicXml)
-    return r.partName.isEmpty() ? QStringLiteral("la prima parte")
-                                : QStringLiteral("la prima parte, \"%1\"").arg(r.partName);
-  QString text = QStringLiteral("la traccia %1").arg(r.track);
+    return r.partName.isEmpty() ? QCoreApplication::translate("ImportReport", "la prima parte")
+                                : QCoreApplication::translate("ImportReport", "la prima parte, \"%1\"").arg(r.partName);
+  QString text = QCoreApplication::translate("ImportReport", "la traccia %1").arg(r.track);
   if (!r.trackName.isEmpty()) text += QStringLiteral(" \"%1\"").arg(r.trackName);
-  text += QStringLiteral(", canale %1").arg(r.channel + 1);
+  text += QCoreApplication::translate("ImportReport", ", canale %1").arg(r.channel + 1);
   if (r.program >= 0) text += QStringLiteral(", %1").arg(GeneralMidiProgramName(r.program));
   return text;
 }
 
 QString EnglishSource(const ImportReport& r) {
   if (r.format == ImportReport::Format::MusicXml)
-    return r.partName.isEmpty() ? QStringLiteral("the first part")
-                                : QStringLiteral("the first part, \"%1\"").arg(r.partName);
-  QString text = QStringLiteral("track %1").arg(r.track);
+    return r.partName.isEmpty()
+               ? QCoreApplication::translate("ImportSummary", "the first part")
+               : QCoreApplication::translate("ImportSummary", "the first part, \"%1\"").arg(r.partName);
+  QString text = QCoreApplication::translate("ImportSummary", "track %1").arg(r.track);
   if (!r.trackName.isEmpty()) text += QStringLiteral(" \"%1\"").arg(r.trackName);
-  text += QStringLiteral(", channel %1").arg(r.channel + 1);
+  text += QCoreApplication::translate("ImportSummary", ", channel %1").arg(r.channel + 1);
   if (r.program >= 0) text += QStringLiteral(", %1").arg(GeneralMidiProgramName(r.program));
   return text;
 }
@@ -40,49 +44,72 @@ QString EnglishSource(const ImportReport& r) {
 QString ImportNotice(const ImportReport& r, const QString& fileName) {
   const bool midi = r.format == ImportReport::Format::Midi;
   QStringList lines;
-  lines << QStringLiteral("Il file %1 \"%2\" è stato importato: %3.")
+  lines << QCoreApplication::translate("ImportReport", "Il file %1 \"%2\" è stato importato: %3.")
                .arg(midi ? QStringLiteral("MIDI") : QStringLiteral("MusicXML"), fileName, ItalianSource(r));
   if (midi && r.candidates > 1)
-    lines << QStringLiteral("Il file contiene %1 tracce e canali con note; la melodia è stata presa da uno solo.")
+    lines << QCoreApplication::translate(
+                 "ImportReport", "Il file contiene %1 tracce e canali con note; la melodia è stata presa da uno solo.")
                  .arg(r.candidates);
-  if (r.truncated) lines << QStringLiteral("Il file è troncato: sono state lette le note prima del taglio.");
-  Count(lines, r.skippedStatusBytes, "1 byte di stato non ammesso è stato saltato.",
-        "%1 byte di stato non ammessi sono stati saltati.");
-  Count(lines, r.droppedParts, "1 altra parte è stata tralasciata.", "%1 altre parti sono state tralasciate.");
-  Count(lines, r.droppedVoiceNotes, "1 nota di un'altra voce è stata tralasciata.",
-        "%1 note di altre voci sono state tralasciate.");
-  Count(lines, r.droppedChordNotes, "1 nota di accordo è stata tralasciata (resta la nota più acuta).",
-        "%1 note di accordi sono state tralasciate (resta la nota più acuta).");
+  if (r.truncated)
+    lines << QCoreApplication::translate("ImportReport",
+                                         "Il file è troncato: sono state lette le note prima del taglio.");
+  Count(lines, r.skippedStatusBytes, QT_TRANSLATE_NOOP("ImportReport", "1 byte di stato non ammesso è stato saltato."),
+        QT_TRANSLATE_NOOP("ImportReport", "%1 byte di stato non ammessi sono stati saltati."));
+  Count(lines, r.droppedParts, QT_TRANSLATE_NOOP("ImportReport", "1 altra parte è stata tralasciata."),
+        QT_TRANSLATE_NOOP("ImportReport", "%1 altre parti sono state tralasciate."));
+  Count(lines, r.droppedVoiceNotes, QT_TRANSLATE_NOOP("ImportReport", "1 nota di un'altra voce è stata tralasciata."),
+        QT_TRANSLATE_NOOP("ImportReport", "%1 note di altre voci sono state tralasciate."));
+  Count(lines, r.droppedChordNotes,
+        QT_TRANSLATE_NOOP("ImportReport", "1 nota di accordo è stata tralasciata (resta la nota più acuta)."),
+        QT_TRANSLATE_NOOP("ImportReport", "%1 note di accordi sono state tralasciate (resta la nota più acuta)."));
   if (midi) {
-    Count(lines, r.graceNotes, "1 abbellimento è stato unito alla nota seguente.",
-          "%1 abbellimenti sono stati uniti alla nota seguente.");
-    Count(lines, r.movedOnsets,
-          "1 nota che iniziava fuori dalla griglia delle semicrome o delle terzine è stata spostata.",
-          "%1 note che iniziavano fuori dalla griglia delle semicrome o delle terzine sono state spostate.");
+    Count(lines, r.graceNotes, QT_TRANSLATE_NOOP("ImportReport", "1 abbellimento è stato unito alla nota seguente."),
+          QT_TRANSLATE_NOOP("ImportReport", "%1 abbellimenti sono stati uniti alla nota seguente."));
+    Count(
+        lines, r.movedOnsets,
+        QT_TRANSLATE_NOOP("ImportReport",
+                          "1 nota che iniziava fuori dalla griglia delle semicrome o delle terzine è stata spostata."),
+        QT_TRANSLATE_NOOP(
+            "ImportReport",
+            "%1 note che iniziavano fuori dalla griglia delle semicrome o delle terzine sono state spostate."));
     if (r.pickupFromRests)
-      lines << QStringLiteral(
+      lines << QCoreApplication::translate(
+          "ImportReport",
           "Le pause prima della prima nota sono state tolte: la melodia inizia con una battuta in "
           "levare.");
   } else {
-    Count(lines, r.graceNotes, "1 abbellimento è stato tralasciato.", "%1 abbellimenti sono stati tralasciati.");
+    Count(lines, r.graceNotes, QT_TRANSLATE_NOOP("ImportReport", "1 abbellimento è stato tralasciato."),
+          QT_TRANSLATE_NOOP("ImportReport", "%1 abbellimenti sono stati tralasciati."));
     Count(lines, r.approximatedNotes,
-          "1 durata che la partitura non può mostrare (gruppo irregolare diverso dalla terzina, doppio punto, "
-          "valore più breve della semicroma) è stata approssimata alla semicroma.",
-          "%1 durate che la partitura non può mostrare (gruppi irregolari diversi dalla terzina, doppi punti, "
-          "valori più brevi della semicroma) sono state approssimate alla semicroma.");
+          QT_TRANSLATE_NOOP(
+              "ImportReport",
+              "1 durata che la partitura non può mostrare (gruppo irregolare diverso dalla terzina, doppio punto, "
+              "valore più breve della semicroma) è stata approssimata alla semicroma."),
+          QT_TRANSLATE_NOOP(
+              "ImportReport",
+              "%1 durate che la partitura non può mostrare (gruppi irregolari diversi dalla terzina, doppi punti, "
+              "valori più brevi della semicroma) sono state approssimate alla semicroma."));
   }
   Count(lines, r.shortenedNotes,
-        "1 nota è stata accorciata al valore più lungo che rientra nella sua durata; il resto è diventato pausa.",
-        "%1 note sono state accorciate al valore più lungo che rientra nella loro durata; il resto è diventato "
-        "pausa.");
-  Count(lines, r.movedNotes, "1 nota fuori dall'estensione della tastiera è stata spostata di ottava.",
-        "%1 note fuori dall'estensione della tastiera sono state spostate di ottava.");
-  Count(lines, r.droppedLyrics, "1 sillaba di un'altra strofa non è stata importata.",
-        "%1 sillabe di altre strofe non sono state importate.");
-  Count(lines, r.droppedHarmonies, "1 sigla di accordo non è stata importata.",
-        "%1 sigle di accordi non sono state importate.");
+        QT_TRANSLATE_NOOP(
+            "ImportReport",
+            "1 nota è stata accorciata al valore più lungo che rientra nella sua durata; il resto è diventato pausa."),
+        QT_TRANSLATE_NOOP(
+            "ImportReport",
+            "%1 note sono state accorciate al valore più lungo che rientra nella loro durata; il resto è diventato "
+            "pausa."));
+  Count(
+      lines, r.movedNotes,
+      QT_TRANSLATE_NOOP("ImportReport", "1 nota fuori dall'estensione della tastiera è stata spostata di ottava."),
+      QT_TRANSLATE_NOOP("ImportReport", "%1 note fuori dall'estensione della tastiera sono state spostate di ottava."));
+  Count(lines, r.droppedLyrics,
+        QT_TRANSLATE_NOOP("ImportReport", "1 sillaba di un'altra strofa non è stata importata."),
+        QT_TRANSLATE_NOOP("ImportReport", "%1 sillabe di altre strofe non sono state importate."));
+  Count(lines, r.droppedHarmonies, QT_TRANSLATE_NOOP("ImportReport", "1 sigla di accordo non è stata importata."),
+        QT_TRANSLATE_NOOP("ImportReport", "%1 sigle di accordi non sono state importate."));
   if (!r.unshownMetre.isEmpty())
-    lines << QStringLiteral("L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.")
+    lines << QCoreApplication::translate("ImportReport",
+                                         "L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.")
                  .arg(r.unshownMetre);
   return lines.join(QLatin1Char('\n'));
 }
@@ -90,28 +117,38 @@ QString ImportNotice(const ImportReport& r, const QString& fileName) {
 QStringList ImportSummaryLines(const ImportReport& r) {
   const bool midi = r.format == ImportReport::Format::Midi;
   QStringList lines;
-  lines << QStringLiteral("imported %1").arg(EnglishSource(r));
+  lines << QCoreApplication::translate("ImportSummary", "imported %1").arg(EnglishSource(r));
   if (midi && r.candidates > 1)
-    lines << QStringLiteral("%1 tracks and channels hold notes; the melody was taken from one").arg(r.candidates);
-  if (r.truncated) lines << QStringLiteral("the file is cut off; the notes before the cut were read");
+    lines << QCoreApplication::translate("ImportSummary",
+                                         "%1 tracks and channels hold notes; the melody was taken from one")
+                 .arg(r.candidates);
+  if (r.truncated)
+    lines << QCoreApplication::translate("ImportSummary", "the file is cut off; the notes before the cut were read");
+  // `what` holds %n for the count, marked with QT_TRANSLATE_N_NOOP in the context "ImportSummary".
   const auto count = [&lines](int n, const char* what) {
-    if (n > 0) lines << QString::fromUtf8(what).arg(n);
+    if (n > 0) lines << QCoreApplication::translate("ImportSummary", what, nullptr, n);
   };
-  count(r.skippedStatusBytes, "%1 stray status byte(s) skipped");
-  count(r.droppedParts, "%1 other part(s) left out");
-  count(r.droppedVoiceNotes, "%1 note(s) of other voices left out");
-  count(r.droppedChordNotes, "%1 chord note(s) left out (the top note kept)");
-  count(r.graceNotes, midi ? "%1 grace note(s) merged into the next note" : "%1 grace note(s) left out");
-  count(r.movedOnsets, "%1 onset(s) moved onto the grid of sixteenths or triplets");
+  count(r.skippedStatusBytes, QT_TRANSLATE_N_NOOP("ImportSummary", "%n stray status byte(s) skipped"));
+  count(r.droppedParts, QT_TRANSLATE_N_NOOP("ImportSummary", "%n other part(s) left out"));
+  count(r.droppedVoiceNotes, QT_TRANSLATE_N_NOOP("ImportSummary", "%n note(s) of other voices left out"));
+  count(r.droppedChordNotes, QT_TRANSLATE_N_NOOP("ImportSummary", "%n chord note(s) left out (the top note kept)"));
+  count(r.graceNotes, midi ? QT_TRANSLATE_N_NOOP("ImportSummary", "%n grace note(s) merged into the next note")
+                           : QT_TRANSLATE_N_NOOP("ImportSummary", "%n grace note(s) left out"));
+  count(r.movedOnsets,
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n onset(s) moved onto the grid of sixteenths or triplets"));
   if (r.pickupFromRests)
-    lines << QStringLiteral("the rests before the first note left out: the melody begins with a pickup bar");
-  count(r.approximatedNotes, "%1 length(s) no values show rounded to the sixteenth");
-  count(r.shortenedNotes, "%1 note(s) shortened to the longest value that fits, with rests after");
-  count(r.movedNotes, "%1 note(s) moved by octaves into F3..E6");
-  count(r.droppedLyrics, "%1 lyric syllable(s) of other verses not imported");
-  count(r.droppedHarmonies, "%1 chord symbol(s) not imported");
+    lines << QCoreApplication::translate(
+        "ImportSummary", "the rests before the first note left out: the melody begins with a pickup bar");
+  count(r.approximatedNotes,
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n length(s) no values show rounded to the sixteenth"));
+  count(r.shortenedNotes,
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n note(s) shortened to the longest value that fits, with rests after"));
+  count(r.movedNotes, QT_TRANSLATE_N_NOOP("ImportSummary", "%n note(s) moved by octaves into F3..E6"));
+  count(r.droppedLyrics, QT_TRANSLATE_N_NOOP("ImportSummary", "%n lyric syllable(s) of other verses not imported"));
+  count(r.droppedHarmonies, QT_TRANSLATE_N_NOOP("ImportSummary", "%n chord symbol(s) not imported"));
   if (!r.unshownMetre.isEmpty())
-    lines << QStringLiteral("the metre %1 is not one the score offers: none is kept").arg(r.unshownMetre);
+    lines << QCoreApplication::translate("ImportSummary", "the metre %1 is not one the score offers: none is kept")
+                 .arg(r.unshownMetre);
   return lines;
 }
 

@@ -42,11 +42,12 @@ struct ImportReport {
   bool truncated = false;      // MIDI: cut off; the events before the cut were read
 };
 
-// The Italian notice of the window, beginning with a line that names the file
+// The notice of the window (Italian texts, translated), beginning with a line that names the file
 // (`fileName` as shown to the user) and the source; one line per change.
 QString ImportNotice(const ImportReport& report, const QString& fileName);
 
-// The same in English, one line each, for the command line's standard error.
+// The same more briefly (English texts, translated), one line each, for the
+// command line's standard error.
 QStringList ImportSummaryLines(const ImportReport& report);
 
 }  // namespace pentara

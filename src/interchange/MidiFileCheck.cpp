@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/MidiFileCheck.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 #include "interchange/VariableLength.h"
@@ -73,10 +74,11 @@ class TrackWalk {
       uint32_t delta = 0;
       if (!ReadVarLength(&delta)) {
         if (p_ >= end_) return cut();
-        return QStringLiteral("un tempo delta non valido");
+        return QCoreApplication::translate("MidiFileCheck", "un tempo delta non valido");
       }
       tick += delta;
-      if (tick > kMaxMidiTick) return QStringLiteral("un tempo delta enorme (evento al tick %1)").arg(tick);
+      if (tick > kMaxMidiTick)
+        return QCoreApplication::translate("MidiFileCheck", "un tempo delta enorme (evento al tick %1)").arg(tick);
       if (p_ >= end_) return cut();
       const int first = *p_;
       if (first == 0xFF) {  // meta event: type, length, data
@@ -113,7 +115,7 @@ class TrackWalk {
           status = first;
           ++p_;
         } else if (status == 0) {
-          return QStringLiteral("un dato senza byte di stato");
+          return QCoreApplication::translate("MidiFileCheck", "un dato senza byte di stato");
         }
         const int kind = status & 0xF0;
         const int dataBytes = kind == 0xC0 || kind == 0xD0 ? 1 : 2;
@@ -122,7 +124,7 @@ class TrackWalk {
           return cut();
         }
         for (int i = 0; i < dataBytes; ++i)
-          if (p_[i] & 0x80) return QStringLiteral("un messaggio con un dato non valido");
+          if (p_[i] & 0x80) return QCoreApplication::translate("MidiFileCheck", "un messaggio con un dato non valido");
         runningStatus = status;
         AppendVarLength(events, static_cast<uint32_t>(tick - written));
         written = tick;
@@ -183,24 +185,32 @@ Result<CheckedMidiFile> CheckMidiFile(const QByteArray& bytes) {
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
   const qsizetype size = bytes.size();
   if (size > kMaxMidiFileBytes)
-    return fail(QStringLiteral("il file è troppo grande per una melodia (%1 byte, al massimo %2)")
-                    .arg(size)
-                    .arg(kMaxMidiFileBytes));
+    return fail(
+        QCoreApplication::translate("MidiFileCheck", "il file è troppo grande per una melodia (%1 byte, al massimo %2)")
+            .arg(size)
+            .arg(kMaxMidiFileBytes));
   if (size < 4 || std::memcmp(data, "MThd", 4) != 0)
-    return fail(QStringLiteral("non è un file MIDI (manca l'intestazione \"MThd\")"));
-  if (size < 8 + kHeaderChunkLength) return fail(QStringLiteral("il file è troncato nell'intestazione"));
+    return fail(QCoreApplication::translate("MidiFileCheck", "non è un file MIDI (manca l'intestazione \"MThd\")"));
+  if (size < 8 + kHeaderChunkLength)
+    return fail(QCoreApplication::translate("MidiFileCheck", "il file è troncato nell'intestazione"));
   const uint32_t headerLength = ReadBig32(data + 4);
   if (headerLength != kHeaderChunkLength)
-    return fail(QStringLiteral("lunghezza dell'intestazione errata (%1 invece di 6)").arg(headerLength));
+    return fail(QCoreApplication::translate("MidiFileCheck", "lunghezza dell'intestazione errata (%1 invece di 6)")
+                    .arg(headerLength));
   result.format = ReadBig16(data + 8);
   const int declaredTracks = ReadBig16(data + 10);
   const uint16_t division = ReadBig16(data + 12);
-  if (result.format == 2) return fail(QStringLiteral("il formato 2 (tracce indipendenti) non è supportato"));
-  if (result.format > 2) return fail(QStringLiteral("formato %1 sconosciuto").arg(result.format));
-  if (declaredTracks == 0) return fail(QStringLiteral("il file non dichiara nessuna traccia"));
+  if (result.format == 2)
+    return fail(QCoreApplication::translate("MidiFileCheck", "il formato 2 (tracce indipendenti) non è supportato"));
+  if (result.format > 2)
+    return fail(QCoreApplication::translate("MidiFileCheck", "formato %1 sconosciuto").arg(result.format));
+  if (declaredTracks == 0)
+    return fail(QCoreApplication::translate("MidiFileCheck", "il file non dichiara nessuna traccia"));
   if (division & 0x8000)
-    return fail(QStringLiteral("il tempo in fotogrammi SMPTE non è supportato, solo in tick per semiminima"));
-  if (division == 0) return fail(QStringLiteral("la risoluzione (tick per semiminima) è zero"));
+    return fail(QCoreApplication::translate(
+        "MidiFileCheck", "il tempo in fotogrammi SMPTE non è supportato, solo in tick per semiminima"));
+  if (division == 0)
+    return fail(QCoreApplication::translate("MidiFileCheck", "la risoluzione (tick per semiminima) è zero"));
   result.ticksPerQuarter = division;
 
   QByteArray clean(reinterpret_cast<const char*>(data), 8 + kHeaderChunkLength);
@@ -229,7 +239,9 @@ Result<CheckedMidiFile> CheckMidiFile(const QByteArray& bytes) {
       TrackWalk walk(data + pos + 8, length, result);
       const QString problem = walk.Copy(clean, &name);
       if (!problem.isEmpty())
-        return fail(QStringLiteral("la traccia %1 contiene %2").arg(result.trackCount + 1).arg(problem));
+        return fail(QCoreApplication::translate("MidiFileCheck", "la traccia %1 contiene %2")
+                        .arg(result.trackCount + 1)
+                        .arg(problem));
       result.trackNames.push_back(name);
       ++result.trackCount;
       // A length that runs past the end of the file is wrong, not the file:
@@ -239,8 +251,9 @@ Result<CheckedMidiFile> CheckMidiFile(const QByteArray& bytes) {
     pos += 8 + static_cast<qsizetype>(length);
   }
   if (result.trackCount == 0)
-    return fail(
-        QStringLiteral("il file è troncato: dichiara %1 tracce e non ne contiene nessuna intera").arg(declaredTracks));
+    return fail(QCoreApplication::translate("MidiFileCheck",
+                                            "il file è troncato: dichiara %1 tracce e non ne contiene nessuna intera")
+                    .arg(declaredTracks));
   clean[10] = static_cast<char>(result.trackCount >> 8);
   clean[11] = static_cast<char>(result.trackCount & 0xFF);
   result.cleanFile = clean;

@@ -3,6 +3,7 @@
 
 #include <smf.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <array>
@@ -126,6 +127,14 @@ void SpellForKey(std::vector<ScoreFields>& events, int keyFifths) {
   }
 }
 
+// Why a file yields no melody at all.
+QString NoMelodyReason(bool truncated, int percussionNotes) {
+  if (truncated) return QCoreApplication::translate("MidiImport", "il file MIDI è troncato prima della sua prima nota");
+  if (percussionNotes > 0)
+    return QCoreApplication::translate("MidiImport", "il file MIDI contiene solo note di percussione (canale 10)");
+  return QCoreApplication::translate("MidiImport", "il file MIDI non contiene note");
+}
+
 }  // namespace
 
 Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportChoice& choice) {
@@ -135,7 +144,7 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   const CheckedMidiFile& file = check.value();
   const QByteArray& clean = file.cleanFile;
   const std::unique_ptr<smf_t, SmfDeleter> smf(smf_load_from_memory(clean.constData(), static_cast<int>(clean.size())));
-  if (!smf) return refuse(QStringLiteral("il file MIDI non può essere letto"));
+  if (!smf) return refuse(QCoreApplication::translate("MidiImport", "il file MIDI non può essere letto"));
 
   ImportedMelody result;
   struct Notes {
@@ -164,12 +173,7 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
       candidateNotes.push_back({std::move(channel.notes), endTick});
     }
   }
-  if (result.candidates.empty()) {
-    if (file.truncated) return refuse(QStringLiteral("il file MIDI è troncato prima della sua prima nota"));
-    if (percussionNotes > 0)
-      return refuse(QStringLiteral("il file MIDI contiene solo note di percussione (canale 10)"));
-    return refuse(QStringLiteral("il file MIDI non contiene note"));
-  }
+  if (result.candidates.empty()) return refuse(NoMelodyReason(file.truncated, percussionNotes));
 
   int chosen = -1;
   if (choice.track == 0) {
@@ -190,7 +194,8 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
       QStringList tracks;
       for (const MelodyCandidate& c : result.candidates) tracks << QString::number(c.track);
       tracks.removeDuplicates();
-      return refuse(QStringLiteral("la traccia %1 non contiene note da importare (tracce con note: %2)")
+      return refuse(QCoreApplication::translate("MidiImport",
+                                                "la traccia %1 non contiene note da importare (tracce con note: %2)")
                         .arg(choice.track)
                         .arg(tracks.join(QStringLiteral(", "))));
     }

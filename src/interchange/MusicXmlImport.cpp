@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/MusicXmlImport.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -286,7 +287,7 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
   report.droppedHarmonies = melody.harmonies;
 
   std::vector<Span> spans = Spans(melody, &report.graceNotes);
-  if (spans.empty()) return Fail(QStringLiteral("il file MusicXML non contiene note"));
+  if (spans.empty()) return Fail(QCoreApplication::translate("MusicXmlImport", "il file MusicXML non contiene note"));
   std::vector<Fraction> barlines;
   for (const WholeFraction& start : melody.measureStarts)
     if (start.num > 0) barlines.push_back(ToFraction(start));
@@ -329,8 +330,9 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
     if (s.midiNote < 0) {
       sink.Rests(values);
     } else if (!fits || !sink.Note(s.midiNote, s.note, values)) {
-      return Fail(QStringLiteral("la melodia del file MusicXML richiede più di %1 eventi, "
-                                 "più di quanti una partitura ne possa contenere")
+      return Fail(QCoreApplication::translate("MusicXmlImport",
+                                              "la melodia del file MusicXML richiede più di %1 eventi, "
+                                              "più di quanti una partitura ne possa contenere")
                       .arg(ScoreEventStore::kCapacity));
     }
   }

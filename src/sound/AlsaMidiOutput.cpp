@@ -5,6 +5,7 @@
 #include <rtmidi/RtMidi.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -29,12 +30,12 @@ QString RtMidiText(const RtMidiError& e) { return QString::fromStdString(e.getMe
 
 // A reason for a sequencer that cannot be reached, with the device's state.
 QString NoSequencerReason(const RtMidiError& e) {
-  QString reason = "no ALSA sequencer: ";
+  QString device;
   if (::access(kSequencerDevice, R_OK | W_OK) != 0) {
     const int err = errno;
-    reason += QString("%1: %2; ").arg(kSequencerDevice, QString::fromLocal8Bit(std::strerror(err)));
+    device = QString("%1: %2; ").arg(kSequencerDevice, QString::fromLocal8Bit(std::strerror(err)));
   }
-  return reason + RtMidiText(e);
+  return QCoreApplication::translate("AlsaMidiOutput", "no ALSA sequencer: %1").arg(device + RtMidiText(e));
 }
 
 // Creates an RtMidi output client on the ALSA sequencer, or says why there is no

@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/MidiInPortMenu.h"
 
+#include <QCoreApplication>
+
 namespace pentara {
 
 std::vector<MidiInPortEntry> MidiInPortEntries(const MidiInPorts& ports) {
   std::vector<MidiInPortEntry> entries;
-  entries.push_back({QStringLiteral("Nessuno"), MidiInputChoice{}});
+  entries.push_back({QCoreApplication::translate("MidiInPortMenu", "Nessuno"), MidiInputChoice{}});
   for (const QString& name : ports.alsa) {
     const QString stable = StableAlsaPortName(name);
-    entries.push_back({"ALSA: " + stable, MidiInputChoice{MidiInputChoice::Kind::AlsaName, 0, stable}});
+    entries.push_back({QCoreApplication::translate("MidiInPortMenu", "ALSA: %1").arg(stable),
+                       MidiInputChoice{MidiInputChoice::Kind::AlsaName, 0, stable}});
   }
   for (const QString& name : ports.jack)
-    entries.push_back({"JACK: " + name, MidiInputChoice{MidiInputChoice::Kind::JackName, 0, name}});
+    entries.push_back({QCoreApplication::translate("MidiInPortMenu", "JACK: %1").arg(name),
+                       MidiInputChoice{MidiInputChoice::Kind::JackName, 0, name}});
   return entries;
 }
 
@@ -53,19 +57,22 @@ int MidiInEntryFor(const std::vector<MidiInPortEntry>& entries, const MidiInputC
 
 QStringList MidiInPortListing(const MidiInPorts& ports) {
   QStringList lines;
-  lines << QStringLiteral("ALSA sequencer ports a keyboard can play from (--midi-in alsa:N or alsa:NAME):");
+  lines << QCoreApplication::translate(
+      "MidiInPortMenu", "ALSA sequencer ports a keyboard can play from (--midi-in alsa:N or alsa:NAME):");
   if (!ports.alsaMissing.isEmpty())
-    lines << "  none: " + ports.alsaMissing;
+    lines << QCoreApplication::translate("MidiInPortMenu", "  none: %1").arg(ports.alsaMissing);
   else if (ports.alsa.isEmpty())
-    lines << QStringLiteral("  none");
+    lines << QCoreApplication::translate("MidiInPortMenu", "  none");
   for (int i = 0; i < ports.alsa.size(); ++i) lines << QString("  %1  %2").arg(i).arg(ports.alsa[i]);
-  lines << QStringLiteral("JACK MIDI ports a keyboard can play from (--midi-in jack:NAME):");
+  lines << QCoreApplication::translate("MidiInPortMenu",
+                                       "JACK MIDI ports a keyboard can play from (--midi-in jack:NAME):");
   if (!ports.jackMissing.isEmpty())
-    lines << "  none: " + ports.jackMissing;
+    lines << QCoreApplication::translate("MidiInPortMenu", "  none: %1").arg(ports.jackMissing);
   else if (ports.jack.isEmpty())
-    lines << QStringLiteral("  none");
+    lines << QCoreApplication::translate("MidiInPortMenu", "  none");
   for (const QString& name : ports.jack) lines << "  " + name;
-  lines << QStringLiteral("Other programs can connect to \"Pentara:ingresso\" on either.");
+  lines << QCoreApplication::translate("MidiInPortMenu",
+                                       "Other programs can connect to \"Pentara:ingresso\" on either.");
   return lines;
 }
 

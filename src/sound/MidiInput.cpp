@@ -5,6 +5,7 @@
 #include <rtmidi/RtMidi.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
@@ -68,14 +69,16 @@ std::unique_ptr<RtMidiIn> CreateClient(RtMidi::Api api, QString* reason) {
         const int err = errno;
         device = QString("%1: %2; ").arg(kSequencerDevice, QString::fromLocal8Bit(std::strerror(err)));
       }
-      *reason = "no ALSA sequencer: " + device + *reason;
+      *reason = QCoreApplication::translate("MidiInput", "no ALSA sequencer: %1").arg(device + *reason);
     }
     return nullptr;
   }
   // RtMidi's JACK client warns instead of throwing when there is no server, and
   // then has no client to register a port on.
   if (!quiet.Text().empty()) {
-    *reason = (api == RtMidi::UNIX_JACK ? "no JACK server: " : "") + RtMidiText(quiet.Text());
+    *reason = api == RtMidi::UNIX_JACK
+                  ? QCoreApplication::translate("MidiInput", "no JACK server: %1").arg(RtMidiText(quiet.Text()))
+                  : RtMidiText(quiet.Text());
     return nullptr;
   }
   return in;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sound/MidiStepEntry.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 #include "model/MusicTables.h"
@@ -23,7 +24,8 @@ int MidiStepEntry::KeyForNote(int midiNote, bool* moved) {
 }
 
 QString MidiStepEntry::MovedIntoRangeText() {
-  return QStringLiteral("Le note fuori dall'estensione Fa3–Mi6 vengono spostate di ottava.");
+  return QCoreApplication::translate("MidiStepEntry",
+                                     "Le note fuori dall'estensione Fa3–Mi6 vengono spostate di ottava.");
 }
 
 std::vector<MidiEntryRequest> MidiStepEntry::Receive(const MidiInMessage& message) {

@@ -165,6 +165,6 @@ grep -q 'no tune X:5 .*X: 4, 9' "$work/err.txt" || problem "no list of the tunes
 printf 'X:1\nT:Senza chiave\nC D E F|\n' > "$work/nokey.abc"
 "$exe" --export-midi "$work/nokey.abc" "$work/nokey.mid" 2> "$work/err.txt"
 check "--export-midi of an ABC file without K:" 1 $?
-grep -q 'cannot import ".*nokey.abc": riga' "$work/err.txt" || problem "no line in: $(cat "$work/err.txt")"
+grep -q 'cannot import ".*nokey.abc": line 3, column 1' "$work/err.txt" || problem "no line in: $(cat "$work/err.txt")"
 
 cli_finish "all command-line checks passed"
