@@ -10,6 +10,7 @@
 #include "edit/ScoreEditCommand.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
+#include "model/PreviewVelocity.h"
 #include "platform/Platform.h"
 #include "render/RestsAndDeletion.h"
 #include "render/ScoreRedraw.h"
@@ -109,8 +110,9 @@ void EditController::SoundEvent(int index) {
   if (index < 1 || index > document_.Store().EventCount()) return;
   const ScoreEvent event = document_.Store()[index];
   if (event.IsRest()) return;
-  editor_.Player().Preview(event.EventKey, event.EventDuration, event.Extras,
-                           document_.Store().Properties.MsPerQuarter());
+  const ScoreEventStore& store = document_.Store();
+  editor_.Player().Preview(event.EventKey, event.EventDuration, event.Extras, store.Properties.MsPerQuarter(),
+                           PreviewVelocity(EventSequence(store), store.Properties, index - 1));
 }
 
 bool EditController::SelectedIsNote() const {

@@ -7,6 +7,7 @@
 #include "app/PropertiesForm.h"
 #include "model/Flags.h"
 #include "model/MusicTables.h"
+#include "model/PreviewVelocity.h"
 #include "render/PageEntry.h"
 #include "render/PagePrinting.h"
 #include "render/PlayMarker.h"
@@ -225,7 +226,8 @@ void Editor::EnterNote(int key) {
   // The sound of the note as entered: its dots and triplet give its exact length.
   const int entered = store_.EventCount();
   player_.Preview(key, entry_.SelectedDuration, entered >= 1 ? store_[entered].Extras : EventExtras{},
-                  store_.Properties.MsPerQuarter());
+                  store_.Properties.MsPerQuarter(),
+                  PreviewVelocity(EventSequence(store_), store_.Properties, entered - 1));
 }
 
 // The box of index turns red and the one highlighted so far gets the normal colour back.

@@ -7,6 +7,7 @@
 #include "app/ScoreDocument.h"
 #include "edit/ScoreEditCommand.h"
 #include "model/MusicTables.h"
+#include "model/PreviewVelocity.h"
 #include "model/Spelling.h"
 #include "platform/Platform.h"
 
@@ -125,7 +126,11 @@ bool RhythmEntry::EnterAtEnd(int key, int duration) {
     return true;
   }
   ScrollToLastEvent();
-  if (key != 0) editor_.Player().Preview(key, duration);
+  if (key != 0) {
+    const ScoreEventStore& store = document_.Store();
+    editor_.Player().Preview(key, duration, {}, store.Properties.MsPerQuarter(),
+                             PreviewVelocity(EventSequence(store), store.Properties, n));
+  }
   if (toggles_.tie && key != 0) {
     RhythmToggles t = toggles_;
     t.tie = false;

@@ -82,7 +82,7 @@ int ScorePlayer::PlayMapped(PlaybackPlan plan, std::vector<int> reported) {
   return run;
 }
 
-void ScorePlayer::Preview(int key, int duration, const EventExtras& extras, double msPerQuarter) {
+void ScorePlayer::Preview(int key, int duration, const EventExtras& extras, double msPerQuarter, int velocity) {
   {
     const std::lock_guard lock(mutex_);
     StopLocked();
@@ -90,7 +90,7 @@ void ScorePlayer::Preview(int key, int duration, const EventExtras& extras, doub
     previewKey_ = key;
     const auto us = static_cast<int64_t>(std::llround(LengthMs(EventLength(duration, extras), msPerQuarter) * 1000.0));
     previewEnd_ = clock_.Now() + Us(us);
-    port_.NoteOn(key);
+    port_.NoteOn(key, std::clamp(velocity, 1, 127));
     emit NoteStarted(key);
   }
   wake_.notify_all();

@@ -58,10 +58,11 @@ class ScorePlayer : public QObject {
   int Play(const std::vector<PlayedEvent>& events);
   // Sounds one note now (its Note On is sent before this returns), until its
   // exact length (dots and triplets) has passed at `msPerQuarter`, or the next
-  // note, preview or playback starts. Stops a running playback first. An
-  // invalid key or value sounds nothing.
+  // note, preview or playback starts, at `velocity` (the playback's, see
+  // model/PreviewVelocity.h). Stops a running playback first. An invalid key or
+  // value sounds nothing.
   void Preview(int key, int duration, const EventExtras& extras = {},
-               double msPerQuarter = 60000.0 / kDefaultQuarterBpm);
+               double msPerQuarter = 60000.0 / kDefaultQuarterBpm, int velocity = kDefaultVelocity);
   // While muted, Preview stops what plays or sounds and sounds nothing: a note
   // played on the MIDI keyboard is heard through the thru, not a second time.
   void SetPreviewsMuted(bool muted);

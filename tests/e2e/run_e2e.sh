@@ -104,8 +104,8 @@ sleep 2.5
 played=$(grep -c '' "$work/midi.log")
 
 # 5. The messages, in order: the four entered notes, then the one played.
-# The entered notes sound at full velocity, the played one at the score's (mezzo forte, 50).
-expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 3C 50|81 3C 00"
+# The entered notes and the played one all sound at the score's velocity (mezzo forte, 50).
+expected="91 3C 50|81 3C 00|91 3E 50|81 3E 00|91 40 50|81 40 00|91 41 50|81 41 00|91 3C 50|81 3C 00"
 got=$(midi_messages)
 [ "$got" = "$expected" ] || fail "MIDI log: expected $expected, got $got"
 
@@ -161,7 +161,7 @@ wait_until 15 log_holds "$work/midi.log" $((offs + 7)) "$NOTE_OFF"
 # The rest and the deletion, which sound nothing, follow the last Note Off at
 # once: the page shows when they are done.
 wait_until 5 glyphs_at 40 58 76 94 112 130 148 166 >/dev/null
-expected="91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 40 7F|81 40 00|91 41 7F|81 41 00|91 43 7F|81 43 00|91 45 7F|81 45 00|91 47 7F|81 47 00"
+expected="91 3C 50|81 3C 00|91 3E 50|81 3E 00|91 40 50|81 40 00|91 41 50|81 41 00|91 43 50|81 43 00|91 45 50|81 45 00|91 47 50|81 47 00"
 got=$(log_since "$mark")
 [ "$got" = "$expected" ] || fail "notes at a playing pace: expected $expected, got $got"
 # Each note sounds until the next one starts, at most its value (whole notes
@@ -192,14 +192,14 @@ mark=$(grep -c '' "$work/midi.log"); offs=$(note_offs)
 click $WHOLE_X $SELECTOR_Y
 click $((176 + 8)) 420
 log_since_is() { [ "$(log_since "$1")" = "$2" ]; }
-wait_until 2 log_since_is "$mark" "91 36 7F"
+wait_until 2 log_since_is "$mark" "91 36 50"
 sleep 0.2
 click $DELETE_X $DELETE_Y
 click "$(key_x 208)" $KEY_Y
 wait_until 10 log_holds "$work/midi.log" $((offs + 2)) "$NOTE_OFF"
 wait_until 5 glyphs_at 40 58 >/dev/null
 got=$(log_since "$mark")
-[ "$got" = "91 36 7F|81 36 00|91 39 7F|81 39 00" ] || fail "deletion during a sharp note: got $got"
+[ "$got" = "91 36 50|81 36 00|91 39 50|81 39 00" ] || fail "deletion during a sharp note: got $got"
 why=$(glyphs_at 52 78) || fail "page after the deletion during a sharp note: $why"
 
 # 9. File > Save, typed into the file dialog; the window's page must be the page

@@ -44,7 +44,7 @@ head_blue() {  # x band-offset
 head_dark() {
   dark $(($1 + 1)) $((35 + $2 + 18)) 6 6
 }
-note() { printf '91 %s 7F|81 %s 00' "$1" "$1"; }
+note() { printf '91 %s 50|81 %s 00' "$1" "$1"; }
 
 # 1. Five notes typed: C D E F G walk up from C4 (keys 8, 10, 12, 13, 15) at x 40,
 #    58, 76, 94 and 112 of the first staff.

@@ -35,7 +35,7 @@ dot_ink_is() {
   screenshot
   test "$(dot_ink "$1" "$2")" "$3" "$4"
 }
-note() { printf '91 %s 7F|81 %s 00' "$1" "$1"; }
+note() { printf '91 %s 50|81 %s 00' "$1" "$1"; }
 
 # 1. C4 typed at x 40 (offset 12), plain; its Note Off follows the drawing.
 type_keys c

@@ -61,7 +61,7 @@ seen_at=$(now_ms)
 echo "typed: the 16th note's Note On was in the log $((seen_at - typed_at)) ms after the last key"
 expected="" k=0
 for n in 60 62 64 65 67 69 71 72 74 76 77 79 81 83 84 86; do
-  expected="$expected|91 $(hex $n) 7F|81 $(hex $n) 00"
+  expected="$expected|91 $(hex $n) 50|81 $(hex $n) 00"
   k=$((k + 1))
 done
 expected=${expected#|}
@@ -93,7 +93,7 @@ xdotool windowfocus --sync "$window" key --delay 20 c d Home space
 wait_for_lines $((mark + 8))
 sleep 0.3
 got=$(log_since "$mark")
-[ "$got" = "91 3C 7F|81 3C 00|91 3E 7F|81 3E 00|91 3C 50|81 3C 00|91 3E 50|81 3E 00" ] ||
+[ "$got" = "91 3C 50|81 3C 00|91 3E 50|81 3E 00|91 3C 50|81 3C 00|91 3E 50|81 3E 00" ] ||
   fail "c d Home space: got $got"
 
 # 3. A whole note played, "Stop" (Command5) clicked 300 ms into it.

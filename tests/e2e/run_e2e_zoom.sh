@@ -80,13 +80,13 @@ wait_for_log() {  # grep pattern
   wait_until 5 log_holds "$work/midi.log" 1 "$1" || fail "no '$1' in the MIDI log"
 }
 click_at "$(sx 268)" "$(sy 470)"
-wait_for_log ' 91 3C 7F$'
+wait_for_log ' 91 3C 50$'
 wait_for_log ' 81 3C 00$'
 click_at "$(sx 184)" "$(sy 410)"
-wait_for_log ' 91 36 7F$'
+wait_for_log ' 91 36 50$'
 wait_for_log ' 81 36 00$'
 got=$(midi_messages)
-[ "$got" = "91 3C 7F|81 3C 00|91 36 7F|81 36 00" ] || fail "MIDI log: $got"
+[ "$got" = "91 3C 50|81 3C 00|91 36 50|81 36 00" ] || fail "MIDI log: $got"
 # The two notes on the page, at logical x 40 and (sharp first) 58 of the first
 # staff, shown with the page scrolled up by 15 px.
 sleep 0.3

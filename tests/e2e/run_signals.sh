@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 # shellcheck source=lib/wait.sh
 . "${BASH_SOURCE[0]%/*}/lib/wait.sh"
-NOTE_ON=' 91 .. [1-7][0-9A-F]$'  # a Note On: a played note strikes at the score's velocity, an entered one at 7F
+NOTE_ON=' 91 .. [1-7][0-9A-F]$'  # a Note On, at the score's velocity
 ended() { ! kill -0 "$1" 2>/dev/null; }
 # Every Note On has a later Note Off of the same note.
 balanced() {

@@ -135,8 +135,11 @@ TEST_F(ScorePlayerTest, APreviewEndsAfterItsValueOrWhenTheNextNoteStarts) {
   player.Preview(8, 4);  // a whole note: Note On at once
   EXPECT_EQ(Sent(), (Sends{{60, 0}}));
   clock.AdvanceTo(100);
-  player.Preview(10, 2);  // the next note cuts it
+  player.Preview(10, 2, {}, 320.0, 40);  // the next note cuts it
   EXPECT_EQ(Sent(), (Sends{{60, 0}, {-60, 100}, {62, 100}}));
+  // At the velocity asked for: mezzo forte unless the caller gives the score's.
+  EXPECT_EQ(midi.messages[0].data2, kDefaultVelocity);
+  EXPECT_EQ(midi.messages[2].data2, 40);
   clock.AdvanceTo(419);
   EXPECT_EQ(Sent().size(), 3u);
   clock.AdvanceTo(420);

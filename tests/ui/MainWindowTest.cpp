@@ -215,8 +215,10 @@ TEST_F(MainWindowTest, KeyClicksStoreDrawAndSoundTheirNotes) {
   EXPECT_EQ(Event(3).EventX, 58 + 10 + 22);  // the sharp shifted the cursor
   EXPECT_EQ(BufferPicture("Picture44"), DataPicture("Nota-c-03.bmp"));
 
-  const std::vector<MidiMessage> expected = {{0, 0x91, 60, 127}, {0, 0x81, 60, 0},   {0, 0x91, 54, 127},
-                                             {0, 0x81, 54, 0},   {0, 0x91, 77, 127}, {0, 0x81, 77, 0}};
+  // Each at the score's velocity, as the playback sounds it.
+  constexpr int v = kDefaultVelocity;
+  const std::vector<MidiMessage> expected = {{0, 0x91, 60, v}, {0, 0x81, 60, 0}, {0, 0x91, 54, v},
+                                             {0, 0x81, 54, 0}, {0, 0x91, 77, v}, {0, 0x81, 77, 0}};
   Advance(1000);
   EXPECT_EQ(midi.messages, expected);
 
@@ -343,7 +345,7 @@ TEST_F(MainWindowTest, QuickClicksEnterInOrderAndEachNoteCutsTheLast) {
   }
   Advance(320);
   const std::vector<MidiMessage> expected = {
-      {0, 0x91, 60, 127}, {0, 0x81, 60, 0}, {0, 0x91, 67, 127}, {0, 0x81, 67, 0}};
+      {0, 0x91, 60, kDefaultVelocity}, {0, 0x81, 60, 0}, {0, 0x91, 67, kDefaultVelocity}, {0, 0x81, 67, 0}};
   EXPECT_EQ(midi.messages, expected);
   EXPECT_EQ(midi.messages[1].atMs, midi.messages[2].atMs);
 }

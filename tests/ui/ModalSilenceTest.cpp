@@ -11,7 +11,7 @@ namespace {
 
 using ModalSilence = EditorTest;
 
-const MidiMessage kOn8{0, 0x91, 60, 127};
+const MidiMessage kOn8{0, 0x91, 60, kDefaultVelocity};
 const MidiMessage kOff8{0, 0x81, 60, 0};
 
 TEST_F(ModalSilence, EachDialogOpenedWhileANoteSoundsSilencesItFirst) {
