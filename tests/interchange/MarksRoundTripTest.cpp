@@ -21,7 +21,6 @@
 namespace pentara {
 namespace {
 
-using test_scores::k2;
 using test_scores::k4;
 using test_scores::k8;
 using test_scores::N;
@@ -30,7 +29,7 @@ using test_scores::R;
 // Two bars of 4/4 with every mark the score holds; the grace note takes no time.
 std::vector<ScoreFields> MarkedScore() {
   std::vector<ScoreFields> s = {N("C4", k4), N("D4", k4), N("F4", k8).Grace(), N("E4", k4), N("G4", k4),
-                                N("A4", k4), N("B4", k4), N("C5", k2),         R(k4)};
+                                N("A4", k4), N("B4", k4), N("C5", k4),         R(k4)};
   EventExtras& a = s[0].extras;
   a.chord = "F#m7/C#";
   a.dynamic = Dynamic::kP;
