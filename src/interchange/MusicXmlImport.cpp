@@ -175,6 +175,15 @@ std::vector<Span> JoinRestsAcrossBarlines(const std::vector<Span>& spans, const 
 // The sixteenth nearest to a time, halves up.
 Fraction OnSixteenths(Fraction f) { return Fraction(f.Scaled(16), 16); }
 
+// The marks of expression of a note of the file onto its event.
+void CopyMarks(const EventExtras& marks, EventExtras& to) {
+  to.slurStart = marks.slurStart;
+  to.slurEnd = marks.slurEnd;
+  to.articulations = marks.articulations;
+  to.dynamic = marks.dynamic;
+  to.hairpin = marks.hairpin;
+}
+
 class ScoreSink {
  public:
   explicit ScoreSink(ImportedScore& s) : s_(s) {}
@@ -185,6 +194,7 @@ class ScoreSink {
     if (restsBeyond_) return false;
     int key = 0;
     EventExtras extras = Spelling(n, &key);
+    CopyMarks(n.marks, extras);
     extras.grace = true;
     int duration = 1;
     static const char* const kTypes[] = {"16th", "eighth", "quarter", "half", "whole"};
@@ -220,6 +230,7 @@ class ScoreSink {
                                                       : Syllabic::kSingle;
     }
     if (spelledAs) first.chord = spelledAs->chord.toStdString();  // the chord symbol over the first
+    if (spelledAs) CopyMarks(spelledAs->marks, first);
     for (size_t i = 0; i < values.size(); ++i) {
       ScoreFields f = NoteFields(key, values[i].duration);
       f.extras = i == 0 ? first : spelling;

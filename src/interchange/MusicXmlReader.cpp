@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "interchange/MusicXmlHarmony.h"
+#include "interchange/MusicXmlNotations.h"
 
 namespace pentara {
 
@@ -271,6 +272,14 @@ class MelodyReader {
     pendingChord_.clear();
   }
 
+  // The dynamic and the hairpin read before a note of the voice stand at it;
+  // before a rest they wait for the next note.
+  void TakeDirectionMarks(MelodyNote& note) {
+    note.marks.dynamic = pendingMarks_.dynamic;
+    note.marks.hairpin = pendingMarks_.hairpin;
+    pendingMarks_ = {};
+  }
+
   void ReadAttributes() {
     const bool hadKey = melody_.hasKey;
     while (xml_.readNextStartElement()) {
@@ -377,6 +386,8 @@ class MelodyReader {
         while (xml_.readNextStartElement()) {
           if (xml_.name() == QLatin1String("metronome"))
             ReadMetronome();
+          else if (xml_.name() == QLatin1String("dynamics") || xml_.name() == QLatin1String("wedge"))
+            ReadDirectionMark(xml_, pendingMarks_);
           else
             xml_.skipCurrentElement();
         }
@@ -545,6 +556,7 @@ class MelodyReader {
       chordBase = -1;
       if (!inVoice || note.rest) return;
       note.grace = true;
+      TakeDirectionMarks(note);
       note.onset = Onset(position);
       note.measure = measureIndex_;
       melody_.notes.push_back(note);
@@ -561,6 +573,7 @@ class MelodyReader {
     if (cue || duration.num == 0) return;  // cue notes are not played
     melody_.lyrics += std::max(lyrics - 1, 0);
     TakeChordSymbol(note);
+    if (!note.rest) TakeDirectionMarks(note);
     note.onset = onset;
     note.duration = duration;
     note.measure = measureIndex_;
@@ -620,7 +633,7 @@ class MelodyReader {
         if (type == QLatin1String("stop")) note.tieStop = true;
         xml_.skipCurrentElement();
       } else {
-        xml_.skipCurrentElement();
+        ReadNotationMark(xml_, note.marks);
       }
     }
   }
@@ -638,6 +651,7 @@ class MelodyReader {
   QString melodyVoice_;  // null until the first note of the first staff
   double soundTempo_ = 0;
   QString pendingChord_;       // a chord symbol read, for the next note of the voice
+  EventExtras pendingMarks_;   // a dynamic and a hairpin read, for the next note of the voice
   int transposeDiatonic_ = 0;  // from the written to the sounding pitch
   int transposeChromatic_ = 0;
 };

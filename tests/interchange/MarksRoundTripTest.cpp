@@ -69,9 +69,9 @@ enum Kept : unsigned {
   kHairpins = 8,
   kGrace = 16,
   kChords = 32,
-  kLyrics = 64,        // syllables and where they stand in their word
-  kExtenders = 128,    // the extender line after a syllable
-  kEveryEvent = 256,   // the events come back one for one (rhythm compared too)
+  kLyrics = 64,       // syllables and where they stand in their word
+  kExtenders = 128,   // the extender line after a syllable
+  kEveryEvent = 256,  // the events come back one for one (rhythm compared too)
 };
 
 // The marks of an event a format with `kept` carries, the rest left at their defaults.
