@@ -39,6 +39,8 @@ std::vector<ScoreFields> MarkedScore() {
   a.lyric = "Can";
   a.syllabic = Syllabic::kBegin;
   s[1].extras.lyric = "ta";
+  s[1].extras.slurEnd = true;
+  s[2].extras.slurStart = true;  // from the grace note to its main note
   s[1].extras.syllabic = Syllabic::kMiddle;
   s[3].extras.lyric = "re";
   s[3].extras.syllabic = Syllabic::kEnd;
@@ -49,7 +51,7 @@ std::vector<ScoreFields> MarkedScore() {
   s[3].extras.articulations = kTenuto;
   s[4].extras.chord = "Bbmaj7";
   s[4].extras.articulations = kFermata;
-  s[4].extras.lyric = "là";
+  s[5].extras.lyric = "là";  // the extender of "re" runs under G4
   s[5].extras.hairpin = Hairpin::kDiminuendo;
   s[5].extras.dynamic = Dynamic::kMF;
   s[5].extras.chord = "Gsus4";
@@ -151,8 +153,8 @@ TEST(MarksRoundTrip, EachFormatGivesBackTheMarksItCarries) {
   const Format formats[] = {
       // MusicXML has an element for every mark.
       {"MusicXML", kAllMarks | kExtenders | kEveryEvent, ViaMusicXml},
-      // ABC has no extender in its w: line that a reader tells from a held note.
-      {"ABC", kAllMarks | kEveryEvent, ViaAbc},
+      // ABC: decorations, "" chord symbols and a w: line with "-" and "_".
+      {"ABC", kAllMarks | kExtenders | kEveryEvent, ViaAbc},
       // MIDI keeps the syllables as lyric events; slurs, articulations, chord
       // names and grace notes are only sound, and dynamics become velocities.
       {"MIDI", kLyrics, ViaMidi},
