@@ -85,6 +85,7 @@ struct Span {
   const MelodyNote* note = nullptr;
   std::vector<Fraction> pieces;           // the tied notes it joins
   std::vector<const MelodyNote*> graces;  // grace notes before the note
+  bool slurEndsOnTiedPiece = false;       // a slur ends on a tied note after the first
 };
 
 std::vector<Span> Spans(const MusicXmlMelody& melody, int* lostGraceNotes) {
@@ -108,6 +109,7 @@ std::vector<Span> Spans(const MusicXmlMelody& melody, int* lostGraceNotes) {
         spans.back().start + spans.back().length == start) {
       spans.back().length += length;
       spans.back().pieces.push_back(length);
+      if (n.marks.slurEnd) spans.back().slurEndsOnTiedPiece = true;
     } else {
       spans.push_back({start, length, midi, n.rest ? nullptr : &n, {length}, {}});
       if (midi >= 0) {
@@ -207,7 +209,8 @@ class ScoreSink {
   }
 
   // A note of `values` tied together; false when the score is full.
-  bool Note(int midiNote, const MelodyNote* spelledAs, const std::vector<Value>& values) {
+  // A slur that ends on a tied piece after the first ends on the last value.
+  bool Note(int midiNote, const MelodyNote* spelledAs, const std::vector<Value>& values, bool slurEndsLater) {
     if (restsBeyond_) return false;
     int key = 0;
     EventExtras spelling;
@@ -237,6 +240,7 @@ class ScoreSink {
       f.extras.dots = values[i].extras.dots;
       f.extras.tuplet = values[i].extras.tuplet;
       f.extras.tieToNext = i + 1 < values.size();
+      if (slurEndsLater && i + 1 == values.size()) f.extras.slurEnd = true;
       if (!Push(f)) return false;
     }
     return true;
@@ -339,7 +343,7 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
     for (const MelodyNote* g : s.graces) fits = fits && sink.Grace(*g);
     if (s.midiNote < 0) {
       sink.Rests(values);
-    } else if (!fits || !sink.Note(s.midiNote, s.note, values)) {
+    } else if (!fits || !sink.Note(s.midiNote, s.note, values, s.slurEndsOnTiedPiece)) {
       return Fail(QStringLiteral("la melodia del file MusicXML richiede più di %1 eventi, "
                                  "più di quanti una partitura ne possa contenere")
                       .arg(ScoreEventStore::kCapacity));

@@ -21,15 +21,17 @@
 namespace pentara {
 namespace {
 
+using test_scores::k2;
 using test_scores::k4;
 using test_scores::k8;
 using test_scores::N;
 using test_scores::R;
 
-// Two bars of 4/4 with every mark the score holds; the grace note takes no time.
+// Three bars of 4/4 with every mark the score holds; the grace note takes no time.
 std::vector<ScoreFields> MarkedScore() {
-  std::vector<ScoreFields> s = {N("C4", k4), N("D4", k4), N("F4", k8).Grace(), N("E4", k4), N("G4", k4),
-                                N("A4", k4), N("B4", k4), N("C5", k4),         R(k4)};
+  std::vector<ScoreFields> s = {
+      N("C4", k4),       N("D4", k4), N("F4", k8).Grace(), N("E4", k4), N("G4", k4), N("A4", k4), N("B4", k4),
+      N("C5", k2).Tie(), N("C5", k8), N("D5", k8),         N("D5", k4), N("C5", k4), R(k4)};
   EventExtras& a = s[0].extras;
   a.chord = "F#m7/C#";
   a.dynamic = Dynamic::kP;
@@ -57,9 +59,10 @@ std::vector<ScoreFields> MarkedScore() {
   s[5].extras.chord = "Gsus4";
   s[6].extras.hairpin = Hairpin::kEnd;
   s[6].extras.slurStart = true;
-  s[7].extras.slurEnd = true;
-  s[7].extras.dynamic = Dynamic::kPP;
-  s[7].extras.chord = "C/E";
+  s[7].extras.chord = "C/E";  // a tie across the bar line, the slur ending on its second note
+  s[8].extras.slurEnd = true;
+  s[10].extras.dynamic = Dynamic::kPP;
+  s[11].extras.lyric = "fin";
   return s;
 }
 
