@@ -86,6 +86,7 @@ struct Span {
   std::vector<Fraction> pieces;           // the tied notes it joins
   std::vector<const MelodyNote*> graces;  // grace notes before the note
   bool slurEndsOnTiedPiece = false;       // a slur ends on a tied note after the first
+  uint8_t restArticulations = 0;          // of the file's rest: a fermata over it
 };
 
 std::vector<Span> Spans(const MusicXmlMelody& melody, int* lostGraceNotes) {
@@ -112,6 +113,7 @@ std::vector<Span> Spans(const MusicXmlMelody& melody, int* lostGraceNotes) {
       if (n.marks.slurEnd) spans.back().slurEndsOnTiedPiece = true;
     } else {
       spans.push_back({start, length, midi, n.rest ? nullptr : &n, {length}, {}});
+      if (n.rest) spans.back().restArticulations = n.marks.articulations;
       if (midi >= 0) {
         spans.back().graces = std::move(graces);
         graces.clear();  // taken by the note; what is left below was before a rest
@@ -247,9 +249,10 @@ class ScoreSink {
   }
   // Rests beyond the score's capacity are silence at its end (those that fill
   // the last bar of a full score) as long as no note follows.
-  void Rests(const std::vector<Value>& values) {
+  void Rests(const std::vector<Value>& values, uint8_t articulations) {
     for (const Value& v : values) {
       ScoreFields f = RestFields(v.duration);
+      if (&v == &values.front()) f.extras.articulations = articulations;
       f.extras.dots = v.extras.dots;
       f.extras.tuplet = v.extras.tuplet;
       if (!Push(f)) restsBeyond_ = true;
@@ -342,7 +345,7 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
     bool fits = true;
     for (const MelodyNote* g : s.graces) fits = fits && sink.Grace(*g);
     if (s.midiNote < 0) {
-      sink.Rests(values);
+      sink.Rests(values, s.restArticulations);
     } else if (!fits || !sink.Note(s.midiNote, s.note, values, s.slurEndsOnTiedPiece)) {
       return Fail(QStringLiteral("la melodia del file MusicXML richiede più di %1 eventi, "
                                  "più di quanti una partitura ne possa contenere")

@@ -63,6 +63,7 @@ std::vector<ScoreFields> MarkedScore() {
   s[8].extras.slurEnd = true;
   s[10].extras.dynamic = Dynamic::kPP;
   s[11].extras.lyric = "fin";
+  s[12].extras.articulations = kFermata;  // over the closing rest
   return s;
 }
 
