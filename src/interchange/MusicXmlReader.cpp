@@ -270,6 +270,7 @@ class MelodyReader {
     if (note.rest && !pendingChord_.isEmpty()) ++melody_.harmonies;
     if (!note.rest) note.chord = pendingChord_;
     pendingChord_.clear();
+    if (!note.rest) TakeDirectionMarks(note);
   }
 
   // The dynamic and the hairpin read before a note of the voice stand at it;
@@ -555,11 +556,7 @@ class MelodyReader {
       lastInVoice = inVoice;
       chordBase = -1;
       if (!inVoice || note.rest) return;
-      note.grace = true;
-      TakeDirectionMarks(note);
-      note.onset = Onset(position);
-      note.measure = measureIndex_;
-      melody_.notes.push_back(note);
+      PushGrace(note, position);
       return;
     }
     const WholeFraction onset = Onset(position);
@@ -573,12 +570,20 @@ class MelodyReader {
     if (cue || duration.num == 0) return;  // cue notes are not played
     melody_.lyrics += std::max(lyrics - 1, 0);
     TakeChordSymbol(note);
-    if (!note.rest) TakeDirectionMarks(note);
     note.onset = onset;
     note.duration = duration;
     note.measure = measureIndex_;
     melody_.notes.push_back(note);
     chordBase = static_cast<int>(melody_.notes.size()) - 1;
+  }
+
+  // A grace note of the voice at `position`, before the next note.
+  void PushGrace(MelodyNote& note, const WholeFraction& position) {
+    note.grace = true;
+    TakeDirectionMarks(note);
+    note.onset = Onset(position);
+    note.measure = measureIndex_;
+    melody_.notes.push_back(note);
   }
 
   WholeFraction Onset(const WholeFraction& position) {
