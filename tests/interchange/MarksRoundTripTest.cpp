@@ -159,8 +159,10 @@ TEST(MarksRoundTrip, EachFormatGivesBackTheMarksItCarries) {
       {"MusicXML", kAllMarks | kExtenders | kEveryEvent, ViaMusicXml},
       // ABC: decorations, "" chord symbols and a w: line with "-" and "_".
       {"ABC", kAllMarks | kExtenders | kEveryEvent, ViaAbc},
-      // MIDI keeps the syllables as lyric events; slurs, articulations, chord
-      // names and grace notes are only sound, and dynamics become velocities.
+      // MIDI keeps the syllables as lyric events (a karaoke file has no
+      // extender); slurs, articulations, chord names and grace notes are only
+      // sound, and dynamics become velocities that accents and hairpins move,
+      // so the import's nearest marks are not the score's.
       {"MIDI", kLyrics, ViaMidi},
   };
   ScoreEventStore store;
