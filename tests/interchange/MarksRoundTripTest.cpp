@@ -53,7 +53,7 @@ std::vector<ScoreFields> MarkedScore() {
   s[3].extras.articulations = kTenuto;
   s[4].extras.chord = "Bbmaj7";
   s[4].extras.articulations = kFermata;
-  s[5].extras.lyric = "là";  // the extender of "re" runs under G4
+  s[5].extras.lyric = "là o";  // an elision; the extender of "re" runs under G4
   s[5].extras.hairpin = Hairpin::kDiminuendo;
   s[5].extras.dynamic = Dynamic::kMF;
   s[5].extras.chord = "Gsus4";
@@ -62,7 +62,7 @@ std::vector<ScoreFields> MarkedScore() {
   s[7].extras.chord = "C/E";  // a tie across the bar line, the slur ending on its second note
   s[8].extras.slurEnd = true;
   s[10].extras.dynamic = Dynamic::kPP;
-  s[11].extras.lyric = "fin";
+  s[11].extras.lyric = "a-b*c_d";         // the signs of a w: line, inside a syllable
   s[12].extras.articulations = kFermata;  // over the closing rest
   return s;
 }
