@@ -25,6 +25,8 @@ void ReadNotationMark(QXmlStreamReader& xml, EventExtras& marks) {
       if (a == QLatin1String("tenuto")) marks.articulations |= kTenuto;
       xml.skipCurrentElement();
     }
+  } else if (name == QLatin1String("dynamics")) {
+    ReadDirectionMark(xml, marks);  // a dynamic may also stand in the note's notations
   } else {
     xml.skipCurrentElement();
   }

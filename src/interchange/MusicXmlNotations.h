@@ -2,8 +2,8 @@
 #pragma once
 // The marks of expression MusicXML writes around a note, read into the marks
 // the score holds (model/EventExtras.h): in <notations> the slurs, staccato,
-// accent, tenuto and the fermata; in a <direction-type> the dynamics pp..ff
-// and the wedges of hairpins.
+// accent, tenuto, the fermata and a dynamic; in a <direction-type> the
+// dynamics pp..ff and the wedges of hairpins.
 class QXmlStreamReader;
 
 namespace pentara {

@@ -276,8 +276,8 @@ class MelodyReader {
   // The dynamic and the hairpin read before a note of the voice stand at it;
   // before a rest they wait for the next note.
   void TakeDirectionMarks(MelodyNote& note) {
-    note.marks.dynamic = pendingMarks_.dynamic;
-    note.marks.hairpin = pendingMarks_.hairpin;
+    if (pendingMarks_.dynamic != Dynamic::kNone) note.marks.dynamic = pendingMarks_.dynamic;
+    if (pendingMarks_.hairpin != Hairpin::kNone) note.marks.hairpin = pendingMarks_.hairpin;
     pendingMarks_ = {};
   }
 
