@@ -30,8 +30,9 @@ using test_scores::R;
 // Three bars of 4/4 with every mark the score holds; the grace note takes no time.
 std::vector<ScoreFields> MarkedScore() {
   std::vector<ScoreFields> s = {
-      N("C4", k4),       N("D4", k4), N("F4", k8).Grace(), N("E4", k4), N("G4", k4), N("A4", k4), N("B4", k4),
-      N("C5", k2).Tie(), N("C5", k8), N("D5", k8),         N("D5", k4), N("C5", k4), R(k4)};
+      N("C4", k4),           N("D4", k4),           N("F4", k8).Grace(),   N("E4", k4), N("G4", k4),
+      N("A4", k4),           N("B4", k4),           N("C5", k2).Tie(),     N("C5", k8), N("D5", k8),
+      N("D5", k8).Triplet(), N("E5", k8).Triplet(), N("D5", k8).Triplet(), N("C5", k4), R(k4)};
   EventExtras& a = s[0].extras;
   a.chord = "F#m7/C#";
   a.dynamic = Dynamic::kP;
@@ -61,9 +62,14 @@ std::vector<ScoreFields> MarkedScore() {
   s[6].extras.slurStart = true;
   s[7].extras.chord = "C/E";  // a tie across the bar line, the slur ending on its second note
   s[8].extras.slurEnd = true;
-  s[10].extras.dynamic = Dynamic::kPP;
-  s[11].extras.lyric = "a-b*c_d";         // the signs of a w: line, inside a syllable
-  s[12].extras.articulations = kFermata;  // over the closing rest
+  s[10].extras.dynamic = Dynamic::kPP;  // a slur and marks over a triplet
+  s[10].extras.slurStart = true;
+  s[11].extras.articulations = kStaccato;
+  s[12].extras.slurEnd = true;
+  s[12].extras.hairpin = Hairpin::kCrescendo;
+  s[13].extras.hairpin = Hairpin::kEnd;
+  s[13].extras.lyric = "a-b*c_d";         // the signs of a w: line, inside a syllable
+  s[14].extras.articulations = kFermata;  // over the closing rest
   return s;
 }
 
@@ -181,6 +187,7 @@ TEST(MarksRoundTrip, EachFormatGivesBackTheMarksItCarries) {
       SCOPED_TRACE("event " + std::to_string(i + 1));
       EXPECT_EQ(back[i][0], original[i][0]);
       EXPECT_EQ(back[i][1], original[i][1]);
+      EXPECT_EQ(back[i].extras.tuplet, original[i].extras.tuplet);
       EXPECT_EQ(Describe(Carried(back[i].extras, format.kept)), Describe(Carried(original[i].extras, format.kept)));
     }
   }
