@@ -86,6 +86,7 @@ struct Span {
   std::vector<Fraction> pieces;           // the tied notes it joins
   std::vector<const MelodyNote*> graces;  // grace notes before the note
   bool slurEndsOnTiedPiece = false;       // a slur ends on a tied note after the first
+  bool slurStartsOnTiedPiece = false;     // one begins there
   uint8_t restArticulations = 0;          // of the file's rest: a fermata over it
 };
 
@@ -111,6 +112,7 @@ std::vector<Span> Spans(const MusicXmlMelody& melody, int* lostGraceNotes) {
       spans.back().length += length;
       spans.back().pieces.push_back(length);
       if (n.marks.slurEnd) spans.back().slurEndsOnTiedPiece = true;
+      if (n.marks.slurStart) spans.back().slurStartsOnTiedPiece = true;
     } else {
       spans.push_back({start, length, midi, n.rest ? nullptr : &n, {length}, {}});
       if (n.rest) spans.back().restArticulations = n.marks.articulations;
@@ -211,8 +213,9 @@ class ScoreSink {
   }
 
   // A note of `values` tied together; false when the score is full.
-  // A slur that ends on a tied piece after the first ends on the last value.
-  bool Note(int midiNote, const MelodyNote* spelledAs, const std::vector<Value>& values, bool slurEndsLater) {
+  // A slur that ends or begins on a tied piece after the first ends or begins on the last value.
+  bool Note(int midiNote, const MelodyNote* spelledAs, const std::vector<Value>& values, bool slurEndsLater,
+            bool slurStartsLater) {
     if (restsBeyond_) return false;
     int key = 0;
     EventExtras spelling;
@@ -243,6 +246,7 @@ class ScoreSink {
       f.extras.tuplet = values[i].extras.tuplet;
       f.extras.tieToNext = i + 1 < values.size();
       if (slurEndsLater && i + 1 == values.size()) f.extras.slurEnd = true;
+      if (slurStartsLater && i + 1 == values.size()) f.extras.slurStart = true;
       if (!Push(f)) return false;
     }
     return true;
@@ -346,7 +350,7 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
     for (const MelodyNote* g : s.graces) fits = fits && sink.Grace(*g);
     if (s.midiNote < 0) {
       sink.Rests(values, s.restArticulations);
-    } else if (!fits || !sink.Note(s.midiNote, s.note, values, s.slurEndsOnTiedPiece)) {
+    } else if (!fits || !sink.Note(s.midiNote, s.note, values, s.slurEndsOnTiedPiece, s.slurStartsOnTiedPiece)) {
       return Fail(QStringLiteral("la melodia del file MusicXML richiede più di %1 eventi, "
                                  "più di quanti una partitura ne possa contenere")
                       .arg(ScoreEventStore::kCapacity));

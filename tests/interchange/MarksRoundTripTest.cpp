@@ -62,6 +62,8 @@ std::vector<ScoreFields> MarkedScore() {
   s[6].extras.slurStart = true;
   s[7].extras.chord = "C/E";  // a tie across the bar line, the slur ending on its second note
   s[8].extras.slurEnd = true;
+  s[8].extras.slurStart = true;  // the next slur begins where one ends
+  s[9].extras.slurEnd = true;
   s[10].extras.dynamic = Dynamic::kPP;  // a slur and marks over a triplet
   s[10].extras.slurStart = true;
   s[11].extras.articulations = kStaccato;
