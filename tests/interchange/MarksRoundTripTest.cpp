@@ -61,10 +61,14 @@ std::vector<ScoreFields> MarkedScore() {
   s[6].extras.hairpin = Hairpin::kEnd;
   s[6].extras.slurStart = true;
   s[7].extras.chord = "C/E";  // a tie across the bar line, the slur ending on its second note
+  s[7].extras.lyric = "lun";
+  s[7].extras.syllabic = Syllabic::kBegin;
   s[8].extras.slurEnd = true;
   s[8].extras.slurStart = true;  // the next slur begins where one ends
   s[9].extras.slurEnd = true;
   s[10].extras.dynamic = Dynamic::kPP;  // a slur and marks over a triplet
+  s[10].extras.lyric = "go";
+  s[10].extras.syllabic = Syllabic::kEnd;
   s[10].extras.slurStart = true;
   s[11].extras.articulations = kStaccato;
   s[12].extras.slurEnd = true;
