@@ -803,6 +803,9 @@ class TuneReader {
       e.written = unit_ * mult;
       e.extras.grace = true;
       e.extras.ending = static_cast<int8_t>(ending_);
+      // "({g}A)": the slur opened before the group begins at its first note.
+      e.extras.slurStart = pending_.slurStart;
+      pending_.slurStart = false;
       e.bar = bar_;
       e.line = lineNo_;
       e.column = static_cast<int>(column);

@@ -251,6 +251,7 @@ class BodyWriter {
     const ScoreFields& f = events_[k];
     if (!Valid(f)) return;
     if (!inGrace_) {
+      if (f.extras.slurStart) line_ += '(';  // "({g}A)": a slur from the group's first note
       line_ += '{';
       inGrace_ = true;
     }

@@ -86,6 +86,9 @@ struct Span {
   const MelodyNote* note = nullptr;
   std::vector<Fraction> pieces;           // the tied notes it joins
   std::vector<const MelodyNote*> graces;  // grace notes before the note
+  bool slurEndsOnTiedPiece = false;       // a slur ends on a tied note after the first
+  bool slurStartsOnTiedPiece = false;     // one begins there
+  uint8_t restArticulations = 0;          // of the file's rest: a fermata over it
 };
 
 std::vector<Span> Spans(const MusicXmlMelody& melody, int* lostGraceNotes) {
@@ -109,8 +112,11 @@ std::vector<Span> Spans(const MusicXmlMelody& melody, int* lostGraceNotes) {
         spans.back().start + spans.back().length == start) {
       spans.back().length += length;
       spans.back().pieces.push_back(length);
+      if (n.marks.slurEnd) spans.back().slurEndsOnTiedPiece = true;
+      if (n.marks.slurStart) spans.back().slurStartsOnTiedPiece = true;
     } else {
       spans.push_back({start, length, midi, n.rest ? nullptr : &n, {length}, {}});
+      if (n.rest) spans.back().restArticulations = n.marks.articulations;
       if (midi >= 0) {
         spans.back().graces = std::move(graces);
         graces.clear();  // taken by the note; what is left below was before a rest
@@ -176,6 +182,15 @@ std::vector<Span> JoinRestsAcrossBarlines(const std::vector<Span>& spans, const 
 // The sixteenth nearest to a time, halves up.
 Fraction OnSixteenths(Fraction f) { return Fraction(f.Scaled(16), 16); }
 
+// The marks of expression of a note of the file onto its event.
+void CopyMarks(const EventExtras& marks, EventExtras& to) {
+  to.slurStart = marks.slurStart;
+  to.slurEnd = marks.slurEnd;
+  to.articulations = marks.articulations;
+  to.dynamic = marks.dynamic;
+  to.hairpin = marks.hairpin;
+}
+
 class ScoreSink {
  public:
   explicit ScoreSink(ImportedScore& s) : s_(s) {}
@@ -186,6 +201,7 @@ class ScoreSink {
     if (restsBeyond_) return false;
     int key = 0;
     EventExtras extras = Spelling(n, &key);
+    CopyMarks(n.marks, extras);
     extras.grace = true;
     int duration = 1;
     static const char* const kTypes[] = {"16th", "eighth", "quarter", "half", "whole"};
@@ -198,7 +214,9 @@ class ScoreSink {
   }
 
   // A note of `values` tied together; false when the score is full.
-  bool Note(int midiNote, const MelodyNote* spelledAs, const std::vector<Value>& values) {
+  // A slur that ends or begins on a tied piece after the first ends or begins on the last value.
+  bool Note(int midiNote, const MelodyNote* spelledAs, const std::vector<Value>& values, bool slurEndsLater,
+            bool slurStartsLater) {
     if (restsBeyond_) return false;
     int key = 0;
     EventExtras spelling;
@@ -221,21 +239,25 @@ class ScoreSink {
                                                       : Syllabic::kSingle;
     }
     if (spelledAs) first.chord = spelledAs->chord.toStdString();  // the chord symbol over the first
+    if (spelledAs) CopyMarks(spelledAs->marks, first);
     for (size_t i = 0; i < values.size(); ++i) {
       ScoreFields f = NoteFields(key, values[i].duration);
       f.extras = i == 0 ? first : spelling;
       f.extras.dots = values[i].extras.dots;
       f.extras.tuplet = values[i].extras.tuplet;
       f.extras.tieToNext = i + 1 < values.size();
+      if (slurEndsLater && i + 1 == values.size()) f.extras.slurEnd = true;
+      if (slurStartsLater && i + 1 == values.size()) f.extras.slurStart = true;
       if (!Push(f)) return false;
     }
     return true;
   }
   // Rests beyond the score's capacity are silence at its end (those that fill
   // the last bar of a full score) as long as no note follows.
-  void Rests(const std::vector<Value>& values) {
+  void Rests(const std::vector<Value>& values, uint8_t articulations) {
     for (const Value& v : values) {
       ScoreFields f = RestFields(v.duration);
+      if (&v == &values.front()) f.extras.articulations = articulations;
       f.extras.dots = v.extras.dots;
       f.extras.tuplet = v.extras.tuplet;
       if (!Push(f)) restsBeyond_ = true;
@@ -328,8 +350,8 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
     bool fits = true;
     for (const MelodyNote* g : s.graces) fits = fits && sink.Grace(*g);
     if (s.midiNote < 0) {
-      sink.Rests(values);
-    } else if (!fits || !sink.Note(s.midiNote, s.note, values)) {
+      sink.Rests(values, s.restArticulations);
+    } else if (!fits || !sink.Note(s.midiNote, s.note, values, s.slurEndsOnTiedPiece, s.slurStartsOnTiedPiece)) {
       return Fail(QCoreApplication::translate("MusicXmlImport",
                                               "la melodia del file MusicXML richiede più di %1 eventi, "
                                               "più di quanti una partitura ne possa contenere")

@@ -4,7 +4,8 @@
 // events and score properties: each note and rest as its value, dotted or a
 // triplet member where the file writes one; a length that no single value
 // shows as tied notes (or several rests); tied notes that one value shows as
-// that value; the spelling of every note; the first key, metre, pickup and
+// that value; the spelling of every note; its slurs, staccato, accent, tenuto,
+// fermata, dynamic and hairpin, a fermata over a rest; the first key, metre, pickup and
 // tempo, the title and composer. A length that no values show exactly
 // (tuplets other than triplets, double dots, notes shorter than a sixteenth)
 // is rounded to the sixteenth grid and counted.

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/EventExtras.h"
+
 namespace pentara {
 
 // A length or a time as an exact fraction of a whole note, always reduced, with
@@ -47,7 +49,8 @@ struct MelodyNote {
   QString lyric;
   QString syllabic;
   bool lyricExtend = false;
-  QString chord;  // the chord symbol over the note, as the editor writes it ("F#m7")
+  QString chord;      // the chord symbol over the note, as the editor writes it ("F#m7")
+  EventExtras marks;  // slurs, articulations, the dynamic and the hairpin at the note; nothing else
 
   int MidiNote() const;  // rounded to the nearest semitone
 };

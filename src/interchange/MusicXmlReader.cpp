@@ -8,6 +8,7 @@
 #include <numeric>
 
 #include "interchange/MusicXmlHarmony.h"
+#include "interchange/MusicXmlNotations.h"
 
 namespace pentara {
 
@@ -269,6 +270,15 @@ class MelodyReader {
     if (note.rest && !pendingChord_.isEmpty()) ++melody_.harmonies;
     if (!note.rest) note.chord = pendingChord_;
     pendingChord_.clear();
+    if (!note.rest) TakeDirectionMarks(note);
+  }
+
+  // The dynamic and the hairpin read before a note of the voice stand at it;
+  // before a rest they wait for the next note.
+  void TakeDirectionMarks(MelodyNote& note) {
+    if (pendingMarks_.dynamic != Dynamic::kNone) note.marks.dynamic = pendingMarks_.dynamic;
+    if (pendingMarks_.hairpin != Hairpin::kNone) note.marks.hairpin = pendingMarks_.hairpin;
+    pendingMarks_ = {};
   }
 
   void ReadAttributes() {
@@ -377,6 +387,8 @@ class MelodyReader {
         while (xml_.readNextStartElement()) {
           if (xml_.name() == QLatin1String("metronome"))
             ReadMetronome();
+          else if (xml_.name() == QLatin1String("dynamics") || xml_.name() == QLatin1String("wedge"))
+            ReadDirectionMark(xml_, pendingMarks_);
           else
             xml_.skipCurrentElement();
         }
@@ -544,10 +556,7 @@ class MelodyReader {
       lastInVoice = inVoice;
       chordBase = -1;
       if (!inVoice || note.rest) return;
-      note.grace = true;
-      note.onset = Onset(position);
-      note.measure = measureIndex_;
-      melody_.notes.push_back(note);
+      PushGrace(note, position);
       return;
     }
     const WholeFraction onset = Onset(position);
@@ -566,6 +575,15 @@ class MelodyReader {
     note.measure = measureIndex_;
     melody_.notes.push_back(note);
     chordBase = static_cast<int>(melody_.notes.size()) - 1;
+  }
+
+  // A grace note of the voice at `position`, before the next note.
+  void PushGrace(MelodyNote& note, const WholeFraction& position) {
+    note.grace = true;
+    TakeDirectionMarks(note);
+    note.onset = Onset(position);
+    note.measure = measureIndex_;
+    melody_.notes.push_back(note);
   }
 
   WholeFraction Onset(const WholeFraction& position) {
@@ -620,7 +638,7 @@ class MelodyReader {
         if (type == QLatin1String("stop")) note.tieStop = true;
         xml_.skipCurrentElement();
       } else {
-        xml_.skipCurrentElement();
+        ReadNotationMark(xml_, note.marks);
       }
     }
   }
@@ -638,6 +656,7 @@ class MelodyReader {
   QString melodyVoice_;  // null until the first note of the first staff
   double soundTempo_ = 0;
   QString pendingChord_;       // a chord symbol read, for the next note of the voice
+  EventExtras pendingMarks_;   // a dynamic and a hairpin read, for the next note of the voice
   int transposeDiatonic_ = 0;  // from the written to the sounding pitch
   int transposeChromatic_ = 0;
 };

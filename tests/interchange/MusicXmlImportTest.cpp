@@ -388,5 +388,34 @@ TEST(MusicXmlImport, TheReaderOfScoreFilesOpensMusicXml) {
   EXPECT_FALSE(IsMidiFailure(r.code()));
 }
 
+TEST(MusicXmlImport, MarksAsOtherProgramsWriteThem) {
+  // A dynamic before a rest waits for the next note; one in the note's own
+  // notations stands at it; slurs of any number; marks the score has none for
+  // (a strong accent, a trill) are left out.
+  const QString dir =
+      QStringLiteral("<direction><direction-type><dynamics><mf/></dynamics></direction-type></direction>");
+  const Result<ImportedScore> r =
+      Import(Partwise({dir + Rest(4) +
+                       Note("C", 4, 4,
+                            QStringLiteral("<notations><slur type=\"start\" number=\"2\"/>"
+                                           "<articulations><strong-accent/><staccato/>"
+                                           "</articulations></notations>")) +
+                       Note("D", 4, 4,
+                            QStringLiteral("<notations><dynamics><f/></dynamics>"
+                                           "<ornaments><trill-mark/></ornaments>"
+                                           "<slur type=\"stop\" number=\"2\"/></notations>")) +
+                       Rest(4)}));
+  ASSERT_TRUE(r) << r.reason().toStdString();
+  const std::vector<ScoreFields>& e = r.value().events;
+  ASSERT_EQ(e.size(), 4U);
+  EXPECT_EQ(e[0].extras.dynamic, Dynamic::kNone);
+  EXPECT_EQ(e[1].extras.dynamic, Dynamic::kMF);
+  EXPECT_TRUE(e[1].extras.slurStart);
+  EXPECT_EQ(e[1].extras.articulations, kStaccato);
+  EXPECT_EQ(e[2].extras.dynamic, Dynamic::kF);
+  EXPECT_TRUE(e[2].extras.slurEnd);
+  EXPECT_EQ(e[2].extras.articulations, 0);
+}
+
 }  // namespace
 }  // namespace pentara

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The marks of expression MusicXML writes around a note, read into the marks
+// the score holds (model/EventExtras.h): in <notations> the slurs, staccato,
+// accent, tenuto, the fermata and a dynamic; in a <direction-type> the
+// dynamics pp..ff and the wedges of hairpins.
+class QXmlStreamReader;
+
+namespace pentara {
+
+struct EventExtras;
+
+// Reads the child of <notations> the reader stands at (other than <tied>), up
+// to its end; a mark the score has none for is skipped.
+void ReadNotationMark(QXmlStreamReader& xml, EventExtras& marks);
+
+// Reads the child of <direction-type> the reader stands at, up to its end: a
+// dynamic or a wedge goes into `pending`, for the next note of the voice.
+void ReadDirectionMark(QXmlStreamReader& xml, EventExtras& pending);
+
+}  // namespace pentara
