@@ -50,6 +50,7 @@ TEST_F(MidiInputJackTest, AProgramConnectedToTheOwnPortIsHeardOnTheWindowThread)
   std::mutex mutex;
   std::vector<std::pair<uint8_t, std::thread::id>> thru;
   input.SetThru([&](const MidiInMessage& m) {
+    if (m.data1 == testing::kProbeKey) return;
     std::lock_guard lock(mutex);
     thru.emplace_back(m.status, std::this_thread::get_id());
   });

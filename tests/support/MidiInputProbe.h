@@ -14,10 +14,18 @@
 
 namespace pentara::testing {
 
-// Records what the input handed over, and on which thread.
+// The key PlayUntilHeard sends; no test plays it otherwise.
+inline constexpr unsigned char kProbeKey = 61;
+
+// Records what the input handed over, and on which thread; the probe notes of
+// PlayUntilHeard, which may still arrive after it returns, are left out.
 struct Receiver {
   explicit Receiver(MidiInput& input) {
     QObject::connect(&input, &MidiInput::messageReceived, [this](const MidiInMessage& m) {
+      if (probed && m.size >= 2 && m.data1 == kProbeKey) {
+        ++probesHeard;
+        return;
+      }
       messages.push_back(m);
       threads.push_back(QThread::currentThread());
     });
@@ -27,6 +35,8 @@ struct Receiver {
   }
   std::vector<MidiInMessage> messages;
   std::vector<QThread*> threads;
+  bool probed = false;  // set by PlayUntilHeard
+  int probesHeard = 0;
 };
 
 // A sender of the test's own on the ALSA sequencer or on JACK.
@@ -51,13 +61,13 @@ inline void SendNoteOn(RtMidiOut& out, unsigned char note) {
 // A JACK connection carries messages from a cycle after it was made; until the
 // input hears a Note On, the sender sends it again. Then forgets what it heard.
 inline bool PlayUntilHeard(RtMidiOut& out, Receiver& receiver) {
+  receiver.probed = true;
   const bool heard = QTest::qWaitFor(
       [&] {
-        SendNoteOn(out, 61);
-        return QTest::qWaitFor([&] { return !receiver.messages.empty(); }, 20);
+        SendNoteOn(out, kProbeKey);
+        return QTest::qWaitFor([&] { return receiver.probesHeard > 0; }, 20);
       },
       5000);
-  QTest::qWait(20);
   receiver.messages.clear();
   receiver.threads.clear();
   return heard;
