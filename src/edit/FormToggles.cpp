@@ -3,27 +3,10 @@
 
 #include <algorithm>
 
+#include "edit/RangeSplice.h"
 #include "model/BarLayout.h"
 
 namespace pentara {
-
-namespace {
-
-// The splice that replaces events first..last by changed.
-EventSplice Replace(const EventList& events, int first, int last, EventList changed) {
-  EventSplice splice;
-  splice.at = first;
-  splice.removed.assign(events.begin() + (first - 1), events.begin() + last);
-  if (changed != splice.removed) splice.inserted = std::move(changed);
-  if (splice.inserted.empty()) splice.removed.clear();
-  return splice;
-}
-
-EventList Slice(const EventList& events, int first, int last) {
-  return EventList(events.begin() + (first - 1), events.begin() + last);
-}
-
-}  // namespace
 
 EventRange BarsOfPassage(const EventList& events, const ScoreProperties& properties, int first, int last) {
   const int count = static_cast<int>(events.size());
@@ -40,27 +23,27 @@ EventRange BarsOfPassage(const EventList& events, const ScoreProperties& propert
 EventSplice ToggleRepeatStart(const EventList& events, const ScoreProperties& properties, int first, int last) {
   const EventRange bars = BarsOfPassage(events, properties, first, last);
   if (bars.first == 0) return {};
-  EventList part = Slice(events, bars.first, bars.first);
+  EventList part = SliceRange(events, bars.first, bars.first);
   part.front().extras.repeatStart = !part.front().extras.repeatStart;
-  return Replace(events, bars.first, bars.first, std::move(part));
+  return ReplaceRange(events, bars.first, bars.first, std::move(part));
 }
 
 EventSplice ToggleRepeatEnd(const EventList& events, const ScoreProperties& properties, int first, int last) {
   const EventRange bars = BarsOfPassage(events, properties, first, last);
   if (bars.first == 0) return {};
-  EventList part = Slice(events, bars.last, bars.last);
+  EventList part = SliceRange(events, bars.last, bars.last);
   part.front().extras.repeatEnd = !part.front().extras.repeatEnd;
-  return Replace(events, bars.last, bars.last, std::move(part));
+  return ReplaceRange(events, bars.last, bars.last, std::move(part));
 }
 
 EventSplice ToggleEnding(const EventList& events, const ScoreProperties& properties, int first, int last, int ending) {
   const EventRange bars = BarsOfPassage(events, properties, first, last);
   if (bars.first == 0 || ending < 1 || ending > 2) return {};
-  EventList part = Slice(events, bars.first, bars.last);
+  EventList part = SliceRange(events, bars.first, bars.last);
   const bool all =
       std::all_of(part.begin(), part.end(), [ending](const ScoreFields& f) { return f.extras.ending == ending; });
   for (ScoreFields& f : part) f.extras.ending = static_cast<int8_t>(all ? 0 : ending);
-  return Replace(events, bars.first, bars.last, std::move(part));
+  return ReplaceRange(events, bars.first, bars.last, std::move(part));
 }
 
 }  // namespace pentara

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "edit/EntryFields.h"
+#include "edit/RangeSplice.h"
 #include "model/MusicTables.h"
 
 namespace pentara {
@@ -12,20 +13,6 @@ namespace {
 
 bool InRange(const EventList& events, int first, int last) {
   return first >= 1 && last >= first && last <= static_cast<int>(events.size());
-}
-
-// The splice that replaces events first..last by changed.
-EventSplice Replace(const EventList& events, int first, int last, EventList changed) {
-  EventSplice splice;
-  splice.at = first;
-  splice.removed.assign(events.begin() + (first - 1), events.begin() + last);
-  if (changed != splice.removed) splice.inserted = std::move(changed);
-  if (splice.inserted.empty()) splice.removed.clear();
-  return splice;
-}
-
-EventList Slice(const EventList& events, int first, int last) {
-  return EventList(events.begin() + (first - 1), events.begin() + last);
 }
 
 int NextNote(const EventList& events, int index) { return NextNoteAfter(events, index); }
@@ -66,7 +53,7 @@ int NextNoteAfter(const EventList& events, int index) {
 
 EventSplice ToggleArticulation(const EventList& events, int first, int last, uint8_t flag) {
   if (!InRange(events, first, last)) return {};
-  EventList part = Slice(events, first, last);
+  EventList part = SliceRange(events, first, last);
   const auto takes = [flag](const ScoreFields& f) { return flag == kFermata || !IsRestFields(f); };
   const bool all = std::all_of(part.begin(), part.end(),
                                [&](const ScoreFields& f) { return !takes(f) || (f.extras.articulations & flag) != 0; });
@@ -78,7 +65,7 @@ EventSplice ToggleArticulation(const EventList& events, int first, int last, uin
       f.extras.articulations = static_cast<uint8_t>(f.extras.articulations | flag);
     }
   }
-  return Replace(events, first, last, std::move(part));
+  return ReplaceRange(events, first, last, std::move(part));
 }
 
 EventSplice ToggleSlur(const EventList& events, int first, int last) {
@@ -87,32 +74,32 @@ EventSplice ToggleSlur(const EventList& events, int first, int last) {
   while (last > first && IsRestFields(events[static_cast<size_t>(last - 1)])) --last;
   if (first == last) last = NextNote(events, first);
   if (last == 0 || IsRestFields(events[static_cast<size_t>(first - 1)])) return {};
-  EventList part = Slice(events, first, last);
+  EventList part = SliceRange(events, first, last);
   const bool there = part.front().extras.slurStart && part.back().extras.slurEnd;
   part.front().extras.slurStart = !there;
   part.back().extras.slurEnd = !there;
-  return Replace(events, first, last, std::move(part));
+  return ReplaceRange(events, first, last, std::move(part));
 }
 
 EventSplice ToggleDynamic(const EventList& events, int first, Dynamic dynamic) {
   if (!InRange(events, first, first)) return {};
-  EventList part = Slice(events, first, first);
+  EventList part = SliceRange(events, first, first);
   Dynamic& d = part.front().extras.dynamic;
   d = d == dynamic ? Dynamic::kNone : dynamic;
-  return Replace(events, first, first, std::move(part));
+  return ReplaceRange(events, first, first, std::move(part));
 }
 
 EventSplice ToggleHairpin(const EventList& events, int first, int last, Hairpin kind) {
   if (!InRange(events, first, last)) return {};
   if (first == last) last = first + 1;
   if (last > static_cast<int>(events.size())) return {};
-  EventList part = Slice(events, first, last);
+  EventList part = SliceRange(events, first, last);
   const bool there = part.front().extras.hairpin == kind;
   part.front().extras.hairpin = there ? Hairpin::kNone : kind;
   Hairpin& end = part.back().extras.hairpin;
   if (there && end == Hairpin::kEnd) end = Hairpin::kNone;
   if (!there && end == Hairpin::kNone) end = Hairpin::kEnd;
-  return Replace(events, first, last, std::move(part));
+  return ReplaceRange(events, first, last, std::move(part));
 }
 
 EventSplice InsertGraceNote(const EventList& events, int before, int key, int keyFifths) {
@@ -128,9 +115,9 @@ EventSplice InsertGraceNote(const EventList& events, int before, int key, int ke
 
 EventSplice SetChordText(const EventList& events, int index, const std::string& text) {
   if (!IsNoteAt(events, index)) return {};
-  EventList part = Slice(events, index, index);
+  EventList part = SliceRange(events, index, index);
   part.front().extras.chord = text;
-  return Replace(events, index, index, std::move(part));
+  return ReplaceRange(events, index, index, std::move(part));
 }
 
 EventSplice SetLyricSyllable(const EventList& events, int index, const std::string& text, SyllableEnd end) {
@@ -139,7 +126,7 @@ EventSplice SetLyricSyllable(const EventList& events, int index, const std::stri
   const bool continued = before != 0 && GoesOn(events[static_cast<size_t>(before - 1)].extras.syllabic);
   // The syllable after this one runs on from it only when this one is hyphenated.
   const int after = SyllableAfter(events, index);
-  EventList part = Slice(events, index, after != 0 ? after : index);
+  EventList part = SliceRange(events, index, after != 0 ? after : index);
   EventExtras& x = part.front().extras;
   x.lyric = text;
   x.lyricExtend = !text.empty() && end == SyllableEnd::kExtend;
@@ -149,7 +136,7 @@ EventSplice SetLyricSyllable(const EventList& events, int index, const std::stri
     EventExtras& next = part.back().extras;
     next.syllabic = PlaceInWord(runsOn, GoesOn(next.syllabic));
   }
-  return Replace(events, index, after != 0 ? after : index, std::move(part));
+  return ReplaceRange(events, index, after != 0 ? after : index, std::move(part));
 }
 
 }  // namespace pentara
