@@ -127,8 +127,12 @@ bool RhythmEntry::EnterAtEnd(int key, int duration) {
   }
   ScrollToLastEvent();
   if (key != 0) {
+    // The preview sounds the value as entered, dotted or in a triplet, even where
+    // the bar split it into tied pieces.
+    EventExtras sounded = InsertedExtras(key);
+    sounded.tieToNext = false;
     const ScoreEventStore& store = document_.Store();
-    editor_.Player().Preview(key, duration, {}, store.Properties.MsPerQuarter(),
+    editor_.Player().Preview(key, duration, sounded, store.Properties.MsPerQuarter(),
                              PreviewVelocity(EventSequence(store), store.Properties, n));
   }
   if (toggles_.tie && key != 0) {

@@ -69,6 +69,24 @@ TEST_F(RhythmEntryTest, TogglesApplyToTheNextNotesWithoutASelection) {
   EXPECT_EQ(editor->Store().EventCount(), 2);
 }
 
+// The preview of a note entered at the end sounds for the value as entered
+// (320 ms per quarter): 480 ms dotted, 213.3 ms in a triplet.
+TEST_F(RhythmEntryTest, APreviewSoundsTheDottedOrTripletValue) {
+  const auto soundsFor = [&](long long ms) {
+    midi.messages.clear();
+    editor->PressKey(kC4);
+    Advance(ms - 1);
+    EXPECT_EQ(midi.messages.size(), 1u) << "still sounding 1 ms before " << ms;
+    Advance(2);
+    EXPECT_EQ(midi.messages.size(), 2u) << "ended by 1 ms after " << ms;
+  };
+  editor->Rhythm().ToggleDot();
+  soundsFor(480);
+  editor->Rhythm().ToggleDot();
+  editor->Rhythm().ToggleTriplet();
+  soundsFor(213);
+}
+
 TEST_F(RhythmEntryTest, TogglesChangeTheSelectedNoteAsAnUndoableCommand) {
   EnterKeys({kC4, kC4, kC4});
   const QImage plain = VisiblePage();
