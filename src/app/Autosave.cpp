@@ -33,6 +33,18 @@ Autosave::Autosave(Editor& editor, Platform& platform, QString folder)
   bound_.setSingleShot(true);
   QObject::connect(&delay_, &QTimer::timeout, [this] { Tick(); });
   QObject::connect(&bound_, &QTimer::timeout, [this] { Tick(); });
+  platform_.beforeEnd = [this] { EndSession(); };
+}
+
+Autosave::~Autosave() {
+  platform_.beforeEnd = nullptr;
+  EndSession();
+}
+
+void Autosave::EndSession() {
+  delay_.stop();
+  bound_.stop();
+  files_.ReleaseAll();
 }
 
 QString Autosave::DefaultRecoveryFolder() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }

@@ -27,6 +27,7 @@ class Autosave {
   Autosave(Editor& editor, Platform& platform, QString folder);
   Autosave(const Autosave&) = delete;
   Autosave& operator=(const Autosave&) = delete;
+  ~Autosave();
 
   // The program's data folder (QStandardPaths::AppDataLocation).
   static QString DefaultRecoveryFolder();
@@ -52,6 +53,10 @@ class Autosave {
   // Removes this editor's own recovery file: a clean save, New, the program's
   // confirmed end. Other editors' files are left alone.
   void Discard();
+  // The program ends (Platform::EndProgram, or this object goes): no more
+  // writes, and this editor's lock is given up, so that no lock file is left
+  // behind. A recovery file written by a signal stays for the next start.
+  void EndSession();
   // Start-up: offers the copies of editors that are gone, newest first, each
   // named by its time and first notes ("È stata trovata una partitura non
   // salvata ... Vuoi ripristinarla?"). Yes opens it as an unnamed score with

@@ -60,6 +60,13 @@ std::vector<RecoveryFiles::Orphan> RecoveryFiles::TakeOrphans() {
     found.push_back({path, QFileInfo(path).lastModified()});
     held_.push_back({path, std::move(lock)});
   }
+  // Lock files whose recovery file is gone and whose editor is gone too (an
+  // editor that ended before it could give its lock up) are left-overs.
+  for (const QString& lockName : dir.entryList({QStringLiteral("recovery-*.tvm.lock")}, QDir::Files)) {
+    const QString path = dir.filePath(lockName.chopped(5));
+    if (path == ownPath_ || QFileInfo::exists(path)) continue;
+    TryLock(path).reset();  // taken only when stale; giving it up removes the file
+  }
   std::sort(found.begin(), found.end(), [](const Orphan& a, const Orphan& b) { return a.modified > b.modified; });
   return found;
 }
@@ -72,5 +79,10 @@ void RecoveryFiles::Remove(const QString& path) {
 }
 
 void RecoveryFiles::ReleaseOrphans() { held_.clear(); }
+
+void RecoveryFiles::ReleaseAll() {
+  ownLock_.reset();
+  held_.clear();
+}
 
 }  // namespace pentara

@@ -41,6 +41,10 @@ class RecoveryFiles {
   void Remove(const QString& path);
   // Gives up every taken orphan still held, leaving it for a later start.
   void ReleaseOrphans();
+  // The end of the session: gives up this editor's own lock (removing the lock
+  // file) and every orphan still held. An own file left behind (a signal kept
+  // the unsaved score in it) is then an orphan for the next start.
+  void ReleaseAll();
 
  private:
   QString folder_;

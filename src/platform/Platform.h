@@ -81,10 +81,16 @@ class Platform {
   // opens: the editor silences a sounding note here, so that nothing sounds for
   // as long as the dialog stays up.
   std::function<void()> beforeModal;
+  // Runs when EndProgram ends the program, before it ends: the last word of
+  // whatever holds files open for the session (the recovery file's lock).
+  std::function<void()> beforeEnd;
 
  protected:
   void BeforeModal() {
     if (beforeModal) beforeModal();
+  }
+  void BeforeEnd() {
+    if (beforeEnd) beforeEnd();
   }
 
   // What ShowNotice(text, detail) shows; by default both as one text with an

@@ -184,6 +184,9 @@ QString QtPlatform::ClipboardText() { return QGuiApplication::clipboard()->text(
 void QtPlatform::SetClipboardText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
 void QtPlatform::EndProgram(int exitCode) {
+  // std::exit runs no destructor of main's objects, so what they would release
+  // at the end is released here.
+  BeforeEnd();
   std::fflush(stdout);
   std::fflush(stderr);
   std::exit(exitCode);

@@ -53,6 +53,7 @@ class FakePlatform : public Platform {
   QString* clipboard = &ownClipboard;
   // Throws ProgramEnded, so an interrupted handler never resumes.
   void EndProgram(int exitCode) override {
+    BeforeEnd();
     ended = true;
     throw ProgramEnded(exitCode);
   }

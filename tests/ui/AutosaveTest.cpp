@@ -132,6 +132,8 @@ TEST_F(AutosaveTest, CleanSaveNewAndExitRemoveIt) {
     c.run();
     EXPECT_FALSE(HasRecovery());
   }
+  // The end of the program gave the lock up as well.
+  EXPECT_FALSE(QFile::exists(autosave->RecoveryPath() + QStringLiteral(".lock")));
 }
 
 TEST_F(AutosaveTest, ASaveThatFailsKeepsIt) {

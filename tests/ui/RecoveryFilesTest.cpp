@@ -27,10 +27,12 @@ QString KilledEditor(const QString& folder, const QByteArray& score) {
   if (child == 0) {
     RecoveryFiles files(folder);
     if (!files.Claim().ok()) ::_exit(1);
-    QFile f(files.OwnPath());
-    if (!f.open(QIODevice::WriteOnly)) ::_exit(1);
-    f.write(score);
-    f.close();
+    if (!score.isEmpty()) {  // an empty score: it died before its first write
+      QFile f(files.OwnPath());
+      if (!f.open(QIODevice::WriteOnly)) ::_exit(1);
+      f.write(score);
+      f.close();
+    }
     const QByteArray path = files.OwnPath().toUtf8();
     (void)!::write(pipeFds[1], path.constData(), static_cast<size_t>(path.size()));
     ::_exit(0);  // no destructor runs: the lock file stays, its process gone
@@ -80,6 +82,36 @@ TEST(RecoveryFiles, EachEditorHasItsOwnAndOnlyTheGoneAreOffered) {
   const std::vector<RecoveryFiles::Orphan> left = third.TakeOrphans();
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].path, newer);
+}
+
+// Lock files never pile up: an editor that ends gives its lock up, and a lock
+// left by one that died before its first write is cleared by the next start.
+TEST(RecoveryFiles, NoLockFileOutlivesItsEditor) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto lockFiles = [&] { return QDir(dir.path()).entryList({QStringLiteral("*.lock")}, QDir::Files); };
+
+  RecoveryFiles running(dir.path());
+  ASSERT_TRUE(running.Claim().ok());  // no file of its own yet, only the lock
+  const QString died = KilledEditor(dir.path(), QByteArray());
+  ASSERT_FALSE(died.isEmpty());
+  const QString kept = KilledEditor(dir.path(), "10*2*0*9*15*2\r\n");
+  ASSERT_EQ(lockFiles().size(), 3);
+
+  {
+    RecoveryFiles starting(dir.path());
+    ASSERT_TRUE(starting.Claim().ok());
+    const std::vector<RecoveryFiles::Orphan> orphans = starting.TakeOrphans();
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_EQ(orphans[0].path, kept);
+    EXPECT_FALSE(QFile::exists(died + QStringLiteral(".lock")));
+    EXPECT_TRUE(QFile::exists(running.OwnPath() + QStringLiteral(".lock"))) << "its editor still runs";
+    starting.ReleaseAll();
+    EXPECT_FALSE(QFile::exists(starting.OwnPath() + QStringLiteral(".lock")));
+    EXPECT_TRUE(QFile::exists(kept)) << "a released orphan stays for a later start";
+  }
+  running.ReleaseAll();
+  EXPECT_EQ(lockFiles(), QStringList{}) << "the kept orphan's lock went with its release";
 }
 
 }  // namespace
