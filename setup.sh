@@ -18,7 +18,7 @@ MODE=${1:-run}
 PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
-  librtmidi-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
+  librtmidi-dev libjack-jackd2-dev libasound2-dev libfluidsynth-dev timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev libgif-dev
   clang libclang-rt-14-dev
   xvfb xdotool imagemagick x11-utils poppler-utils fonts-dejavu-core

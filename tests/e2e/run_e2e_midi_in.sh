@@ -32,7 +32,8 @@ stop_jack() {
   wait "$jack_pid" 2>/dev/null
 }
 trap 'x_cleanup; stop_jack' EXIT
-jack_up() { jack_wait -c >/dev/null 2>&1; }
+# jack_wait -c says "running" or "not running", and exits 0 either way.
+jack_up() { [ "$(jack_wait -c 2>/dev/null)" = running ]; }
 wait_until 10 jack_up || fail "jackd did not come up: $(cat "$work/jackd.txt")"
 
 # A score of one note, so that Ctrl+S saves without a dialog.

@@ -15,17 +15,25 @@
 
 #include "sound/MidiInput.h"
 #include "sound/MidiKeyboardEntry.h"
+#include "support/JackMidiSender.h"
 #include "support/JackServer.h"
 #include "support/MidiInputProbe.h"
 
 namespace pentara {
 namespace {
 
-using testing::ConnectTo;
+using testing::JackMidiSender;
 using testing::PlayUntilHeard;
 using testing::Receiver;
-using testing::Sender;
 using testing::SendNoteOn;
+
+// The test's keyboard: the JACK client "pentara-test" with one output port.
+std::unique_ptr<JackMidiSender> Keys(const char* port) {
+  std::string why;
+  auto keys = JackMidiSender::Open("pentara-test", port, &why);
+  EXPECT_TRUE(keys) << why;
+  return keys;
+}
 
 class MidiInputJackTest : public ::testing::Test {
  protected:
@@ -56,8 +64,9 @@ TEST_F(MidiInputJackTest, AProgramConnectedToTheOwnPortIsHeardOnTheWindowThread)
   });
   ASSERT_TRUE(input.Open(MidiInputChoice{}));
   ASSERT_TRUE(input.HasJackPort()) << input.JackMissing().toStdString();
-  auto keys = Sender(RtMidi::UNIX_JACK);
-  ASSERT_TRUE(ConnectTo(*keys, "Pentara:ingresso"));
+  auto keys = Keys("keys");
+  ASSERT_TRUE(keys);
+  ASSERT_TRUE(keys->ConnectTo("Pentara:ingresso"));
   ASSERT_TRUE(PlayUntilHeard(*keys, receiver));
   {
     std::lock_guard lock(mutex);
@@ -80,8 +89,8 @@ TEST_F(MidiInputJackTest, AProgramConnectedToTheOwnPortIsHeardOnTheWindowThread)
 }
 
 TEST_F(MidiInputJackTest, TheChosenPortIsConnectedAndAMissingOneLeavesTheOwnPort) {
-  auto keys = Sender(RtMidi::UNIX_JACK);
-  keys->openVirtualPort("keys");
+  auto keys = Keys("keys");
+  ASSERT_TRUE(keys);
   EXPECT_TRUE(ListMidiInPorts().jack.contains("pentara-test:keys"));
 
   MidiInput input;
@@ -125,16 +134,16 @@ TEST_F(MidiInputJackTest, NotesPlayedByAnotherProgramAreEnteredAsTheirTopNotes) 
 
 TEST_F(MidiInputJackTest, APortThatGoesAwayIsNoLongerListedAndIsFoundWhenItComesBack) {
   const MidiInputChoice choice{MidiInputChoice::Kind::JackName, 0, "test:gone"};
-  auto keys = Sender(RtMidi::UNIX_JACK);
-  keys->openVirtualPort("gone");
+  auto keys = Keys("gone");
+  ASSERT_TRUE(keys);
   MidiInput input;
   ASSERT_TRUE(input.Open(choice));
   EXPECT_TRUE(input.ConnectedPortListed());
   keys.reset();
   EXPECT_TRUE(QTest::qWaitFor([&] { return !input.ConnectedPortListed(); }, 5000));
   EXPECT_FALSE(input.HasPortFor(choice));
-  keys = Sender(RtMidi::UNIX_JACK);
-  keys->openVirtualPort("gone");
+  keys = Keys("gone");
+  ASSERT_TRUE(keys);
   EXPECT_TRUE(QTest::qWaitFor([&] { return input.HasPortFor(choice); }, 5000));
   EXPECT_FALSE(input.HasPortFor(MidiInputChoice{}));
 }

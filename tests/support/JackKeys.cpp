@@ -10,16 +10,16 @@
 // for --hold ms (default 30) and followed by --gap ms of silence (default 70).
 // Exit codes: 0 played, 1 usage, 2 no JACK server, 3 the port did not appear
 // within --wait ms (default 10000).
-#include <rtmidi/RtMidi.h>
 
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "JackMidiSender.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool ParseStep(const std::string& text, Step* step) {
   return !step->notes.empty();
 }
 
-void Send(RtMidiOut& out, int status, int data1, int data2) {
+void Send(pentara::testing::JackMidiSender& out, int status, int data1, int data2) {
   const unsigned char bytes[3] = {static_cast<unsigned char>(status), static_cast<unsigned char>(data1),
                                   static_cast<unsigned char>(data2)};
   out.sendMessage(bytes, 3);
@@ -86,31 +86,18 @@ int main(int argc, char** argv) {
     }
   }
 
-  std::unique_ptr<RtMidiOut> out;
-  {
-    // RtMidi only warns when there is no server; its warning says so.
-    std::ostringstream warnings;
-    auto* saved = std::cerr.rdbuf(warnings.rdbuf());
-    out = std::make_unique<RtMidiOut>(RtMidi::UNIX_JACK, "pentara-keys");
-    std::cerr.rdbuf(saved);
-    if (!warnings.str().empty()) {
-      std::fprintf(stderr, "pentara_jack_keys: no JACK server\n");
-      return 2;
-    }
+  std::string why;
+  const std::unique_ptr<pentara::testing::JackMidiSender> out =
+      pentara::testing::JackMidiSender::Open("pentara-keys", "keys", &why);
+  if (!out) {
+    std::fprintf(stderr, "pentara_jack_keys: %s\n", why.c_str());
+    return 2;
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-  bool connected = false;
-  while (!connected) {
-    for (unsigned i = 0; i < out->getPortCount() && !connected; ++i) {
-      if (out->getPortName(i) == target) {
-        out->openPort(i, "keys");
-        connected = true;
-      }
-    }
-    if (connected) break;
+  while (!out->ConnectTo(target)) {
     if (std::chrono::steady_clock::now() > deadline) {
       std::string ports;
-      for (unsigned i = 0; i < out->getPortCount(); ++i) ports += " \"" + out->getPortName(i) + "\"";
+      for (const std::string& name : out->InputPorts()) ports += " \"" + name + "\"";
       std::fprintf(stderr, "pentara_jack_keys: no port %s; the ports are%s\n", target.c_str(),
                    ports.empty() ? " none" : ports.c_str());
       return 3;

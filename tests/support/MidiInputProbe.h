@@ -53,14 +53,17 @@ inline bool ConnectTo(RtMidiOut& out, const std::string& target) {
   return false;
 }
 
-inline void SendNoteOn(RtMidiOut& out, unsigned char note) {
+// For RtMidiOut and JackMidiSender alike.
+template <class Out>
+void SendNoteOn(Out& out, unsigned char note) {
   const unsigned char bytes[3] = {0x90, note, 100};
   out.sendMessage(bytes, 3);
 }
 
 // A JACK connection carries messages from a cycle after it was made; until the
 // input hears a Note On, the sender sends it again. Then forgets what it heard.
-inline bool PlayUntilHeard(RtMidiOut& out, Receiver& receiver) {
+template <class Out>
+bool PlayUntilHeard(Out& out, Receiver& receiver) {
   receiver.probed = true;
   const bool heard = QTest::qWaitFor(
       [&] {
