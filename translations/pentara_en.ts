@@ -2500,6 +2500,10 @@ What to do: %2.</translation>
         <source>Testo...</source>
         <translation>Lyrics...</translation>
     </message>
+    <message>
+        <source>Acciaccatura: la nota seguente</source>
+        <translation>Grace note: the next note</translation>
+    </message>
 </context>
 <context>
     <name>NoteTextEditor</name>

@@ -2500,6 +2500,10 @@ Cosa fare: %2.</translation>
         <source>Testo...</source>
         <translation>Testo...</translation>
     </message>
+    <message>
+        <source>Acciaccatura: la nota seguente</source>
+        <translation>Acciaccatura: la nota seguente</translation>
+    </message>
 </context>
 <context>
     <name>NoteTextEditor</name>

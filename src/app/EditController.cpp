@@ -29,7 +29,8 @@ EditController::EditController(Editor& editor, ScoreDocument& document, Platform
       document_(document),
       platform_(platform),
       glyphCache_([&editor](const char* file, QImage* into) { return editor.LoadDataPicture(file, into); }),
-      passages_(document, platform) {
+      passages_(document, platform),
+      graceNotes_(document, platform) {
   passages_.onSelectionChanged = [this] {
     RefreshSelectionMark();
     ScrollToSelection();
@@ -120,7 +121,17 @@ bool EditController::SelectedIsNote() const {
   return i >= 1 && i <= document_.Store().EventCount() && !document_.Store()[i].IsRest();
 }
 
+bool EditController::TakeGraceKey(int key) {
+  int entered = 0;
+  if (!graceNotes_.TakeKey(key, &entered)) return false;
+  SoundEvent(entered);
+  return true;
+}
+
 bool EditController::PressKeyAtSelection(int key) {
+  // An armed grace note takes the key with or without a selection: the
+  // editor's end-of-score entry is skipped too.
+  if (TakeGraceKey(key)) return true;
   const int i = document_.Selection().Index();
   if (i < 1 || i > document_.Store().EventCount()) return false;
   if (passages_.InsertMode()) {
@@ -177,6 +188,7 @@ bool EditController::InsertRestAtSelection() {
 
 void EditController::InsertKeyNow(int key) {
   if (!IsValidKey(key)) return;
+  if (TakeGraceKey(key)) return;
   const int i = document_.Selection().Index();
   if (i < 1 || i > document_.Store().EventCount()) {
     editor_.EnterKey(key);  // nothing selected: the note goes at the end
@@ -239,7 +251,8 @@ EditController::ScoreSnapshot EditController::TakeSnapshot() {
 void EditController::ScoreReplaced(const ScoreSnapshot& before, const QString& text, const QString& path,
                                    bool asSaved) {
   document_.Selection().Clear();
-  marked_.clear();  // the page was reset
+  graceNotes_.Disarm();  // it was meant for the score that went
+  marked_.clear();       // the page was reset
   auto command = ReplacedScoreCommand(document_.Context(), text, before.events, before.selection, before.path, path);
   command->SetProperties(before.properties, document_.Properties());
   document_.MarkReplaced(std::move(command), path, asSaved);
@@ -278,6 +291,12 @@ int EditController::PreviousNoteKey() const {
 }
 
 void EditController::TypeLetterNow(int letter, bool black, bool insert) {
+  // A grace note's letter names the key nearest to the note it leads to.
+  int grace = 0;
+  if (graceNotes_.TakeLetter(letter, black, &grace)) {
+    SoundEvent(grace);
+    return;
+  }
   // Taken when the entry runs, so that a letter typed while the previous one
   // sounds follows the note entered before it.
   const int key = KeyForLetter(letter, black, PreviousNoteKey());

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/GraceNoteEntry.h"
 #include "app/PassageController.h"
 #include "edit/EditContext.h"
 #include "edit/EventList.h"
@@ -36,6 +37,9 @@ class EditController {
   QUndoStack& UndoStack();
   // Range selection, clipboard, insert mode and passage changes.
   PassageController& Passages() { return passages_; }
+  // Ctrl+G: the next note entered (a letter, a piano key, a played note) is a
+  // grace note before the selection, or at the end.
+  GraceNoteEntry& GraceNotes() { return graceNotes_; }
   const EventSelection& Selection() const;
   // The file the score was opened from or saved to; empty for a new score.
   const QString& DocumentPath() const;
@@ -94,6 +98,9 @@ class EditController {
   void SoundEvent(int index);
   void TypeLetterNow(int letter, bool black, bool insert);
   void InsertKeyNow(int key);
+  // A grace note of this key when one is armed, sounded as entered; false when
+  // none is armed.
+  bool TakeGraceKey(int key);
   void StepSemitoneNow(int step);
   // The note before the selected event, or the last note of the score.
   int PreviousNoteKey() const;
@@ -105,6 +112,7 @@ class EditController {
   GlyphCache glyphCache_;
   std::vector<QRect> marked_;  // where the mark is drawn on the visible layer
   PassageController passages_;
+  GraceNoteEntry graceNotes_;
 };
 
 }  // namespace pentara

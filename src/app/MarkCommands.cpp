@@ -59,25 +59,39 @@ void MarkCommands::ToggleHairpin(Hairpin kind) {
   Push(pentara::ToggleHairpin(EventsOf(document_.Store()), first, last, kind), QStringLiteral("forcella"), first, last);
 }
 
-bool MarkCommands::InsertGraceNote(int letter, bool black) {
+int MarkCommands::GraceNotePlace() const {
+  const int count = document_.Store().EventCount();
+  const int selected = document_.Selection().First();
+  return selected >= 1 && selected <= count ? selected : count + 1;
+}
+
+int MarkCommands::InsertGraceNote(int letter, bool black) {
   const EventList events = EventsOf(document_.Store());
   const int count = static_cast<int>(events.size());
-  const int selected = document_.Selection().First();
-  const int before = selected >= 1 && selected <= count ? selected : count + 1;
+  const int before = GraceNotePlace();
   // The key of that name nearest to the note it leads to (at the end: to the
   // last note), as typed notes are.
   int previous = 0;
   for (int i = std::min(before, count); i >= 1 && previous == 0; --i) previous = events[static_cast<size_t>(i - 1)][0];
-  const int key = KeyForLetter(letter, black, previous);
+  return InsertGraceKey(KeyForLetter(letter, black, previous));
+}
+
+int MarkCommands::InsertGraceKey(int key) {
+  const EventList events = EventsOf(document_.Store());
+  const int count = static_cast<int>(events.size());
+  const int before = GraceNotePlace();
   EventSplice splice = pentara::InsertGraceNote(events, before, key, document_.Properties().keyFifths);
-  if (splice.inserted.empty()) return false;
+  if (splice.inserted.empty()) return 0;
   // The selected note stays selected, now one further on.
   const int after = before <= count ? before + 1 : 0;
   const int selection = document_.Selection().Index();
   const Status pushed = document_.Push(std::make_unique<ScoreEditCommand>(
       document_.Context(), QStringLiteral("acciaccatura"), std::move(splice), selection, after));
-  if (!pushed) platform_.ShowNotice(pushed.reason());
-  return pushed.ok();
+  if (!pushed) {
+    platform_.ShowNotice(pushed.reason());
+    return 0;
+  }
+  return before;
 }
 
 }  // namespace pentara

@@ -30,13 +30,18 @@ class MarkCommands {
   // Ctrl+G then a note letter (0 = C .. 6 = B, black: Shift): an acciaccatura,
   // of the key of that name nearest to the note it leads to, before the
   // selected event, or at the end of the score without a selection (the note
-  // entered next is its main note). False when nothing was put in.
-  bool InsertGraceNote(int letter, bool black);
+  // entered next is its main note). Returns the grace note's index, 0 when
+  // nothing was put in.
+  int InsertGraceNote(int letter, bool black);
+  // The same with the key itself (1..36): a piano key clicked or a note played.
+  int InsertGraceKey(int key);
 
  private:
   // The selected passage; false without a selection.
   bool Passage(int* first, int* last) const;
   void Push(EventSplice splice, const QString& text, int first, int last);
+  // Where a grace note goes: before the selected event, else after the last one.
+  int GraceNotePlace() const;
 
   ScoreDocument& document_;
   Platform& platform_;

@@ -5,15 +5,23 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
+#include <QStatusBar>
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "app/EditController.h"
 #include "app/Editor.h"
+#include "app/GraceNoteEntry.h"
 #include "app/MarkCommands.h"
 #include "edit/KeyboardMap.h"
 #include "window/NoteTextEditor.h"
+#include "window/PianoLayout.h"
+#include "window/SynthStatus.h"
 
 namespace pentara {
 
@@ -23,11 +31,16 @@ QString Text(const char* source) { return QCoreApplication::translate("NoteMarks
 
 // The marks' keys typed anywhere in the window trigger their menu items (a
 // shortcut alone would wait for the window to be active, as the entry keys do
-// not). After Ctrl+G the next note letter is an acciaccatura's; any other key
-// gives up on it.
+// not). While a grace note is armed (Ctrl+G), a note letter goes on to the
+// entry keys, which enter it as the grace note, and so do the piano's clicks;
+// any other key, or a click anywhere else in the window, gives up on it first
+// and then does what it does.
 class NoteMarkKeys : public QObject {
  public:
-  NoteMarkKeys(QWidget* window, QObject* parent) : QObject(parent), window_(window) { qApp->installEventFilter(this); }
+  NoteMarkKeys(QWidget* window, GraceNoteEntry& grace, QObject* parent)
+      : QObject(parent), window_(window), grace_(grace) {
+    qApp->installEventFilter(this);
+  }
   // A key typed with or without Shift; a Ctrl key with exactly the modifiers of `key`.
   void Add(const QKeySequence& key, QAction* action) {
     const QKeyCombination combination = key[0];
@@ -37,22 +50,27 @@ class NoteMarkKeys : public QObject {
       actions_[combination.key()] = action;
     }
   }
-  std::function<void(int letter, bool black)> onGraceLetter;
-  // The next note letter goes to onGraceLetter. The filter moves in front of
-  // the entry keys' own, which would take the letter as a note.
-  void AwaitGraceLetter() {
-    awaitingGrace_ = true;
+  // Arms the grace note. The filter moves in front of the entry keys' own, so
+  // that a key which gives up on it does so before they take that key.
+  void ArmGraceNote() {
+    grace_.Arm();
     qApp->installEventFilter(this);
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride) return false;
+    const bool press = event->type() == QEvent::KeyPress;
+    const bool mouse = event->type() == QEvent::MouseButtonPress;
+    if (!press && !mouse && event->type() != QEvent::ShortcutOverride) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != window_) return false;
     if (QApplication::activePopupWidget() || QApplication::activeModalWidget()) return false;
+    if (mouse) {
+      if (grace_.Armed() && !IsPianoKey(*widget)) grace_.Disarm();
+      return false;
+    }
     auto* key = static_cast<QKeyEvent*>(event);
-    if (awaitingGrace_) return GraceLetter(key, event->type() == QEvent::ShortcutOverride);
+    if (press && grace_.Armed() && !KeepsGraceNote(*key, *widget)) grace_.Disarm();
     QAction* action = Find(*key);
     if (!action) return false;
     if (event->type() == QEvent::ShortcutOverride) {
@@ -76,33 +94,52 @@ class NoteMarkKeys : public QObject {
     return found == actions_.end() ? nullptr : found->second;
   }
 
-  bool GraceLetter(QKeyEvent* key, bool override) {
-    switch (key->key()) {
+  // A note letter, a modifier alone on the way to one, or the key that presses
+  // the piano key with the focus.
+  static bool KeepsGraceNote(const QKeyEvent& key, const QWidget& focus) {
+    switch (key.key()) {
       case Qt::Key_Shift:
       case Qt::Key_Control:
       case Qt::Key_Alt:
       case Qt::Key_Meta:
-        return false;  // a modifier alone, on the way to the letter
+        return true;
+      case Qt::Key_Space:
+      case Qt::Key_Return:
+      case Qt::Key_Enter:
+        if (IsPianoKey(focus)) return true;
+        break;
       default:
         break;
     }
-    const KeyIntent intent = MapKey(key->key(), key->modifiers());
-    const bool letter = intent.action == KeyAction::Note && !intent.insert;
-    if (override) {
-      if (letter) key->accept();
-      return letter;
-    }
-    awaitingGrace_ = false;
-    if (!letter) return false;
-    if (!key->isAutoRepeat() && onGraceLetter) onGraceLetter(intent.value, intent.black);
-    return true;
+    return MapKey(key.key(), key.modifiers()).action == KeyAction::Note;
+  }
+
+  static bool IsPianoKey(const QWidget& widget) {
+    const QString name = widget.objectName();
+    return std::any_of(PianoKeys.begin(), PianoKeys.end(),
+                       [&name](const PianoKey& key) { return name == QLatin1String(key.name); });
   }
 
   QWidget* window_;
+  GraceNoteEntry& grace_;
   std::map<int, QAction*> actions_;
   std::map<int, QAction*> ctrlActions_;
-  bool awaitingGrace_ = false;
 };
+
+// The status bar shows "Acciaccatura" while a grace note is armed. It is hidden
+// otherwise (outside insert mode), so that the window keeps its layout.
+void ShowGraceNoteArmed(QMainWindow& window, bool armed) {
+  QStatusBar* status = window.statusBar();
+  auto* sign = status->findChild<QLabel*>(QStringLiteral("graceArmed"));
+  if (!sign) {
+    sign = new QLabel(Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Acciaccatura: la nota seguente")), status);
+    sign->setObjectName(QStringLiteral("graceArmed"));
+    status->addPermanentWidget(sign);
+  }
+  sign->setVisible(armed);
+  const auto* insertSign = window.findChild<QLabel*>(QStringLiteral("insertMode"));
+  status->setVisible(armed || (insertSign && !insertSign->isHidden()) || HasSynthNotice(*status));
+}
 
 }  // namespace
 
@@ -116,8 +153,12 @@ void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
   auto commands = std::make_shared<MarkCommands>(editor.Document(), platform);
   commands->onPassageSelected = [&editor] { editor.Edits().RefreshSelectionMark(); };
   QWidget* window = menuBar->window();
-  auto* keys = new NoteMarkKeys(window, menu);
-  keys->onGraceLetter = [commands](int letter, bool black) { commands->InsertGraceNote(letter, black); };
+  GraceNoteEntry& grace = editor.Edits().GraceNotes();
+  auto* keys = new NoteMarkKeys(window, grace, menu);
+  // The editor may outlive the window.
+  grace.onArmedChanged = [main = QPointer<QMainWindow>(qobject_cast<QMainWindow*>(window))](bool armed) {
+    if (main) ShowGraceNoteArmed(*main, armed);
+  };
   const auto add = [menu, keys](QMenu* into, const char* name, const QString& caption, const QKeySequence& key,
                                 std::function<void()> run) {
     QAction* action = into->addAction(caption);
@@ -165,9 +206,9 @@ void AddNoteMarksMenu(QMenuBar* menuBar, Editor& editor, Platform& platform) {
       [commands] { commands->ToggleHairpin(Hairpin::kDiminuendo); });
 
   menu->addSeparator();
-  // Ctrl+G, then the note's letter.
+  // Ctrl+G, then the note: a letter, a piano key or a note played on the keyboard.
   add(menu, "nAcciaccatura", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Acciaccatura")),
-      QKeySequence(Qt::CTRL | Qt::Key_G), [keys] { keys->AwaitGraceLetter(); });
+      QKeySequence(Qt::CTRL | Qt::Key_G), [keys] { keys->ArmGraceNote(); });
   const auto page = [window] { return window->findChild<QWidget*>(QStringLiteral("Pic1")); };
   add(menu, "nSigla", Text(QT_TRANSLATE_NOOP("NoteMarksMenu", "Sigla d'accordo...")),
       QKeySequence(Qt::CTRL | Qt::Key_K), [&editor, page] { OpenNoteTextEditor(editor, NoteText::kChord, page()); });
