@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ABC import of a large tune collection (the abcmidi examples' melodies and a
 // tune with every element, over and over, 3000 tunes), and ABC export of a full
-// score of 5000 events with every mark the score holds.
+// score of 5000 events with every mark the score holds. The export lays the
+// score out in staves as the page does, lyric widths by the page font, so the
+// benchmark runs in a GUI application as the window's export does.
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QGuiApplication>
 #include <string>
 
 #include "interchange/AbcReader.h"
@@ -113,4 +116,10 @@ BENCHMARK(BM_ImportAbc5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -52,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (r.properties.keyFifths < -7 || r.properties.keyFifths > 7) Fail("key signature outside -7..7");
   if (!(r.properties.tempo >= 30.0 && r.properties.tempo <= 300.0)) Fail("tempo outside 30..300");
   // The score's own export reads back as the same score.
-  const Result<ImportedAbc> back = ImportAbc(WriteAbc(r.events, r.properties), 0);
+  const Result<ImportedAbc> back = ImportAbc(WriteAbcLines(r.events, r.properties, {}), 0);
   if (!back) Fail("the export of a tune is refused");
   if (back.value().events != r.events) Fail("the export of a tune reads back as other events");
   // ABC states no upbeat: it is read from the first bar line, and where that

@@ -18,8 +18,7 @@ namespace pentara {
 
 namespace {
 
-constexpr int kBarsPerLine = 4;
-constexpr int kEventsPerLineWithoutMetre = 16;
+constexpr int kEventsPerLineWithoutStaves = 16;
 
 bool Valid(const ScoreFields& f) { return IsValidEventKey(f[0]) && IsValidDuration(f[1]); }
 
@@ -57,8 +56,8 @@ std::string LyricText(const std::string& lyric) {
 class BodyWriter {
  public:
   BodyWriter(const std::vector<ScoreFields>& events, const ScoreProperties& properties, const BarLayout& layout,
-             Fraction unit)
-      : events_(events), props_(properties), layout_(layout), unit_(unit) {
+             const std::vector<int>& lines, Fraction unit)
+      : events_(events), props_(properties), layout_(layout), lines_(lines), unit_(unit) {
     for (const ScoreFields& f : events)
       if (!f.extras.lyric.empty()) hasLyrics_ = true;
     for (size_t k = 0; k < events.size() && k < layout.events.size(); ++k)
@@ -69,14 +68,13 @@ class BodyWriter {
   std::string Write() {
     const size_t n = events_.size();
     std::string_view pendingBar;  // the bar line before the next event, not yet written
-    int barsOnLine = 0;
-    int eventsOnLine = 0;
     int ending = 0;
     int tupletLeft = 0;
-    const bool metred = !props_.metre.IsNone();
     for (size_t k = 0; k < n; ++k) {
       const ScoreFields& f = events_[k];
       const EventExtras& x = f.extras;
+      // A new line where the next staff begins.
+      const bool newLine = k > 0 && lines_[k] != lines_[lineStart_];
       // Before a note and the grace notes in front of it: the bar line, made a
       // repeat start or one that ends an ending as needed, and an ending's number.
       const bool groupStart = k == 0 || !events_[k - 1].extras.grace;
@@ -99,13 +97,10 @@ class BodyWriter {
         if (!bar.empty()) {
           line_ += bar;
           ResetBar();
-          if (k > 0 && layout_.events[k - 1].barLineAfter) ++barsOnLine;
         }
-        // A line break after every few bars.
-        if ((metred && barsOnLine >= kBarsPerLine) || (!metred && eventsOnLine >= kEventsPerLineWithoutMetre)) {
+        // The bar line ends the staff before; the ending's number begins the next one.
+        if (newLine) {
           EndLine(k);
-          barsOnLine = 0;
-          eventsOnLine = 0;
         } else if (!bar.empty()) {
           line_ += ' ';
         }
@@ -114,6 +109,10 @@ class BodyWriter {
         if (lead.ending != 0 && (endingChanges || closes)) line_ += lead.ending == 1 ? "[1 " : "[2 ";
         ending = lead.ending;
       }
+      // A staff that ends between a group of grace notes and its note ends the
+      // line there too; one that ends inside the group ends it after the group,
+      // which ABC readers take only whole.
+      if (!groupStart && !x.grace && lines_[k] != lines_[lineStart_]) EndLine(k);
       if (x.grace) {
         Grace(k);
         continue;
@@ -128,7 +127,6 @@ class BodyWriter {
       }
       if (tupletLeft > 0) --tupletLeft;
       Event(k);
-      ++eventsOnLine;
       // What follows the event: a bar line, a repeat end.
       const bool last = k + 1 == n;
       if (x.repeatEnd) {
@@ -190,14 +188,18 @@ class BodyWriter {
   }
 
   // The events after `k` that one tuplet sign covers: triplet members up to a
-  // bar line or a repeat or ending sign (grace notes between them not counted).
+  // bar line, a repeat or ending sign or the end of the line (grace notes
+  // between them not counted).
   int TupletRun(size_t k) {
     int count = 0;
     for (size_t j = k; j < events_.size(); ++j) {
       const EventExtras& x = events_[j].extras;
       if (j > k) {
         const EventExtras& before = events_[j - 1].extras;
-        if (layout_.events[j - 1].barLineAfter || before.repeatEnd || x.repeatStart || x.ending != before.ending) break;
+        // abcm2ps takes no tuplet across the end of a line either.
+        if (layout_.events[j - 1].barLineAfter || before.repeatEnd || x.repeatStart || x.ending != before.ending ||
+            lines_[j] != lines_[j - 1])
+          break;
       }
       if (x.grace) continue;
       if (x.tuplet != 3) break;
@@ -325,6 +327,7 @@ class BodyWriter {
   const std::vector<ScoreFields>& events_;
   const ScoreProperties& props_;
   const BarLayout& layout_;
+  const std::vector<int>& lines_;  // the line of every event
   Fraction unit_;
   bool hasLyrics_ = false;
   Fraction pickup_;  // what the pickup bar holds
@@ -350,13 +353,19 @@ std::string TempoField(double tempo) {
 
 }  // namespace
 
-QByteArray WriteAbc(const std::vector<ScoreFields>& events, const ScoreProperties& properties) {
+QByteArray WriteAbcLines(const std::vector<ScoreFields>& events, const ScoreProperties& properties,
+                         const std::vector<int>& staffOfEvent) {
   const EventSequence sequence(events);
   const BarLayout layout = LayOutBars(sequence, properties);
+  std::vector<int> lines = staffOfEvent;
+  if (lines.size() != events.size()) {
+    lines.resize(events.size());
+    for (size_t k = 0; k < lines.size(); ++k) lines[k] = static_cast<int>(k) / kEventsPerLineWithoutStaves;
+  }
   std::string body;
   std::string unit;
   for (const auto& [name, length] : {std::pair{"1/8", Fraction(1, 8)}, std::pair{"1/16", Fraction(1, 16)}}) {
-    BodyWriter writer(events, properties, layout, length);
+    BodyWriter writer(events, properties, layout, lines, length);
     std::string b = writer.Write();
     if (unit.empty() || b.size() < body.size()) {
       body = std::move(b);
@@ -375,21 +384,6 @@ QByteArray WriteAbc(const std::vector<ScoreFields>& events, const ScorePropertie
   out += "K:" + AbcMajorKeyName(properties.keyFifths) + "\n";
   out += body;
   return QByteArray::fromStdString(out);
-}
-
-QByteArray WriteAbc(const ScoreEventStore& store) { return WriteAbc(store, QString()); }
-
-QByteArray WriteAbc(const ScoreEventStore& store, const QString& title) {
-  std::vector<ScoreFields> events;
-  events.reserve(static_cast<size_t>(store.EventCount()));
-  for (int i = 1; i <= store.EventCount(); ++i) {
-    const ScoreEvent& e = store[i];
-    events.emplace_back(e.EventKey, e.EventDuration, e.EventSharp, e.EventOffset, e.EventSharpOffset, e.EventGlyph,
-                        e.Extras);
-  }
-  ScoreProperties properties = store.Properties;
-  if (properties.title.empty()) properties.title = title.toStdString();
-  return WriteAbc(events, properties);
 }
 
 }  // namespace pentara

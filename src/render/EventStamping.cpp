@@ -14,10 +14,6 @@ namespace pentara {
 namespace {
 
 constexpr int kBlackInk = 0x000000;
-constexpr int kAccidentalShift = 10;  // the note glyph stands this far right of its accidental
-constexpr int kAdvancePlain = 18;
-constexpr int kAdvanceAccidental = 22;
-constexpr int kAdvanceRest = 18;
 constexpr int kLedgerReach = 2;  // a ledger line reaches this far beyond the head on each side
 constexpr int kDotGap = 2;       // between the head (or rest) and its dot
 constexpr int kDotSize = 2;
@@ -27,9 +23,7 @@ constexpr int kTieDepth = 3;     // rows an arc bows out
 constexpr int kTieHeight = 4;
 constexpr int kStaffTopRow = 3, kStaffBottomRow = 27;           // staff lines, below the band top
 constexpr int kFinalBarLast = kStaffEndX - kThickBarWidth - 2;  // a final bar line ends at the staff's end at most
-constexpr int kRepeatStartRoom = 12;                            // a start-repeat sign moves its glyph on by this
-constexpr int kRepeatEndRoom = 6;            // an end-repeat sign moves the next glyph on by this more than a bar line
-constexpr int kRepeatSignWidth = 10;         // thick 3, gap 2, thin 1, gap 2, dots 2
+constexpr int kRepeatSignWidth = 10;                            // thick 3, gap 2, thin 1, gap 2, dots 2
 constexpr int kRepeatDotRows[2] = {11, 17};  // the dots in the third and second spaces, below the band top
 constexpr int kEndingRow = -12;              // the ending bracket's line, above the band top
 constexpr int kEndingHook = 7;               // rows of its hooks below the line
@@ -335,9 +329,7 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
 
   // A start-repeat sign needs room before the glyph; it begins the next staff
   // rather than pass the wrap.
-  if (context.repeatStart && s.Advance > 0 && s.CursorX + s.Advance + kRepeatStartRoom > StaffPage::kWrapLimit) {
-    s.Advance = static_cast<int16_t>(StaffPage::kWrapLimit + 1 - s.CursorX);
-  }
+  s.Advance = static_cast<int16_t>(AdvanceBefore(s.CursorX, s.Advance, context));
   page.AdvanceCursor();
   if (context.repeatStart) s.CursorX = static_cast<int16_t>(s.CursorX + kRepeatStartRoom);
 
@@ -350,7 +342,8 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
   event.EventLineTop = s.DrawTop;
   if (context.repeatStart) DrawStartRepeat(page, n, stamp);
 
-  int advance = rest ? kAdvanceRest : kAdvancePlain;
+  int advance = GlyphAdvance(rest, false, 0);
+  bool drawsAccidental = false;
   if (rest) {
     const int top = s.DrawTop + entry.CurrentRestOffset;
     event.EventNoteOffset = entry.CurrentRestOffset;
@@ -378,8 +371,8 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
       page.RestoreStaffLines(s.CursorX, top, s.SharpWidth, s.SharpHeight);
       stamp.accidental = QRect(s.CursorX, top, accidental->width(), accidental->height());
       s.CursorX = static_cast<int16_t>(s.CursorX + kAccidentalShift);
-      advance = kAdvanceAccidental;
     }
+    drawsAccidental = s.SharpHeight != 0;
     const int top = s.DrawTop + place.noteOffset;
     if (event.Extras.grace) {
       // A grace note: the small slashed eighth, with its own ledger lines, before its main note.
@@ -392,7 +385,7 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
       stamp.glyph = QRect(grace.at, grace.picture.size());
       stamp.grace = true;
       if (!grace.picture.isNull()) Ink(page, stamp, std::move(grace.picture), grace.at.x(), grace.at.y());
-      s.Advance = static_cast<int16_t>(advance - kAdvancePlain + kGraceNoteAdvance);
+      s.Advance = static_cast<int16_t>(GraceAdvance(drawsAccidental));
       stamp.advance = s.Advance;
       page.NotifyPixelsChanged();
       return;
@@ -414,7 +407,7 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
   }
   FillAll(page, stamp.own);
   // A syllable wider than the note takes the room it needs under it.
-  if (!rest) advance = std::max(advance, page.Lyrics().Advance(event.Extras.lyric));
+  if (!rest) advance = GlyphAdvance(false, drawsAccidental, page.Lyrics().Advance(event.Extras.lyric));
   s.Advance = static_cast<int16_t>(advance);
   stamp.advance = advance;
 
@@ -425,15 +418,14 @@ void StampEvent(StaffPage& page, ScoreEventStore& store, int n, const GlyphBuffe
   if (context.tripletFirst > 0 && n > 2) DrawTripletBracket(page, n, stamp);
   if (context.repeatEnd) {
     // In place of the bar line, wider by the dots and the thick line.
-    DrawEndRepeat(page, stamp, s.CursorX + advance + kBarLineGap + kRepeatEndRoom, stamp.noteX + kAdvancePlain);
-    s.Advance = static_cast<int16_t>(advance + kBarLineGap + kRepeatEndRoom);
+    DrawEndRepeat(page, stamp, s.CursorX + AdvanceAfter(advance, context), stamp.noteX + kAdvancePlain);
   } else if (context.barLine != BarLineKind::kNone) {
     // Where the next glyph would stand; the bar line takes that place and the
     // glyph moves on by the gap.
-    DrawBarLineAfter(page, stamp, s.CursorX + advance + kBarLineGap, stamp.noteX + kAdvancePlain,
+    DrawBarLineAfter(page, stamp, s.CursorX + AdvanceAfter(advance, context), stamp.noteX + kAdvancePlain,
                      context.barLine == BarLineKind::kFinal);
-    s.Advance = static_cast<int16_t>(advance + kBarLineGap);
   }
+  s.Advance = static_cast<int16_t>(AdvanceAfter(advance, context));
   if (context.ending > 0 || context.firstEndingCloses) {
     DrawEnding(page, n, stamp, context);
   }

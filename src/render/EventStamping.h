@@ -10,11 +10,11 @@
 #include "render/EventContext.h"
 #include "render/GlyphBuffers.h"
 #include "render/MarkRoom.h"
+#include "render/StaffLines.h"
 #include "render/StaffPage.h"
 
 namespace pentara {
 
-inline constexpr int kBarLineGap = 8;     // the glyph after a bar line starts this much later
 inline constexpr int kStaffEndX = 720;    // the last column of the staff lines
 inline constexpr int kThickBarWidth = 3;  // the thick line of the final bar line
 
