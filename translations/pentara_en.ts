@@ -459,6 +459,10 @@
         <source>Impossibile esportare l'audio in "%1": %2</source>
         <translation>Cannot export the audio to "%1": %2</translation>
     </message>
+    <message>
+        <source>File WAV (*.wav)|*.wav|File FLAC (*.flac)|*.flac|File Ogg Vorbis (*.ogg)|*.ogg</source>
+        <translation>WAV File (*.wav)|*.wav|FLAC File (*.flac)|*.flac|Ogg Vorbis File (*.ogg)|*.ogg</translation>
+    </message>
 </context>
 <context>
     <name>Autosave</name>
@@ -471,12 +475,21 @@
         <translation>Cannot write the recovery file "%1": %2. You can go on working, but save the score so as not to lose it.</translation>
     </message>
     <message>
-        <source>È stata trovata una partitura non salvata del %1</source>
-        <translation>An unsaved score from %1 was found</translation>
-    </message>
-    <message>
         <source>Impossibile leggere il file di recupero "%1": %2</source>
         <translation>Cannot read the recovery file "%1": %2</translation>
+    </message>
+    <message>
+        <source>it_IT</source>
+        <comment>the locale (language_COUNTRY) whose form of date and time the recovery question uses</comment>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>È stata trovata una partitura non salvata del %1. Vuoi ripristinarla?</source>
+        <translation>An unsaved score from %1 was found. Do you want to restore it?</translation>
+    </message>
+    <message>
+        <source>È stata trovata una partitura non salvata del %1 («%2»). Vuoi ripristinarla?</source>
+        <translation>An unsaved score from %1 was found ("%2"). Do you want to restore it?</translation>
     </message>
 </context>
 <context>
@@ -511,10 +524,6 @@ Looked in:
     <message>
         <source>Soundfont of the built-in synthesizer.</source>
         <translation>Soundfont of the built-in synthesizer.</translation>
-    </message>
-    <message>
-        <source>Lists the ALSA MIDI output ports and exits.</source>
-        <translation>Lists the ALSA MIDI output ports and exits.</translation>
     </message>
     <message>
         <source>--list-midi-ports takes no file.</source>
@@ -684,6 +693,10 @@ Try 'pentara --help'.</translation>
         <source>--abc-tune %1: a tune number (X:) from 1 is expected.</source>
         <translation>--abc-tune %1: a tune number (X:) from 1 is expected.</translation>
     </message>
+    <message>
+        <source>Lists the ALSA MIDI output ports (numbered as --midi-out alsa:N counts them), then the ALSA and JACK input ports (as --midi-in alsa:N counts them), and exits.</source>
+        <translation>Lists the ALSA MIDI output ports (numbered as --midi-out alsa:N counts them), then the ALSA and JACK input ports (as --midi-in alsa:N counts them), and exits.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
@@ -786,6 +799,24 @@ Try 'pentara --help'.</translation>
     <message>
         <source>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc</source>
         <translation>Music File (*.tvm)|*.tvm|MIDI File (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc</translation>
+    </message>
+    <message>
+        <source>Il file ABC "%1" non contiene il brano X:%2; contiene i brani X: %3.</source>
+        <translation>The ABC file "%1" holds no tune X:%2; it holds the tunes X: %3.</translation>
+    </message>
+    <message>
+        <source>Impossibile importare il file ABC "%1": %2</source>
+        <translation>Cannot import the ABC file "%1": %2</translation>
+    </message>
+    <message>
+        <source>importazione ABC</source>
+        <translation>ABC import</translation>
+    </message>
+    <message>
+        <source>Il brano X:%1 del file ABC "%2" è stato importato.
+%3</source>
+        <translation>Tune X:%1 of the ABC file "%2" was imported.
+%3</translation>
     </message>
 </context>
 <context>
@@ -2001,6 +2032,25 @@ Try 'pentara --help'.</translation>
         <source>Sigla non valida: %1</source>
         <translation>Not a chord symbol: %1</translation>
     </message>
+    <message>
+        <source>sigla d'accordo</source>
+        <translation>chord symbol</translation>
+    </message>
+    <message>
+        <source>testo</source>
+        <translation>lyrics</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyReduction</name>
+    <message>
+        <source>la risoluzione del file (tick per semiminima) non è valida</source>
+        <translation>the file's resolution (ticks per quarter note) is not valid</translation>
+    </message>
+    <message>
+        <source>la melodia del file MIDI richiede più di %1 eventi, più di quanti una partitura ne possa contenere</source>
+        <translation>the melody of the MIDI file needs more than %1 events, more than a score can hold</translation>
+    </message>
 </context>
 <context>
     <name>MetreAndKeyDialogs</name>
@@ -2211,6 +2261,47 @@ Try 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>MidiInOpenHelp</name>
+    <message>
+        <source>questo computer non ha il sequencer ALSA: carica il modulo del kernel snd-seq (modprobe snd-seq), o usa una porta JACK con --midi-in jack:NOME</source>
+        <translation>this machine has no ALSA sequencer: load the snd-seq kernel module (modprobe snd-seq), or use a JACK port with --midi-in jack:NAME</translation>
+    </message>
+    <message>
+        <source>quella porta ALSA non esiste: controlla che la tastiera sia collegata, elenca le porte in "Modifica ▸ Ingresso MIDI..." e scegline una, o usa --midi-in alsa:N o alsa:NOME</source>
+        <translation>that ALSA port does not exist: check that the keyboard is plugged in, list the ports in "Edit ▸ MIDI Input..." and choose one, or use --midi-in alsa:N or alsa:NAME</translation>
+    </message>
+    <message>
+        <source>la porta ALSA ha rifiutato la connessione: controlla che il programma o il dispositivo dietro di essa sia in funzione, o scegli un'altra porta con --midi-in</source>
+        <translation>the ALSA port refused the connection: check that the program or device behind it is running, or choose another port with --midi-in</translation>
+    </message>
+    <message>
+        <source>nessun server JACK è in funzione: avvialo (jackd, o tramite il supporto JACK di PipeWire), o scegli una porta ALSA con --midi-in alsa:N o alsa:NOME</source>
+        <translation>no JACK server is running: start it (jackd, or through PipeWire's JACK support), or choose an ALSA port with --midi-in alsa:N or alsa:NAME</translation>
+    </message>
+    <message>
+        <source>quella porta JACK non esiste: controlla che il programma o il dispositivo dietro di essa sia in funzione, elenca le porte in "Modifica ▸ Ingresso MIDI..." e scegline una, o usa --midi-in jack:NOME</source>
+        <translation>that JACK port does not exist: check that the program or device behind it is running, list the ports in "Edit ▸ MIDI Input..." and choose one, or use --midi-in jack:NAME</translation>
+    </message>
+    <message>
+        <source>il server JACK ha rifiutato la connessione: collega tu la porta a "Pentara:ingresso", o scegli un'altra porta con --midi-in</source>
+        <translation>the JACK server refused the connection: connect the port to "Pentara:ingresso" yourself, or choose another port with --midi-in</translation>
+    </message>
+    <message>
+        <source>scegli un altro ingresso con --midi-in none, alsa:N, alsa:NOME o jack:NOME</source>
+        <translation>choose another input with --midi-in none, alsa:N, alsa:NAME or jack:NAME</translation>
+    </message>
+    <message>
+        <source>nessun motivo indicato</source>
+        <translation>no reason given</translation>
+    </message>
+    <message>
+        <source>Motivo: %1.
+Cosa fare: %2.</source>
+        <translation>Reason: %1.
+What to do: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MidiInPortMenu</name>
     <message>
         <source>Nessuno</source>
@@ -2248,12 +2339,48 @@ Try 'pentara --help'.</translation>
 <context>
     <name>MidiInput</name>
     <message>
-        <source>no ALSA sequencer: %1</source>
+        <source>nessun sequencer ALSA: %1</source>
         <translation>no ALSA sequencer: %1</translation>
     </message>
     <message>
-        <source>no JACK server: %1</source>
+        <source>nessun server JACK: %1</source>
         <translation>no JACK server: %1</translation>
+    </message>
+    <message>
+        <source>impossibile elencare le porte: %1</source>
+        <translation>cannot list the ports: %1</translation>
+    </message>
+    <message>
+        <source>non ci sono porte %1 che inviano MIDI</source>
+        <translation>there are no %1 ports that send MIDI</translation>
+    </message>
+    <message>
+        <source>le porte %1 che inviano MIDI sono %2</source>
+        <translation>the %1 ports that send MIDI are %2</translation>
+    </message>
+    <message>
+        <source>impossibile aprire la porta "%1": %2</source>
+        <translation>cannot open the port "%1": %2</translation>
+    </message>
+    <message>
+        <source>nessuna porta ALSA %1; %2</source>
+        <translation>no ALSA port %1; %2</translation>
+    </message>
+    <message>
+        <source>nessuna porta ALSA di nome "%1"; %2</source>
+        <translation>no ALSA port named "%1"; %2</translation>
+    </message>
+    <message>
+        <source>impossibile collegare la porta ALSA %1 "%2": %3</source>
+        <translation>cannot connect ALSA port %1 "%2": %3</translation>
+    </message>
+    <message>
+        <source>nessuna porta JACK di nome "%1"; %2</source>
+        <translation>no JACK port named "%1"; %2</translation>
+    </message>
+    <message>
+        <source>impossibile collegare la porta JACK "%1": %2</source>
+        <translation>cannot connect JACK port "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -2920,6 +3047,26 @@ What to do: %2.</translation>
     <message>
         <source>Chiudi</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>the Home key</comment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <comment>the End key</comment>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Pag Su</source>
+        <comment>the Page Up key</comment>
+        <translation>PgUp</translation>
+    </message>
+    <message>
+        <source>Pag Giù</source>
+        <comment>the Page Down key</comment>
+        <translation>PgDown</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,10 @@
         <source>Impossibile esportare l'audio in "%1": %2</source>
         <translation>Impossibile esportare l'audio in "%1": %2</translation>
     </message>
+    <message>
+        <source>File WAV (*.wav)|*.wav|File FLAC (*.flac)|*.flac|File Ogg Vorbis (*.ogg)|*.ogg</source>
+        <translation>File WAV (*.wav)|*.wav|File FLAC (*.flac)|*.flac|File Ogg Vorbis (*.ogg)|*.ogg</translation>
+    </message>
 </context>
 <context>
     <name>Autosave</name>
@@ -471,12 +475,21 @@
         <translation>Impossibile scrivere il file di recupero "%1": %2. Il lavoro può continuare, ma salva la partitura per non perderla.</translation>
     </message>
     <message>
-        <source>È stata trovata una partitura non salvata del %1</source>
-        <translation>È stata trovata una partitura non salvata del %1</translation>
-    </message>
-    <message>
         <source>Impossibile leggere il file di recupero "%1": %2</source>
         <translation>Impossibile leggere il file di recupero "%1": %2</translation>
+    </message>
+    <message>
+        <source>it_IT</source>
+        <comment>the locale (language_COUNTRY) whose form of date and time the recovery question uses</comment>
+        <translation>it_IT</translation>
+    </message>
+    <message>
+        <source>È stata trovata una partitura non salvata del %1. Vuoi ripristinarla?</source>
+        <translation>È stata trovata una partitura non salvata del %1. Vuoi ripristinarla?</translation>
+    </message>
+    <message>
+        <source>È stata trovata una partitura non salvata del %1 («%2»). Vuoi ripristinarla?</source>
+        <translation>È stata trovata una partitura non salvata del %1 («%2»). Vuoi ripristinarla?</translation>
     </message>
 </context>
 <context>
@@ -511,10 +524,6 @@ Cercata in:
     <message>
         <source>Soundfont of the built-in synthesizer.</source>
         <translation>Soundfont del sintetizzatore interno.</translation>
-    </message>
-    <message>
-        <source>Lists the ALSA MIDI output ports and exits.</source>
-        <translation>Elenca le porte MIDI ALSA di uscita ed esce.</translation>
     </message>
     <message>
         <source>--list-midi-ports takes no file.</source>
@@ -684,6 +693,10 @@ Prova 'pentara --help'.</translation>
         <source>--abc-tune %1: a tune number (X:) from 1 is expected.</source>
         <translation>--abc-tune %1: serve il numero di un brano (X:) da 1 in su.</translation>
     </message>
+    <message>
+        <source>Lists the ALSA MIDI output ports (numbered as --midi-out alsa:N counts them), then the ALSA and JACK input ports (as --midi-in alsa:N counts them), and exits.</source>
+        <translation>Elenca le porte MIDI ALSA di uscita (numerate come le conta --midi-out alsa:N), poi le porte di ingresso ALSA e JACK (come le conta --midi-in alsa:N), ed esce.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
@@ -785,7 +798,25 @@ Prova 'pentara --help'.</translation>
     </message>
     <message>
         <source>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc</source>
-        <translation>Music File (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc</translation>
+        <translation>File musicale (*.tvm)|*.tvm|File MIDI (*.mid *.midi)|*.mid;*.midi|MusicXML (*.musicxml *.xml *.mxl)|*.musicxml;*.xml;*.mxl|ABC (*.abc)|*.abc</translation>
+    </message>
+    <message>
+        <source>Il file ABC "%1" non contiene il brano X:%2; contiene i brani X: %3.</source>
+        <translation>Il file ABC "%1" non contiene il brano X:%2; contiene i brani X: %3.</translation>
+    </message>
+    <message>
+        <source>Impossibile importare il file ABC "%1": %2</source>
+        <translation>Impossibile importare il file ABC "%1": %2</translation>
+    </message>
+    <message>
+        <source>importazione ABC</source>
+        <translation>importazione ABC</translation>
+    </message>
+    <message>
+        <source>Il brano X:%1 del file ABC "%2" è stato importato.
+%3</source>
+        <translation>Il brano X:%1 del file ABC "%2" è stato importato.
+%3</translation>
     </message>
 </context>
 <context>
@@ -2001,6 +2032,25 @@ Prova 'pentara --help'.</translation>
         <source>Sigla non valida: %1</source>
         <translation>Sigla non valida: %1</translation>
     </message>
+    <message>
+        <source>sigla d'accordo</source>
+        <translation>sigla d'accordo</translation>
+    </message>
+    <message>
+        <source>testo</source>
+        <translation>testo</translation>
+    </message>
+</context>
+<context>
+    <name>MelodyReduction</name>
+    <message>
+        <source>la risoluzione del file (tick per semiminima) non è valida</source>
+        <translation>la risoluzione del file (tick per semiminima) non è valida</translation>
+    </message>
+    <message>
+        <source>la melodia del file MIDI richiede più di %1 eventi, più di quanti una partitura ne possa contenere</source>
+        <translation>la melodia del file MIDI richiede più di %1 eventi, più di quanti una partitura ne possa contenere</translation>
+    </message>
 </context>
 <context>
     <name>MetreAndKeyDialogs</name>
@@ -2211,6 +2261,47 @@ Prova 'pentara --help'.</translation>
     </message>
 </context>
 <context>
+    <name>MidiInOpenHelp</name>
+    <message>
+        <source>questo computer non ha il sequencer ALSA: carica il modulo del kernel snd-seq (modprobe snd-seq), o usa una porta JACK con --midi-in jack:NOME</source>
+        <translation>questo computer non ha il sequencer ALSA: carica il modulo del kernel snd-seq (modprobe snd-seq), o usa una porta JACK con --midi-in jack:NOME</translation>
+    </message>
+    <message>
+        <source>quella porta ALSA non esiste: controlla che la tastiera sia collegata, elenca le porte in "Modifica ▸ Ingresso MIDI..." e scegline una, o usa --midi-in alsa:N o alsa:NOME</source>
+        <translation>quella porta ALSA non esiste: controlla che la tastiera sia collegata, elenca le porte in "Modifica ▸ Ingresso MIDI..." e scegline una, o usa --midi-in alsa:N o alsa:NOME</translation>
+    </message>
+    <message>
+        <source>la porta ALSA ha rifiutato la connessione: controlla che il programma o il dispositivo dietro di essa sia in funzione, o scegli un'altra porta con --midi-in</source>
+        <translation>la porta ALSA ha rifiutato la connessione: controlla che il programma o il dispositivo dietro di essa sia in funzione, o scegli un'altra porta con --midi-in</translation>
+    </message>
+    <message>
+        <source>nessun server JACK è in funzione: avvialo (jackd, o tramite il supporto JACK di PipeWire), o scegli una porta ALSA con --midi-in alsa:N o alsa:NOME</source>
+        <translation>nessun server JACK è in funzione: avvialo (jackd, o tramite il supporto JACK di PipeWire), o scegli una porta ALSA con --midi-in alsa:N o alsa:NOME</translation>
+    </message>
+    <message>
+        <source>quella porta JACK non esiste: controlla che il programma o il dispositivo dietro di essa sia in funzione, elenca le porte in "Modifica ▸ Ingresso MIDI..." e scegline una, o usa --midi-in jack:NOME</source>
+        <translation>quella porta JACK non esiste: controlla che il programma o il dispositivo dietro di essa sia in funzione, elenca le porte in "Modifica ▸ Ingresso MIDI..." e scegline una, o usa --midi-in jack:NOME</translation>
+    </message>
+    <message>
+        <source>il server JACK ha rifiutato la connessione: collega tu la porta a "Pentara:ingresso", o scegli un'altra porta con --midi-in</source>
+        <translation>il server JACK ha rifiutato la connessione: collega tu la porta a "Pentara:ingresso", o scegli un'altra porta con --midi-in</translation>
+    </message>
+    <message>
+        <source>scegli un altro ingresso con --midi-in none, alsa:N, alsa:NOME o jack:NOME</source>
+        <translation>scegli un altro ingresso con --midi-in none, alsa:N, alsa:NOME o jack:NOME</translation>
+    </message>
+    <message>
+        <source>nessun motivo indicato</source>
+        <translation>nessun motivo indicato</translation>
+    </message>
+    <message>
+        <source>Motivo: %1.
+Cosa fare: %2.</source>
+        <translation>Motivo: %1.
+Cosa fare: %2.</translation>
+    </message>
+</context>
+<context>
     <name>MidiInPortMenu</name>
     <message>
         <source>Nessuno</source>
@@ -2248,12 +2339,48 @@ Prova 'pentara --help'.</translation>
 <context>
     <name>MidiInput</name>
     <message>
-        <source>no ALSA sequencer: %1</source>
+        <source>nessun sequencer ALSA: %1</source>
         <translation>nessun sequencer ALSA: %1</translation>
     </message>
     <message>
-        <source>no JACK server: %1</source>
+        <source>nessun server JACK: %1</source>
         <translation>nessun server JACK: %1</translation>
+    </message>
+    <message>
+        <source>impossibile elencare le porte: %1</source>
+        <translation>impossibile elencare le porte: %1</translation>
+    </message>
+    <message>
+        <source>non ci sono porte %1 che inviano MIDI</source>
+        <translation>non ci sono porte %1 che inviano MIDI</translation>
+    </message>
+    <message>
+        <source>le porte %1 che inviano MIDI sono %2</source>
+        <translation>le porte %1 che inviano MIDI sono %2</translation>
+    </message>
+    <message>
+        <source>impossibile aprire la porta "%1": %2</source>
+        <translation>impossibile aprire la porta "%1": %2</translation>
+    </message>
+    <message>
+        <source>nessuna porta ALSA %1; %2</source>
+        <translation>nessuna porta ALSA %1; %2</translation>
+    </message>
+    <message>
+        <source>nessuna porta ALSA di nome "%1"; %2</source>
+        <translation>nessuna porta ALSA di nome "%1"; %2</translation>
+    </message>
+    <message>
+        <source>impossibile collegare la porta ALSA %1 "%2": %3</source>
+        <translation>impossibile collegare la porta ALSA %1 "%2": %3</translation>
+    </message>
+    <message>
+        <source>nessuna porta JACK di nome "%1"; %2</source>
+        <translation>nessuna porta JACK di nome "%1"; %2</translation>
+    </message>
+    <message>
+        <source>impossibile collegare la porta JACK "%1": %2</source>
+        <translation>impossibile collegare la porta JACK "%1": %2</translation>
     </message>
 </context>
 <context>
@@ -2920,6 +3047,26 @@ Cosa fare: %2.</translation>
     <message>
         <source>Chiudi</source>
         <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <comment>the Home key</comment>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <comment>the End key</comment>
+        <translation>Fine</translation>
+    </message>
+    <message>
+        <source>Pag Su</source>
+        <comment>the Page Up key</comment>
+        <translation>Pag Su</translation>
+    </message>
+    <message>
+        <source>Pag Giù</source>
+        <comment>the Page Down key</comment>
+        <translation>Pag Giù</translation>
     </message>
 </context>
 <context>

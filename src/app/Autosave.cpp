@@ -138,10 +138,19 @@ QString Autosave::Question(const QString& path, const QDateTime& when) const {
       notes << DescribeEvent(event[0], event[1], event.extras);
     }
   }
-  const QString time = QLocale(QLocale::Italian).toString(when, QStringLiteral("d/M/yyyy HH:mm:ss"));
-  QString text = QCoreApplication::translate("Autosave", "È stata trovata una partitura non salvata del %1").arg(time);
-  if (!notes.isEmpty()) text += QStringLiteral(" («%1»)").arg(notes.join(QStringLiteral(", ")));
-  return text + QStringLiteral(". Vuoi ripristinarla?");
+  // The date and time in the interface language's own form: the translation
+  // names its locale, as Qt's catalogues name their layout direction.
+  const QLocale locale(QCoreApplication::translate(
+      "Autosave", "it_IT", "the locale (language_COUNTRY) whose form of date and time the recovery question uses"));
+  const QString time = locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+                       locale.toString(when.time(), QLocale::ShortFormat);
+  if (notes.isEmpty())
+    return QCoreApplication::translate("Autosave",
+                                       "È stata trovata una partitura non salvata del %1. Vuoi ripristinarla?")
+        .arg(time);
+  return QCoreApplication::translate("Autosave",
+                                     "È stata trovata una partitura non salvata del %1 («%2»). Vuoi ripristinarla?")
+      .arg(time, notes.join(QStringLiteral(", ")));
 }
 
 bool Autosave::OfferRecovery() {

@@ -261,12 +261,14 @@ Status DocumentCommands::OpenScoreFile(const QString& path, int abcTune, bool as
   if (!read) {
     if (!midi) return Fail(ScoreReadFailureText(path, read.failure()));
     if (read.code() == kAbcNoSuchTune)
-      return Fail(QStringLiteral("Il file ABC \"%1\" non contiene il brano X:%2; contiene i brani X: %3.")
+      return Fail(QCoreApplication::translate("DocumentCommands",
+                                              "Il file ABC \"%1\" non contiene il brano X:%2; contiene i brani X: %3.")
                       .arg(Native(path))
                       .arg(abcTune)
                       .arg(read.reason()));
     if (IsAbcFailure(read.code()))
-      return Fail(QStringLiteral("Impossibile importare il file ABC \"%1\": %2").arg(Native(path), read.reason()));
+      return Fail(QCoreApplication::translate("DocumentCommands", "Impossibile importare il file ABC \"%1\": %2")
+                      .arg(Native(path), read.reason()));
     if (read.code() == kMusicXmlRefused)
       return Fail(QCoreApplication::translate("DocumentCommands", "Impossibile importare il file MusicXML \"%1\": %2")
                       .arg(Native(path), read.reason()));
@@ -316,14 +318,16 @@ Status DocumentCommands::ImportMidiScore(const OpenedScore& opened, const QStrin
 }
 
 Status DocumentCommands::ImportAbcScore(const OpenedScore& opened, const QString& path) {
-  editor_.ShowEvents(opened.read.events, opened.read.properties, QStringLiteral("importazione ABC"), QString(), false);
+  editor_.ShowEvents(opened.read.events, opened.read.properties,
+                     QCoreApplication::translate("DocumentCommands", "importazione ABC"), QString(), false);
   // Unnamed and modified, as a MIDI import.
   editor_.Store().Modified = kFlagOn;
   const QString notice = AbcImportNoticeText(opened.abcNotice);
   if (!notice.isEmpty()) {
-    platform_.ShowNotice(QStringLiteral("Il brano X:%1 del file ABC \"%2\" è stato importato.\n%3")
-                             .arg(opened.abcTuneNumber)
-                             .arg(QFileInfo(path).fileName(), notice));
+    platform_.ShowNotice(
+        QCoreApplication::translate("DocumentCommands", "Il brano X:%1 del file ABC \"%2\" è stato importato.\n%3")
+            .arg(opened.abcTuneNumber)
+            .arg(QFileInfo(path).fileName(), notice));
   }
   return {};
 }

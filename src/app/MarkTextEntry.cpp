@@ -50,14 +50,14 @@ Status MarkTextEntry::Put(const QString& typed, SyllableEnd end, bool advance) {
       chord = symbol.value().Text();
     }
     splice = SetChordText(events, event_, chord);
-    name = QStringLiteral("sigla d'accordo");
+    name = QCoreApplication::translate("MarkTextEntry", "sigla d'accordo");
   } else {
     // "_" on a note under an extender only moves on: the syllable before holds
     // over it. Space past a syllable left as it was keeps its place in the word.
     const bool underExtender = text.isEmpty() && end == SyllableEnd::kExtend && CurrentText().isEmpty();
     const bool passedOver = text == CurrentText() && end == SyllableEnd::kWord;
     if (!underExtender && !passedOver) splice = SetLyricSyllable(events, event_, text.toStdString(), end);
-    name = QStringLiteral("testo");
+    name = QCoreApplication::translate("MarkTextEntry", "testo");
   }
   const int next = advance ? NextNoteAfter(events, event_) : event_;
   const int count = document_.Store().EventCount();

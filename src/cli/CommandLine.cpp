@@ -51,7 +51,9 @@ constexpr OptionRow kOptionTable[] = {
     {"soundfont", Options::Mode::Window, "FILE",
      QT_TRANSLATE_NOOP("CommandLine", "Soundfont of the built-in synthesizer."), nullptr, 0},
     {"list-midi-ports", Options::Mode::ListPorts, nullptr,
-     QT_TRANSLATE_NOOP("CommandLine", "Lists the ALSA MIDI output ports and exits."),
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Lists the ALSA MIDI output ports (numbered as --midi-out alsa:N counts them), then the "
+                       "ALSA and JACK input ports (as --midi-in alsa:N counts them), and exits."),
      QT_TRANSLATE_NOOP("CommandLine", "--list-midi-ports takes no file."), 0},
     {"export-page", Options::Mode::ExportPage, nullptr,
      QT_TRANSLATE_NOOP(

@@ -12,6 +12,7 @@
 
 #include "app/Editor.h"
 #include "cli/HeadlessPlatform.h"
+#include "cli/MidiPortListing.h"
 #include "cli/StartupAssets.h"
 #include "interchange/AbcWriter.h"
 #include "interchange/AudioRender.h"
@@ -145,15 +146,12 @@ MidiPort::Opener SilentMidiOpener() {
 }  // namespace
 
 int ListPorts() {
-  const Result<QStringList> ports = ListAlsaOutputPorts();
-  if (!ports) {
-    PrintError(ports.reason());
-    return kExitFailure;
-  }
-  for (qsizetype i = 0; i < ports.value().size(); ++i) {
-    std::printf("%lld: %s\n", static_cast<long long>(i), ports.value()[i].toLocal8Bit().constData());
-  }
-  return 0;
+  const Result<QStringList> outputs = ListAlsaOutputPorts();
+  if (!outputs) PrintError(outputs.reason());
+  // The inputs are listed even without the outputs: a JACK keyboard needs no sequencer.
+  for (const QString& line : MidiPortListing(outputs ? outputs.value() : QStringList(), ListMidiInPorts()))
+    std::printf("%s\n", line.toLocal8Bit().constData());
+  return outputs ? 0 : kExitFailure;
 }
 
 int ExportMidiFile(const Options& options) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "interchange/MelodyReduction.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -222,7 +223,9 @@ int KeyForMidiNote(int midiNote, bool* moved) {
 
 Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQuarter, int64_t endTick,
                                      Fraction barLength, Fraction pickup) {
-  if (ticksPerQuarter <= 0) return Fail(QStringLiteral("la risoluzione del file (tick per semiminima) non è valida"));
+  if (ticksPerQuarter <= 0)
+    return Fail(
+        QCoreApplication::translate("MelodyReduction", "la risoluzione del file (tick per semiminima) non è valida"));
   ReducedMelody result;
   std::stable_sort(notes.begin(), notes.end(),
                    [](const TimedNote& a, const TimedNote& b) { return a.start < b.start; });
@@ -325,8 +328,9 @@ Result<ReducedMelody> ReduceToMelody(std::vector<TimedNote> notes, int ticksPerQ
       if (moved) ++result.movedNotes;
     }
     if (!fits) {
-      return Fail(QStringLiteral("la melodia del file MIDI richiede più di %1 eventi, "
-                                 "più di quanti una partitura ne possa contenere")
+      return Fail(QCoreApplication::translate("MelodyReduction",
+                                              "la melodia del file MIDI richiede più di %1 eventi, "
+                                              "più di quanti una partitura ne possa contenere")
                       .arg(ScoreEventStore::kCapacity));
     }
   }

@@ -69,7 +69,7 @@ std::unique_ptr<RtMidiIn> CreateClient(RtMidi::Api api, QString* reason) {
         const int err = errno;
         device = QString("%1: %2; ").arg(kSequencerDevice, QString::fromLocal8Bit(std::strerror(err)));
       }
-      *reason = QCoreApplication::translate("MidiInput", "no ALSA sequencer: %1").arg(device + *reason);
+      *reason = QCoreApplication::translate("MidiInput", "nessun sequencer ALSA: %1").arg(device + *reason);
     }
     return nullptr;
   }
@@ -77,7 +77,7 @@ std::unique_ptr<RtMidiIn> CreateClient(RtMidi::Api api, QString* reason) {
   // then has no client to register a port on.
   if (!quiet.Text().empty()) {
     *reason = api == RtMidi::UNIX_JACK
-                  ? QCoreApplication::translate("MidiInput", "no JACK server: %1").arg(RtMidiText(quiet.Text()))
+                  ? QCoreApplication::translate("MidiInput", "nessun server JACK: %1").arg(RtMidiText(quiet.Text()))
                   : RtMidiText(quiet.Text());
     return nullptr;
   }
@@ -104,7 +104,7 @@ Result<std::vector<Source>> Sources(RtMidiIn& in) {
       if (!name.isEmpty() && !IsOwnPort(name)) sources.push_back({i, name});
     }
   } catch (const RtMidiError& e) {
-    return Fail("cannot list the ports: " + RtMidiText(e));
+    return Fail(QCoreApplication::translate("MidiInput", "impossibile elencare le porte: %1").arg(RtMidiText(e)));
   }
   return sources;
 }
@@ -116,10 +116,11 @@ QStringList Names(const std::vector<Source>& sources) {
 }
 
 QString PortList(const std::vector<Source>& sources, const char* api) {
-  if (sources.empty()) return QString("there are no %1 ports that send MIDI").arg(api);
+  if (sources.empty())
+    return QCoreApplication::translate("MidiInput", "non ci sono porte %1 che inviano MIDI").arg(api);
   QStringList numbered;
   for (size_t i = 0; i < sources.size(); ++i) numbered << QString("%1 \"%2\"").arg(i).arg(sources[i].name);
-  return QString("the %1 ports that send MIDI are %2").arg(api, numbered.join(", "));
+  return QCoreApplication::translate("MidiInput", "le porte %1 che inviano MIDI sono %2").arg(api, numbered.join(", "));
 }
 
 int FindByName(const std::vector<Source>& sources, const QString& part) {
@@ -135,7 +136,8 @@ QString OpenOwnPort(RtMidiIn& in, MidiInput* input) {
     in.setCallback(&OnRtMidiMessage, input);
     in.openVirtualPort(MidiInput::kPortName);
   } catch (const RtMidiError& e) {
-    return "cannot open the port \"" + QString(MidiInput::kPortName) + "\": " + RtMidiText(e);
+    return QCoreApplication::translate("MidiInput", "impossibile aprire la porta \"%1\": %2")
+        .arg(QString(MidiInput::kPortName), RtMidiText(e));
   }
   in.setErrorCallback(&IgnoreRtMidiError, nullptr);
   return {};
@@ -205,11 +207,16 @@ Status MidiInput::ConnectAlsa(const MidiInputChoice& choice) {
   if (choice.kind == MidiInputChoice::Kind::AlsaIndex) {
     if (choice.portIndex >= 0 && choice.portIndex < static_cast<int>(list.size())) index = choice.portIndex;
     if (index < 0)
-      return Fail(QString("no ALSA port %1; %2").arg(choice.portIndex).arg(PortList(list, "ALSA")), kMidiInNoSuchPort);
+      return Fail(QCoreApplication::translate("MidiInput", "nessuna porta ALSA %1; %2")
+                      .arg(choice.portIndex)
+                      .arg(PortList(list, "ALSA")),
+                  kMidiInNoSuchPort);
   } else {
     index = FindByName(list, choice.name);
     if (index < 0)
-      return Fail(QString("no ALSA port named \"%1\"; %2").arg(choice.name, PortList(list, "ALSA")), kMidiInNoSuchPort);
+      return Fail(QCoreApplication::translate("MidiInput", "nessuna porta ALSA di nome \"%1\"; %2")
+                      .arg(choice.name, PortList(list, "ALSA")),
+                  kMidiInNoSuchPort);
   }
   const Source& source = list[static_cast<size_t>(index)];
   SilencedCerr quiet;
@@ -217,7 +224,9 @@ Status MidiInput::ConnectAlsa(const MidiInputChoice& choice) {
     // The connection arrives at the own port, which is open already.
     alsa_->openPort(source.rtMidiIndex, kPortName);
   } catch (const RtMidiError& e) {
-    return Fail(QString("cannot connect ALSA port %1 \"%2\": %3").arg(index).arg(source.name, RtMidiText(e)),
+    return Fail(QCoreApplication::translate("MidiInput", "impossibile collegare la porta ALSA %1 \"%2\": %3")
+                    .arg(index)
+                    .arg(source.name, RtMidiText(e)),
                 kMidiInPortOpenFailed);
   }
   connectedPort_ = source.name;
@@ -231,13 +240,16 @@ Status MidiInput::ConnectJack(const QString& name) {
   const std::vector<Source>& list = sources.value();
   const int index = FindByName(list, name);
   if (index < 0)
-    return Fail(QString("no JACK port named \"%1\"; %2").arg(name, PortList(list, "JACK")), kMidiInNoSuchJackPort);
+    return Fail(QCoreApplication::translate("MidiInput", "nessuna porta JACK di nome \"%1\"; %2")
+                    .arg(name, PortList(list, "JACK")),
+                kMidiInNoSuchJackPort);
   const Source& source = list[static_cast<size_t>(index)];
   SilencedCerr quiet;
   try {
     jack_->openPort(source.rtMidiIndex, kPortName);
   } catch (const RtMidiError& e) {
-    return Fail(QString("cannot connect JACK port \"%1\": %2").arg(source.name, RtMidiText(e)),
+    return Fail(QCoreApplication::translate("MidiInput", "impossibile collegare la porta JACK \"%1\": %2")
+                    .arg(source.name, RtMidiText(e)),
                 kMidiInJackConnectFailed);
   }
   connectedPort_ = source.name;

@@ -25,7 +25,8 @@ namespace pentara {
 
 namespace {
 
-constexpr char kAudioFilter[] = "File WAV (*.wav)|*.wav|File FLAC (*.flac)|*.flac|File Ogg Vorbis (*.ogg)|*.ogg";
+const char* const kAudioFilter =
+    QT_TRANSLATE_NOOP("AudioExport", "File WAV (*.wav)|*.wav|File FLAC (*.flac)|*.flac|File Ogg Vorbis (*.ogg)|*.ogg");
 constexpr int kSteps = 1000;
 
 // What the worker shares with the window's thread.
@@ -55,7 +56,7 @@ void ExportAudioInteractively(QMainWindow& window, Editor& editor, Platform& pla
   editor.StopPlaybackForEdit();
   const QString score = editor.LastScoreFileName();
   const QString suggested = score.isEmpty() ? QString() : SuggestExportFileName(score, QStringLiteral(".wav"));
-  const FileDialogRequest request{QString::fromLatin1(kAudioFilter),
+  const FileDialogRequest request{QCoreApplication::translate("AudioExport", kAudioFilter),
                                   score.isEmpty() ? QDir::homePath() : QFileInfo(score).path(), suggested};
   const std::optional<QString> path = platform.ChooseSaveFile(request);
   if (!path) return;

@@ -15,6 +15,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "window/ShortcutSheetKeys.h"
+
 namespace pentara {
 
 namespace {
@@ -29,7 +31,7 @@ QString PlainText(const QAction& action) {
 
 QString Keys(const QAction& action) {
   QStringList keys;
-  for (const QKeySequence& key : action.shortcuts()) keys << key.toString(QKeySequence::NativeText);
+  for (const QKeySequence& key : action.shortcuts()) keys << ShortcutKeyText(key);
   return keys.join(QStringLiteral(", "));
 }
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "cli/CommandLine.h"
+#include "cli/MidiPortListing.h"
 
 namespace pentara::testing {
 namespace {
@@ -108,6 +109,29 @@ TEST(CommandLine, SettingsAreChecked) {
   ASSERT_TRUE(keys);
   EXPECT_EQ(keys.value().midiIn, (MidiInputChoice{MidiInputChoice::Kind::JackName, 0, "keys"}));
   EXPECT_EQ(Parse({"--midi-in", "none"}).value().midiIn, MidiInputChoice{});
+}
+
+// --list-midi-ports: the output lines first as they always were, then each
+// input API under its heading with the numbers --midi-in alsa:N counts.
+TEST(CommandLine, ThePortListingKeepsTheOutputLinesFirstThenListsTheInputs) {
+  MidiInPorts inputs;
+  inputs.alsa = QStringList{"Midi Through:Midi Through Port-0 14:0", "USB Keys:USB Keys MIDI 1 20:0"};
+  inputs.jackMissing = "no JACK server";
+  const QStringList lines = MidiPortListing(
+      QStringList{"Midi Through:Midi Through Port-0 14:0", "FLUID Synth:Synth input port 128:0"}, inputs);
+  EXPECT_EQ(lines,
+            (QStringList{"0: Midi Through:Midi Through Port-0 14:0", "1: FLUID Synth:Synth input port 128:0", "",
+                         "ALSA sequencer ports a keyboard can play from (--midi-in alsa:N or alsa:NAME):",
+                         "  0  Midi Through:Midi Through Port-0 14:0", "  1  USB Keys:USB Keys MIDI 1 20:0",
+                         "JACK MIDI ports a keyboard can play from (--midi-in jack:NAME):", "  none: no JACK server",
+                         "Other programs can connect to \"Pentara:ingresso\" on either."}));
+  // Without the outputs (no sequencer: the reason goes to standard error) the inputs come first.
+  inputs = MidiInPorts{{}, {"system:midi_capture_1"}, "no ALSA sequencer", {}};
+  const QStringList alone = MidiPortListing({}, inputs);
+  ASSERT_EQ(alone.size(), 5);
+  EXPECT_TRUE(alone[0].startsWith("ALSA sequencer ports"));
+  EXPECT_EQ(alone[1], "  none: no ALSA sequencer");
+  EXPECT_EQ(alone[3], "  system:midi_capture_1");
 }
 
 }  // namespace

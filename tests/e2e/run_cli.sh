@@ -95,6 +95,15 @@ check "--midi-out with a bad value" 2 $?
 status=$?
 if [ -e /dev/snd/seq ]; then check "--list-midi-ports with a sequencer" 0 $status
 else check "--list-midi-ports without a sequencer" 1 $status; fi
+# The outputs' "N: NAME" lines come first, then the inputs of ALSA and of JACK.
+grep -q "^ALSA sequencer ports a keyboard can play from (--midi-in alsa:N or alsa:NAME):$" "$work/ports.txt" ||
+  problem "--list-midi-ports lists no ALSA inputs: $(cat "$work/ports.txt")"
+grep -q "^JACK MIDI ports a keyboard can play from (--midi-in jack:NAME):$" "$work/ports.txt" ||
+  problem "--list-midi-ports lists no JACK inputs: $(cat "$work/ports.txt")"
+first=$(grep -n "^ALSA sequencer ports" "$work/ports.txt" | cut -d: -f1)
+if grep -n "^[0-9]*: " "$work/ports.txt" | cut -d: -f1 | awk -v h="${first:-0}" '$1 > h { bad = 1 } END { exit !bad }'; then
+  problem "--list-midi-ports has output lines after the inputs: $(cat "$work/ports.txt")"
+fi
 
 # MusicXML and LilyPond exports, and MIDI files wherever a score is taken.
 "$exe" --export-musicxml "$work/tune.tvm" "$work/tune.musicxml" 2> "$work/err.txt"

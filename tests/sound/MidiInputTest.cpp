@@ -76,12 +76,12 @@ TEST(MidiInputTest, KeyboardEntryEntersAChordsTopNoteAfterItsWindow) {
 
 TEST(MidiInputTest, AFailedConnectionIsANoticeWithReasonAndRemedy) {
   FakePlatform platform;
-  ReportMidiInOpen(platform,
-                   Fail("no JACK port named \"keys\"; there are no JACK ports that send MIDI", kMidiInNoSuchJackPort));
+  ReportMidiInOpen(platform, Fail("nessuna porta JACK di nome \"keys\"; non ci sono porte JACK che inviano MIDI",
+                                  kMidiInNoSuchJackPort));
   ASSERT_EQ(platform.notices.size(), 1);
   EXPECT_EQ(platform.notices[0], "Couldn't open midi in, rc = 8");
-  EXPECT_TRUE(platform.noticeDetails[0].startsWith("Reason: no JACK port named \"keys\"; there are no JACK ports"));
-  EXPECT_TRUE(platform.noticeDetails[0].contains("What to do: that JACK port does not exist"));
+  EXPECT_TRUE(platform.noticeDetails[0].startsWith("Motivo: nessuna porta JACK di nome \"keys\"; non ci sono"));
+  EXPECT_TRUE(platform.noticeDetails[0].contains("Cosa fare: quella porta JACK non esiste"));
   ReportMidiInOpen(platform, Status());
   EXPECT_EQ(platform.notices.size(), 1);
 }
@@ -126,7 +126,7 @@ TEST(MidiInputNoJackTest, WithoutAServerTheChosenJackPortFailsAndTheInputGoesOn)
   MidiInput input;
   const Status opened = input.Open(MidiInputChoice{MidiInputChoice::Kind::JackName, 0, "keys"});
   EXPECT_EQ(opened.code(), kMidiInNoJackServer);
-  EXPECT_TRUE(opened.reason().startsWith("no JACK server")) << opened.reason().toStdString();
+  EXPECT_TRUE(opened.reason().startsWith("nessun server JACK")) << opened.reason().toStdString();
   EXPECT_FALSE(input.HasJackPort());
   EXPECT_FALSE(ListMidiInPorts().jackMissing.isEmpty());
 }

@@ -11,12 +11,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTranslator>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/Autosave.h"
 #include "model/ScoreFile.h"
+#include "qtplatform/InterfaceLanguage.h"
 #include "support/EditorFixture.h"
 
 namespace pentara::testing {
@@ -213,6 +218,26 @@ TEST_F(AutosaveTest, NoDeletesItAndWithoutOneNothingIsAsked) {
   EXPECT_FALSE(next.autosave->OfferRecovery());
   EXPECT_EQ(next.platform.questions.size(), 1);
   EXPECT_FALSE(QFileInfo::exists(killed));
+}
+
+// The question is one text of the interface language, its time in that
+// language's form: "12/22/26 3:55 PM" in English, not the Italian "22/12/26 15:55".
+TEST_F(AutosaveTest, TheQuestionSpeaksTheInterfaceLanguage) {
+  EnterKeys({8});
+  autosave->Tick();
+  Kill();
+  std::vector<std::unique_ptr<QTranslator>> translators;
+  ASSERT_TRUE(InstallInterfaceLanguage(InterfaceLanguage::kEnglish, translators));
+  OtherEditor next(Folder());
+  next.platform.answers = {false};
+  next.autosave->OfferRecovery();
+  for (auto& t : translators) QCoreApplication::removeTranslator(t.get());
+  ASSERT_EQ(next.platform.questions.size(), 1);
+  const QString& question = next.platform.questions[0].text;
+  static const QRegularExpression kEnglish(QStringLiteral(
+      "^An unsaved score from \\d+/\\d+/\\d+ \\d+:\\d\\d[\\s\\x{202F}][AP]M was found \\(\"[^\"]+\"\\)\\. Do you "
+      "want to restore it\\?$"));
+  EXPECT_TRUE(kEnglish.match(question).hasMatch()) << question.toStdString();
 }
 
 // Two editors at once: neither offers, deletes nor overwrites the other's copy;

@@ -12,12 +12,13 @@
 #include "edit/KeyboardMap.h"
 #include "support/WindowFixture.h"
 #include "window/ShortcutSheet.h"
+#include "window/ShortcutSheetKeys.h"
 #include "window/TypingShortcuts.h"
 
 namespace pentara::testing {
 namespace {
 
-QString Text(const QKeySequence& keys) { return keys.toString(QKeySequence::NativeText); }
+QString Text(const QKeySequence& keys) { return ShortcutKeyText(keys); }
 
 class ShortcutSheetTest : public WindowTest {
  protected:

@@ -16,6 +16,8 @@
 
 #include "qtplatform/InterfaceLanguage.h"
 #include "support/WindowFixture.h"
+#include "window/ShortcutSheet.h"
+#include "window/ShortcutSheetKeys.h"
 
 namespace pentara::testing {
 namespace {
@@ -82,6 +84,52 @@ TEST_P(WindowLanguage, ControlsSpeakTheLanguage) {
   for (QAction* a : window->menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus.value(0), "File");
   EXPECT_EQ(menus.value(menus.size() - 1), english ? "About" : "Info");
+}
+
+TEST_P(WindowLanguage, TheShortcutSheetNamesHomeAndEndInWords) {
+  const bool english = GetParam() == InterfaceLanguage::kEnglish;
+  QStringList keys;
+  for (const ShortcutRow& row : CollectShortcuts(*window)) keys << row.keys.split(QStringLiteral(", "));
+  EXPECT_TRUE(keys.contains(QStringLiteral("Home"))) << keys.join(' ').toStdString();
+  EXPECT_TRUE(keys.contains(english ? QStringLiteral("End") : QStringLiteral("Fine"))) << keys.join(' ').toStdString();
+  for (const QString& key : keys) {
+    EXPECT_FALSE(key.contains(QStringLiteral("↖")) || key.contains(QStringLiteral("Pag↑")) ||
+                 key.contains(QStringLiteral("Pag↓")))
+        << key.toStdString();
+  }
+  // The page keys, which the sheet does not list, read as words too.
+  EXPECT_EQ(ShortcutKeyText(QKeySequence(Qt::CTRL | Qt::Key_PageUp)),
+            english ? QStringLiteral("Ctrl+PgUp") : QStringLiteral("Ctrl+Pag Su"));
+  EXPECT_EQ(ShortcutKeyText(QKeySequence(Qt::Key_PageDown)),
+            english ? QStringLiteral("PgDown") : QStringLiteral("Pag Giù"));
+}
+
+// The file dialogs' filters, cancelled: the open filter, then the save filters
+// of the score and of every export.
+TEST_P(WindowLanguage, EveryFileDialogFilterSpeaksTheLanguage) {
+  const bool english = GetParam() == InterfaceLanguage::kEnglish;
+  editor->OpenCommand();
+  editor->SaveAsCommand();
+  editor->ExportMidi();
+  editor->ExportMusicXml();
+  editor->ExportLilyPond();
+  editor->ExportAbc();
+  editor->ExportPdf();
+  window->findChild<QAction*>("nExportAudio")->trigger();
+  ASSERT_EQ(platform.openRequests.size(), 1);
+  ASSERT_EQ(platform.saveRequests.size(), 7);
+  EXPECT_TRUE(platform.openRequests[0].filter.startsWith(english ? "Music File (*.tvm)|" : "File musicale (*.tvm)|"))
+      << platform.openRequests[0].filter.toStdString();
+  // English puts "File" after the kind ("MIDI File"), Italian before it ("File MIDI").
+  const QRegularExpression otherOrder(english ? QStringLiteral("\\bFile [A-Za-z]")
+                                              : QStringLiteral("[A-Za-z] File\\b"));
+  QStringList filters{platform.openRequests[0].filter};
+  for (const FileDialogRequest& request : platform.saveRequests) filters << request.filter;
+  for (const QString& filter : filters) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    for (qsizetype i = 0; i < parts.size(); i += 2)  // the descriptions, not the patterns
+      EXPECT_FALSE(parts[i].contains(otherOrder)) << filter.toStdString();
+  }
 }
 
 // Every caption of the window's menus and controls by object name.
