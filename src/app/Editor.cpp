@@ -8,6 +8,7 @@
 #include "model/Flags.h"
 #include "model/MusicTables.h"
 #include "model/PreviewVelocity.h"
+#include "render/EventStamping.h"
 #include "render/PageEntry.h"
 #include "render/PagePrinting.h"
 #include "render/PlayMarker.h"
@@ -159,8 +160,11 @@ bool Editor::StartEditor() {
   noteSelectorColors_[kQuarter] = kHighlightColor;
   entry_.RestSelectorIndex = kQuarter;
   restSelectorColors_[kQuarter] = kHighlightColor;
+  // The score the window starts with is a new score, as File > New makes it.
+  store_.Properties = NewScoreProperties();
   if (!LoadStaffPicture()) return false;
   page_.PreparePageLayers(staffPicture_);
+  PrepareStaffHeader(page_, store_, glyphs_);
   page_.SetupScrollBar();
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
   if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph)) return false;
@@ -336,6 +340,8 @@ bool Editor::ClearScore() {
   ScoreSettled();
   entry_.SelectedDuration = kQuarter;
   ResetPage();
+  // The time signature shows on the empty page, not only once a note is entered.
+  PrepareStaffHeader(page_, store_, glyphs_);
   PageViewChanged();
   page_.SetScrollValue(0);
   ResetSelections();
