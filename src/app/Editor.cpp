@@ -164,7 +164,8 @@ bool Editor::StartEditor() {
   store_.Properties = NewScoreProperties();
   if (!LoadStaffPicture()) return false;
   page_.PreparePageLayers(staffPicture_);
-  PrepareStaffHeader(page_, store_, glyphs_);
+  const MarkRoom noMarks;
+  PrepareStaffHeader(page_, store_, glyphs_, &noMarks);
   page_.SetupScrollBar();
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
   if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph)) return false;
@@ -340,8 +341,10 @@ bool Editor::ClearScore() {
   ScoreSettled();
   entry_.SelectedDuration = kQuarter;
   ResetPage();
-  // The time signature shows on the empty page, not only once a note is entered.
-  PrepareStaffHeader(page_, store_, glyphs_);
+  // The header of the new score at once: its time signature on the empty page,
+  // and the staves as close as a score without marks has them.
+  const MarkRoom noMarks;
+  PrepareStaffHeader(page_, store_, glyphs_, &noMarks);
   PageViewChanged();
   page_.SetScrollValue(0);
   ResetSelections();

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "app/MetreAndKeyEdits.h"
+#include "render/MarkRoom.h"
 #include "render/PageState.h"
 #include "render/StaffHeader.h"
 #include "support/EditorFixture.h"
@@ -86,11 +87,18 @@ TEST_F(DocumentCommands, TheStartupScoreIsANewScoreWithItsTimeSignatureShown) {
     }
   EXPECT_GT(differing, 0);
 
-  // File > New after a score without a metre shows the same page, before any note.
+  // File > New after a score without a metre, and after one whose chord symbol
+  // and lyric space its staves further apart, shows the same page, before any note.
+  editor->NewScore();
+  EXPECT_EQ(editor->Page().VisiblePage(1), startup);
+  Write(Path("marks.tvm"), "8*2*0*12*15*2*chord=C;lyric=Fra\r\n");
+  ASSERT_TRUE(editor->OpenScoreFile(Path("marks.tvm")));
+  ASSERT_GT(editor->Page().Header().bandPitch, MarkRoom::kBandRows);
   editor->NewScore();
   EXPECT_EQ(editor->Page().VisiblePage(1), startup);
   editor->PressKey(8);
   EXPECT_EQ(editor->Store()[1].EventX, StaffStartX(header, kFirstLineTop));
+  EXPECT_EQ(editor->Store()[1].EventLineTop, kFirstLineTop);
 
   // Saved, it states its metre, as a score made with File > New does.
   platform.saveFiles = {Path("start")};
