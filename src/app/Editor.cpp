@@ -8,6 +8,7 @@
 #include "model/Flags.h"
 #include "model/MusicTables.h"
 #include "model/PreviewVelocity.h"
+#include "render/EventStamping.h"
 #include "render/PageEntry.h"
 #include "render/PagePrinting.h"
 #include "render/PlayMarker.h"
@@ -159,8 +160,12 @@ bool Editor::StartEditor() {
   noteSelectorColors_[kQuarter] = kHighlightColor;
   entry_.RestSelectorIndex = kQuarter;
   restSelectorColors_[kQuarter] = kHighlightColor;
+  // The score the window starts with is a new score, as File > New makes it.
+  store_.Properties = NewScoreProperties();
   if (!LoadStaffPicture()) return false;
   page_.PreparePageLayers(staffPicture_);
+  const MarkRoom noMarks;
+  PrepareStaffHeader(page_, store_, glyphs_, &noMarks);
   page_.SetupScrollBar();
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
   if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph)) return false;
@@ -336,6 +341,10 @@ bool Editor::ClearScore() {
   ScoreSettled();
   entry_.SelectedDuration = kQuarter;
   ResetPage();
+  // The header of the new score at once: its time signature on the empty page,
+  // and the staves as close as a score without marks has them.
+  const MarkRoom noMarks;
+  PrepareStaffHeader(page_, store_, glyphs_, &noMarks);
   PageViewChanged();
   page_.SetScrollValue(0);
   ResetSelections();

@@ -74,6 +74,22 @@ dark_on_page() {  # x y w h
   dark_pixels "$3" "$4" $((client_x + PAGE_X + $1)) $((client_y + PAGE_Y + $2 - SCROLL))
 }
 
+# 0b. The window starts with a new score: its 4/4 stands after the clef of the
+#     first staff (page x 24..31; the page is not scrolled yet). What follows is
+#     entered into a score without a metre, taken off with the metre dialog.
+time_signature_ink() {  # dark pixels where the time signature stands, beyond those of an empty band
+  local at empty
+  screenshot
+  at=$(dark_pixels 10 30 $((client_x + PAGE_X + 24)) $((client_y + PAGE_Y + 36)))
+  empty=$(dark_pixels 10 30 $((client_x + PAGE_X + 400)) $((client_y + PAGE_Y + 36)))
+  echo $((at - empty))
+}
+no_time_signature() { [ "$(time_signature_ink)" -eq 0 ]; }
+ink=$(time_signature_ink)
+[ "$ink" -ge 10 ] || fail "no time signature on the page the window starts with ($ink dark pixels beyond an empty band)"
+start_without_metre
+wait_until 5 no_time_signature || fail "the time signature is still shown without a metre"
+
 # 1. Key 8 (Picture13, x 256): a quarter note at x 40 of the first staff.
 click "$(key_x 256)" $KEY_Y
 wait_for_note_offs 1
@@ -160,7 +176,7 @@ click $DELETE_X $DELETE_Y
 wait_until 15 log_holds "$work/midi.log" $((offs + 7)) "$NOTE_OFF"
 # The rest and the deletion, which sound nothing, follow the last Note Off at
 # once: the page shows when they are done.
-wait_until 5 glyphs_at 40 58 76 94 112 130 148 166 >/dev/null
+wait_until 5 glyphs_at 52 78 104 130 156 174 200 218 >/dev/null
 expected="91 3C 50|81 3C 00|91 3E 50|81 3E 00|91 40 50|81 40 00|91 41 50|81 41 00|91 43 50|81 43 00|91 45 50|81 45 00|91 47 50|81 47 00"
 got=$(log_since "$mark")
 [ "$got" = "$expected" ] || fail "notes at a playing pace: expected $expected, got $got"
@@ -197,7 +213,7 @@ sleep 0.2
 click $DELETE_X $DELETE_Y
 click "$(key_x 208)" $KEY_Y
 wait_until 10 log_holds "$work/midi.log" $((offs + 2)) "$NOTE_OFF"
-wait_until 5 glyphs_at 40 58 >/dev/null
+wait_until 5 glyphs_at 52 78 >/dev/null
 got=$(log_since "$mark")
 [ "$got" = "91 36 50|81 36 00|91 39 50|81 39 00" ] || fail "deletion during a sharp note: got $got"
 why=$(glyphs_at 52 78) || fail "page after the deletion during a sharp note: $why"

@@ -18,6 +18,7 @@ exe=${1:?usage: run_e2e_edit.sh PENTARA_EXECUTABLE}
 x_require_tools
 x_session_start e2e-edit
 start_app
+start_without_metre  # the glyphs 18 px apart from x 40, no bar lines
 
 SCROLL=15            # the first staff's band is shown with the page scrolled up by 15 px
 wait_for_messages() {  # waits until the log holds $1 messages, then a little more

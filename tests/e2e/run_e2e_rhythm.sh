@@ -16,6 +16,7 @@ exe=${1:?usage: run_e2e_rhythm.sh PENTARA_EXECUTABLE}
 x_require_tools
 x_session_start e2e-rhythm
 start_app
+start_without_metre  # the notes at x 40 and 58, no bar line
 
 SCROLL=15  # the first staff's band is shown with the page scrolled up by 15 px
 wait_for_messages() {  # waits until the log holds $1 messages

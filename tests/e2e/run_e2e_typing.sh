@@ -21,6 +21,7 @@ exe=${1:?usage: run_e2e_typing.sh PENTARA_EXECUTABLE}
 x_require_tools
 x_session_start e2e-typing
 start_app
+start_without_metre  # the whole notes one after the other, 18 px apart from x 40
 
 SCROLL=15
 lines() { grep -c '' "$work/midi.log" 2>/dev/null; }

@@ -58,6 +58,7 @@ wait_for_zoom() {
 start_app --zoom 200
 xdotool windowsize "$window" 1920 1080
 wait_for_zoom 200
+start_without_metre  # the notes at logical x 40 and 58, after no time signature
 # The page frame Pic1 at (24, 16), 729 x 257, with a border of one logical pixel.
 frame_x=$(sx 24) frame_y=$(sy 16)
 inner_x=$((frame_x + 2)) inner_y=$((frame_y + 2)) inner_w=$((727 * 2)) inner_h=$((255 * 2))

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/Editor.h"
+#include "app/MetreAndKeyEdits.h"
 #include "support/FakePlatform.h"
 #include "support/FakePlayerClock.h"
 #include "support/RecordingMidiOutput.h"
@@ -25,6 +26,9 @@ inline BuiltinPictures BuiltinPicturesFromFiles() {
   b.Glyphs.NoteGlyph = BuiltinPicture("NoteGlyph.png");
   b.Glyphs.SharpGlyph = BuiltinPicture("Sharp.png");
   b.Glyphs.RestGlyph = BuiltinPicture("RestGlyph.png");
+  b.Glyphs.FlatGlyph = BuiltinPicture("Flat.png");
+  b.Glyphs.NaturalGlyph = BuiltinPicture("Natural.png");
+  b.Glyphs.TimeDigits = BuiltinPicture("TimeDigits.png");
   return b;
 }
 
@@ -38,6 +42,15 @@ inline std::unique_ptr<Editor> MakeRecordingEditor(FakePlatform& platform, MidiR
         return MidiOpenResult(std::unique_ptr<MidiOutput>(std::make_unique<RecordingMidiOutput>(midi, clock.ms)));
       },
       QStringLiteral(PENTARA_DATA_DIR), QDir::tempPath(), builtins, &clock);
+}
+
+// Takes the metre off the editor's score through the document's metre command,
+// for tests of a score as a file that states no metre has it: no time
+// signature, no bar lines, the first glyph at x 40 and each next one 18 px on.
+// The editor starts with a new score, in 4/4.
+inline void StartWithoutMetre(Editor& editor) {
+  ASSERT_TRUE(SetMetre(editor.Document(), Metre{}, Fraction(0)));
+  ASSERT_TRUE(editor.Document().Properties().metre.IsNone());
 }
 
 class EditorTest : public ::testing::Test {

@@ -13,6 +13,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/MetreAndKeyEdits.h"
+#include "render/MarkRoom.h"
+#include "render/PageState.h"
+#include "render/StaffHeader.h"
 #include "support/EditorFixture.h"
 
 namespace pentara::testing {
@@ -62,6 +66,64 @@ TEST_F(DocumentCommands, NewAsksToSaveOnlyWhenModifiedAndKeepsTheScoreWhenTheSav
   EXPECT_EQ(platform.saveRequests.size(), 2u);
 }
 
+TEST_F(DocumentCommands, TheStartupScoreIsANewScoreWithItsTimeSignatureShown) {
+  EXPECT_EQ(editor->Document().Properties(), NewScoreProperties());
+  EXPECT_EQ(editor->Store().Modified, 0);
+  EXPECT_EQ(editor->Document().UndoStack().count(), 0);  // nothing to undo at the start
+  const QImage startup = editor->Page().VisiblePage(1).copy();
+
+  // The same page without a metre: the two differ only where the time signature stands.
+  ASSERT_TRUE(SetMetre(editor->Document(), Metre{}, Fraction(0)));
+  const QImage noMetre = editor->Page().VisiblePage(1).copy();
+  const StaffHeader header = HeaderOf(NewScoreProperties());
+  const QRect timeSignature(QPoint(TimeSignatureX(header), kFirstLineTop),
+                            QPoint(StaffStartX(header, kFirstLineTop) - 1, kFirstLineTop + 71));
+  int differing = 0;
+  for (int y = 0; y < startup.height(); ++y)
+    for (int x = 0; x < startup.width(); ++x) {
+      if (startup.pixel(x, y) == noMetre.pixel(x, y)) continue;
+      ASSERT_TRUE(timeSignature.contains(x, y)) << x << "," << y;
+      ++differing;
+    }
+  EXPECT_GT(differing, 0);
+
+  // File > New after a score without a metre, and after one whose chord symbol
+  // and lyric space its staves further apart, shows the same page, before any note.
+  editor->NewScore();
+  EXPECT_EQ(editor->Page().VisiblePage(1), startup);
+  Write(Path("marks.tvm"), "8*2*0*12*15*2*chord=C;lyric=Fra\r\n");
+  ASSERT_TRUE(editor->OpenScoreFile(Path("marks.tvm")));
+  ASSERT_GT(editor->Page().Header().bandPitch, MarkRoom::kBandRows);
+  editor->NewScore();
+  EXPECT_EQ(editor->Page().VisiblePage(1), startup);
+  editor->PressKey(8);
+  EXPECT_EQ(editor->Store()[1].EventX, StaffStartX(header, kFirstLineTop));
+  EXPECT_EQ(editor->Store()[1].EventLineTop, kFirstLineTop);
+
+  // Saved, it states its metre, as a score made with File > New does.
+  platform.saveFiles = {Path("start")};
+  editor->SaveCommand();
+  EXPECT_EQ(Read(Path("start.tvm")), "8*2*0*12*15*2\r\n#pentara metre=4/4\r\n");
+}
+
+// A file that states no metre opens without one, and its page is the one drawn
+// when the score before it had no metre either.
+TEST_F(DocumentCommands, AFileWithoutAMetreOpensAfterTheStartupScoreAsWithoutIt) {
+  Write(Path("plain.tvm"), "8*2*0*12*15*2\r\n2*2*1*24*15*2\r\n25*2*0*0*-3*7\r\n36*0*0*-18*-3*5\r\n");
+  ASSERT_TRUE(editor->OpenScoreFile(Path("plain.tvm")));
+  EXPECT_EQ(editor->Document().Properties(), ScoreProperties{});
+  const QImage opened = editor->Page().VisiblePage(1).copy();
+  EXPECT_EQ(editor->Store()[1].EventX, kBandStartX);
+
+  editor->NewScore();
+  StartWithoutMetre(*editor);
+  ASSERT_TRUE(editor->OpenScoreFile(Path("plain.tvm")));
+  EXPECT_EQ(editor->Page().VisiblePage(1), opened);
+  platform.saveFiles = {Path("again")};
+  editor->SaveAsCommand();
+  EXPECT_EQ(Read(Path("again.tvm")), Read(Path("plain.tvm")));
+}
+
 TEST_F(DocumentCommands, NewAfterASharpLeavesACleanPageAndAQuarterRest) {
   editor->SelectRest(0);
   editor->PressKey(2);  // black key: drawn with a sharp
@@ -88,6 +150,7 @@ TEST_F(DocumentCommands, RestsAloneMarkTheScoreModified) {
 }
 
 TEST_F(DocumentCommands, SaveThenOpenGivesTheSameEventsAndPixels) {
+  StartWithoutMetre(*editor);  // the file written is then one of a single line per event
   EnterKeys({8, 2, 25});
   editor->SelectNoteDuration(4);
   EnterKeys({30});
@@ -135,12 +198,13 @@ TEST_F(DocumentCommands, CancelledOrFailedOpenLeavesTheScoreAsItWas) {
   platform.saveFiles = {Path("a.tvm")};
   editor->SaveCommand();
   const QImage before = editor->Page().VisiblePage(1).copy();
+  const int cursorBefore = editor->Page().state.CursorX;
 
   editor->OpenCommand();  // unmodified: no question; dialog cancelled
   EXPECT_TRUE(platform.questions.empty());
   EXPECT_EQ(editor->Store().EventCount(), 2);
   EXPECT_EQ(editor->Page().VisiblePage(1), before);
-  EXPECT_EQ(editor->Page().state.CursorX, 58);
+  EXPECT_EQ(editor->Page().state.CursorX, cursorBefore);
 
   platform.openFiles = {Path("does-not-exist.tvm")};
   editor->OpenCommand();
@@ -287,7 +351,8 @@ TEST_F(DocumentCommands, CloseQuestionPaths) {
       EXPECT_EQ(editor->Store().Modified, -1);
     }
   }
-  EXPECT_EQ(Read(Path("close.tvm")), "");
+  // The empty start-up score states its metre, as a score made with File > New does.
+  EXPECT_EQ(Read(Path("close.tvm")), "#pentara metre=4/4\r\n");
 }
 
 TEST_F(DocumentCommands, SaveAsAsksBeforeReplacingAndNoReturnsToTheDialog) {

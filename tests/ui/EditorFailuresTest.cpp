@@ -39,6 +39,7 @@ using EditorFailures = EditorTest;
 TEST_F(EditorFailures, AGlyphThatCannotBeLoadedStoresNothingAndChangesNothing) {
   editor->PressKey(8);
   const QImage page = editor->Page().VisiblePage(1).copy();
+  const int cursor = editor->Page().state.CursorX;
   editor->Store().Modified = 0;
   platform.unloadablePictures << "Nota-c-03.bmp"
                               << "Nota-d-05.bmp"
@@ -47,7 +48,7 @@ TEST_F(EditorFailures, AGlyphThatCannotBeLoadedStoresNothingAndChangesNothing) {
   editor->PressKey(25);  // needs the stem-down quarter note
   EXPECT_EQ(editor->Store().EventCount(), 1);
   EXPECT_EQ(editor->Store().Modified, 0);
-  EXPECT_EQ(editor->Page().state.CursorX, 40);
+  EXPECT_EQ(editor->Page().state.CursorX, cursor);
   EXPECT_EQ(editor->Page().VisiblePage(1), page);
   EXPECT_EQ(midi.messages.size(), 2u);  // only the first note sounded
 

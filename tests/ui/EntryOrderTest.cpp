@@ -17,8 +17,14 @@ namespace {
 
 constexpr int kWhole = 4, kHalf = 3;
 
+// Without a metre, so that no note is split at a bar line and the glyphs follow
+// each other 18 px apart.
 class EntryOrderTest : public EditorTest {
  protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    StartWithoutMetre(*editor);
+  }
   std::vector<int> StoredKeys() const {
     std::vector<int> keys;
     for (int i = 1; i <= editor->Store().EventCount(); ++i) keys.push_back(editor->Store()[i].EventKey);

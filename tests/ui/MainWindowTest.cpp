@@ -192,13 +192,16 @@ TEST_F(MainWindowTest, StartsWithTheDesignedLayout) {
   EXPECT_EQ(bar->singleStep(), 10);
   EXPECT_EQ(bar->pageStep(), 100);
   EXPECT_EQ(bar->value(), 0);
-  // The priming stamp is gone: the frame shows the clean staff picture, a clef on every staff.
+  // The priming stamp is gone: the frame shows the clean staff picture, a clef on
+  // every staff and the 4/4 of a new score on the first.
   QImage clean = builtins.StaffPage.copy();
-  DecorateStaffPicture(clean, true, StaffHeader{}, builtins.Glyphs);
+  DecorateStaffPicture(clean, true, HeaderOf(NewScoreProperties()), builtins.Glyphs);
   EXPECT_EQ(ShownPage(), clean.copy(1, 1, 727, 255));
 }
 
 TEST_F(MainWindowTest, KeyClicksStoreDrawAndSoundTheirNotes) {
+  // Without a metre: the first glyph at x 40.
+  StartWithoutMetre(*editor);
   ClickKey(8);   // Picture13, C4
   ClickKey(2);   // Picture8, F#3 with its sharp
   ClickKey(25);  // Picture30, stem-down glyph
@@ -296,6 +299,8 @@ TEST_F(MainWindowTest, ScrollBarAndPageFollowEachOther) {
 
 TEST_F(MainWindowTest, KeysAfterTwelveFullStavesGoOnOnPageTwo) {
   auto* bar = qobject_cast<QScrollBar*>(Control("VScroll1"));
+  // Without a metre: no bar lines, 37 quarters a staff.
+  StartWithoutMetre(*editor);
   for (int i = 0; i < 444; ++i) editor->PressKey(8);  // twelve full staves
   EXPECT_EQ(bar->maximum(), 830);
   ClickKey(10);  // begins page 2

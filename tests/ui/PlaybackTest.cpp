@@ -31,6 +31,8 @@ class Playback : public EditorTest {
 };
 
 TEST_F(Playback, SoundsNotesKeepsRestsSilentAndMarksEachNoteWhileItSounds) {
+  // Without a metre the whole note stays one note, and no time signature comes first.
+  StartWithoutMetre(*editor);
   editor->PressKey(1);   // quarter note, x 40
   editor->InsertRest();  // quarter rest, x 58
   editor->SelectNoteDuration(4);

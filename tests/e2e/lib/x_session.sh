@@ -10,6 +10,7 @@
 #   x_require_tools [TOOL...]      # exits 77 without Xvfb, 1 without a tool
 #   x_session_start NAME [--screen WxHxD] [--fresh-settings]
 #   start_app [ARGUMENTS...]
+#   start_without_metre            # the score of the window without its 4/4
 #
 # Files of a run are in $work: shot.png (the last screenshot), midi.log, out.txt
 # (the program's output), layout.txt (the client area's place on the screen).
@@ -172,6 +173,27 @@ menu_item() {
     Save) xdotool key Down Down Down Return ;;
     Exit) xdotool key Up Return ;;
   esac
+}
+
+# Takes the metre off the score with Partitura > "Metro...": "Nessuno", the first
+# of the list, and OK. The window starts with a new score, in 4/4; a test of the
+# page of a score without a metre (no time signature and no bar lines, the first
+# glyph at x 40 and each next one 18 px on) begins with this. The program makes
+# the change before it takes the next input, so the closed dialog is the state
+# to wait for.
+metre_dialog_open() {
+  dialog=$(xdotool search --onlyvisible --name '^Metro$' 2>/dev/null | head -n 1)
+  [ -n "$dialog" ]
+}
+metre_dialog_closed() { ! xdotool search --onlyvisible --name '^Metro$' 2>/dev/null | grep -qx "$dialog"; }
+start_without_metre() {
+  dialog=
+  click 20 -10  # "File" in the menu bar, just above the client area
+  wait_until 5 other_window_open || fail "the File menu did not open"
+  xdotool key Right Right Return  # "Partitura", its first item "Metro..."
+  wait_until 5 metre_dialog_open || fail "no metre dialog"
+  xdotool windowfocus --sync "$dialog" key Home Return
+  wait_until 5 metre_dialog_closed || fail "the metre dialog did not close"
 }
 
 # Presses a key in the message box that is open over the window and waits until
