@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "app/ScoreDocument.h"
+#include "edit/EntryFields.h"
 #include "edit/PassageCommands.h"
 #include "edit/PassageText.h"
 #include "model/MusicTables.h"
@@ -165,7 +166,9 @@ bool PassageController::StepSemitones(int step) {
     if (!IsValidKey(key)) return true;  // F3 and E6 are the ends: the passage stays
     ScoreFields moved = NoteFields(key, fields[1]);
     moved.extras = fields.extras;
-    moved.extras.spelled = false;  // the new pitch is spelled by the key
+    // Spelled by the key, as a single note moved by a semitone is: the old
+    // spelling, alteration and all, belonged to the old pitch.
+    SpellByKey(moved.extras, key, document_.Properties().keyFifths);
     fields = moved;
     changed = true;
   }

@@ -2,6 +2,7 @@
 #include "interchange/ImportReport.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 #include "interchange/MelodyTrackChoice.h"
 
@@ -37,6 +38,58 @@ QString EnglishSource(const ImportReport& r) {
   text += QCoreApplication::translate("ImportSummary", ", channel %1").arg(r.channel + 1);
   if (r.program >= 0) text += QStringLiteral(", %1").arg(GeneralMidiProgramName(r.program));
   return text;
+}
+
+// The names of the major and the minor key of each key signature, by fifths + 7.
+constexpr const char* kItalianMajorKeys[15] = {
+    QT_TRANSLATE_NOOP("ImportReport", "Do bemolle maggiore"), QT_TRANSLATE_NOOP("ImportReport", "Sol bemolle maggiore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Re bemolle maggiore"), QT_TRANSLATE_NOOP("ImportReport", "La bemolle maggiore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Mi bemolle maggiore"), QT_TRANSLATE_NOOP("ImportReport", "Si bemolle maggiore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Fa maggiore"),         QT_TRANSLATE_NOOP("ImportReport", "Do maggiore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Sol maggiore"),        QT_TRANSLATE_NOOP("ImportReport", "Re maggiore"),
+    QT_TRANSLATE_NOOP("ImportReport", "La maggiore"),         QT_TRANSLATE_NOOP("ImportReport", "Mi maggiore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Si maggiore"),         QT_TRANSLATE_NOOP("ImportReport", "Fa diesis maggiore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Do diesis maggiore"),
+};
+constexpr const char* kItalianMinorKeys[15] = {
+    QT_TRANSLATE_NOOP("ImportReport", "La bemolle minore"), QT_TRANSLATE_NOOP("ImportReport", "Mi bemolle minore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Si bemolle minore"), QT_TRANSLATE_NOOP("ImportReport", "Fa minore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Do minore"),         QT_TRANSLATE_NOOP("ImportReport", "Sol minore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Re minore"),         QT_TRANSLATE_NOOP("ImportReport", "La minore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Mi minore"),         QT_TRANSLATE_NOOP("ImportReport", "Si minore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Fa diesis minore"),  QT_TRANSLATE_NOOP("ImportReport", "Do diesis minore"),
+    QT_TRANSLATE_NOOP("ImportReport", "Sol diesis minore"), QT_TRANSLATE_NOOP("ImportReport", "Re diesis minore"),
+    QT_TRANSLATE_NOOP("ImportReport", "La diesis minore"),
+};
+constexpr const char* kEnglishMajorKeys[15] = {
+    QT_TRANSLATE_NOOP("ImportSummary", "C-flat major"),  QT_TRANSLATE_NOOP("ImportSummary", "G-flat major"),
+    QT_TRANSLATE_NOOP("ImportSummary", "D-flat major"),  QT_TRANSLATE_NOOP("ImportSummary", "A-flat major"),
+    QT_TRANSLATE_NOOP("ImportSummary", "E-flat major"),  QT_TRANSLATE_NOOP("ImportSummary", "B-flat major"),
+    QT_TRANSLATE_NOOP("ImportSummary", "F major"),       QT_TRANSLATE_NOOP("ImportSummary", "C major"),
+    QT_TRANSLATE_NOOP("ImportSummary", "G major"),       QT_TRANSLATE_NOOP("ImportSummary", "D major"),
+    QT_TRANSLATE_NOOP("ImportSummary", "A major"),       QT_TRANSLATE_NOOP("ImportSummary", "E major"),
+    QT_TRANSLATE_NOOP("ImportSummary", "B major"),       QT_TRANSLATE_NOOP("ImportSummary", "F-sharp major"),
+    QT_TRANSLATE_NOOP("ImportSummary", "C-sharp major"),
+};
+constexpr const char* kEnglishMinorKeys[15] = {
+    QT_TRANSLATE_NOOP("ImportSummary", "A-flat minor"),  QT_TRANSLATE_NOOP("ImportSummary", "E-flat minor"),
+    QT_TRANSLATE_NOOP("ImportSummary", "B-flat minor"),  QT_TRANSLATE_NOOP("ImportSummary", "F minor"),
+    QT_TRANSLATE_NOOP("ImportSummary", "C minor"),       QT_TRANSLATE_NOOP("ImportSummary", "G minor"),
+    QT_TRANSLATE_NOOP("ImportSummary", "D minor"),       QT_TRANSLATE_NOOP("ImportSummary", "A minor"),
+    QT_TRANSLATE_NOOP("ImportSummary", "E minor"),       QT_TRANSLATE_NOOP("ImportSummary", "B minor"),
+    QT_TRANSLATE_NOOP("ImportSummary", "F-sharp minor"), QT_TRANSLATE_NOOP("ImportSummary", "C-sharp minor"),
+    QT_TRANSLATE_NOOP("ImportSummary", "G-sharp minor"), QT_TRANSLATE_NOOP("ImportSummary", "D-sharp minor"),
+    QT_TRANSLATE_NOOP("ImportSummary", "A-sharp minor"),
+};
+
+// The estimated key's name: Italian for the notice, English for the summary.
+QString EstimatedKeyName(const ImportReport& r, bool italian) {
+  const auto index = static_cast<size_t>(std::clamp(r.estimatedKeyFifths, -7, 7) + 7);
+  if (italian)
+    return QCoreApplication::translate("ImportReport",
+                                       r.estimatedKeyMinor ? kItalianMinorKeys[index] : kItalianMajorKeys[index]);
+  return QCoreApplication::translate("ImportSummary",
+                                     r.estimatedKeyMinor ? kEnglishMinorKeys[index] : kEnglishMajorKeys[index]);
 }
 
 }  // namespace
@@ -77,6 +130,10 @@ QString ImportNotice(const ImportReport& r, const QString& fileName) {
           "ImportReport",
           "Le pause prima della prima nota sono state tolte: la melodia inizia con una battuta in "
           "levare.");
+    if (r.keyEstimated)
+      lines << QCoreApplication::translate("ImportReport",
+                                           "Il file non indica la tonalità: quella stimata dalle note è %1.")
+                   .arg(EstimatedKeyName(r, true));
   } else {
     Count(lines, r.graceNotes, QT_TRANSLATE_NOOP("ImportReport", "1 abbellimento è stato tralasciato."),
           QT_TRANSLATE_NOOP("ImportReport", "%1 abbellimenti sono stati tralasciati."));
@@ -139,6 +196,9 @@ QStringList ImportSummaryLines(const ImportReport& r) {
   if (r.pickupFromRests)
     lines << QCoreApplication::translate(
         "ImportSummary", "the rests before the first note left out: the melody begins with a pickup bar");
+  if (r.keyEstimated)
+    lines << QCoreApplication::translate("ImportSummary", "the file states no key; estimated from the notes: %1")
+                 .arg(EstimatedKeyName(r, false));
   count(r.approximatedNotes,
         QT_TRANSLATE_N_NOOP("ImportSummary", "%n length(s) no values show rounded to the sixteenth"));
   count(r.shortenedNotes,

@@ -36,6 +36,11 @@ struct ImportReport {
 
   // MIDI: the rests before an upbeat were left out, a pickup bar instead.
   bool pickupFromRests = false;
+  // MIDI: the file states no key; the score's is the one estimated from the
+  // pitches (fifths -7..7, and whether the melody sounds minor).
+  bool keyEstimated = false;
+  int estimatedKeyFifths = 0;
+  bool estimatedKeyMinor = false;
 
   // How the file was read.
   int skippedStatusBytes = 0;  // MIDI: stray status bytes skipped

@@ -9,12 +9,14 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "interchange/MelodyReduction.h"
 #include "interchange/MidiDynamics.h"
 #include "interchange/MidiFileCheck.h"
 #include "interchange/MidiLyrics.h"
 #include "interchange/MidiPickup.h"
+#include "model/KeyEstimate.h"
 #include "model/ScoreProperties.h"
 #include "model/Spelling.h"
 
@@ -217,7 +219,20 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   if (!melody) return refuse(melody.reason());
   const ReducedMelody& reduced = melody.value();
   result.events = std::move(melody.value().events);
-  if (file.hasKey) SpellForKey(result.events, file.keyFifths);
+  result.keyFifths = file.keyFifths;
+  result.hasKey = file.hasKey;
+  if (!file.hasKey) {
+    // No key signature: the key the pitches suggest, if any stands out
+    // (EstimateMelodyKey leaves short or keyless melodies in C).
+    if (const std::optional<KeyEstimate> key = EstimateMelodyKey(result.events)) {
+      result.keyFifths = key->fifths;
+      result.keyEstimated = true;
+      result.report.keyEstimated = true;
+      result.report.estimatedKeyFifths = key->fifths;
+      result.report.estimatedKeyMinor = key->minor;
+    }
+  }
+  SpellForKey(result.events, result.keyFifths);
   AttachMidiLyrics(result.events, ReadMidiLyrics(file.texts), file.ticksPerQuarter);
   AttachMidiDynamics(result.events, ReadNoteVelocities(smf.get(), taken.track, taken.channel), file.ticksPerQuarter);
   result.shortenedNotes = reduced.shortenedNotes;
@@ -227,8 +242,6 @@ Result<ImportedMelody> ImportMidi(const QByteArray& fileBytes, const MidiImportC
   result.chosen = chosen;
   result.timeNumerator = file.timeNumerator;
   result.timeDenominator = file.timeDenominator;
-  result.keyFifths = file.keyFifths;
-  result.hasKey = file.hasKey;
   result.microsecondsPerQuarter = file.microsecondsPerQuarter;
   // The sequence name (the first track's), else the melody track's name.
   result.title = !file.trackNames.empty() ? TitleOrNone(file.trackNames.front()) : QString();

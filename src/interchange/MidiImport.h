@@ -27,11 +27,15 @@ struct ImportedMelody {
   std::vector<MelodyCandidate> candidates;
   int chosen = 0;
   ImportReport report;  // what was taken, what changed
-  // The file's first time signature (0 when none), key signature and tempo (0 when none).
+  // The file's first time signature (0 when none) and tempo (0 when none).
+  // The key: the file's first key signature (`hasKey`); without one, the key
+  // estimated from the melody's pitches (`keyEstimated`) when one stands out,
+  // else C (0). The notes are spelled by it.
   int timeNumerator = 0;
   int timeDenominator = 0;
   int keyFifths = 0;
   bool hasKey = false;
+  bool keyEstimated = false;
   int microsecondsPerQuarter = 0;
   Fraction pickup;  // a pickup bar found (MidiPickup.h), 0 when none
   QString title;    // the sequence name, else the melody track's name

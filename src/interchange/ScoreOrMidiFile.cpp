@@ -16,7 +16,7 @@ ScoreProperties MidiScoreProperties(const ImportedMelody& m) {
   ScoreProperties p;
   for (const Metre& metre : kOfferedMetres)
     if (metre.beats == m.timeNumerator && metre.beatUnit == m.timeDenominator) p.metre = metre;
-  if (m.hasKey) p.keyFifths = m.keyFifths;
+  p.keyFifths = m.keyFifths;  // stated or estimated; 0 when neither
   if (m.microsecondsPerQuarter > 0) p.tempo = std::clamp(6e7 / m.microsecondsPerQuarter, 30.0, 300.0);
   if (m.report.program >= 0) p.program = m.report.program;
   if (!p.metre.IsNone()) p.pickup = m.pickup;

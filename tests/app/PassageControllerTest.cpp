@@ -5,9 +5,11 @@
 
 #include "app/PassageController.h"
 #include "app/ScoreDocument.h"
+#include "edit/EntryFields.h"
 #include "edit/EventList.h"
 #include "edit/PassageText.h"
 #include "edit/ScoreEditCommand.h"
+#include "model/Spelling.h"
 #include "support/FakePlatform.h"
 
 namespace pentara {
@@ -135,6 +137,51 @@ TEST(PassageController, ChangesOfAPassageAreOneUndoStepEach) {
   const int count = d.document.UndoStack().count();
   EXPECT_TRUE(d.passages.StepSemitones(1));
   EXPECT_EQ(d.document.UndoStack().count(), count);
+}
+
+TEST(PassageController, APassageMovedBySemitonesIsSpelledByTheKeyAsASingleNoteIs) {
+  // {key, alteration it is written with}; keys 17..21 are A4 B-flat4 B4 C5 C#5.
+  using Spelled = std::pair<int, int>;
+  struct Case {
+    const char* what;
+    int fifths;
+    std::vector<Spelled> before;
+    int step;
+    std::vector<Spelled> after;
+  };
+  const Case cases[] = {
+      {"F major, A B up: B flat, C", -1, {{17, 0}, {19, 0}}, 1, {{18, -1}, {20, 0}}},
+      {"D major, A B up: A sharp, C", 2, {{17, 0}, {19, 0}}, 1, {{18, 1}, {20, 0}}},
+      // The old spelling goes with the old pitch.
+      {"C major, B flat C up: B, C sharp", 0, {{18, -1}, {20, 0}}, 1, {{19, 0}, {21, 1}}},
+      {"F major, B flat C down: A, B", -1, {{18, -1}, {20, 0}}, -1, {{17, 0}, {19, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Desk d;
+    ScoreProperties properties = d.document.Properties();
+    properties.keyFifths = c.fifths;
+    d.document.SetProperties(properties);
+    for (const auto& [key, alter] : c.before) {
+      ScoreFields fields = NoteFields(key, 2);
+      fields.extras.spelled = alter != 0;
+      fields.extras.alter = static_cast<int8_t>(alter);
+      ASSERT_TRUE(
+          d.document.Push(InsertEventCommand(d.document.Context(), d.document.Store().EventCount() + 1, fields)));
+    }
+    d.document.Selection().SelectRange(1, 2, 2);
+    ASSERT_TRUE(d.passages.StepSemitones(c.step));
+    std::vector<Spelled> after;
+    for (const ScoreFields& f : EventsOf(d.document.Store())) {
+      // Spelled as a note moved alone in this key, with no alteration left over.
+      EventExtras alone;
+      SpellByKey(alone, f[0], c.fifths);
+      EXPECT_EQ(f.extras.spelled, alone.spelled) << "key " << f[0];
+      EXPECT_EQ(f.extras.alter, alone.alter) << "key " << f[0];
+      after.emplace_back(f[0], WrittenAlter(f[0], f.extras));
+    }
+    EXPECT_EQ(after, c.after);
+  }
 }
 
 TEST(PassageController, TranspositionMovesNotesKeyAndWrapsAtTheEnds) {

@@ -3,7 +3,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 #include "MidiBytes.h"
 #include "interchange/MidiFileExport.h"
@@ -11,6 +13,7 @@
 #include "interchange/MidiPickup.h"
 #include "interchange/ScoreOrMidiFile.h"
 #include "model/NoteValue.h"
+#include "model/Spelling.h"
 
 namespace pentara {
 namespace {
@@ -269,6 +272,79 @@ TEST(MidiImport, TheFilesMetreKeyTempoAndProgramBecomeTheScoresProperties) {
   ASSERT_EQ(flat.value().events.size(), 1u);
   EXPECT_TRUE(flat.value().events[0].extras.spelled);
   EXPECT_EQ(flat.value().events[0].extras.alter, -1);
+}
+
+// A melody (MIDI pitches) at 96 ticks per quarter: quarter notes, halves on
+// the pitch class of the first note, after a key signature when `key` is given
+// ({sharps or -flats, 0 major / 1 minor}).
+QByteArray Tune(const std::vector<int>& pitches, std::optional<std::pair<int, int>> key = std::nullopt) {
+  TrackBytes t;
+  if (key) t.Event(0, {0xFF, 0x59, 0x02, key->first & 0xFF, key->second});
+  for (const int p : pitches) {
+    const uint32_t length = p % 12 == pitches.front() % 12 ? 192 : 96;
+    t.Event(0, {0x90, p, 90}).Event(length, {0x80, p, 0});
+  }
+  return MidiFile(0, 96, {t.End()});
+}
+
+TEST(MidiImport, WithoutAKeySignatureTheKeyIsEstimatedFromThePitches) {
+  // E flat major: Eb F G Ab Bb C D Eb, down the triad and back.
+  const std::vector<int> eFlat = {63, 65, 67, 68, 70, 72, 74, 75, 70, 67, 63, 70, 68, 65, 63, 63};
+  const std::vector<int> d = {62, 64, 66, 67, 69, 71, 73, 74, 69, 66, 62, 69, 67, 64, 62, 62};
+  struct Case {
+    const char* what;
+    QByteArray file;
+    int fifths;
+    bool estimated;
+    int blackKeyAlter;      // how the black keys are written: -1 flats, +1 sharps
+    const char* noticeKey;  // the key the notice names; nullptr: none named
+  };
+  const Case cases[] = {
+      {"E flat major, no key signature", Tune(eFlat), -3, true, -1, "Mi bemolle maggiore"},
+      {"D major, no key signature", Tune(d), 2, true, 1, "Re maggiore"},
+      // The file's key is taken even where the pitches suggest another.
+      {"E flat tune stated in D major", Tune(eFlat, std::pair{2, 0}), 2, false, 1, nullptr},
+      {"E flat tune stated in C major", Tune(eFlat, std::pair{0, 0}), 0, false, 1, nullptr},
+      {"D tune stated in F major", Tune(d, std::pair{-1, 0}), -1, false, -1, nullptr},
+      // Too few notes, or no key at all: C, as without the estimate.
+      {"four notes of E flat", Tune({63, 67, 70, 63}), 0, false, 1, nullptr},
+      {"a chromatic scale", Tune({60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71}), 0, false, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Result<ImportedMelody> r = ImportMidi(c.file);
+    ASSERT_TRUE(r) << r.reason().toStdString();
+    EXPECT_EQ(r.value().keyFifths, c.fifths);
+    EXPECT_EQ(r.value().keyEstimated, c.estimated);
+    for (const ScoreFields& f : r.value().events) {
+      if (f[0] == 0) continue;
+      const int pc = MidiOfKey(f[0]) % 12;
+      const bool black = pc == 1 || pc == 3 || pc == 6 || pc == 8 || pc == 10;
+      EXPECT_EQ(WrittenAlter(f[0], f.extras), black ? c.blackKeyAlter : 0) << "key " << f[0];
+      EXPECT_EQ(SpelledPitch(f[0], f.extras).alter, black ? c.blackKeyAlter : 0) << "key " << f[0];
+    }
+    const QString notice = ImportNotice(r.value().report, QStringLiteral("brano.mid"));
+    EXPECT_EQ(notice.contains(QStringLiteral("tonalità")), c.noticeKey != nullptr) << notice.toStdString();
+    if (c.noticeKey) {
+      EXPECT_TRUE(
+          notice.contains(QStringLiteral("quella stimata dalle note è %1.").arg(QString::fromUtf8(c.noticeKey))))
+          << notice.toStdString();
+    }
+  }
+
+  // The estimated key becomes the score's key signature.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("mib.mid"));
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(Tune(eFlat));
+  f.close();
+  const Result<OpenedScore> opened = ReadScoreOrMidiFile(path);
+  ASSERT_TRUE(opened) << opened.reason().toStdString();
+  EXPECT_EQ(opened.value().read.properties.keyFifths, -3);
+  EXPECT_TRUE(ImportSummaryLines(opened.value().report)
+                  .contains(QStringLiteral("the file states no key; estimated from the notes: E-flat major")));
 }
 
 // jig_upbeat_480.mid and triplets_480.mid (make_fixtures.py): the rhythms a

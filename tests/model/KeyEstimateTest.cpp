@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "model/KeyEstimate.h"
+#include "model/ScoreFile.h"
 
 namespace pentara {
 namespace {
@@ -34,6 +36,31 @@ TEST(KeyEstimate, FindsTheKeysOfScalesAndTunes) {
     EXPECT_EQ(k.minor, c.minor) << c.what;
   }
   EXPECT_EQ(EstimateKey({}).fifths, 0);
+}
+
+TEST(KeyEstimate, AMelodyOfFewerThanEightNotesKeepsC) {
+  // The E flat major scale, Eb4 to Eb5.
+  const std::vector<int> scale = {11, 13, 15, 16, 18, 20, 22, 23};
+  std::vector<ScoreFields> events;
+  for (const int key : scale) events.push_back(NoteFields(key, 2));
+  const std::optional<KeyEstimate> eight = EstimateMelodyKey(events);
+  ASSERT_TRUE(eight);
+  EXPECT_EQ(eight->fifths, -3);
+
+  std::vector<ScoreFields> withRests;  // rests are no notes and weigh nothing
+  for (const ScoreFields& f : events) {
+    withRests.push_back(f);
+    withRests.push_back(RestFields(4));
+  }
+  ASSERT_TRUE(EstimateMelodyKey(withRests));
+  EXPECT_EQ(EstimateMelodyKey(withRests)->fifths, -3);
+
+  EXPECT_FALSE(EstimateMelodyKey({events.begin(), events.end() - 1}));  // seven notes
+  std::vector<ScoreFields> tied = events;                               // the first two a tied Eb: seven notes
+  tied[1] = NoteFields(11, 2);
+  tied[0].extras.tieToNext = true;
+  EXPECT_FALSE(EstimateMelodyKey(tied));
+  EXPECT_FALSE(EstimateMelodyKey({}));
 }
 
 }  // namespace
