@@ -1314,6 +1314,130 @@ Try 'pentara --help'.</translation>
         <source>L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.</source>
         <translation>The time signature %1 is not one the score offers, so it has none.</translation>
     </message>
+    <message>
+        <source>Do bemolle maggiore</source>
+        <translation>C-flat major</translation>
+    </message>
+    <message>
+        <source>Sol bemolle maggiore</source>
+        <translation>G-flat major</translation>
+    </message>
+    <message>
+        <source>Re bemolle maggiore</source>
+        <translation>D-flat major</translation>
+    </message>
+    <message>
+        <source>La bemolle maggiore</source>
+        <translation>A-flat major</translation>
+    </message>
+    <message>
+        <source>Mi bemolle maggiore</source>
+        <translation>E-flat major</translation>
+    </message>
+    <message>
+        <source>Si bemolle maggiore</source>
+        <translation>B-flat major</translation>
+    </message>
+    <message>
+        <source>Fa maggiore</source>
+        <translation>F major</translation>
+    </message>
+    <message>
+        <source>Do maggiore</source>
+        <translation>C major</translation>
+    </message>
+    <message>
+        <source>Sol maggiore</source>
+        <translation>G major</translation>
+    </message>
+    <message>
+        <source>Re maggiore</source>
+        <translation>D major</translation>
+    </message>
+    <message>
+        <source>La maggiore</source>
+        <translation>A major</translation>
+    </message>
+    <message>
+        <source>Mi maggiore</source>
+        <translation>E major</translation>
+    </message>
+    <message>
+        <source>Si maggiore</source>
+        <translation>B major</translation>
+    </message>
+    <message>
+        <source>Fa diesis maggiore</source>
+        <translation>F-sharp major</translation>
+    </message>
+    <message>
+        <source>Do diesis maggiore</source>
+        <translation>C-sharp major</translation>
+    </message>
+    <message>
+        <source>La bemolle minore</source>
+        <translation>A-flat minor</translation>
+    </message>
+    <message>
+        <source>Mi bemolle minore</source>
+        <translation>E-flat minor</translation>
+    </message>
+    <message>
+        <source>Si bemolle minore</source>
+        <translation>B-flat minor</translation>
+    </message>
+    <message>
+        <source>Fa minore</source>
+        <translation>F minor</translation>
+    </message>
+    <message>
+        <source>Do minore</source>
+        <translation>C minor</translation>
+    </message>
+    <message>
+        <source>Sol minore</source>
+        <translation>G minor</translation>
+    </message>
+    <message>
+        <source>Re minore</source>
+        <translation>D minor</translation>
+    </message>
+    <message>
+        <source>La minore</source>
+        <translation>A minor</translation>
+    </message>
+    <message>
+        <source>Mi minore</source>
+        <translation>E minor</translation>
+    </message>
+    <message>
+        <source>Si minore</source>
+        <translation>B minor</translation>
+    </message>
+    <message>
+        <source>Fa diesis minore</source>
+        <translation>F-sharp minor</translation>
+    </message>
+    <message>
+        <source>Do diesis minore</source>
+        <translation>C-sharp minor</translation>
+    </message>
+    <message>
+        <source>Sol diesis minore</source>
+        <translation>G-sharp minor</translation>
+    </message>
+    <message>
+        <source>Re diesis minore</source>
+        <translation>D-sharp minor</translation>
+    </message>
+    <message>
+        <source>La diesis minore</source>
+        <translation>A-sharp minor</translation>
+    </message>
+    <message>
+        <source>Il file non indica la tonalità: quella stimata dalle note è %1.</source>
+        <translation>The file states no key: the one estimated from the notes is %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSummary</name>
@@ -1436,6 +1560,130 @@ Try 'pentara --help'.</translation>
     <message>
         <source>the metre %1 is not one the score offers: none is kept</source>
         <translation>the metre %1 is not one the score offers: none is kept</translation>
+    </message>
+    <message>
+        <source>C-flat major</source>
+        <translation>C-flat major</translation>
+    </message>
+    <message>
+        <source>G-flat major</source>
+        <translation>G-flat major</translation>
+    </message>
+    <message>
+        <source>D-flat major</source>
+        <translation>D-flat major</translation>
+    </message>
+    <message>
+        <source>A-flat major</source>
+        <translation>A-flat major</translation>
+    </message>
+    <message>
+        <source>E-flat major</source>
+        <translation>E-flat major</translation>
+    </message>
+    <message>
+        <source>B-flat major</source>
+        <translation>B-flat major</translation>
+    </message>
+    <message>
+        <source>F major</source>
+        <translation>F major</translation>
+    </message>
+    <message>
+        <source>C major</source>
+        <translation>C major</translation>
+    </message>
+    <message>
+        <source>G major</source>
+        <translation>G major</translation>
+    </message>
+    <message>
+        <source>D major</source>
+        <translation>D major</translation>
+    </message>
+    <message>
+        <source>A major</source>
+        <translation>A major</translation>
+    </message>
+    <message>
+        <source>E major</source>
+        <translation>E major</translation>
+    </message>
+    <message>
+        <source>B major</source>
+        <translation>B major</translation>
+    </message>
+    <message>
+        <source>F-sharp major</source>
+        <translation>F-sharp major</translation>
+    </message>
+    <message>
+        <source>C-sharp major</source>
+        <translation>C-sharp major</translation>
+    </message>
+    <message>
+        <source>A-flat minor</source>
+        <translation>A-flat minor</translation>
+    </message>
+    <message>
+        <source>E-flat minor</source>
+        <translation>E-flat minor</translation>
+    </message>
+    <message>
+        <source>B-flat minor</source>
+        <translation>B-flat minor</translation>
+    </message>
+    <message>
+        <source>F minor</source>
+        <translation>F minor</translation>
+    </message>
+    <message>
+        <source>C minor</source>
+        <translation>C minor</translation>
+    </message>
+    <message>
+        <source>G minor</source>
+        <translation>G minor</translation>
+    </message>
+    <message>
+        <source>D minor</source>
+        <translation>D minor</translation>
+    </message>
+    <message>
+        <source>A minor</source>
+        <translation>A minor</translation>
+    </message>
+    <message>
+        <source>E minor</source>
+        <translation>E minor</translation>
+    </message>
+    <message>
+        <source>B minor</source>
+        <translation>B minor</translation>
+    </message>
+    <message>
+        <source>F-sharp minor</source>
+        <translation>F-sharp minor</translation>
+    </message>
+    <message>
+        <source>C-sharp minor</source>
+        <translation>C-sharp minor</translation>
+    </message>
+    <message>
+        <source>G-sharp minor</source>
+        <translation>G-sharp minor</translation>
+    </message>
+    <message>
+        <source>D-sharp minor</source>
+        <translation>D-sharp minor</translation>
+    </message>
+    <message>
+        <source>A-sharp minor</source>
+        <translation>A-sharp minor</translation>
+    </message>
+    <message>
+        <source>the file states no key; estimated from the notes: %1</source>
+        <translation>the file states no key; estimated from the notes: %1</translation>
     </message>
 </context>
 <context>

@@ -1314,6 +1314,130 @@ Prova 'pentara --help'.</translation>
         <source>L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.</source>
         <translation>L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.</translation>
     </message>
+    <message>
+        <source>Do bemolle maggiore</source>
+        <translation>Do bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>Sol bemolle maggiore</source>
+        <translation>Sol bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>Re bemolle maggiore</source>
+        <translation>Re bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>La bemolle maggiore</source>
+        <translation>La bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>Mi bemolle maggiore</source>
+        <translation>Mi bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>Si bemolle maggiore</source>
+        <translation>Si bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>Fa maggiore</source>
+        <translation>Fa maggiore</translation>
+    </message>
+    <message>
+        <source>Do maggiore</source>
+        <translation>Do maggiore</translation>
+    </message>
+    <message>
+        <source>Sol maggiore</source>
+        <translation>Sol maggiore</translation>
+    </message>
+    <message>
+        <source>Re maggiore</source>
+        <translation>Re maggiore</translation>
+    </message>
+    <message>
+        <source>La maggiore</source>
+        <translation>La maggiore</translation>
+    </message>
+    <message>
+        <source>Mi maggiore</source>
+        <translation>Mi maggiore</translation>
+    </message>
+    <message>
+        <source>Si maggiore</source>
+        <translation>Si maggiore</translation>
+    </message>
+    <message>
+        <source>Fa diesis maggiore</source>
+        <translation>Fa diesis maggiore</translation>
+    </message>
+    <message>
+        <source>Do diesis maggiore</source>
+        <translation>Do diesis maggiore</translation>
+    </message>
+    <message>
+        <source>La bemolle minore</source>
+        <translation>La bemolle minore</translation>
+    </message>
+    <message>
+        <source>Mi bemolle minore</source>
+        <translation>Mi bemolle minore</translation>
+    </message>
+    <message>
+        <source>Si bemolle minore</source>
+        <translation>Si bemolle minore</translation>
+    </message>
+    <message>
+        <source>Fa minore</source>
+        <translation>Fa minore</translation>
+    </message>
+    <message>
+        <source>Do minore</source>
+        <translation>Do minore</translation>
+    </message>
+    <message>
+        <source>Sol minore</source>
+        <translation>Sol minore</translation>
+    </message>
+    <message>
+        <source>Re minore</source>
+        <translation>Re minore</translation>
+    </message>
+    <message>
+        <source>La minore</source>
+        <translation>La minore</translation>
+    </message>
+    <message>
+        <source>Mi minore</source>
+        <translation>Mi minore</translation>
+    </message>
+    <message>
+        <source>Si minore</source>
+        <translation>Si minore</translation>
+    </message>
+    <message>
+        <source>Fa diesis minore</source>
+        <translation>Fa diesis minore</translation>
+    </message>
+    <message>
+        <source>Do diesis minore</source>
+        <translation>Do diesis minore</translation>
+    </message>
+    <message>
+        <source>Sol diesis minore</source>
+        <translation>Sol diesis minore</translation>
+    </message>
+    <message>
+        <source>Re diesis minore</source>
+        <translation>Re diesis minore</translation>
+    </message>
+    <message>
+        <source>La diesis minore</source>
+        <translation>La diesis minore</translation>
+    </message>
+    <message>
+        <source>Il file non indica la tonalità: quella stimata dalle note è %1.</source>
+        <translation>Il file non indica la tonalità: quella stimata dalle note è %1.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSummary</name>
@@ -1436,6 +1560,130 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>the metre %1 is not one the score offers: none is kept</source>
         <translation>il metro %1 non è tra quelli della partitura: resta senza</translation>
+    </message>
+    <message>
+        <source>C-flat major</source>
+        <translation>Do bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>G-flat major</source>
+        <translation>Sol bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>D-flat major</source>
+        <translation>Re bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>A-flat major</source>
+        <translation>La bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>E-flat major</source>
+        <translation>Mi bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>B-flat major</source>
+        <translation>Si bemolle maggiore</translation>
+    </message>
+    <message>
+        <source>F major</source>
+        <translation>Fa maggiore</translation>
+    </message>
+    <message>
+        <source>C major</source>
+        <translation>Do maggiore</translation>
+    </message>
+    <message>
+        <source>G major</source>
+        <translation>Sol maggiore</translation>
+    </message>
+    <message>
+        <source>D major</source>
+        <translation>Re maggiore</translation>
+    </message>
+    <message>
+        <source>A major</source>
+        <translation>La maggiore</translation>
+    </message>
+    <message>
+        <source>E major</source>
+        <translation>Mi maggiore</translation>
+    </message>
+    <message>
+        <source>B major</source>
+        <translation>Si maggiore</translation>
+    </message>
+    <message>
+        <source>F-sharp major</source>
+        <translation>Fa diesis maggiore</translation>
+    </message>
+    <message>
+        <source>C-sharp major</source>
+        <translation>Do diesis maggiore</translation>
+    </message>
+    <message>
+        <source>A-flat minor</source>
+        <translation>La bemolle minore</translation>
+    </message>
+    <message>
+        <source>E-flat minor</source>
+        <translation>Mi bemolle minore</translation>
+    </message>
+    <message>
+        <source>B-flat minor</source>
+        <translation>Si bemolle minore</translation>
+    </message>
+    <message>
+        <source>F minor</source>
+        <translation>Fa minore</translation>
+    </message>
+    <message>
+        <source>C minor</source>
+        <translation>Do minore</translation>
+    </message>
+    <message>
+        <source>G minor</source>
+        <translation>Sol minore</translation>
+    </message>
+    <message>
+        <source>D minor</source>
+        <translation>Re minore</translation>
+    </message>
+    <message>
+        <source>A minor</source>
+        <translation>La minore</translation>
+    </message>
+    <message>
+        <source>E minor</source>
+        <translation>Mi minore</translation>
+    </message>
+    <message>
+        <source>B minor</source>
+        <translation>Si minore</translation>
+    </message>
+    <message>
+        <source>F-sharp minor</source>
+        <translation>Fa diesis minore</translation>
+    </message>
+    <message>
+        <source>C-sharp minor</source>
+        <translation>Do diesis minore</translation>
+    </message>
+    <message>
+        <source>G-sharp minor</source>
+        <translation>Sol diesis minore</translation>
+    </message>
+    <message>
+        <source>D-sharp minor</source>
+        <translation>Re diesis minore</translation>
+    </message>
+    <message>
+        <source>A-sharp minor</source>
+        <translation>La diesis minore</translation>
+    </message>
+    <message>
+        <source>the file states no key; estimated from the notes: %1</source>
+        <translation>il file non indica la tonalità; stimata dalle note: %1</translation>
     </message>
 </context>
 <context>
