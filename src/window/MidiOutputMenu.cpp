@@ -23,10 +23,6 @@ namespace {
 
 QString Translated(const char* text) { return QCoreApplication::translate("MidiOutputMenu", text); }
 
-bool SameChoice(const MidiFallbackChoice& a, const MidiFallbackChoice& b) {
-  return MidiFallbackText(a) == MidiFallbackText(b);
-}
-
 }  // namespace
 
 std::vector<MidiOutPortEntry> MidiOutPortEntries(const QStringList& ports, const MidiFallbackChoice& current,
@@ -42,13 +38,20 @@ std::vector<MidiOutPortEntry> MidiOutPortEntries(const QStringList& ports, const
     choice.name = name;
     entries.push_back({Translated(QT_TRANSLATE_NOOP("MidiOutputMenu", "ALSA: %1")).arg(name), choice});
   }
-  int found = -1;
-  for (size_t i = 0; i < entries.size(); ++i)
-    if (SameChoice(entries[i].choice, current)) found = static_cast<int>(i);
-  // alsa:N names a port by its place in the list, which --list-midi-ports shows.
-  if (found < 0 && current && current->kind == MidiOutputChoice::Kind::AlsaIndex && current->portIndex >= 0 &&
-      current->portIndex < ports.size()) {
-    const QString name = StableAlsaPortName(ports[current->portIndex]);
+  // The entry of the port the choice opens, found as the output finds it: alsa:N
+  // by its place in the list (as --list-midi-ports shows it), alsa:NAME by the
+  // first port whose name contains NAME.
+  int port = -1;
+  if (current && current->kind == MidiOutputChoice::Kind::AlsaIndex && current->portIndex >= 0 &&
+      current->portIndex < ports.size())
+    port = current->portIndex;
+  if (current && current->kind == MidiOutputChoice::Kind::AlsaName) {
+    for (int i = 0; i < ports.size() && port < 0; ++i)
+      if (ports[i].contains(current->name, Qt::CaseInsensitive)) port = i;
+  }
+  int found = current ? -1 : 0;
+  if (port >= 0) {
+    const QString name = StableAlsaPortName(ports[port]);
     for (size_t i = 1; i < entries.size(); ++i)
       if (entries[i].choice->name == name) found = static_cast<int>(i);
   }
