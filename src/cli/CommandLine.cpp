@@ -42,6 +42,12 @@ constexpr OptionRow kOptionTable[] = {
          "MIDI output: synth (built-in synthesizer, the default), alsa:N (ALSA port number N), alsa:NAME (first ALSA "
          "port whose name contains NAME) or log:FILE (writes each message to FILE)."),
      nullptr, 0},
+    {"midi-out-fallback", Options::Mode::Window, "OUTPUT",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "MIDI output that playback goes to when the built-in synthesizer cannot start, for this "
+                       "session: alsa:N, alsa:NAME, log:FILE or none. Without it, the one chosen in \"Modifica > "
+                       "Uscita MIDI...\"."),
+     nullptr, 0},
     {"midi-in", Options::Mode::Window, "INPUT",
      QT_TRANSLATE_NOOP("CommandLine",
                        "MIDI input for playing notes in, for this session: alsa:N (ALSA port number N), alsa:NAME "
@@ -165,6 +171,13 @@ Status ParseSettings(const QCommandLineParser& parser, Options& options) {
       return usage(
           QCoreApplication::translate("CommandLine", "--midi-out %1: %2").arg(parser.value(midiOut), choice.reason()));
     options.midi = choice.value();
+  }
+  if (const QString fallback = QStringLiteral("midi-out-fallback"); parser.isSet(fallback)) {
+    const Result<MidiFallbackChoice> choice = ParseMidiFallbackChoice(parser.value(fallback));
+    if (!choice)
+      return usage(QCoreApplication::translate("CommandLine", "--midi-out-fallback %1: %2")
+                       .arg(parser.value(fallback), choice.reason()));
+    options.midiFallback = choice.value();
   }
   if (const QString midiIn = QStringLiteral("midi-in"); parser.isSet(midiIn)) {
     const Result<MidiInputChoice> choice = ParseMidiInChoice(parser.value(midiIn));

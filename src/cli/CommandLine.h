@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "model/Result.h"
+#include "sound/MidiFallbackChoice.h"
 #include "sound/MidiInputChoice.h"
 #include "sound/MidiOutput.h"
 
@@ -40,6 +41,8 @@ struct Options {
   int midiTrack = 0;    // the exports of a MIDI file: the track the melody is taken from (from 1); 0 the proposed one
   // Window: --midi-in for this session; the choice kept in the settings when not given.
   std::optional<MidiInputChoice> midiIn;
+  // Window: --midi-out-fallback for this session; the choice kept in the settings when not given.
+  std::optional<MidiFallbackChoice> midiFallback;
 };
 
 // Parses the arguments without an application object, so that the kind of

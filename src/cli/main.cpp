@@ -18,12 +18,15 @@
 #include "qtplatform/QtPlatform.h"
 #include "qtplatform/SignalHandling.h"
 #include "sound/MidiOutput.h"
+#include "sound/SynthFallback.h"
 #include "window/AbcTuneDialog.h"
 #include "window/FirstPaintWatcher.h"
 #include "window/MainWindow.h"
+#include "window/MidiFallbackSettings.h"
 #include "window/MidiInputMenu.h"
 #include "window/MidiInputSettings.h"
 #include "window/MidiKeyboardController.h"
+#include "window/MidiOutputMenu.h"
 #include "window/ZoomSettings.h"
 #include "window/ZoomedLayout.h"
 
@@ -58,8 +61,12 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   const QString& data = assets.value().dataFolder;
   const BuiltinPictures& builtins = assets.value().builtins;
   const MidiOutputChoice choice = options.midi;
-  Editor editor(
-      platform, [choice] { return OpenMidiOutput(choice); }, data, QCoreApplication::applicationDirPath(), builtins);
+  // The built-in synthesizer falls back on the output of --midi-out-fallback, else
+  // on the one kept in the settings; --midi-out sends everything to its output.
+  SynthFallback fallback(choice, options.midiFallback.value_or(LoadMidiFallbackChoice()));
+  MidiPort::Opener opener = [choice] { return OpenMidiOutput(choice); };
+  if (choice.kind == MidiOutputChoice::Kind::BuiltinSynth) opener = fallback.PortOpener();
+  Editor editor(platform, std::move(opener), data, QCoreApplication::applicationDirPath(), builtins);
   Form1 window(editor, platform, builtins);
   platform.SetDialogParent(&window);
   // An unattended run takes the first tune of an ABC file, as it answers questions No.
@@ -91,6 +98,7 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   }
   MidiKeyboardController keyboard(window, editor, platform);
   AddMidiInputMenuItem(window, keyboard);
+  AddMidiOutputMenuItem(window, editor, fallback);
   const bool recovered = autosave.OfferRecovery();
   if (!options.score.isEmpty() && recovered) {
     PrintError(QCoreApplication::translate("CommandLine", "the recovered score was opened instead of \"%1\".")

@@ -70,8 +70,9 @@ TEST(CommandLine, TheNoDisplayMessageNamesEveryCommandThatNeedsNoDisplay) {
   // setting of the window or of an export, or help and version.
   QCommandLineParser parser;
   ASSERT_TRUE(ParseOptions(parser, {"pentara"}));
-  const QStringList settings = {"--midi-out", "--soundfont", "--page",     "--midi-track", "--abc-tune", "--zoom",
-                                "--lang",     "--help",      "--help-all", "--version",    "--midi-in"};
+  const QStringList settings = {"--midi-out", "--soundfont", "--page",    "--midi-track",
+                                "--abc-tune", "--zoom",      "--lang",    "--help",
+                                "--help-all", "--version",   "--midi-in", "--midi-out-fallback"};
   const QRegularExpression option(QStringLiteral("--[a-z][a-z-]*"));
   for (const QRegularExpressionMatch& m : option.globalMatch(parser.helpText())) {
     if (settings.contains(m.captured())) continue;
@@ -132,6 +133,42 @@ TEST(CommandLine, ThePortListingKeepsTheOutputLinesFirstThenListsTheInputs) {
   EXPECT_TRUE(alone[0].startsWith("ALSA sequencer ports"));
   EXPECT_EQ(alone[1], "  none: no ALSA sequencer");
   EXPECT_EQ(alone[3], "  system:midi_capture_1");
+}
+
+TEST(CommandLine, TheFallbackOutputIsReadForTheSession) {
+  EXPECT_FALSE(Parse({}).value().midiFallback);  // the kept choice
+  struct Case {
+    const char* text;
+    bool none;
+    MidiOutputChoice::Kind kind;
+    int portIndex;
+    const char* name;
+  };
+  const Case good[] = {
+      {"none", true, MidiOutputChoice::Kind::BuiltinSynth, 0, ""},
+      {"alsa:2", false, MidiOutputChoice::Kind::AlsaIndex, 2, ""},
+      {"alsa:FLUID Synth", false, MidiOutputChoice::Kind::AlsaName, 0, "FLUID Synth"},
+      {"log:/tmp/out put.log", false, MidiOutputChoice::Kind::Log, 0, "/tmp/out put.log"},
+  };
+  for (const Case& c : good) {
+    const Result<Options> parsed = Parse({"--midi-out-fallback", c.text, "song.tvm"});
+    ASSERT_TRUE(parsed) << c.text << ": " << parsed.reason().toStdString();
+    ASSERT_TRUE(parsed.value().midiFallback) << c.text;
+    const MidiFallbackChoice& choice = *parsed.value().midiFallback;
+    EXPECT_EQ(parsed.value().midi.kind, MidiOutputChoice::Kind::BuiltinSynth) << c.text;  // the synth stays first
+    EXPECT_EQ(MidiFallbackText(choice), QString::fromUtf8(c.text));                       // as the settings keep it
+    ASSERT_EQ(!choice, c.none) << c.text;
+    if (c.none) continue;
+    EXPECT_EQ(choice->kind, c.kind) << c.text;
+    EXPECT_EQ(choice->portIndex, c.portIndex) << c.text;
+    EXPECT_EQ(choice->name, QString::fromUtf8(c.name)) << c.text;
+  }
+  for (const char* bad : {"synth", "alsa:", "alsa: ", "log:", "jack:keys", "", "usb"}) {
+    const Result<Options> refused = Parse({"--midi-out-fallback", bad});
+    ASSERT_FALSE(refused) << bad;
+    EXPECT_EQ(refused.code(), kExitUsage) << bad;
+    EXPECT_TRUE(refused.reason().startsWith("--midi-out-fallback ")) << refused.reason().toStdString();
+  }
 }
 
 }  // namespace

@@ -6,12 +6,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <memory>
 #include <thread>
 
 #include "edit/KeyboardMap.h"
+#include "sound/SynthFallback.h"
 #include "support/EditorFixture.h"
 #include "window/MainWindow.h"
 
@@ -81,6 +83,32 @@ TEST_F(SynthNoticeTest, AStartThatFailsLaterOnItsOwnThreadReachesTheStatusBar) {
   QCoreApplication::processEvents();
   EXPECT_EQ(Notice(), "Sintetizzatore non disponibile: no audio output could be started (pulseaudio: no server)");
   EXPECT_TRUE(platform.notices.isEmpty());
+}
+
+TEST_F(SynthNoticeTest, TheStatusBarSaysWherePlaybackGoesWithoutTheSynthesizer) {
+  QTemporaryDir dir;
+  const QString log = dir.filePath("fallback.log");
+  MidiOutputChoice synth, fallbackLog;
+  synth.soundfont = dir.filePath("nowhere.sf2");
+  fallbackLog.kind = MidiOutputChoice::Kind::Log;
+  fallbackLog.name = log;
+  SynthFallback fallback(synth, fallbackLog);
+  ::testing::internal::CaptureStderr();
+  Start(fallback.PortOpener());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(platform.notices.isEmpty()) << platform.notices.join('|').toStdString();
+  EXPECT_EQ(Notice(), "Sintetizzatore non disponibile: soundfont " + synth.soundfont +
+                          " does not exist; la riproduzione va a «log:" + log + "»");
+  EXPECT_NE(err.find("playback goes to MIDI output log:"), std::string::npos) << err;
+  // A clicked key previews its note on the fallback.
+  QTest::mouseClick(window->findChild<QWidget*>("Picture10"), Qt::LeftButton);
+  EXPECT_EQ(editor->Store().EventCount(), 1);
+  QFile file(log);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains(" 91 ")) << "no Note On in the log";
+  editor->StopPlayback();
+  editor->Midi().CloseMidiPort();
 }
 
 }  // namespace
