@@ -697,6 +697,14 @@ Try 'pentara --help'.</translation>
         <source>Lists the ALSA MIDI output ports (numbered as --midi-out alsa:N counts them), then the ALSA and JACK input ports (as --midi-in alsa:N counts them), and exits.</source>
         <translation>Lists the ALSA MIDI output ports (numbered as --midi-out alsa:N counts them), then the ALSA and JACK input ports (as --midi-in alsa:N counts them), and exits.</translation>
     </message>
+    <message>
+        <source>MIDI output that playback goes to when the built-in synthesizer cannot start, for this session: alsa:N, alsa:NAME, log:FILE or none. Without it, the one chosen in "Modifica &gt; Uscita MIDI...".</source>
+        <translation>MIDI output that playback goes to when the built-in synthesizer cannot start, for this session: alsa:N, alsa:NAME, log:FILE or none. Without it, the one chosen in "Edit &gt; MIDI Output...".</translation>
+    </message>
+    <message>
+        <source>--midi-out-fallback %1: %2</source>
+        <translation>--midi-out-fallback %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
@@ -2727,6 +2735,37 @@ What to do: %2.</translation>
     </message>
 </context>
 <context>
+    <name>MidiOutputMenu</name>
+    <message>
+        <source>Nessuna</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>ALSA: %1</source>
+        <translation>ALSA: %1</translation>
+    </message>
+    <message>
+        <source>%1 (non trovata)</source>
+        <translation>%1 (not found)</translation>
+    </message>
+    <message>
+        <source>Uscita MIDI</source>
+        <translation>MIDI Output</translation>
+    </message>
+    <message>
+        <source>La riproduzione va a questa uscita quando il sintetizzatore non è disponibile.</source>
+        <translation>Playback goes to this output when the synthesizer is not available.</translation>
+    </message>
+    <message>
+        <source>ALSA non disponibile: %1</source>
+        <translation>ALSA not available: %1</translation>
+    </message>
+    <message>
+        <source>Uscita MIDI...</source>
+        <translation>MIDI Output...</translation>
+    </message>
+</context>
+<context>
     <name>MidiPort</name>
     <message>
         <source>L'uscita MIDI non riceve più i messaggi (%1): le note che seguono potrebbero andare perse.</source>
@@ -3330,6 +3369,17 @@ What to do: %2.</translation>
     <message>
         <source>Velocità di riproduzione (25-150 %)</source>
         <translation>Playback speed (25-150 %)</translation>
+    </message>
+</context>
+<context>
+    <name>SynthFallback</name>
+    <message>
+        <source>%1; l'uscita MIDI «%2» non si apre: %3</source>
+        <translation>%1; the MIDI output "%2" does not open: %3</translation>
+    </message>
+    <message>
+        <source>%1; la riproduzione va a «%2»</source>
+        <translation>%1; playback goes to "%2"</translation>
     </message>
 </context>
 <context>

@@ -697,6 +697,14 @@ Prova 'pentara --help'.</translation>
         <source>Lists the ALSA MIDI output ports (numbered as --midi-out alsa:N counts them), then the ALSA and JACK input ports (as --midi-in alsa:N counts them), and exits.</source>
         <translation>Elenca le porte MIDI ALSA di uscita (numerate come le conta --midi-out alsa:N), poi le porte di ingresso ALSA e JACK (come le conta --midi-in alsa:N), ed esce.</translation>
     </message>
+    <message>
+        <source>MIDI output that playback goes to when the built-in synthesizer cannot start, for this session: alsa:N, alsa:NAME, log:FILE or none. Without it, the one chosen in "Modifica &gt; Uscita MIDI...".</source>
+        <translation>Uscita MIDI a cui va la riproduzione quando il sintetizzatore interno non si avvia, per questa sessione: alsa:N, alsa:NOME, log:FILE o none. Senza, quella scelta in "Modifica &gt; Uscita MIDI...".</translation>
+    </message>
+    <message>
+        <source>--midi-out-fallback %1: %2</source>
+        <translation>--midi-out-fallback %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
@@ -2727,6 +2735,37 @@ Cosa fare: %2.</translation>
     </message>
 </context>
 <context>
+    <name>MidiOutputMenu</name>
+    <message>
+        <source>Nessuna</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>ALSA: %1</source>
+        <translation>ALSA: %1</translation>
+    </message>
+    <message>
+        <source>%1 (non trovata)</source>
+        <translation>%1 (non trovata)</translation>
+    </message>
+    <message>
+        <source>Uscita MIDI</source>
+        <translation>Uscita MIDI</translation>
+    </message>
+    <message>
+        <source>La riproduzione va a questa uscita quando il sintetizzatore non è disponibile.</source>
+        <translation>La riproduzione va a questa uscita quando il sintetizzatore non è disponibile.</translation>
+    </message>
+    <message>
+        <source>ALSA non disponibile: %1</source>
+        <translation>ALSA non disponibile: %1</translation>
+    </message>
+    <message>
+        <source>Uscita MIDI...</source>
+        <translation>Uscita MIDI...</translation>
+    </message>
+</context>
+<context>
     <name>MidiPort</name>
     <message>
         <source>L'uscita MIDI non riceve più i messaggi (%1): le note che seguono potrebbero andare perse.</source>
@@ -3330,6 +3369,17 @@ Cosa fare: %2.</translation>
     <message>
         <source>Velocità di riproduzione (25-150 %)</source>
         <translation>Velocità di riproduzione (25-150 %)</translation>
+    </message>
+</context>
+<context>
+    <name>SynthFallback</name>
+    <message>
+        <source>%1; l'uscita MIDI «%2» non si apre: %3</source>
+        <translation>%1; l'uscita MIDI «%2» non si apre: %3</translation>
+    </message>
+    <message>
+        <source>%1; la riproduzione va a «%2»</source>
+        <translation>%1; la riproduzione va a «%2»</translation>
     </message>
 </context>
 <context>
