@@ -80,8 +80,9 @@ Result<ScoreReadResult> ReadWholeScore(const QString& path, int midiTrack, int a
             .arg(native)
             .arg(opened.read.stopLine));
   }
-  // What an import took and changed, a line each.
-  if (opened.fromMidi) {
+  // What a MIDI or MusicXML import took and changed, a line each (an ABC
+  // tune has its own lines below).
+  if (opened.fromMidi && !opened.fromAbc) {
     for (const QString& line : ImportSummaryLines(opened.report))
       PrintError(QStringLiteral("\"%1\": %2").arg(native, line));
   }

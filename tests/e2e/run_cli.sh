@@ -158,6 +158,8 @@ check "--export-lilypond with --export-midi" 2 $?
 printf '%%abc-2.1\nX:4\nT:Primo\nM:4/4\nL:1/4\nK:C\nC D E F|G4|]\n\nX:9\nT:Secondo\nM:3/4\nL:1/8\nK:D\n|:d2 (3fed A2-|A6:|\n' > "$work/tunes.abc"
 "$exe" --export-abc "$work/tunes.abc" "$work/first.abc" 2> "$work/err.txt"
 check "--export-abc of an ABC file" 0 $?
+# An ABC tune's import says nothing of MIDI tracks and channels.
+if grep -q "track" "$work/err.txt"; then problem "the ABC import speaks of tracks: $(cat "$work/err.txt")"; fi
 grep -q "^T:Primo$" "$work/first.abc" || problem "first.abc is not the first tune: $(cat "$work/first.abc")"
 grep -q "^C2 D2 E2 F2| G8|]" "$work/first.abc" || problem "first.abc lacks the notes: $(cat "$work/first.abc")"
 "$exe" --export-abc --abc-tune 9 "$work/tunes.abc" "$work/second.abc" 2> "$work/err.txt"
