@@ -25,7 +25,8 @@ x_session_start e2e-midi-in
 
 # The server is this test's alone; the program and the keyboard find it by name.
 export JACK_DEFAULT_SERVER="pentara-e2e-$$" JACK_NO_AUDIO_RESERVATION=1
-jackd -r -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 128 >"$work/jackd.txt" 2>&1 &
+# -S: a late client delays the cycle instead of losing its messages.
+jackd -r -S -n "$JACK_DEFAULT_SERVER" -d dummy -r 48000 -p 128 >"$work/jackd.txt" 2>&1 &
 jack_pid=$!
 stop_jack() {
   kill "$jack_pid" 2>/dev/null

@@ -36,7 +36,9 @@ class JackServer {
     setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
     server->process_.setProcessChannelMode(QProcess::MergedChannels);
     server->process_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    server->process_.start(jackd, {"-r", "-n", server->name_, "-d", "dummy", "-r", "48000", "-p", "128"});
+    // -S: each cycle waits for every client, so that on a busy machine a late
+    // client's messages are delayed rather than lost with the cycle.
+    server->process_.start(jackd, {"-r", "-S", "-n", server->name_, "-d", "dummy", "-r", "48000", "-p", "128"});
     if (!server->process_.waitForStarted(5000)) {
       *why = "cannot start jackd: " + server->process_.errorString();
       return nullptr;
