@@ -50,13 +50,19 @@ TEST(TempoMark, CompoundMetresMarkTheDottedQuarter) {
   ASSERT_TRUE(loaded) << loaded.reason().toStdString();
   const struct {
     Metre metre;
+    double tempo;  // quarters a minute
     const char* text;
-  } cases[] = {{{6, 8}, ". = 80"}, {{9, 8}, ". = 80"}, {{12, 8}, ". = 80"}, {{3, 8}, " = 120"}, {{2, 2}, " = 120"}};
+  } cases[] = {{{6, 8}, 120, ". = 80"},  {{9, 8}, 120, ". = 80"}, {{12, 8}, 120, ". = 80"},
+               {{3, 8}, 120, " = 120"},  {{2, 2}, 120, " = 120"},
+               // No round figure in dotted quarters: the quarter, as the tempo was stated.
+               {{6, 8}, 142, " = 142"},
+               // No round figure either way: the beat of the metre.
+               {{6, 8}, 100.5, ". = 67"}};
   for (const auto& c : cases) {
     ScoreProperties without;
     without.metre = c.metre;
     ScoreProperties with = without;
-    with.tempo = 120;
+    with.tempo = c.tempo;
     const QImage before = Decorated(without);
     QImage expected = before;
     loaded.value().Stamp(expected, QString(QChar(0x2669)) + c.text, 2, 35 - 24, 1);
