@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -125,11 +126,15 @@ class TuneReader {
   }
 
   Status Directive(std::string_view d) {
-    // %%MIDI program N (of the first voice, before its first note) sets the instrument.
     d = TrimView(WithoutComment(d));
-    if (d.substr(0, 4) != "MIDI" || !InFirstVoice() || !events_.empty()) return {};
+    if (d.substr(0, 4) != "MIDI" || !InFirstVoice()) return {};
     d = TrimView(d.substr(4));
-    if (d.substr(0, 7) != "program") return {};
+    if (d.substr(0, 5) == "ratio") {
+      BrokenRatio(TrimView(d.substr(5)));
+      return {};
+    }
+    // %%MIDI program N (of the first voice, before its first note) sets the instrument.
+    if (d.substr(0, 7) != "program" || !events_.empty()) return {};
     d = TrimView(d.substr(7));
     int value = 0;
     size_t i = 0;
@@ -144,6 +149,21 @@ class TuneReader {
     }
     if (i > 0 && value >= 0 && value <= 127) properties_.program = value;
     return {};
+  }
+
+  // %%MIDI ratio N M: from here on, "a>b" plays a and b in the ratio N:M (3:1
+  // without it), as abc2midi plays it. >> and >>> keep 7:1 and 15:1. A directive
+  // without two positive numbers is ignored, like any other directive.
+  void BrokenRatio(std::string_view d) {
+    std::array<int64_t, 2> n{};
+    for (int64_t& v : n) {
+      size_t i = 0;
+      while (i < d.size() && std::isdigit(static_cast<unsigned char>(d[i])) && v < 1000) v = v * 10 + (d[i++] - '0');
+      if (i == 0 || (i < d.size() && !std::isspace(static_cast<unsigned char>(d[i])))) return;
+      d = TrimView(d.substr(i));
+    }
+    if (n[0] <= 0 || n[1] <= 0 || !d.empty()) return;
+    brokenLonger_ = Fraction(2 * n[0], n[0] + n[1]);
   }
 
   Status Field(char name, std::string_view rawValue, size_t column) {
@@ -341,9 +361,10 @@ class TuneReader {
       }
       if (events_.empty() || n > 3)
         return Refuse(column, QT_TRANSLATE_NOOP("AbcReader", "ritmo puntato senza nota prima"));
-      // > lengthens the note before by half, >> by three quarters; the next loses as much.
-      const Fraction part(1, int64_t{1} << n);
-      const Fraction longer = Fraction(2) - part;
+      // > lengthens the note before by half (or as %%MIDI ratio sets), >> by three
+      // quarters, >>> by seven eighths; the next loses as much.
+      const Fraction longer = n == 1 ? brokenLonger_ : Fraction(2) - Fraction(1, int64_t{1} << n);
+      const Fraction part = Fraction(2) - longer;
       RawEvent& before = LastReal();
       if (before.bar != bar_) {  // across a bar line: the bar is already measured
         ++notice_.unsupportedMarks;
@@ -1109,6 +1130,7 @@ class TuneReader {
   PendingMarks pending_;
   Tuplet tuplet_;
   Fraction brokenNext_;
+  Fraction brokenLonger_ = Fraction(3, 2);  // the first note's share of a pair written "a>b"
   int ending_ = 0;
   int bar_ = 0;
   struct BarLineAt {

@@ -4,10 +4,10 @@
 //
 // Kept as they are: the header fields X T C M L Q K (modes and explicit
 // accidentals included), notes with their octave marks, accidentals by the bar
-// rule of ABC, lengths, broken rhythm, rests, ties, triplets, bar lines with
-// repeats and first and second endings, slurs, grace notes, staccato, accent,
-// tenuto, fermata, dynamics and hairpins, chord symbols, the first verse of w:
-// lyrics, and %%MIDI program.
+// rule of ABC, lengths, broken rhythm (in the ratio %%MIDI ratio sets), rests,
+// ties, triplets, bar lines with repeats and first and second endings, slurs,
+// grace notes, staccato, accent, tenuto, fermata, dynamics and hairpins, chord
+// symbols, the first verse of w: lyrics, and %%MIDI program.
 // Reduced, and counted in AbcImportNotice: chords (the top note is kept),
 // lengths no value holds (tied pieces, or rounded), pitches outside F3..E6
 // (moved by octaves), mid-tune changes of key, metre or tempo (the first is
