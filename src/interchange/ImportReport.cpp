@@ -164,6 +164,31 @@ QString ImportNotice(const ImportReport& r, const QString& fileName) {
         QT_TRANSLATE_NOOP("ImportReport", "%1 sillabe di altre strofe non sono state importate."));
   Count(lines, r.droppedHarmonies, QT_TRANSLATE_NOOP("ImportReport", "1 sigla di accordo non è stata importata."),
         QT_TRANSLATE_NOOP("ImportReport", "%1 sigle di accordi non sono state importate."));
+  Count(lines, r.droppedSlurs,
+        QT_TRANSLATE_NOOP("ImportReport", "1 legatura di portamento dentro un'altra non è stata importata."),
+        QT_TRANSLATE_NOOP("ImportReport", "%1 legature di portamento dentro altre non sono state importate."));
+  Count(lines, r.droppedArticulations,
+        QT_TRANSLATE_NOOP("ImportReport",
+                          "1 articolazione che la partitura non ha (accento forte, staccatissimo, respiro…) non è "
+                          "stata importata."),
+        QT_TRANSLATE_NOOP("ImportReport",
+                          "%1 articolazioni che la partitura non ha (accenti forti, staccatissimi, respiri…) non "
+                          "sono state importate."));
+  Count(lines, r.droppedOrnaments,
+        QT_TRANSLATE_NOOP("ImportReport", "1 ornamento (trillo, gruppetto, mordente, tremolo…) non è stato importato."),
+        QT_TRANSLATE_NOOP("ImportReport",
+                          "%1 ornamenti (trilli, gruppetti, mordenti, tremoli…) non sono stati importati."));
+  Count(lines, r.droppedDynamics,
+        QT_TRANSLATE_NOOP("ImportReport",
+                          "1 dinamica diversa da pp, p, mp, mf, f e ff (sfz, fp, fff…) non è stata "
+                          "importata."),
+        QT_TRANSLATE_NOOP("ImportReport",
+                          "%1 dinamiche diverse da pp, p, mp, mf, f e ff (sfz, fp, fff…) non sono "
+                          "state importate."));
+  Count(lines, r.droppedMarks,
+        QT_TRANSLATE_NOOP("ImportReport", "1 altro segno (diteggiatura, arpeggio, glissando…) non è stato importato."),
+        QT_TRANSLATE_NOOP("ImportReport",
+                          "%1 altri segni (diteggiature, arpeggi, glissandi…) non sono stati importati."));
   if (!r.unshownMetre.isEmpty())
     lines << QCoreApplication::translate("ImportReport",
                                          "L'indicazione di tempo %1 non è tra quelle della partitura, che resta senza.")
@@ -206,6 +231,13 @@ QStringList ImportSummaryLines(const ImportReport& r) {
   count(r.movedNotes, QT_TRANSLATE_N_NOOP("ImportSummary", "%n note(s) moved by octaves into F3..E6"));
   count(r.droppedLyrics, QT_TRANSLATE_N_NOOP("ImportSummary", "%n lyric syllable(s) of other verses not imported"));
   count(r.droppedHarmonies, QT_TRANSLATE_N_NOOP("ImportSummary", "%n chord symbol(s) not imported"));
+  count(r.droppedSlurs, QT_TRANSLATE_N_NOOP("ImportSummary", "%n slur(s) within another not imported"));
+  count(r.droppedArticulations,
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n articulation(s) the score has none for not imported"));
+  count(r.droppedOrnaments, QT_TRANSLATE_N_NOOP("ImportSummary", "%n ornament(s) not imported"));
+  count(r.droppedDynamics, QT_TRANSLATE_N_NOOP("ImportSummary", "%n dynamic(s) other than pp..ff not imported"));
+  count(r.droppedMarks,
+        QT_TRANSLATE_N_NOOP("ImportSummary", "%n other mark(s) (fingerings, arpeggios, glissandos...) not imported"));
   if (!r.unshownMetre.isEmpty())
     lines << QCoreApplication::translate("ImportSummary", "the metre %1 is not one the score offers: none is kept")
                  .arg(r.unshownMetre);

@@ -32,7 +32,13 @@ struct ImportReport {
   int droppedParts = 0;       // MusicXML: other parts
   int droppedLyrics = 0;      // MusicXML: syllables of other verses (the first verse is kept)
   int droppedHarmonies = 0;   // MusicXML: chord symbols the editor cannot write, or over no note
-  QString unshownMetre;       // a metre the editor does not offer ("5/8"): the score has none
+  // MusicXML: marks the score has none for, by kind.
+  int droppedArticulations = 0;  // strong accent, staccatissimo, breath mark...
+  int droppedOrnaments = 0;      // trills, turns, mordents, tremolos...
+  int droppedDynamics = 0;       // other than pp..ff: sfz, fp, fff...
+  int droppedSlurs = 0;          // slurs within a slur
+  int droppedMarks = 0;          // fingerings and other technical marks, arpeggios, glissandos, slides...
+  QString unshownMetre;          // a metre the editor does not offer ("5/8"): the score has none
 
   // MIDI: the rests before an upbeat were left out, a pickup bar instead.
   bool pickupFromRests = false;

@@ -307,6 +307,11 @@ Result<ImportedScore> MapMelodyToScore(const MusicXmlMelody& melody) {
   report.droppedParts = melody.otherParts;
   report.droppedLyrics = melody.lyrics;
   report.droppedHarmonies = melody.harmonies;
+  report.droppedArticulations = melody.marks.articulations;
+  report.droppedOrnaments = melody.marks.ornaments;
+  report.droppedDynamics = melody.marks.dynamics;
+  report.droppedMarks = melody.marks.others;
+  report.droppedSlurs = melody.marks.slurs;
 
   std::vector<Span> spans = Spans(melody, &report.graceNotes);
   if (spans.empty()) return Fail(QCoreApplication::translate("MusicXmlImport", "il file MusicXML non contiene note"));

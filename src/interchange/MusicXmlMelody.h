@@ -26,6 +26,23 @@ struct WholeFraction {
   double ToDouble() const { return static_cast<double>(num) / static_cast<double>(den); }
 };
 
+// Marks of the file the score has none for, by kind, counted for the import's notice.
+struct LeftOutMarks {
+  int articulations = 0;  // other than staccato, accent and tenuto: strong accent, staccatissimo, breath mark...
+  int ornaments = 0;      // trills, turns, mordents, tremolos...
+  int dynamics = 0;       // other than pp..ff: sfz, fp, fff...
+  int others = 0;         // fingerings and other technical marks, arpeggios, glissandos, slides...
+  int slurs = 0;          // slurs within a slur
+
+  void Add(const LeftOutMarks& o) {
+    articulations += o.articulations;
+    ornaments += o.ornaments;
+    dynamics += o.dynamics;
+    others += o.others;
+    slurs += o.slurs;
+  }
+};
+
 struct MelodyNote {
   bool rest = false;
   // Pitch as spelled: step 'C'..'B', alteration in semitones (may be fractional
@@ -49,8 +66,9 @@ struct MelodyNote {
   QString lyric;
   QString syllabic;
   bool lyricExtend = false;
-  QString chord;      // the chord symbol over the note, as the editor writes it ("F#m7")
-  EventExtras marks;  // slurs, articulations, the dynamic and the hairpin at the note; nothing else
+  QString chord;         // the chord symbol over the note, as the editor writes it ("F#m7")
+  EventExtras marks;     // slurs, articulations, the dynamic and the hairpin at the note; nothing else
+  LeftOutMarks leftOut;  // the note's other marks
 
   int MidiNote() const;  // rounded to the nearest semitone
 };
@@ -76,8 +94,9 @@ struct MusicXmlMelody {
   int graceNotes = 0;       // grace notes of the voice
   int otherVoiceNotes = 0;  // notes of other voices and staves of the part
   int otherParts = 0;
-  int lyrics = 0;     // syllables on the voice's notes beyond the first of each
-  int harmonies = 0;  // chord symbols the editor cannot write, or over no note
+  int lyrics = 0;      // syllables on the voice's notes beyond the first of each
+  int harmonies = 0;   // chord symbols the editor cannot write, or over no note
+  LeftOutMarks marks;  // marks on the voice's notes and dynamics of the part the score has none for
 };
 
 }  // namespace pentara

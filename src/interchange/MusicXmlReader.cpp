@@ -273,6 +273,28 @@ class MelodyReader {
     if (!note.rest) TakeDirectionMarks(note);
   }
 
+  // The score holds one slur at a time: a slur that begins inside another is
+  // left out and counted, and so is its end (ends come before starts at a note).
+  void KeepSlurs(MelodyNote& note) {
+    if (note.marks.slurEnd) {
+      if (nestedSlurs_ > 0) {
+        --nestedSlurs_;
+        note.marks.slurEnd = false;
+      } else {
+        slurOpen_ = false;
+      }
+    }
+    if (note.marks.slurStart) {
+      if (slurOpen_) {
+        ++nestedSlurs_;
+        ++note.leftOut.slurs;
+        note.marks.slurStart = false;
+      } else {
+        slurOpen_ = true;
+      }
+    }
+  }
+
   // The dynamic and the hairpin read before a note of the voice stand at it;
   // before a rest they wait for the next note.
   void TakeDirectionMarks(MelodyNote& note) {
@@ -388,7 +410,7 @@ class MelodyReader {
           if (xml_.name() == QLatin1String("metronome"))
             ReadMetronome();
           else if (xml_.name() == QLatin1String("dynamics") || xml_.name() == QLatin1String("wedge"))
-            ReadDirectionMark(xml_, pendingMarks_);
+            ReadDirectionMark(xml_, pendingMarks_, melody_.marks);
           else
             xml_.skipCurrentElement();
         }
@@ -573,6 +595,8 @@ class MelodyReader {
     note.onset = onset;
     note.duration = duration;
     note.measure = measureIndex_;
+    KeepSlurs(note);
+    melody_.marks.Add(note.leftOut);
     melody_.notes.push_back(note);
     chordBase = static_cast<int>(melody_.notes.size()) - 1;
   }
@@ -583,6 +607,8 @@ class MelodyReader {
     TakeDirectionMarks(note);
     note.onset = Onset(position);
     note.measure = measureIndex_;
+    KeepSlurs(note);
+    melody_.marks.Add(note.leftOut);
     melody_.notes.push_back(note);
   }
 
@@ -638,7 +664,7 @@ class MelodyReader {
         if (type == QLatin1String("stop")) note.tieStop = true;
         xml_.skipCurrentElement();
       } else {
-        ReadNotationMark(xml_, note.marks);
+        ReadNotationMark(xml_, note.marks, note.leftOut);
       }
     }
   }
@@ -657,6 +683,8 @@ class MelodyReader {
   double soundTempo_ = 0;
   QString pendingChord_;       // a chord symbol read, for the next note of the voice
   EventExtras pendingMarks_;   // a dynamic and a hairpin read, for the next note of the voice
+  bool slurOpen_ = false;      // a slur of the voice runs
+  int nestedSlurs_ = 0;        // slurs begun inside it, left out, whose ends are still to come
   int transposeDiatonic_ = 0;  // from the written to the sounding pitch
   int transposeChromatic_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <utility>
 #include <vector>
 
 #include "interchange/MelodyReduction.h"
@@ -195,6 +196,48 @@ TEST_F(MusicXmlSuite, WhatTheScoreCannotShowIsCounted) {
   EXPECT_EQ(graces, 15);  // every one of the file
   EXPECT_EQ(length.den(), 1);
   EXPECT_EQ(grace.value().report.graceNotes, 0);
+}
+
+TEST_F(MusicXmlSuite, MarksAreKeptAndTheRestCounted) {
+  // 32a: "All <notation> elements defined in MusicXML", one on each note. The
+  // staccato, accent, tenuto and the five fermatas are kept; the thirteen other
+  // articulations are counted, and the arpeggio, the non-arpeggio and the
+  // accidental mark (each chord's first note stands for it).
+  const Result<ImportedScore> notations = ImportSuiteFile("32a-Notations.xml");
+  ASSERT_TRUE(notations);
+  int flags[16] = {};
+  for (const ScoreFields& f : notations.value().events) ++flags[f.extras.articulations & 15];
+  EXPECT_EQ(flags[kStaccato], 1);
+  EXPECT_EQ(flags[kAccent], 1);
+  EXPECT_EQ(flags[kTenuto], 1);
+  EXPECT_EQ(flags[kFermata], 5);
+  const ImportReport& report = notations.value().report;
+  EXPECT_EQ(report.droppedArticulations, 13);
+  EXPECT_EQ(report.droppedMarks, 3);
+  EXPECT_EQ(report.droppedOrnaments, 0);
+  const QString notice = ImportNotice(report, QStringLiteral("32a-Notations.xml"));
+  EXPECT_TRUE(notice.contains(QStringLiteral("13 articolazioni che la partitura non ha"))) << notice.toStdString();
+  EXPECT_TRUE(notice.contains(QStringLiteral("3 altri segni"))) << notice.toStdString();
+
+  // 32aa: ornaments, each counted once (a trill's wavy line and an accidental
+  // mark belong to their ornament).
+  const Result<ImportedScore> ornaments = ImportSuiteFile("32aa-Notations2_Ornaments.xml");
+  ASSERT_TRUE(ornaments);
+  EXPECT_GE(ornaments.value().report.droppedOrnaments, 10);
+  EXPECT_TRUE(ImportNotice(ornaments.value().report, QString()).contains(QStringLiteral("ornamenti")));
+
+  // 33c: slurs that end where the next begins are kept, and the outer one of two
+  // nested slurs; the inner one is counted.
+  const Result<ImportedScore> slurs = ImportSuiteFile("33c-Spanners-Slurs.xml");
+  ASSERT_TRUE(slurs);
+  std::vector<std::pair<bool, bool>> ends;
+  for (const ScoreFields& f : slurs.value().events)
+    if (f[0] != 0) ends.emplace_back(f.extras.slurStart, f.extras.slurEnd);
+  const std::vector<std::pair<bool, bool>> expected{{true, false}, {true, true},   {true, true},   {false, true},
+                                                    {true, false}, {false, false}, {false, false}, {false, true}};
+  EXPECT_EQ(ends, expected);
+  EXPECT_EQ(slurs.value().report.droppedSlurs, 1);
+  EXPECT_TRUE(ImportNotice(slurs.value().report, QString()).contains(QStringLiteral("1 legatura di portamento")));
 }
 
 TEST_F(MusicXmlSuite, HeaderAndCompressedFile) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the exports of notated scores (metre, pickup, key, dots, triplets,
-ties, spellings, repeats and endings) with programs written elsewhere.
+ties, spellings, repeats and endings, and the marks around the notes: slurs,
+articulations, dynamics, hairpins, grace notes, chord symbols and lyrics) with
+programs written elsewhere.
 
 Usage: check_notated_readers.py --check CHECK --schema-dir DIR SCORE.tvm FIXTURE_DIR
 
@@ -9,19 +11,29 @@ FIXTURE_DIR holds STEM.musicxml, STEM.ly and STEM.mid from write_interchange_fix
 What the readers must find is worked out here from SCORE.tvm itself, not from
 the exporters: each event's exact length (a dot 3/2, a triplet 2/3), tied notes
 of one pitch summed, and the order the notes sound in (each repeat twice, the
-first ending the first time, the second ending the second time).
+first ending the first time, the second ending the second time). Where the
+score has marks, each reader is also checked for the marks it shows, and the
+notes as they sound follow the score's playback rules: a grace note takes its
+time from the start of its main note, staccato sounds half its value, a
+fermata holds twice its value, and the velocities follow the dynamics, the
+hairpins and the accents.
 
   mido         mido reads the MIDI file: time and key signature, tempo,
-               program, velocity and the notes as they sound, to the tick
+               program, velocity and the notes as they sound, to the tick;
+               each lyric syllable as a lyric meta event at its note's onset
   schema       xmllint validates the MusicXML file against the MusicXML 4.0
                schema in DIR (skipped, exit 77, when DIR is absent)
   musicxml2ly  LilyPond's converter reads the MusicXML file: metre, key,
-               pickup, repeats, endings, title, and every note as written
+               pickup, repeats, endings, title, every note as written, and
+               the slurs, articulations, dynamics, hairpins, grace notes,
+               lyrics and chord names
   lilypond     lilypond compiles the exported .ly without a warning; its MIDI
                file plays the notes as they sound
   musescore    MuseScore 3 reads the MusicXML file: its own score file has the
                metre, key, pickup, repeats, endings, triplets, dots, ties and
-               accidentals, and its MIDI file plays the notes as they sound
+               accidentals, slurs, articulations, dynamics, hairpins, grace
+               notes, lyrics and chord symbols, and its MIDI file plays the
+               notes as they sound
 """
 
 import argparse
@@ -107,10 +119,13 @@ class Score:
         return order
 
     def notes(self, order):
-        """[(onset, midi note, length)] in quarters, tied notes of one pitch summed."""
+        """[(onset, midi note, length)] in quarters, tied notes of one pitch
+        summed; grace notes, which take no time in the bar, left out."""
         notes, now, tied = [], Fraction(0), False
         for i in order:
             key, duration, x = self.events[i]
+            if x.get("grace") == "1":
+                continue
             length = self.length(duration, x)
             if key and tied and notes and notes[-1][1] == key + 52:
                 onset, midi, held = notes[-1]
@@ -127,6 +142,94 @@ class Score:
     def sounding(self):
         return self.notes(self.sounding_order())
 
+    # Marks around the notes.
+    STACCATO, ACCENT, TENUTO, FERMATA = 1, 2, 4, 8
+    DYNAMICS = {"pp": 33, "p": 49, "mp": 64, "mf": 80, "f": 96, "ff": 112}
+
+    def has_marks(self):
+        names = ("slur-start", "art", "dyn", "hairpin", "grace", "chord", "lyric")
+        return any(name in x for _, _, x in self.events for name in names)
+
+    def marked(self, name):
+        """The values of one mark, in score order."""
+        return [urllib.parse.unquote(x[name]) for _, _, x in self.events if name in x]
+
+    def articulated(self, flag):
+        return sum(1 for _, _, x in self.events if int(x.get("art", "0")) & flag)
+
+    def graces(self):
+        return sum(1 for _, _, x in self.events if x.get("grace") == "1")
+
+    def lyric_words(self):
+        """The syllables as LilyPond's lyric mode spells them: "--" between the
+        syllables of a word, "__" after one with an extender line."""
+        words = []
+        for _, _, x in self.events:
+            if "lyric" in x:
+                words.append(urllib.parse.unquote(x["lyric"]))
+                if x.get("syl") in ("begin", "middle"):
+                    words.append("--")
+                if x.get("extend") == "1":
+                    words.append("__")
+        return words
+
+    def velocities(self):
+        """The velocity of each event: the last dynamic's, moved evenly over a
+        hairpin's notes toward the next dynamic after it (16 steps when none
+        follows), an accent 20 louder."""
+        n = len(self.events)
+        level, current = [], self.velocity or 80
+        for _, _, x in self.events:
+            current = self.DYNAMICS.get(x.get("dyn"), current)
+            level.append(current)
+        i = 0
+        while i < n:
+            kind = self.events[i][2].get("hairpin")
+            if kind not in ("cresc", "dim"):
+                i += 1
+                continue
+            end = next((j for j in range(i + 1, n) if self.events[j][2].get("hairpin") == "end"), n - 1)
+            target = level[i] + (16 if kind == "cresc" else -16)
+            target = next((self.DYNAMICS[x["dyn"]] for _, _, x in self.events[max(end, i + 1):] if "dyn" in x),
+                          min(max(target, 1), 127))
+            for j in range(i, end + 1):
+                step = Fraction(j - i, end - i) if end > i else Fraction(1)
+                level[j] = int(level[i] + (target - level[i]) * step + Fraction(1, 2)) if j > i else level[i]
+            i = end + 1
+        return [min(max(v + (20 if int(x.get("art", "0")) & self.ACCENT else 0), 1), 127)
+                for v, (_, _, x) in zip(level, self.events)]
+
+    def performed(self):
+        """[(onset, midi note, length, velocity, lyric)] as the editor plays the
+        score in written order: a fermata holds twice its value, staccato sounds
+        half its slot, and a grace note sounds for 60 ms or a quarter of its main
+        note, whichever is shorter, from the main note's start, which follows."""
+        grace_most = Fraction(60, 1000) * Fraction(self.tempo).limit_denominator(1000) / 60
+        velocities = self.velocities()
+        notes, now, grace_note = [], Fraction(0), None
+        for i, (key, duration, x) in enumerate(self.events):
+            grace = x.get("grace") == "1"
+            slot = Fraction(0) if grace else self.length(duration, x)
+            if int(x.get("art", "0")) & self.FERMATA:
+                slot *= 2
+            sound = slot / 2 if int(x.get("art", "0")) & self.STACCATO else slot
+            syllable = urllib.parse.unquote(x.get("lyric", ""))
+            if syllable and x.get("syl") in ("begin", "middle"):
+                syllable += "-"
+            if grace_note is not None and not grace:
+                taken = min(grace_most, slot / 4)
+                grace_note[2] = taken
+                now += taken
+                slot -= taken
+                sound = max(Fraction(0), sound - taken)
+                grace_note = None
+            if key:
+                notes.append([now, key + 52, sound, velocities[i], syllable])
+                if grace:
+                    grace_note = notes[-1]
+            now += slot
+        return [tuple(n) for n in notes]
+
     def repeat_count(self):
         return sum(1 for i, (_, _, x) in enumerate(self.events)
                    if x.get("repeat-end") == "1" and x.get("ending") != "2")
@@ -135,11 +238,12 @@ class Score:
         return any(x.get("ending") for _, _, x in self.events)
 
 
-def compare(found, expected, reader, length_tolerance=Fraction(0)):
+def compare(found, expected, reader, length_tolerance=Fraction(0), onset_tolerance=Fraction(0)):
     expect(len(found) == len(expected), f"{reader}: {len(found)} notes, expected {len(expected)}:\n"
            f"  found    {fmt_all(found)}\n  expected {fmt_all(expected)}")
     for i, (got, want) in enumerate(zip(found, expected)):
-        same = got[0] == want[0] and got[1] == want[1] and abs(got[2] - want[2]) <= length_tolerance
+        same = (abs(got[0] - want[0]) <= onset_tolerance and got[1] == want[1]
+                and abs(got[2] - want[2]) <= length_tolerance)
         expect(same, f"{reader}: note {i + 1} is (onset, note, quarters) {fmt(got)}, expected {fmt(want)}")
     print(f"{reader}: {len(found)} notes as expected")
 
@@ -148,17 +252,34 @@ def fmt(note):
     return f"({note[0]}, {note[1]}, {note[2]})"
 
 
+def without_graces(found, score):
+    """The notes a reader plays, less those as short as the score's grace
+    notes: readers play a grace note each their own way."""
+    if not score.graces():
+        return found
+    return [n for n in found if n[2] > Fraction(1, 4)]
+
+
 def fmt_all(notes):
     return " ".join(fmt(n) for n in notes)
 
 
-def midi_notes(path, tolerance_ticks=0):
-    """[(onset, note, length)] in quarters from every track of a MIDI file."""
+def midi_notes(path, tolerance_ticks=0, melody_only=False):
+    """[(onset, note, length)] in quarters from every track of a MIDI file, or
+    only from those where no two notes begin together (not the chords')."""
     import mido
     f = mido.MidiFile(str(path))
     tpq = f.ticks_per_beat
     found = []
     for track in f.tracks:
+        if melody_only:
+            now, onsets = 0, []
+            for m in track:
+                now += m.time
+                if m.type == "note_on" and m.velocity > 0:
+                    onsets.append(now)
+            if len(set(onsets)) < len(onsets):
+                continue
         now, sounding = 0, {}
         for m in track:
             now += m.time
@@ -169,6 +290,21 @@ def midi_notes(path, tolerance_ticks=0):
                 found.append((Fraction(start, tpq), m.note, Fraction(now - start, tpq)))
     found.sort()
     return f, found
+
+
+def compare_played(found, score, reader, length_tolerance=Fraction(0)):
+    """The notes another program plays against the score. Readers play the
+    marks their own way (a grace note before or on the beat, staccato shorter
+    or not, a fermata longer or not): for a score with marks, each grace note
+    must sound, short, and the other notes begin within a sixteenth of their
+    time, each at least half its length."""
+    if not score.has_marks():
+        compare(found, score.sounding(), reader, length_tolerance=length_tolerance)
+        return
+    graces = [n for n in found if n[2] <= Fraction(1, 4)]
+    expect(len(graces) == score.graces(), f"{reader}: {len(graces)} grace notes, expected {score.graces()}")
+    main = [n for n in found if n[2] > Fraction(1, 4)]
+    compare(main, score.sounding(), reader, length_tolerance=Fraction(1, 2), onset_tolerance=Fraction(1, 4))
 
 
 def key_name(fifths):
@@ -192,9 +328,31 @@ def check_mido(score, fixture):
     expect(programs == ([score.program] if score.program else []), f"programs {programs}")
     names = [m.name.encode("latin-1").decode("utf-8") for m in f.tracks[1] if m.type == "track_name"]
     expect(names == [score.props.get("title", "Untitled")], f"track names {names}")
-    velocities = {m.velocity for m in f.tracks[1] if m.type == "note_on" and m.velocity > 0}
-    expect(velocities <= {score.velocity or 80}, f"velocities {velocities}")
-    compare(found, score.sounding(), "mido")
+    velocities = [m.velocity for m in f.tracks[1] if m.type == "note_on" and m.velocity > 0]
+    if not score.has_marks():
+        expect(set(velocities) <= {score.velocity or 80}, f"velocities {set(velocities)}")
+        compare(found, score.sounding(), "mido")
+        return
+    # Marks: the notes to a tick (each start and end is rounded once), each
+    # with the velocity its dynamics give it and its syllable at its onset.
+    performed = score.performed()
+    tick = Fraction(1, f.ticks_per_beat)
+    compare(found, [n[:3] for n in performed], "mido", length_tolerance=tick, onset_tolerance=tick)
+    wanted = [n[3] for n in performed]
+    expect(velocities == wanted, f"velocities {velocities}, expected {wanted}")
+    now, lyrics, onsets = 0, [], []
+    for m in f.tracks[1]:
+        now += m.time
+        if m.type == "lyrics":
+            lyrics.append((Fraction(now, f.ticks_per_beat), m.text.encode("latin-1").decode("utf-8")))
+        elif m.type == "note_on" and m.velocity > 0:
+            onsets.append(Fraction(now, f.ticks_per_beat))
+    wanted = [(n[0], n[4]) for n in performed if n[4]]
+    expect(len(lyrics) == len(wanted) and all(abs(a[0] - b[0]) <= tick and a[1] == b[1]
+                                              for a, b in zip(lyrics, wanted)),
+           f"lyric events {lyrics}, expected {wanted}")
+    expect(all(at in onsets for at, _ in lyrics), "a lyric event stands where no note begins")
+    print(f"mido: {len(velocities)} velocities and {len(lyrics)} lyric events as expected")
 
 
 def check_schema(args, fixture):
@@ -221,6 +379,8 @@ def read_lilypond_music(text):
     text = re.sub(r'\\bar\s*"[^"]*"', "", text)
     text = re.sub(r'"[^"]*"', "", text)
     text = re.sub(r"\\(key|time|partial|clef|tempo|repeat\s+volta)\s+[^\s{]+(\s+\\\w+)?", "", text)
+    # Grace notes take no time in the bar.
+    text = re.sub(r"\\(?:acciaccatura|appoggiatura|slashedGrace|grace)\s*(?:\{[^{}]*\}|\S+)", "", text)
     text = re.sub(r"\\(?!times|tuplet)[A-Za-z]+", "", text)
     notes, now, length, scale, tied = [], Fraction(0), Fraction(1), [Fraction(1)], False
     for m in LILY_TOKEN.finditer(text):
@@ -285,6 +445,52 @@ def check_musicxml2ly(score, fixture):
     voice = re.search(r"PartPOneVoiceOne\s*=\s*\{(.*?)\n\s*\}\s*\n", text, re.S)
     expect(voice is not None, "no voice in the converted file")
     compare(read_lilypond_music(voice.group(1)), score.written(), "musicxml2ly")
+    if score.has_marks():
+        check_musicxml2ly_marks(score, voice.group(1), text)
+
+
+# Chord kinds as musicxml2ly's \chordmode writes them.
+LILY_CHORD_KINDS = {"": "5", "m": "m5", "7": "7", "m7": "m7", "maj7": "maj7", "dim": "dim5", "aug": "aug5",
+                    "sus2": "sus2", "sus4": "sus4", "6": "6", "9": "9"}
+
+
+def lily_pitch_name(name):
+    """"F#" -> "fis", "Bb" -> "bes"."""
+    return name[0].lower() + name[1:].replace("#", "is").replace("b", "es").replace("♯", "is").replace("♭", "es")
+
+
+def check_musicxml2ly_marks(score, music, text):
+    music = re.sub(r"%.*", "", music)
+    counts = {"slur starts (": (music.count("("), len(score.marked("slur-start"))),
+              "slur ends )": (music.count(")"), len(score.marked("slur-end"))),
+              "staccato -.": (music.count("-."), score.articulated(Score.STACCATO)),
+              "accents ->": (music.count("->"), score.articulated(Score.ACCENT)),
+              "tenuto --": (music.count("--"), score.articulated(Score.TENUTO)),
+              "fermatas": (music.count("\\fermata"), score.articulated(Score.FERMATA)),
+              "crescendos \\<": (music.count("\\<"), score.marked("hairpin").count("cresc")),
+              "diminuendos \\>": (music.count("\\>"), score.marked("hairpin").count("dim")),
+              "hairpin ends \\!": (music.count("\\!"), score.marked("hairpin").count("end")),
+              "grace notes": (len(re.findall(r"\\(?:acciaccatura|slashedGrace|grace)\b", music)), score.graces())}
+    for what, (found, wanted) in counts.items():
+        expect(found == wanted, f"musicxml2ly wrote {found} {what}, expected {wanted}")
+    dynamics = re.findall(r"\\(ppp|pp|p|mp|mf|f|ff|fff)(?![A-Za-z])", music)
+    expect(dynamics == score.marked("dyn"), f"musicxml2ly wrote the dynamics {dynamics}, expected {score.marked('dyn')}")
+    lyrics = re.search(r"\\lyricmode\s*\{(.*?)\n\s*\}", text, re.S)
+    expect(lyrics is not None, "musicxml2ly wrote no \\lyricmode")
+    words = re.sub(r"\\set\s+\w+\s*=\s*##\w|\\skip\s*\d+", " ", lyrics.group(1))
+    words = [w.strip('"').strip() for w in re.findall(r'"[^"]*"|\S+', words)]
+    expect(words == score.lyric_words(), f"musicxml2ly wrote the lyrics {words}, expected {score.lyric_words()}")
+    chords = re.search(r"\\chordmode\s*\{(.*?)\n\s*\}", text, re.S)
+    expect(chords is not None, "musicxml2ly wrote no \\chordmode")
+    found = re.findall(r"(?<![a-z\\])([a-g](?:is|es)?)\d*:([^\s/]*)(?:/\+?([a-g](?:is|es)?))?", chords.group(1))
+    wanted = []
+    for symbol in score.marked("chord"):
+        m = re.fullmatch(r"([A-G][#b♯♭]?)([^/]*)(?:/([A-G][#b♯♭]?))?", symbol)
+        wanted.append((lily_pitch_name(m.group(1)), LILY_CHORD_KINDS[m.group(2)],
+                       lily_pitch_name(m.group(3)) if m.group(3) else ""))
+    expect(found == wanted, f"musicxml2ly wrote the chords {found}, expected {wanted}")
+    print(f"musicxml2ly: {sum(w for _, w in counts.values())} marks, {len(dynamics)} dynamics, "
+          f"{len(words)} lyric words and {len(found)} chords as expected")
 
 
 def check_lilypond(score, fixture):
@@ -300,8 +506,8 @@ def check_lilypond(score, fixture):
         expect(base.with_suffix(".pdf").is_file(), "lilypond wrote no PDF")
         midi = base.with_suffix(".midi")
         expect(midi.is_file(), "lilypond wrote no MIDI file")
-        _, found = midi_notes(midi)
-    compare(found, score.sounding(), "lilypond midi")
+        _, found = midi_notes(midi, melody_only=score.has_marks())
+    compare_played(found, score, "lilypond midi")
 
 
 def check_musescore(score, fixture):
@@ -360,7 +566,48 @@ def check_musescore(score, fixture):
         title = root.findtext("./Score/metaTag[@name='workTitle']")
         expect(title == score.props["title"], f"MuseScore read the title {title!r}")
     # MuseScore plays each note a little shorter than its value.
-    compare(found, score.sounding(), "musescore3 midi", length_tolerance=Fraction(1, 16))
+    compare_played(found, score, "musescore3 midi", length_tolerance=Fraction(1, 16))
+    if score.has_marks():
+        check_musescore_marks(score, staff)
+
+
+# MuseScore's tonal pitch classes: F is 13, C 14, G 15 and so on by fifths; a
+# sharp adds 7, a flat takes 7.
+def tonal_pitch_class(name):
+    tpc = {"F": 13, "C": 14, "G": 15, "D": 16, "A": 17, "E": 18, "B": 19}[name[0]]
+    return tpc + 7 * (name[1:] in ("#", "♯")) - 7 * (name[1:] in ("b", "♭"))
+
+
+def check_musescore_marks(score, staff):
+    slurs = sum(1 for s in staff.iter("Spanner") if s.get("type") == "Slur" and s.find("Slur") is not None)
+    expect(slurs == len(score.marked("slur-start")), f"MuseScore read {slurs} slurs")
+    subtypes = [a.findtext("subtype", "") for a in staff.iter("Articulation")]
+    for flag, name in ((Score.STACCATO, "Staccato"), (Score.ACCENT, "Accent"), (Score.TENUTO, "Tenuto")):
+        found = sum(1 for s in subtypes if s.startswith("artic" + name))
+        expect(found == score.articulated(flag), f"MuseScore read {found} {name} marks: {subtypes}")
+    fermatas = sum(1 for _ in staff.iter("Fermata"))
+    expect(fermatas == score.articulated(Score.FERMATA), f"MuseScore read {fermatas} fermatas")
+    dynamics = [d.findtext("subtype") for d in staff.iter("Dynamic")]
+    expect(dynamics == score.marked("dyn"), f"MuseScore read the dynamics {dynamics}")
+    hairpins = [h.findtext("subtype") for h in staff.iter("HairPin")]
+    wanted = ["0" if kind == "cresc" else "1" for kind in score.marked("hairpin") if kind != "end"]
+    expect(hairpins == wanted, f"MuseScore read the hairpins {hairpins}, expected {wanted}")
+    graces = sum(1 for c in staff.iter("Chord") if c.find("acciaccatura") is not None)
+    expect(graces == score.graces(), f"MuseScore read {graces} grace notes")
+    lyrics = [(l.findtext("text"), l.findtext("syllabic", "single"), l.find("ticks") is not None)
+              for l in staff.iter("Lyrics")]
+    wanted = [(urllib.parse.unquote(x["lyric"]), x.get("syl", "single"), x.get("extend") == "1")
+              for _, _, x in score.events if "lyric" in x]
+    expect(lyrics == wanted, f"MuseScore read the lyrics {lyrics}, expected {wanted}")
+    chords = [(int(h.findtext("root", "0")), h.findtext("name", ""), int(h.findtext("base", "0")))
+              for h in staff.iter("Harmony")]
+    wanted = []
+    for symbol in score.marked("chord"):
+        m = re.fullmatch(r"([A-G][#b♯♭]?)([^/]*)(?:/([A-G][#b♯♭]?))?", symbol)
+        wanted.append((tonal_pitch_class(m.group(1)), m.group(2), tonal_pitch_class(m.group(3)) if m.group(3) else 0))
+    expect(chords == wanted, f"MuseScore read the chord symbols {chords}, expected {wanted}")
+    print(f"musescore3: {slurs} slurs, {len(subtypes) + fermatas} articulations, {len(dynamics)} dynamics, "
+          f"{len(hairpins)} hairpins, {graces} grace notes, {len(lyrics)} syllables, {len(chords)} chords as expected")
 
 
 def main():
