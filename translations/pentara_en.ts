@@ -1446,6 +1446,46 @@ Try 'pentara --help'.</translation>
         <source>Il file non indica la tonalità: quella stimata dalle note è %1.</source>
         <translation>The file states no key: the one estimated from the notes is %1.</translation>
     </message>
+    <message>
+        <source>1 legatura di portamento dentro un'altra non è stata importata.</source>
+        <translation>1 slur within another was not imported.</translation>
+    </message>
+    <message>
+        <source>%1 legature di portamento dentro altre non sono state importate.</source>
+        <translation>%1 slurs within others were not imported.</translation>
+    </message>
+    <message>
+        <source>1 articolazione che la partitura non ha (accento forte, staccatissimo, respiro…) non è stata importata.</source>
+        <translation>1 articulation the score has no sign for (strong accent, staccatissimo, breath mark…) was not imported.</translation>
+    </message>
+    <message>
+        <source>%1 articolazioni che la partitura non ha (accenti forti, staccatissimi, respiri…) non sono state importate.</source>
+        <translation>%1 articulations the score has no sign for (strong accents, staccatissimos, breath marks…) were not imported.</translation>
+    </message>
+    <message>
+        <source>1 ornamento (trillo, gruppetto, mordente, tremolo…) non è stato importato.</source>
+        <translation>1 ornament (trill, turn, mordent, tremolo…) was not imported.</translation>
+    </message>
+    <message>
+        <source>%1 ornamenti (trilli, gruppetti, mordenti, tremoli…) non sono stati importati.</source>
+        <translation>%1 ornaments (trills, turns, mordents, tremolos…) were not imported.</translation>
+    </message>
+    <message>
+        <source>1 dinamica diversa da pp, p, mp, mf, f e ff (sfz, fp, fff…) non è stata importata.</source>
+        <translation>1 dynamic other than pp, p, mp, mf, f and ff (sfz, fp, fff…) was not imported.</translation>
+    </message>
+    <message>
+        <source>%1 dinamiche diverse da pp, p, mp, mf, f e ff (sfz, fp, fff…) non sono state importate.</source>
+        <translation>%1 dynamics other than pp, p, mp, mf, f and ff (sfz, fp, fff…) were not imported.</translation>
+    </message>
+    <message>
+        <source>1 altro segno (diteggiatura, arpeggio, glissando…) non è stato importato.</source>
+        <translation>1 other mark (fingering, arpeggio, glissando…) was not imported.</translation>
+    </message>
+    <message>
+        <source>%1 altri segni (diteggiature, arpeggi, glissandi…) non sono stati importati.</source>
+        <translation>%1 other marks (fingerings, arpeggios, glissandos…) were not imported.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSummary</name>
@@ -1692,6 +1732,41 @@ Try 'pentara --help'.</translation>
     <message>
         <source>the file states no key; estimated from the notes: %1</source>
         <translation>the file states no key; estimated from the notes: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slur(s) within another not imported</source>
+        <translation>
+            <numerusform>%n slur within another not imported</numerusform>
+            <numerusform>%n slurs within others not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articulation(s) the score has none for not imported</source>
+        <translation>
+            <numerusform>%n articulation the score has none for not imported</numerusform>
+            <numerusform>%n articulations the score has none for not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ornament(s) not imported</source>
+        <translation>
+            <numerusform>%n ornament not imported</numerusform>
+            <numerusform>%n ornaments not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dynamic(s) other than pp..ff not imported</source>
+        <translation>
+            <numerusform>%n dynamic other than pp..ff not imported</numerusform>
+            <numerusform>%n dynamics other than pp..ff not imported</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other mark(s) (fingerings, arpeggios, glissandos...) not imported</source>
+        <translation>
+            <numerusform>%n other mark (a fingering, arpeggio, glissando...) not imported</numerusform>
+            <numerusform>%n other marks (fingerings, arpeggios, glissandos...) not imported</numerusform>
+        </translation>
     </message>
 </context>
 <context>

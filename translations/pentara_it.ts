@@ -1446,6 +1446,46 @@ Prova 'pentara --help'.</translation>
         <source>Il file non indica la tonalità: quella stimata dalle note è %1.</source>
         <translation>Il file non indica la tonalità: quella stimata dalle note è %1.</translation>
     </message>
+    <message>
+        <source>1 legatura di portamento dentro un'altra non è stata importata.</source>
+        <translation>1 legatura di portamento dentro un'altra non è stata importata.</translation>
+    </message>
+    <message>
+        <source>%1 legature di portamento dentro altre non sono state importate.</source>
+        <translation>%1 legature di portamento dentro altre non sono state importate.</translation>
+    </message>
+    <message>
+        <source>1 articolazione che la partitura non ha (accento forte, staccatissimo, respiro…) non è stata importata.</source>
+        <translation>1 articolazione che la partitura non ha (accento forte, staccatissimo, respiro…) non è stata importata.</translation>
+    </message>
+    <message>
+        <source>%1 articolazioni che la partitura non ha (accenti forti, staccatissimi, respiri…) non sono state importate.</source>
+        <translation>%1 articolazioni che la partitura non ha (accenti forti, staccatissimi, respiri…) non sono state importate.</translation>
+    </message>
+    <message>
+        <source>1 ornamento (trillo, gruppetto, mordente, tremolo…) non è stato importato.</source>
+        <translation>1 ornamento (trillo, gruppetto, mordente, tremolo…) non è stato importato.</translation>
+    </message>
+    <message>
+        <source>%1 ornamenti (trilli, gruppetti, mordenti, tremoli…) non sono stati importati.</source>
+        <translation>%1 ornamenti (trilli, gruppetti, mordenti, tremoli…) non sono stati importati.</translation>
+    </message>
+    <message>
+        <source>1 dinamica diversa da pp, p, mp, mf, f e ff (sfz, fp, fff…) non è stata importata.</source>
+        <translation>1 dinamica diversa da pp, p, mp, mf, f e ff (sfz, fp, fff…) non è stata importata.</translation>
+    </message>
+    <message>
+        <source>%1 dinamiche diverse da pp, p, mp, mf, f e ff (sfz, fp, fff…) non sono state importate.</source>
+        <translation>%1 dinamiche diverse da pp, p, mp, mf, f e ff (sfz, fp, fff…) non sono state importate.</translation>
+    </message>
+    <message>
+        <source>1 altro segno (diteggiatura, arpeggio, glissando…) non è stato importato.</source>
+        <translation>1 altro segno (diteggiatura, arpeggio, glissando…) non è stato importato.</translation>
+    </message>
+    <message>
+        <source>%1 altri segni (diteggiature, arpeggi, glissandi…) non sono stati importati.</source>
+        <translation>%1 altri segni (diteggiature, arpeggi, glissandi…) non sono stati importati.</translation>
+    </message>
 </context>
 <context>
     <name>ImportSummary</name>
@@ -1692,6 +1732,41 @@ Prova 'pentara --help'.</translation>
     <message>
         <source>the file states no key; estimated from the notes: %1</source>
         <translation>il file non indica la tonalità; stimata dalle note: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n slur(s) within another not imported</source>
+        <translation>
+            <numerusform>%n legatura di portamento dentro un'altra non importata</numerusform>
+            <numerusform>%n legature di portamento dentro altre non importate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n articulation(s) the score has none for not imported</source>
+        <translation>
+            <numerusform>%n articolazione senza segno nella partitura non importata</numerusform>
+            <numerusform>%n articolazioni senza segno nella partitura non importate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ornament(s) not imported</source>
+        <translation>
+            <numerusform>%n ornamento non importato</numerusform>
+            <numerusform>%n ornamenti non importati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dynamic(s) other than pp..ff not imported</source>
+        <translation>
+            <numerusform>%n dinamica diversa da pp..ff non importata</numerusform>
+            <numerusform>%n dinamiche diverse da pp..ff non importate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n other mark(s) (fingerings, arpeggios, glissandos...) not imported</source>
+        <translation>
+            <numerusform>%n altro segno (diteggiatura, arpeggio, glissando...) non importato</numerusform>
+            <numerusform>%n altri segni (diteggiature, arpeggi, glissandi...) non importati</numerusform>
+        </translation>
     </message>
 </context>
 <context>
