@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plants a handful of faults in a copy of the sources, one at a time, and shows
 # whether the unit and widget tests catch each one: a shifted entry of the key
-# offset table, a wrong tick length, a lost sharp flag, a wrong "on" flag, a
+# offset table, a wrong tick division in the MIDI header, a lost sharp flag, a wrong "on" flag, a
 # store that takes one event too many and a shifted rest offset. Not part of CI:
 # it builds the tests once and then again after each fault (several minutes).
 #
@@ -18,7 +18,7 @@ src=$work/src
 build=$work/build
 jobs=${PENTARA_JOBS:-4}
 export QT_QPA_PLATFORM=offscreen
-tests=(test_model test_edit test_interchange test_render test_sound test_pictures test_ui)
+tests=(test_model test_edit test_interchange test_render test_sound test_pictures test_app test_ui test_cli)
 
 # The project's files as they are in the working tree, without build folders.
 mkdir -p "$src"
@@ -27,7 +27,7 @@ mkdir -p "$src"
 # Each fault: FILE, the text as it is, the text with the fault, what it means.
 faults=(
   "src/model/MusicTables.h|21, 21,  18,|21, 21,  21,|KeyOffset: A3 drawn one staff step low"
-  "src/interchange/MidiFileExport.cpp|{0, 60, 120, 240, 480, 960}|{0, 60, 120, 240, 480, 900}|kSlotTicks: a whole note 900 ticks long"
+  "src/interchange/MidiFileExport.cpp|0x00, 0x01, 0x00, 0x03, 0x00, 0xF0,|0x00, 0x01, 0x00, 0x03, 0x00, 0xE0,|MIDI header: 224 ticks a quarter, not 240"
   "src/model/MusicTables.h|0, 1, 0, 1, 0,        // C4 C#4 D4 D#4 E4|0, 1, 0, 0, 0,        // C4 C#4 D4 D#4 E4|BlackKeyFlags: D#4 without its sharp"
   "src/model/Flags.h|kFlagOn = -1;|kFlagOn = 1;|kFlagOn: the file's \"on\" flag as 1"
   "src/model/ScoreEventStore.cpp|if (IsFull()) return false;|if (count_ > kCapacity) return false;|AppendEvent: a 5001st event taken"

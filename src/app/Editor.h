@@ -136,6 +136,9 @@ class Editor {
   // Asks which tune of an ABC file of several to open: the index in `tunes`, or
   // nothing to open none. Without it the first is opened.
   std::function<std::optional<std::size_t>(const std::vector<AbcTuneEntry>& tunes)> chooseAbcTune;
+  // The soundfont asked for on the command line (--soundfont), or empty: the
+  // audio export renders with the same sound as the live synthesizer.
+  QString soundfont;
 
   // Runs when no unsaved change is left to keep: a save completed, New, a file
   // opened, the program's confirmed end. The recovery file is removed there.

@@ -67,6 +67,7 @@ int RunWindow(int argc, char** argv, const Options& options, std::chrono::steady
   MidiPort::Opener opener = [choice] { return OpenMidiOutput(choice); };
   if (choice.kind == MidiOutputChoice::Kind::BuiltinSynth) opener = fallback.PortOpener();
   Editor editor(platform, std::move(opener), data, QCoreApplication::applicationDirPath(), builtins);
+  editor.soundfont = choice.soundfont;
   Form1 window(editor, platform, builtins);
   platform.SetDialogParent(&window);
   // An unattended run takes the first tune of an ABC file, as it answers questions No.

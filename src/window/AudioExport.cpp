@@ -63,7 +63,7 @@ void ExportAudioInteractively(QMainWindow& window, Editor& editor, Platform& pla
 
   // The worker renders a copy: the score may be edited meanwhile.
   auto job = std::make_shared<RenderJob>();
-  std::thread worker([job, store = editor.Store(), file = *path, soundfont = ChooseSoundfont(QString())] {
+  std::thread worker([job, store = editor.Store(), file = *path, soundfont = ChooseSoundfont(editor.soundfont)] {
     job->result = ExportScoreAudio(file, store, soundfont, [job](double share) {
       job->done = static_cast<int>(share * kSteps);
       return !job->cancel;

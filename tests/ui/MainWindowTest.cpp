@@ -375,6 +375,12 @@ TEST_F(MainWindowTest, ExportAudioWritesTheFileOrSaysWhyNot) {
   EXPECT_EQ(platform.notices.size(), 1);
   EXPECT_EQ(platform.saveRequests.back().filter,
             "File WAV (*.wav)|*.wav|File FLAC (*.flac)|*.flac|File Ogg Vorbis (*.ogg)|*.ogg");
+  // The soundfont given on the command line renders the file too.
+  editor->soundfont = dir.filePath(QStringLiteral("missing.sf2"));
+  platform.saveFiles = {wav};
+  window->findChild<QAction*>("nExportAudio")->trigger();
+  ASSERT_EQ(platform.notices.size(), 2);
+  EXPECT_TRUE(platform.notices[1].contains("missing.sf2")) << platform.notices[1].toStdString();
 }
 
 TEST_F(MainWindowTest, CloseBoxAndExitAskOnlyWithUnsavedWorkAndAnnullaKeepsTheWindow) {
