@@ -2,8 +2,11 @@
 #include "render/EventStamping.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "model/MusicTables.h"
+#include "render/FormMarks.h"
+#include "render/MarkInk.h"
 #include "render/NoteMarks.h"
 #include "render/PageNumber.h"
 #include "render/ScoreMarks.h"
@@ -23,10 +26,8 @@ constexpr int kTieDepth = 3;     // rows an arc bows out
 constexpr int kTieHeight = 4;
 constexpr int kStaffTopRow = 3, kStaffBottomRow = 27;           // staff lines, below the band top
 constexpr int kFinalBarLast = kStaffEndX - kThickBarWidth - 2;  // a final bar line ends at the staff's end at most
-constexpr int kRepeatSignWidth = 10;                            // thick 3, gap 2, thin 1, gap 2, dots 2
-constexpr int kRepeatDotRows[2] = {11, 17};  // the dots in the third and second spaces, below the band top
-constexpr int kEndingRow = -12;              // the ending bracket's line, above the band top
-constexpr int kEndingHook = 7;               // rows of its hooks below the line
+// A start-repeat sign and its clearance fill the room the layout leaves before the glyph.
+static_assert(kRepeatStartRoom == kRepeatSignWidth + kRepeatClearance);
 
 QRect BarRect(int x, int top, int width) {
   return QRect(x, top + kStaffTopRow, width, kStaffBottomRow - kStaffTopRow + 1);
@@ -38,14 +39,19 @@ std::vector<QRect> BarLineRects(int x, int top, bool final) {
   return {BarRect(x, top, 1), BarRect(x + 3, top, kThickBarWidth)};
 }
 
-// The bar line rectangles of a stamp, with the stretch of its ending bracket
-// over the bar line's gap (it goes and comes with the bar line).
-std::vector<QRect> BarLineRectsOf(const EventStamp& stamp, bool final) {
+// The stretch of an ending bracket's line from column `from` to the bar line at
+// barLineX, over the bar line's gap: part of the bar line's rectangles, so that it
+// goes and comes with the bar line.
+QRect EndingStretch(int from, int barLineX, int lineRow) {
+  return QRect(from, lineRow, std::min(barLineX, kStaffEndX) - from, 1);
+}
+
+// The bar line rectangles of a stamp, with the stretch of its ending bracket.
+std::vector<QRect> BarLineRectsOf(const StaffPage& page, const EventStamp& stamp, bool final) {
   std::vector<QRect> rects =
       BarLineRects(final ? std::min(stamp.barLineX, kFinalBarLast) : stamp.barLineX, stamp.barLineTop, final);
   if (stamp.endingPlainRight > 0 && stamp.barLineX > stamp.endingPlainRight) {
-    rects.push_back(QRect(stamp.endingPlainRight, stamp.lineTop + kEndingRow,
-                          std::min(stamp.barLineX, kStaffEndX) - stamp.endingPlainRight, 1));
+    rects.push_back(EndingStretch(stamp.endingPlainRight, stamp.barLineX, stamp.lineTop + page.Header().endingLine));
   }
   return rects;
 }
@@ -180,17 +186,6 @@ void DrawBarLineAfter(StaffPage& page, EventStamp& stamp, int nextX, int plainBa
   FillAll(page, stamp.barLines);
 }
 
-// A repeat sign whose leftmost column is x: the thick line outside (left for a
-// start, right for an end), the thin one, and the two dots inside.
-std::vector<QRect> RepeatSignRects(int x, int top, bool start) {
-  const int thick = start ? x : x + kRepeatSignWidth - kThickBarWidth;
-  const int thin = start ? x + 5 : x + 4;
-  const int dots = start ? x + 7 : x;
-  std::vector<QRect> rects = {BarRect(thick, top, kThickBarWidth), BarRect(thin, top, 1)};
-  for (const int row : kRepeatDotRows) rects.push_back(QRect(dots, top + row, kDotSize, kDotSize));
-  return rects;
-}
-
 // The start-repeat sign before the glyph at the cursor: in place of the bar line
 // the event before left there, or just before the glyph.
 void DrawStartRepeat(StaffPage& page, int n, EventStamp& stamp) {
@@ -205,41 +200,58 @@ void DrawStartRepeat(StaffPage& page, int n, EventStamp& stamp) {
       x = before.barLineX;
     }
   }
-  const std::vector<QRect> sign = RepeatSignRects(x, stamp.lineTop, true);
+  const std::vector<QRect> sign = RepeatSignParts(MarkStaff{stamp.lineTop}, RepeatSign::kStart, x);
   FillAll(page, sign);
   stamp.formRects.insert(stamp.formRects.end(), sign.begin(), sign.end());
 }
 
+// Draws a piece of form mark as one of the stamp's inks.
+void InkForm(StaffPage& page, EventStamp& stamp, const std::function<void(MarkInk&)>& draw) {
+  MarkPicture mark = DrawMarkPicture(draw);
+  if (!mark.picture.isNull()) Ink(page, stamp, std::move(mark.picture), mark.at.x(), mark.at.y());
+}
+
+// The event's piece of its ending bracket, in the rows the score's marks leave
+// for it (StaffHeader::endingLine), and the hook that closes the ending before it.
 void DrawEnding(StaffPage& page, int n, EventStamp& stamp, const EventContext& context) {
-  const int line = stamp.lineTop + kEndingRow;
+  const int endingLine = page.Header().endingLine;
   if (context.firstEndingCloses && n > 1) {
     const EventStamp& before = page.Stamp(n - 1);
     if (before.drawn && EndingRight(before) > 0) {
-      const QRect hook(EndingRight(before), before.lineTop + kEndingRow, 1, kEndingHook + 1);
-      page.FillRect(hook.x(), hook.y(), hook.width(), hook.height(), kBlackInk);
-      stamp.formRects.push_back(hook);
+      const int x = EndingRight(before);
+      const int line = before.lineTop + endingLine;
+      InkForm(page, stamp, [x, line](MarkInk& ink) { StampEndingHook(ink, x, line); });
     }
   }
   if (context.ending <= 0) return;
-  const int left = stamp.eventX - 4;
+  const int line = stamp.lineTop + endingLine;
+  int left = stamp.eventX - 4;
+  // An ending that goes on past a bar line: its line goes on from the bar line,
+  // where the stretch over the gap before it ends.
+  if (!context.endingBegins && n > 1) {
+    const EventStamp& before = page.Stamp(n - 1);
+    if (before.drawn && before.endingPlainRight > 0 && !before.barLines.empty() && before.lineTop == stamp.lineTop &&
+        before.barLineX < left) {
+      left = before.barLineX;
+    }
+  }
   // Columns left .. right - 1: the next event's piece, or the hook that closes
   // the ending, begins at right. Over a bar line's gap it reaches the bar line
   // with the bar line's own rectangles.
   const int right = std::min(stamp.noteX + stamp.advance - 4, kStaffEndX);
   stamp.endingPlainRight = right;
-  std::vector<QRect> rects = {QRect(left, line, std::max(right - left, 1), 1)};
   if (!stamp.barLines.empty() && stamp.barLineX > right) {
-    const QRect stretch(right, line, std::min(stamp.barLineX, kStaffEndX) - right, 1);
+    const QRect stretch = EndingStretch(right, stamp.barLineX, line);
     page.FillRect(stretch.x(), stretch.y(), stretch.width(), stretch.height(), kBlackInk);
     stamp.barLines.push_back(stretch);
   }
-  if (context.endingBegins) {
-    rects.push_back(QRect(left, line + 1, 1, kEndingHook));
-    rects.push_back(QRect(left + 9, line + 8, 1, 1));  // the dot after the number
-  }
-  FillAll(page, rects);
-  stamp.formRects.insert(stamp.formRects.end(), rects.begin(), rects.end());
-  if (context.endingBegins) Ink(page, stamp, SmallDigitPicture(context.ending), left + 3, line + 2);
+  EndingPiece piece;
+  piece.left = left;
+  piece.right = std::max(right - 1, left);
+  piece.number = context.ending;
+  piece.beginsHere = context.endingBegins;
+  piece.endsHere = false;
+  InkForm(page, stamp, [&piece, line](MarkInk& ink) { StampEndingPiece(ink, piece, line); });
 }
 
 void DrawEndRepeat(StaffPage& page, EventStamp& stamp, int nextX, int plainBarX) {
@@ -247,7 +259,7 @@ void DrawEndRepeat(StaffPage& page, EventStamp& stamp, int nextX, int plainBarX)
   stamp.barLineTop = stamp.lineTop;
   stamp.barLineX = wraps ? kStaffEndX + 1 - kRepeatSignWidth : plainBarX - 3;
   stamp.repeatEndSign = true;
-  stamp.barLines = RepeatSignRects(stamp.barLineX, stamp.barLineTop, false);
+  stamp.barLines = RepeatSignParts(MarkStaff{stamp.barLineTop}, RepeatSign::kEnd, stamp.barLineX);
   FillAll(page, stamp.barLines);
 }
 
@@ -261,6 +273,7 @@ void PrepareStaffHeader(StaffPage& page, const ScoreEventStore& store, const Gly
   } else {
     header.bandPitch = page.Header().bandPitch;
     header.roomAbove = page.Header().roomAbove;
+    header.endingLine = page.Header().endingLine;
   }
   if (!(header == page.Header())) {
     page.SetHeader(header, glyphs);
@@ -287,7 +300,7 @@ void SetBarLineKind(StaffPage& page, int n, bool final) {
     if (final) {
       DrawBarLineAfter(page, stamp, stamp.noteX + stamp.advance + kBarLineGap, stamp.noteX + kAdvancePlain, true);
       EraseAll(page, stamp.barLines);
-      stamp.barLines = BarLineRectsOf(stamp, true);
+      stamp.barLines = BarLineRectsOf(page, stamp, true);
       FillAll(page, stamp.barLines);
     }
     return;
@@ -295,7 +308,7 @@ void SetBarLineKind(StaffPage& page, int n, bool final) {
   if (stamp.finalBarLine == final) return;
   EraseAll(page, stamp.barLines);
   stamp.finalBarLine = final;
-  stamp.barLines = BarLineRectsOf(stamp, final);
+  stamp.barLines = BarLineRectsOf(page, stamp, final);
   FillAll(page, stamp.barLines);
 }
 
@@ -445,7 +458,7 @@ void EraseEventStamp(StaffPage& page, int n) {
     EventStamp& before = page.StampFor(n - 1, /*keep=*/true);
     before.barLineReplaced = false;
     before.finalBarLine = false;
-    before.barLines = BarLineRectsOf(before, false);
+    before.barLines = BarLineRectsOf(page, before, false);
     FillAll(page, before.barLines);
   }
 }

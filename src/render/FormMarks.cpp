@@ -7,41 +7,23 @@
 
 namespace pentara {
 
-namespace {
-
-enum class Part { kThick, kThin, kDots };
-
-// The parts of each sign from left to right; every part is followed by a gap.
-template <class Visit>
-int WalkSign(RepeatSign sign, int left, Visit visit) {
-  static constexpr Part kStart[] = {Part::kThick, Part::kThin, Part::kDots};
-  static constexpr Part kEnd[] = {Part::kDots, Part::kThin, Part::kThick};
-  static constexpr Part kBoth[] = {Part::kDots, Part::kThin, Part::kThick, Part::kThin, Part::kDots};
-  const Part* parts = sign == RepeatSign::kStart ? kStart : sign == RepeatSign::kEnd ? kEnd : kBoth;
-  const int count = sign == RepeatSign::kBoth ? 5 : 3;
-  int x = left;
-  for (int i = 0; i < count; ++i) {
-    const int width = parts[i] == Part::kThick ? kRepeatThick : parts[i] == Part::kThin ? kRepeatThin : kRepeatDot;
-    visit(parts[i], x, width);
-    x += width + (i + 1 < count ? kRepeatGap : 0);
-  }
-  return x - left + kRepeatClearance;
+std::vector<QRect> RepeatSignParts(const MarkStaff& staff, RepeatSign sign, int left) {
+  const int height = staff.BottomLine() - staff.TopLine() + 1;
+  const bool start = sign == RepeatSign::kStart;
+  // Thick outside (left of a start, right of an end), thin, dots inside.
+  const int thick = start ? left : left + kRepeatSignWidth - kRepeatThick;
+  const int thin = start ? left + kRepeatThick + kRepeatGap : left + kRepeatDot + kRepeatGap;
+  const int dots = start ? thin + kRepeatThin + kRepeatGap : left;
+  std::vector<QRect> parts = {QRect(thick, staff.TopLine(), kRepeatThick, height),
+                              QRect(thin, staff.TopLine(), kRepeatThin, height)};
+  for (const int space : {2, 3})
+    parts.emplace_back(dots, staff.SpaceMiddle(space) - kRepeatDot / 2, kRepeatDot, kRepeatDot);
+  return parts;
 }
-
-}  // namespace
 
 int StampRepeatSign(MarkInk& ink, const MarkStaff& staff, RepeatSign sign, int left) {
-  return WalkSign(sign, left, [&](Part part, int x, int width) {
-    if (part == Part::kDots) {
-      for (const int space : {2, 3}) ink.Block(x, staff.SpaceMiddle(space) - kRepeatDot / 2, kRepeatDot, kRepeatDot);
-      return;
-    }
-    for (int i = 0; i < width; ++i) ink.Column(x + i, staff.TopLine(), staff.BottomLine());
-  });
-}
-
-int RepeatSignWidth(RepeatSign sign) {
-  return WalkSign(sign, 0, [](Part, int, int) {});
+  for (const QRect& r : RepeatSignParts(staff, sign, left)) ink.Block(r.x(), r.y(), r.width(), r.height());
+  return kRepeatSignWidth + kRepeatClearance;
 }
 
 QRect StampEndingPiece(MarkInk& ink, const EndingPiece& piece, int lineRow) {
@@ -51,8 +33,10 @@ QRect StampEndingPiece(MarkInk& ink, const EndingPiece& piece, int lineRow) {
     box.Column(piece.left, lineRow, lineRow + kEndingHook);
     MarkFont::StampNumber(box, std::to_string(piece.number) + ".", piece.left + 3, lineRow + 2);
   }
-  if (piece.endsHere && !piece.open) box.Column(piece.right, lineRow, lineRow + kEndingHook);
+  if (piece.endsHere && !piece.open) StampEndingHook(box, piece.right, lineRow);
   return box.Inked();
 }
+
+void StampEndingHook(MarkInk& ink, int x, int lineRow) { ink.Column(x, lineRow, lineRow + kEndingHook); }
 
 }  // namespace pentara

@@ -10,17 +10,6 @@
 
 namespace pentara {
 
-namespace {
-
-bool HasArticulations(const EventSequence& sequence) {
-  for (const EventRef& e : sequence) {
-    if (e.extras->articulations != 0) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
 const QImage* GlyphCache::Get(QImage& slot, const char* file) {
   if (slot.isNull() && !loader_(file, &slot)) return nullptr;
   return &slot;
@@ -55,9 +44,7 @@ int DrawScoreEvents(StaffPage& page, ScoreEventStore& store, EntryState& entry, 
   const EventSequence sequence(all);
   const std::vector<EventContext> contexts = EventContexts(sequence, store.Properties);
   // The staves stand as far apart as the marks of the whole score need.
-  // Ending brackets alone have their own rows over the staff and keep the plain spacing.
-  MarkRoom room = RoomForMarks(sequence);
-  if (!room.chords && !room.dynamics && !room.lyrics && !HasArticulations(sequence)) room.above = room.below = 0;
+  const MarkRoom room = RoomForMarks(sequence);
   PrepareStaffHeader(page, store, glyphs, &room);
   for (const ScoreFields& f : events) {
     const bool rest = f[0] == 0;

@@ -140,6 +140,7 @@ void DrawHairpin(StaffPage& page, const ScoreEventStore& store, int a, int b, co
 StaffHeader WithMarkRoom(StaffHeader header, const MarkRoom& room) {
   header.bandPitch = room.BandPitch();
   header.roomAbove = room.above;
+  if (room.endings) header.endingLine = room.endingLine;
   return header;
 }
 

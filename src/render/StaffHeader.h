@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/ScoreProperties.h"
+#include "render/FormMarks.h"
 #include "render/GlyphBuffers.h"
 
 namespace pentara {
@@ -22,6 +23,9 @@ struct StaffHeader {
   // rows from one band top to the next, and the rows added above each band.
   int bandPitch = 72;
   int roomAbove = 0;
+  // The row of the ending brackets' line, from the band top: above the notes, or
+  // above the chord symbols when the score has them (MarkRoom::endingLine).
+  int endingLine = MarkStaff::kFirstLineOffset - kEndingRise;
   // Beats per minute of the metronome mark above the first staff of page 1; 0
   // for none (a score that states no tempo). The beat is a dotted quarter when
   // tempoDotted, else a quarter.

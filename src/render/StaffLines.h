@@ -19,7 +19,7 @@ inline constexpr int kAdvancePlain = 18;       // a note's step to the next glyp
 inline constexpr int kAdvanceAccidental = 22;  // the same after its accidental
 inline constexpr int kAdvanceRest = 18;
 inline constexpr int kAccidentalShift = 10;  // the note glyph stands this far right of its accidental
-inline constexpr int kRepeatStartRoom = 12;  // a start-repeat sign moves its glyph on by this
+inline constexpr int kRepeatStartRoom = 14;  // a start-repeat sign moves its glyph on by this
 inline constexpr int kRepeatEndRoom = 6;     // an end-repeat sign moves the next glyph on by this more than a bar line
 inline constexpr int kBarLineGap = 8;        // the glyph after a bar line starts this much later
 

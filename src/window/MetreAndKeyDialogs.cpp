@@ -40,20 +40,39 @@ void RunMetreDialog(QWidget* parent, Editor& editor) {
   }
   auto* pickups = new QComboBox(&dialog);
   pickups->setObjectName(QStringLiteral("pickup"));
+  // The offered lengths, and the chosen one among them; a chosen length that is
+  // not offered (a pickup of 1/12 from an imported file) but still fits the bar
+  // is held as one more entry, so that OK keeps it.
   const auto fillPickups = [pickups](const Metre& metre, Fraction chosen) {
     pickups->clear();
+    bool found = false;
     for (const Fraction& p : OfferedPickups(metre)) {
       pickups->addItem(PickupName(p), QVariant::fromValue(QPair<qint64, qint64>(p.num(), p.den())));
-      if (p == chosen) pickups->setCurrentIndex(pickups->count() - 1);
+      if (p == chosen) {
+        pickups->setCurrentIndex(pickups->count() - 1);
+        found = true;
+      }
+    }
+    if (!found && chosen > Fraction(0) && chosen < metre.BarLength()) {
+      pickups->addItem(PickupName(chosen), QVariant::fromValue(QPair<qint64, qint64>(chosen.num(), chosen.den())));
+      pickups->setCurrentIndex(pickups->count() - 1);
     }
     pickups->setEnabled(pickups->count() > 1);
   };
+  const auto chosenPickup = [pickups] {
+    const auto pickup = pickups->currentData().value<QPair<qint64, qint64>>();
+    return pickup.second > 0 ? Fraction(pickup.first, pickup.second) : Fraction(0);
+  };
   fillPickups(now.metre, now.pickup);
-  QObject::connect(metres, &QComboBox::currentIndexChanged, &dialog, [fillPickups, pickups](int index) {
+  QObject::connect(metres, &QComboBox::currentIndexChanged, &dialog, [fillPickups, chosenPickup, pickups](int index) {
     if (index < 0 || index >= static_cast<int>(std::size(kOfferedMetres))) return;
+    // The same entry in the new metre's list; a held length that no list offers
+    // (not a multiple of the sixteenth) stays while it fits the new bar.
     const int kept = pickups->currentIndex();
-    fillPickups(kOfferedMetres[index], Fraction(0));
-    if (kept > 0 && kept < pickups->count()) pickups->setCurrentIndex(kept);
+    const Fraction chosen = chosenPickup();
+    const bool held = (chosen * Fraction(16)).den() != 1;
+    fillPickups(kOfferedMetres[index], held ? chosen : Fraction(0));
+    if (!held && kept > 0 && kept < pickups->count()) pickups->setCurrentIndex(kept);
   });
   auto* metreLabel = new QLabel(QCoreApplication::translate("MetreAndKeyDialogs", "&Metro:"), &dialog);
   metreLabel->setBuddy(metres);
@@ -65,9 +84,7 @@ void RunMetreDialog(QWidget* parent, Editor& editor) {
   if (dialog.exec() != QDialog::Accepted) return;
   const int index = metres->currentIndex();
   if (index < 0 || index >= static_cast<int>(std::size(kOfferedMetres))) return;
-  const auto pickup = pickups->currentData().value<QPair<qint64, qint64>>();
-  const Status set = SetMetre(editor.Document(), kOfferedMetres[index],
-                              pickup.second > 0 ? Fraction(pickup.first, pickup.second) : Fraction(0));
+  const Status set = SetMetre(editor.Document(), kOfferedMetres[index], chosenPickup());
   (void)set;  // the dialog offers only pickups shorter than a bar
 }
 

@@ -6,13 +6,17 @@
 // accidental each spelled note shows in each key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "RenderTestRig.h"
 #include "model/ScoreFile.h"
+#include "render/FormMarks.h"
+#include "render/MarkFont.h"
 #include "render/RestsAndDeletion.h"
 #include "render/ScoreDrawing.h"
+#include "render/ScoreRedraw.h"
 #include "render/SelectionMark.h"
 
 namespace pentara::testing {
@@ -451,34 +455,104 @@ ScoreProperties WithPickup() {
 TEST(NotationForm, RepeatSignsStandInPlaceOfTheBarLinesTheirGlyphsClearOfThem) {
   PageRig rig;
   Open(rig, WithPickup(), FormTune());
-  // The pickup at 52 (after the time signature); its bar line would stand at 70:
-  // the start-repeat sign takes its place, thick 70..72, thin 75, dots at 77..78.
+  // The staves stand lower by the room the ending brackets take above them.
+  const int band = rig.store[1].EventLineTop;
+  EXPECT_EQ(band, kBand + rig.page.Header().roomAbove);
+  EXPECT_GT(rig.page.Header().roomAbove, 0);
   auto column = [&](int x, int y0, int y1) {
     for (int y = y0; y <= y1; ++y)
       if (Px(rig.L(3), x, y) != kBlack) return false;
     return true;
   };
-  for (int x : {70, 71, 72, 75}) EXPECT_TRUE(column(x, kBand + 3, kBand + 27)) << x;
-  EXPECT_FALSE(column(73, kBand + 3, kBand + 27));
-  for (int row : {11, 12, 17, 18}) EXPECT_EQ(Px(rig.L(3), 77, kBand + row), kBlack) << row;
-  EXPECT_NE(Px(rig.L(3), 77, kBand + 14), kBlack);
-  EXPECT_EQ(rig.store[2].EventX, 52 + 18 + 8 + 12);
+  auto dots = [&](int x) {
+    // 3 x 3 on the middle rows of the second and third spaces (rows 12 and 18).
+    for (const int middle : {12, 18})
+      for (int i = 0; i < 3; ++i)
+        for (int j = -1; j <= 1; ++j)
+          if (Px(rig.L(3), x + i, band + middle + j) != kBlack) return false;
+    return Px(rig.L(3), x - 1, band + 12) != kBlack && Px(rig.L(3), x + 3, band + 12) != kBlack;
+  };
+  // The pickup at 52 (after the time signature); its bar line would stand at 70:
+  // the start-repeat sign takes its place, thick 70..72, thin 75, dots at 78..80,
+  // and the glyph after it begins 3 columns clear of it.
+  for (int x : {70, 71, 72, 75}) EXPECT_TRUE(column(x, band + 3, band + 27)) << x;
+  for (int x : {73, 74, 76, 77}) EXPECT_FALSE(column(x, band + 3, band + 27)) << x;
+  EXPECT_TRUE(dots(78));
+  EXPECT_EQ(rig.store[2].EventX, 52 + 18 + 8 + 14);
   // The end-repeat after the first ending: dots, thin, thick; the second ending's
   // first glyph after it.
   const int endX = rig.store[9].EventX + 18 - 3;
-  for (int row : {11, 17}) EXPECT_EQ(Px(rig.L(3), endX, kBand + row), kBlack);
-  EXPECT_TRUE(column(endX + 4, kBand + 3, kBand + 27));
-  for (int x = endX + 7; x <= endX + 9; ++x) EXPECT_TRUE(column(x, kBand + 3, kBand + 27)) << x;
+  EXPECT_TRUE(dots(endX));
+  EXPECT_TRUE(column(endX + 5, band + 3, band + 27));
+  for (int x = endX + 8; x <= endX + 10; ++x) EXPECT_TRUE(column(x, band + 3, band + 27)) << x;
+  EXPECT_FALSE(column(endX + 11, band + 3, band + 27));
   EXPECT_EQ(rig.store[10].EventX, rig.store[9].EventX + 18 + 8 + 6);
-  // Both endings: a bracket line above the staff from the first glyph of each;
-  // the first closed at the repeat sign, the second open at its right end.
-  const int line = kBand - 12;
-  EXPECT_TRUE(AnyBlack(rig.L(3), rig.store[6].EventX - 4, rig.store[6].EventX - 4, line, line + 7));
-  EXPECT_EQ(Px(rig.L(3), endX, line + 3), kBlack);
-  EXPECT_EQ(Px(rig.L(3), rig.store[10].EventX - 4, line + 3), kBlack);
+  // Both endings: a bracket line above the notes from the first glyph of each,
+  // with its number; the first closed at the repeat sign, the second open at
+  // its right end.
+  const int line = band + rig.page.Header().endingLine;
+  EXPECT_EQ(rig.page.Header().endingLine, EndingLineRow(MarkStaff{0}));
+  EXPECT_TRUE(column(rig.store[6].EventX - 4, line, line + kEndingHook));
+  EXPECT_TRUE(column(endX, line, line + kEndingHook));
+  EXPECT_TRUE(column(rig.store[10].EventX - 4, line, line + kEndingHook));
+  for (const int n : {6, 10}) {
+    EXPECT_TRUE(AnyBlack(rig.L(3), rig.store[n].EventX - 1, rig.store[n].EventX + 6, line + 2,
+                         line + 1 + MarkFont::kDigitHeight))
+        << n;  // "1." and "2."
+  }
   const int secondEnd = rig.store[13].EventX + 18 - 1;
   EXPECT_EQ(Px(rig.L(3), secondEnd, line), kBlack);
   EXPECT_NE(Px(rig.L(3), secondEnd, line + 3), kBlack);
+}
+
+TEST(NotationForm, AnEndingBracketKeepsClearOfTheHighestNotesAndTheirLedgerLines) {
+  // A first ending over C6 E6 C6 E6 (keys 32 and 36, three ledger lines for E6),
+  // and the same notes without it: the bracket's pixels are those only the first
+  // page has; none of them may touch (be, or be next to) a pixel of a glyph or a
+  // ledger line.
+  // The first ending takes two bars, so that its line passes over a bar line.
+  std::vector<ScoreFields> marked;
+  std::vector<ScoreFields> plain;
+  for (int i = 0; i < 8; ++i) {
+    const int key = i % 2 == 0 ? 32 : 36;
+    marked.push_back(Note(key, 2, Form(false, i == 7, 1)));
+    plain.push_back(Note(key, 2, Form(false, i == 7, 0)));
+  }
+  marked.push_back(Note(36, 2, Form(false, false, 2)));
+  plain.push_back(Note(36, 2));
+  PageRig withEnding;
+  Open(withEnding, Metred(4, 4), marked);
+  PageRig without;
+  Open(without, Metred(4, 4), plain);
+  const int bandWith = withEnding.store[1].EventLineTop;
+  const int bandWithout = without.store[1].EventLineTop;
+  for (int n = 1; n <= 9; ++n) ASSERT_EQ(withEnding.store[n].EventX, without.store[n].EventX) << n;
+  const QImage& a = withEnding.L(3);
+  const QImage& b = without.L(3);
+  int bracketPixels = 0;
+  int touching = 0;
+  int bracketBottom = 0;
+  for (int y = bandWith - 40; y < bandWith; ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const int yb = y - bandWith + bandWithout;
+      if (Px(a, x, y) != kBlack || (yb >= 0 && Px(b, x, yb) == kBlack)) continue;
+      ++bracketPixels;
+      bracketBottom = std::max(bracketBottom, y);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          if (yb + dy >= 0 && Px(b, x + dx, yb + dy) == kBlack) ++touching;
+    }
+  }
+  EXPECT_GT(bracketPixels, 100);  // both brackets, their hooks and numbers
+  EXPECT_EQ(touching, 0);
+  // The whole bracket stands above the highest head, a row clear of it.
+  const EventStamp& e6 = withEnding.page.Stamp(2);
+  EXPECT_LE(bracketBottom, HeadOfNoteGlyph(e6.noteX, e6.noteTop, e6.stemDown).Top() - 2);
+  // The first bracket's line runs unbroken from its left hook to its closing hook
+  // at the end-repeat sign.
+  const int line = bandWith + withEnding.page.Header().endingLine;
+  const EventStamp& last = withEnding.page.Stamp(8);
+  for (int x = withEnding.store[1].EventX - 4; x <= last.barLineX; ++x) EXPECT_EQ(Px(a, x, line), kBlack) << x;
 }
 
 TEST(NotationForm, EnteringAndDeletingGiveThePagesOfOpening) {
@@ -489,15 +563,27 @@ TEST(NotationForm, EnteringAndDeletingGiveThePagesOfOpening) {
   entered.store.Properties = WithPickup();
   GlyphCache cache = DataGlyphs();
   for (const ScoreFields& f : tune) {
+    const StaffHeader header = entered.page.Header();
     ASSERT_EQ(DrawScoreEvents(entered.page, entered.store, entered.entry, entered.glyphs, {f}, cache), 1);
+    // The first ending asks for room above the staff: the score is drawn again
+    // with it, as the editor does when an edit changes the header.
+    if (!(entered.page.Header() == header)) {
+      ASSERT_TRUE(
+          RedrawScore(entered.page, entered.store, entered.entry, entered.glyphs, entered.pics.staffFile, cache, 1));
+    }
   }
   EXPECT_EQ(entered.L(3), opened.L(3));
-  // Back to the pickup alone: every sign and bracket goes, the pickup's bar line comes back.
+  // Back to the pickup alone: every sign and bracket goes, the pickup's bar line
+  // comes back. Deleting keeps the room of the brackets, so the band is compared
+  // from its own top.
+  const int band = entered.store[1].EventLineTop;
   while (entered.store.EventCount() > 1) {
     DeleteLastEvent(entered.store, entered.page, entered.glyphs);
     PageRig prefix;
     Open(prefix, WithPickup(), std::vector<ScoreFields>(tune.begin(), tune.begin() + entered.store.EventCount()));
-    ASSERT_EQ(entered.L(3), prefix.L(3)) << entered.store.EventCount() << " events";
+    const int prefixBand = prefix.store[1].EventLineTop;
+    ASSERT_EQ(entered.L(3).copy(0, band - 35, 729, 100), prefix.L(3).copy(0, prefixBand - 35, 729, 100))
+        << entered.store.EventCount() << " events";
   }
 }
 
