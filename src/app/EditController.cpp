@@ -28,7 +28,7 @@ EditController::EditController(Editor& editor, ScoreDocument& document, Platform
     : editor_(editor),
       document_(document),
       platform_(platform),
-      glyphCache_([&editor](const char* file, QImage* into) { return editor.LoadDataPicture(file, into); }),
+      glyphCache_([&editor](const char* file) { return editor.LoadDataPicture(file); }),
       passages_(document, platform),
       graceNotes_(document, platform) {
   passages_.onSelectionChanged = [this] {

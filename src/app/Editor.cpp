@@ -122,19 +122,22 @@ void Editor::SetView(EditorView* view) { view_ = view; }
 
 QString Editor::DataPath(const char* file) const { return QDir(dataFolder_).filePath(QString::fromLatin1(file)); }
 
-bool Editor::LoadDataPicture(const char* file, QImage* into) {
+Result<QImage> Editor::LoadDataPicture(const char* file) {
   Result<QImage> picture = platform_.LoadPicture(DataPath(file));
   if (!picture) {
     platform_.ShowNotice(
         QCoreApplication::translate("Editor", "Impossibile caricare l'immagine \"%1\" dalla cartella %2.\n%3")
             .arg(QString::fromLatin1(file), QDir::toNativeSeparators(dataFolder_), picture.reason()));
-    return false;
   }
-  *into = picture.take();
-  return true;
+  return picture;
 }
 
-bool Editor::LoadStaffPicture() { return LoadDataPicture(StaffPictureFile, &staffPicture_); }
+Status Editor::LoadStaffPicture() {
+  Result<QImage> staff = LoadDataPicture(StaffPictureFile);
+  if (!staff) return Fail(staff.reason(), staff.code());
+  staffPicture_ = staff.take();
+  return {};
+}
 
 void Editor::PageViewChanged() {
   if (view_) {
@@ -168,7 +171,9 @@ bool Editor::StartEditor() {
   PrepareStaffHeader(page_, store_, glyphs_, &noMarks);
   page_.SetupScrollBar();
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
-  if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph)) return false;
+  Result<QImage> rest = LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)]);
+  if (!rest) return false;
+  glyphs_.RestGlyph = rest.take();
   PrimeStartArea(page_, store_, glyphs_, entry_);
   page_.ResetPageView(platform_);
   if (view_) view_->SelectorsChanged();
@@ -222,11 +227,11 @@ void Editor::EnterNote(int key) {
   if (rhythm_.EnterNoteAtEnd(key, entry_.SelectedDuration)) return;
   // The glyph is loaded before anything changes, so that a missing file never
   // leaves an event stored without its glyph.
-  QImage noteGlyph;
   const int glyph = NoteGlyphIndex(key, entry_.NoteSelectorIndex);
-  if (!LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(glyph)], &noteGlyph)) return;
+  Result<QImage> noteGlyph = LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(glyph)]);
+  if (!noteGlyph) return;
   StopPlaybackForEdit();
-  if (!EnterNoteOnPage(store_, page_, entry_, glyphs_, key, std::move(noteGlyph))) return;
+  if (!EnterNoteOnPage(store_, page_, entry_, glyphs_, key, noteGlyph.take())) return;
   edits_.EventAppended();
   // The sound of the note as entered: its dots and triplet give its exact length.
   const int entered = store_.EventCount();
@@ -254,21 +259,21 @@ void Editor::SelectRest(int index) {
 }
 
 void Editor::ApplyNoteDuration(int index) {
-  QImage glyph;
-  if (!LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(index)], &glyph)) return;
+  Result<QImage> glyph = LoadDataPicture(NoteGlyphFiles[static_cast<size_t>(index)]);
+  if (!glyph) return;
   entry_.SelectedDuration = static_cast<int16_t>(index);
   MoveHighlight(noteSelectorColors_, entry_.NoteSelectorIndex, index);
-  glyphs_.NoteGlyph = std::move(glyph);
+  glyphs_.NoteGlyph = glyph.take();
   edits_.NoteValueChosen(index);
 }
 
 void Editor::ApplyRest(int index) {
-  QImage glyph;
-  if (!LoadDataPicture(RestGlyphFiles[static_cast<size_t>(index)], &glyph)) return;
+  Result<QImage> glyph = LoadDataPicture(RestGlyphFiles[static_cast<size_t>(index)]);
+  if (!glyph) return;
   entry_.SelectedRestDuration = static_cast<int16_t>(index);
   MoveHighlight(restSelectorColors_, entry_.RestSelectorIndex, index);
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(index)];
-  glyphs_.RestGlyph = std::move(glyph);
+  glyphs_.RestGlyph = glyph.take();
   edits_.RestValueChosen(index);
 }
 
@@ -278,11 +283,11 @@ void Editor::ResetPage() { ResetPageToStart(page_, staffPicture_); }
 void Editor::ResetSelections() {
   MoveHighlight(noteSelectorColors_, entry_.NoteSelectorIndex, kQuarter);
   entry_.SelectedDuration = kQuarter;
-  LoadDataPicture(NoteGlyphFiles[kQuarter], &glyphs_.NoteGlyph);
+  if (Result<QImage> note = LoadDataPicture(NoteGlyphFiles[kQuarter])) glyphs_.NoteGlyph = note.take();
   MoveHighlight(restSelectorColors_, entry_.RestSelectorIndex, kQuarter);
   entry_.SelectedRestDuration = kQuarter;
   entry_.CurrentRestOffset = RestOffset[kQuarter];
-  LoadDataPicture(RestGlyphFiles[kQuarter], &glyphs_.RestGlyph);
+  if (Result<QImage> rest = LoadDataPicture(RestGlyphFiles[kQuarter])) glyphs_.RestGlyph = rest.take();
 }
 
 // ---------------------------------------------------------------- buttons
@@ -379,9 +384,10 @@ int Editor::ShowEvents(const std::vector<ScoreFields>& events, const ScoreProper
   store_.ClearEvents();
   store_.Properties = properties;
   // Each glyph file is read once per opening rather than once per event.
-  GlyphCache glyphCache([this](const char* file, QImage* into) { return LoadDataPicture(file, into); });
+  GlyphCache glyphCache([this](const char* file) { return LoadDataPicture(file); });
   const int drawn = DrawScoreEvents(page_, store_, entry_, glyphs_, events, glyphCache);
-  LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)], &glyphs_.RestGlyph);
+  if (Result<QImage> rest = LoadDataPicture(RestGlyphFiles[static_cast<size_t>(entry_.RestSelectorIndex)]))
+    glyphs_.RestGlyph = rest.take();
   entry_.CurrentRestOffset = RestOffset[static_cast<size_t>(entry_.RestSelectorIndex)];
   page_.ResetPageView(platform_);
   PageViewChanged();

@@ -118,7 +118,7 @@ class Editor {
 
   // The page work of the document commands.
   // Reloads "Rigo-01.gif"; false after a message naming it.
-  bool LoadStaffPicture();
+  Status LoadStaffPicture();
   // New: an empty score on a clean page with the default selections; false when
   // the staff picture cannot be loaded (the score is kept).
   bool ClearScore();
@@ -168,7 +168,7 @@ class Editor {
   // is entered at the end.
   void EnterKey(int key);
   // Loads a data-folder picture; on failure shows a message naming it.
-  bool LoadDataPicture(const char* file, QImage* into);
+  Result<QImage> LoadDataPicture(const char* file);
 
  private:
   void EnterNote(int key);

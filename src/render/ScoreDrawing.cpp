@@ -11,7 +11,11 @@
 namespace pentara {
 
 const QImage* GlyphCache::Get(QImage& slot, const char* file) {
-  if (slot.isNull() && !loader_(file, &slot)) return nullptr;
+  if (slot.isNull()) {
+    Result<QImage> loaded = loader_(file);
+    if (!loaded) return nullptr;
+    slot = loaded.take();
+  }
   return &slot;
 }
 

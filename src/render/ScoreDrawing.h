@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/EntryState.h"
+#include "model/Result.h"
 #include "model/ScoreEventStore.h"
 #include "model/ScoreFile.h"
 #include "render/GlyphBuffers.h"
@@ -19,9 +20,9 @@ namespace pentara {
 // score would otherwise read 5000 files.
 class GlyphCache {
  public:
-  // Loads a data-folder picture by file name; false when it cannot (the loader
-  // tells the user).
-  using Loader = std::function<bool(const char* file, QImage* into)>;
+  // Loads a data-folder picture by file name, or says why it cannot (the
+  // loader tells the user).
+  using Loader = std::function<Result<QImage>(const char* file)>;
   explicit GlyphCache(Loader loader) : loader_(std::move(loader)) {}
 
   // The glyph of a note (NoteGlyphFiles index) or a rest (RestGlyphFiles index);

@@ -30,10 +30,7 @@ using testing::PageRig;
 std::vector<int> PageStaves(const ScoreProperties& properties, const std::vector<ScoreFields>& events) {
   PageRig rig;
   rig.store.Properties = properties;
-  GlyphCache cache([](const char* file, QImage* into) {
-    *into = testing::DataPicture(file);
-    return !into->isNull();
-  });
+  GlyphCache cache(&testing::LoadDataPicture);
   EXPECT_EQ(DrawScoreEvents(rig.page, rig.store, rig.entry, rig.glyphs, events, cache),
             static_cast<int>(events.size()));
   std::vector<int> staves;

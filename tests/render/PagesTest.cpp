@@ -219,10 +219,7 @@ TEST(Pages, OpeningTheLargestScoreDrawsEveryPageAsEnteringItDoes) {
   }
 
   PageRig opened;
-  GlyphCache cache([&](const char* file, QImage* into) {
-    *into = DataPicture(file);
-    return !into->isNull();
-  });
+  GlyphCache cache(&testing::LoadDataPicture);
   ASSERT_EQ(DrawScoreEvents(opened.page, opened.store, opened.entry, opened.glyphs, events, cache),
             ScoreEventStore::kCapacity);
 

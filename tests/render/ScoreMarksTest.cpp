@@ -21,12 +21,7 @@ namespace {
 
 constexpr int kBand = 35;  // band top of the first staff without marks
 
-GlyphCache DataGlyphs() {
-  return GlyphCache([](const char* file, QImage* into) {
-    *into = DataPicture(file);
-    return !into->isNull();
-  });
-}
+GlyphCache DataGlyphs() { return GlyphCache(&testing::LoadDataPicture); }
 
 ScoreFields Note(int key, int duration, EventExtras extras = {}) {
   ScoreFields f = NoteFields(key, duration);

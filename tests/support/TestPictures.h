@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include "model/Result.h"
+
 namespace pentara::testing {
 
 // The picture at path in RGB32; a file that cannot be read fails the test and
@@ -22,6 +24,13 @@ inline QImage ReadPicture(const QString& path) {
 
 // A picture of the data folder, by file name ("Rigo-01.gif").
 inline QImage DataPicture(const char* name) { return ReadPicture(QStringLiteral(PENTARA_DATA_DIR "/") + name); }
+
+// A data picture as a glyph cache loads it.
+inline Result<QImage> LoadDataPicture(const char* name) {
+  QImage picture = DataPicture(name);
+  if (picture.isNull()) return Fail(QStringLiteral("cannot read the data picture %1").arg(QString::fromLatin1(name)));
+  return picture;
+}
 
 // A built-in picture's source file, by file name ("Staff.png").
 inline QImage BuiltinPicture(const char* name) {

@@ -102,10 +102,7 @@ class EditProperty : public EditorTest {
     const int selected = editor->Edits().Selection().Index();
     std::vector<QRect> areas;
     if (selected != 0) {
-      GlyphCache cache([](const char* file, QImage* into) {
-        *into = QImage(QDir(PENTARA_DATA_DIR).filePath(QString::fromLatin1(file)));
-        return !into->isNull();
-      });
+      GlyphCache cache(&testing::LoadDataPicture);
       areas = EventGlyphAreas(editor->Store()[selected], cache, editor->Glyphs().SharpGlyph.size());
     }
     int blue = 0;
