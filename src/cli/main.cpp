@@ -177,9 +177,17 @@ int main(int argc, char** argv) {
       return ExportAudioCommand(options);
     }
     case Options::Mode::ExportMusicXml:
-    case Options::Mode::ExportLilyPond:
-    case Options::Mode::ExportAbc: {
+    case Options::Mode::ExportLilyPond: {
       QCoreApplication app(argc, argv);
+      SetApplicationNames();
+      const SessionLanguage language(options.language);
+      return ExportNotationFile(options);
+    }
+    case Options::Mode::ExportAbc: {
+      // The lines of the tune follow the page's staves, and a syllable's width
+      // on the page needs the page font: the offscreen platform, no display.
+      if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+      QGuiApplication app(argc, argv);
       SetApplicationNames();
       const SessionLanguage language(options.language);
       return ExportNotationFile(options);

@@ -42,6 +42,10 @@ LyricLinePlaces LayOutLyricLine(const std::vector<LyricNote>& notes, const std::
     if (note.syllable.isEmpty()) continue;
     const int width = widthOf(note.syllable);
     int left = note.extend ? note.headLeft : (note.headLeft + note.headRight + 1 - width) / 2;
+    // A syllable wider than its head is centred only as far as it starts under
+    // the head: the room it needs is made after its note (LyricRoom), so that
+    // it never reaches back under the note before, nor off the staff's start.
+    left = std::max(left, note.headLeft - kSyllableOverhang);
     if (previous >= 0) {
       const bool hyphen = WordGoesOn(notes[static_cast<size_t>(previous)].syllabic);
       left = std::max(left, firstFree + (hyphen ? kHyphenWidth + 2 * kHyphenMargin : kWordGap));

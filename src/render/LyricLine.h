@@ -41,6 +41,9 @@ struct LyricLinePlaces {
 inline constexpr int kHyphenWidth = 4;
 inline constexpr int kHyphenMargin = 2;
 inline constexpr int kWordGap = 5;
+// How far a syllable wider than its note head may start before the head: half
+// the free columns of a plain 18-column advance around an 8-column head.
+inline constexpr int kSyllableOverhang = 5;
 inline constexpr int kExtenderMargin = 2;
 inline constexpr int kMinExtender = 3;
 

@@ -43,6 +43,17 @@ TEST(LyricLine, RoomySyllablesStandCentredWithHyphensBetween) {
   EXPECT_EQ(p.right, 168);
 }
 
+// A syllable wider than its note's room starts at its head, where the room made
+// after the note (LyricRoom) holds it: centred, the first one would begin off
+// the staff's start and the others under the note before theirs.
+TEST(LyricLine, WideSyllablesStartUnderTheirOwnHeads) {
+  // Heads at 40, 130, 220 (room made for the 14 wide characters, 84 columns).
+  const std::vector<LyricNote> notes = Line(
+      {{"Supercalifragi", Syllabic::kSingle}, {"listicoespiral", Syllabic::kSingle}, {"o", Syllabic::kSingle}}, 90);
+  const LyricLinePlaces p = LayOutLyricLine(notes, SixEach);
+  EXPECT_EQ(p.syllableLefts, (std::vector<int>{41 - kSyllableOverhang, 131 - kSyllableOverhang, 222}));
+}
+
 TEST(LyricLine, WordsAcrossTheLineEnd) {
   // The word goes on on the next line: a hyphen after its last syllable here.
   std::vector<LyricNote> notes = Line({{"glo", Syllabic::kBegin}, {"ri", Syllabic::kMiddle}}, 40);
