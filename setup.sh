@@ -128,7 +128,7 @@ case "$MODE" in
     cmake --build --preset tsan -j "$JOBS" --target test_sound test_app test_ui
     ctest --preset tsan -j "$JOBS" -R '^(ScorePlayer|ScoreDocument|Playback|EntryOrder|ModalSilence)' |
       tee "$ROOT/build-tsan/ctest.log"
-    echo "== score reader and MIDI import fuzzers"
+    echo "== score reader, MIDI, MusicXML and ABC import fuzzers"
     build fuzz
     "$ROOT/fuzz/run_fuzzer.sh" "$ROOT/build-fuzz" "${PENTARA_FUZZ_SECONDS:-60}"
     # ctest's summaries: "100% tests passed, 0 tests failed out of N".
