@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "edit/Accompaniment.h"
 #include "model/AtomicFileWriter.h"
 
 namespace pentara {
@@ -21,6 +22,7 @@ namespace {
 constexpr double kSynthGain = 2.0;
 constexpr int kNoteChannel = 0;
 constexpr int kPercussionChannel = 9;
+constexpr int kChordChannel = 2;  // the accompaniment's, as the player's
 // Frames synthesized at a time between two changes, and the block whose peak
 // decides whether the tail has died away (20 ms: several periods of the lowest key).
 constexpr int kChunkFrames = 4096;
@@ -45,9 +47,18 @@ struct Change {
 // The sample a time falls on, rounded to the nearest.
 int64_t FrameOf(int64_t us) { return (us * kAudioSampleRate + 500000) / 1000000; }
 
-std::vector<Change> ChangesOf(const std::vector<PlaybackItem>& items, int64_t* endFrame) {
+std::vector<Change> ChangesOf(const std::vector<PlaybackItem>& items, const std::vector<AccompanimentNote>& chords,
+                              int64_t* endFrame) {
   std::vector<Change> changes;
   *endFrame = 0;
+  for (const AccompanimentNote& n : chords) {
+    const int64_t start = FrameOf(n.startUs);
+    const int64_t end = FrameOf(n.startUs + n.soundUs);
+    if (n.velocity <= 0 || end <= start || n.note < 0 || n.note > 127) continue;
+    *endFrame = std::max(*endFrame, end);
+    changes.push_back({start, true, kChordChannel, n.note, std::min(n.velocity, 127)});
+    changes.push_back({end, false, kChordChannel, n.note, 0});
+  }
   for (const PlaybackItem& item : items) {
     const int64_t start = FrameOf(item.startUs);
     const int64_t end = FrameOf(item.startUs + item.soundUs);
@@ -120,7 +131,7 @@ Result<QByteArray> RenderAudio(const std::vector<PlaybackItem>& items, AudioFile
   AudioEncoder& encoder = *opened.value();
 
   int64_t endFrame = 0;
-  const std::vector<Change> changes = ChangesOf(items, &endFrame);
+  const std::vector<Change> changes = ChangesOf(items, options.chords, &endFrame);
   const auto cancelled = [&](int64_t frame) {
     return options.progress && endFrame > 0 &&
            !options.progress(static_cast<double>(std::min(frame, endFrame)) / static_cast<double>(endFrame));
@@ -152,12 +163,18 @@ Result<QByteArray> RenderAudio(const std::vector<PlaybackItem>& items, AudioFile
 }
 
 Status ExportScoreAudio(const QString& path, const ScoreEventStore& store, const QString& soundfont,
-                        std::function<bool(double)> progress) {
+                        std::function<bool(double)> progress, bool accompaniment) {
   AudioRenderOptions options;
   options.soundfont = soundfont;
   options.program = store.Properties.program;
   options.progress = std::move(progress);
-  return ExportAudioFile(path, PlanPlayback(EventSequence(store), store.Properties).Unrolled(), options);
+  const EventSequence events(store);
+  PlaybackPlan plan = PlanPlayback(events, store.Properties);
+  if (accompaniment) {
+    AddAccompaniment(plan, events);
+    options.chords = plan.Accompaniment();
+  }
+  return ExportAudioFile(path, plan.Unrolled(), options);
 }
 
 Status ExportAudioFile(const QString& path, const std::vector<PlaybackItem>& items, const AudioRenderOptions& options) {

@@ -29,6 +29,9 @@ struct AudioRenderOptions {
   // CheckSoundfont of the user's choice gives its path).
   QString soundfont;
   int program = 0;  // General MIDI program of the notes (0: acoustic grand piano)
+  // The accompaniment's chord notes (PlaybackPlan::Accompaniment of one pass),
+  // on channel 3 as the player sounds them; empty without accompaniment.
+  std::vector<AccompanimentNote> chords;
   // Called now and then with the share rendered so far (0..1); returning false
   // stops the render with kAudioRenderCancelled.
   std::function<bool(double)> progress;
@@ -42,9 +45,10 @@ Result<QByteArray> RenderAudio(const std::vector<PlaybackItem>& items, AudioFile
                                const AudioRenderOptions& options);
 
 // The audio file of the whole score, as the editor plays it from its first event:
-// the store's properties give tempo, velocity and instrument.
+// the store's properties give tempo, velocity and instrument; with
+// `accompaniment`, the chord symbols sound as the player's block chords.
 Status ExportScoreAudio(const QString& path, const ScoreEventStore& store, const QString& soundfont,
-                        std::function<bool(double)> progress = {});
+                        std::function<bool(double)> progress = {}, bool accompaniment = false);
 
 // RenderAudio in the format of path's extension, written atomically to path; the
 // system's reason on a failed write, and the old file, if any, stays whole.

@@ -63,11 +63,16 @@ void ExportAudioInteractively(QMainWindow& window, Editor& editor, Platform& pla
 
   // The worker renders a copy: the score may be edited meanwhile.
   auto job = std::make_shared<RenderJob>();
-  std::thread worker([job, store = editor.Store(), file = *path, soundfont = ChooseSoundfont(editor.soundfont)] {
-    job->result = ExportScoreAudio(file, store, soundfont, [job](double share) {
-      job->done = static_cast<int>(share * kSteps);
-      return !job->cancel;
-    });
+  // With "Accompagnamento" on, the file sounds the chord symbols as playback does.
+  std::thread worker([job, store = editor.Store(), file = *path, soundfont = ChooseSoundfont(editor.soundfont),
+                      chords = editor.Practice().Accompaniment()] {
+    job->result = ExportScoreAudio(
+        file, store, soundfont,
+        [job](double share) {
+          job->done = static_cast<int>(share * kSteps);
+          return !job->cancel;
+        },
+        chords);
     job->finished = true;
   });
 

@@ -186,6 +186,22 @@ TEST_F(AudioRenderTest, TheInstrumentAndTheCountInAreHeard) {
   for (int beat = 0; beat < 4; ++beat) EXPECT_GT(PeakOf(Window(clicks, 320 * beat, 320 * beat + 60)), 0.02f) << beat;
 }
 
+// With the accompaniment, the chord symbols sound as block chords, held through
+// the whole rest that follows them; without it, the rest is silent.
+TEST_F(AudioRenderTest, TheAccompanimentSoundsTheChordSymbols) {
+  EventExtras withChord;
+  withChord.chord = std::string("C");
+  store[1].Extras = withChord;
+  const QString plain = dir.filePath("plain.wav"), accompanied = dir.filePath("chords.wav");
+  ASSERT_TRUE(ExportScoreAudio(plain, store, PENTARA_SOUNDFONT));
+  ASSERT_TRUE(ExportScoreAudio(accompanied, store, PENTARA_SOUNDFONT, {}, /*accompaniment=*/true));
+  const Decoded without = ReadAudio(plain), with = ReadAudio(accompanied);
+  ASSERT_TRUE(without.ok && with.ok);
+  // The whole rest, 1200..2800 ms, well after the F5's release.
+  EXPECT_LT(PeakOf(Window(without, 1900, 2700)), 0.002f);
+  EXPECT_GT(PeakOf(Window(with, 1900, 2700)), 0.01f);
+}
+
 TEST_F(AudioRenderTest, FailuresSayWhyAndLeaveNoFile) {
   const struct {
     QString path;
