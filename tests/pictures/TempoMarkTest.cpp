@@ -52,8 +52,11 @@ TEST(TempoMark, CompoundMetresMarkTheDottedQuarter) {
     Metre metre;
     double tempo;  // quarters a minute
     const char* text;
-  } cases[] = {{{6, 8}, 120, ". = 80"},  {{9, 8}, 120, ". = 80"}, {{12, 8}, 120, ". = 80"},
-               {{3, 8}, 120, " = 120"},  {{2, 2}, 120, " = 120"},
+  } cases[] = {{{6, 8}, 120, ". = 80"},
+               {{9, 8}, 120, ". = 80"},
+               {{12, 8}, 120, ". = 80"},
+               {{3, 8}, 120, " = 120"},
+               {{2, 2}, 120, " = 120"},
                // No round figure in dotted quarters: the quarter, as the tempo was stated.
                {{6, 8}, 142, " = 142"},
                // No round figure either way: the beat of the metre.
