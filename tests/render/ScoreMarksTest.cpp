@@ -156,8 +156,8 @@ TEST(ScoreMarks, LyricsSpaceTheStavesAndDrawTheirLinesThere) {
 TEST(ScoreMarks, ADensePageHasNoMarkOverAGlyphOrAnotherMark) {
   // Every note of a tune with a chord, a syllable, a dynamic and an
   // articulation; the tune goes from low to the highest key in steps and leaps
-  // of a song. (Slurs are left out: one over a leap may still graze the marks
-  // of the notes under it.)
+  // of a song, and slurs over four notes each (above and below, over leaps,
+  // one across the staff wrap) join most of them.
   const std::vector<std::string> chords = {"C", "F#m7", "Bbmaj7/D", "G7", "Esus4"};
   const std::vector<std::string> syllables = {"Gio", "ia", "del", "cuo", "re", "mi", "o"};
   std::vector<ScoreFields> notes;
@@ -173,6 +173,21 @@ TEST(ScoreMarks, ADensePageHasNoMarkOverAGlyphOrAnotherMark) {
     e.articulations = static_cast<uint8_t>(1 << (i % 4));
     notes.push_back(Note(key, i % 2 == 0 ? 1 : 2, e));
   }
+  // Slurs of four notes, five notes apart, one of them from the second last
+  // note of the first staff.
+  int wrap = 0;
+  {
+    PageRig probe;
+    Open(probe, notes);
+    for (int n = 2; n <= static_cast<int>(notes.size()) && wrap == 0; ++n)
+      if (probe.page.Stamp(n).lineTop != probe.page.Stamp(1).lineTop) wrap = n - 1;  // index of the first
+  }
+  ASSERT_GT(wrap, 2);
+  for (size_t i = 0; i < notes.size(); ++i) {
+    const int phase = (static_cast<int>(i) - (wrap - 2) + 50) % 5;
+    notes[i].extras.slurStart = phase == 0 && i + 3 < notes.size();
+    notes[i].extras.slurEnd = phase == 3 && i >= 3;
+  }
   PageRig rig;
   Open(rig, notes);
   Pixels glyphs;
@@ -180,17 +195,19 @@ TEST(ScoreMarks, ADensePageHasNoMarkOverAGlyphOrAnotherMark) {
   for (int n = 1; n <= static_cast<int>(notes.size()); ++n) {
     const EventStamp& s = rig.page.Stamp(n);
     ASSERT_TRUE(s.drawn);
-    // The glyph's own black pixels, its accidental's and ledger lines.
-    for (int x = s.glyph.left(); x <= s.glyph.right(); ++x)
-      for (int y = s.glyph.top(); y <= s.glyph.bottom(); ++y) {
-        const bool staffLine = Px(rig.CleanPage(), x, y) == kBlack;
-        if (!staffLine && Px(rig.L(3), x, y) == kBlack) glyphs.insert({x, y});
-      }
+    // The glyph's own black pixels (from its picture: a mark may pass through
+    // the paper of its box), its accidental's and ledger lines.
+    const QImage glyph = Rgb32(PageRig::NoteGlyph(notes[static_cast<size_t>(n - 1)][5]));
+    ASSERT_EQ(glyph.size(), s.glyph.size());
+    for (const auto& [x, y] : BlackOf(glyph, s.glyph.topLeft()))
+      if (Px(rig.CleanPage(), x, y) != kBlack) glyphs.insert({x, y});
     for (const QRect& r : s.own)
       for (int x = r.left(); x <= r.right(); ++x) glyphs.insert({x, r.top()});
     for (const InkMark& ink : s.inks) marks.push_back(BlackOf(ink.picture, ink.at));
   }
   ASSERT_GE(marks.size(), notes.size() * 3);
+  const int slurStart = wrap - 2 + 1;  // event numbers of the slur across the wrap
+  ASSERT_NE(rig.page.Stamp(slurStart).lineTop, rig.page.Stamp(slurStart + 3).lineTop);
   // A mark's ink may not fall on a glyph's own ink, nor on another mark's.
   Pixels seen;
   for (size_t i = 0; i < marks.size(); ++i) {
