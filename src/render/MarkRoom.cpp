@@ -17,12 +17,13 @@ namespace {
 
 // Rows kept free between the notes and a row of marks, and between two rows of marks.
 constexpr int kClear = 1;
-// Rows free between what one band holds and what the next holds, as without marks.
-// Rows a slur takes beyond the notes and articulations it spans: a free row,
-// its two rows of thickness and a row for rounding.
-constexpr int kSlurReach = 4;
+// Rows a slur takes beyond the notes and articulations it spans: two free rows,
+// its two rows of thickness, and two for rounding and for a flatter arc when
+// its ends lie nearer the notes than its middle.
+constexpr int kSlurReach = 6;
 // Rows of a note glyph, from its top (KeyOffset below the band top).
 constexpr int kNoteGlyphRows = 24;
+// Rows free between what one band holds and what the next holds, as without marks.
 constexpr int kBetweenBands = MarkRoom::kBandRows - MarkRoom::kNotesAbove - MarkRoom::kNotesBelow - 1;
 
 }  // namespace
