@@ -17,6 +17,12 @@ namespace {
 
 // Rows kept free between the notes and a row of marks, and between two rows of marks.
 constexpr int kClear = 1;
+// Rows a slur takes beyond the notes and articulations it spans: two free rows,
+// its two rows of thickness, and two for rounding and for a flatter arc when
+// its ends lie nearer the notes than its middle.
+constexpr int kSlurReach = 6;
+// Rows of a note glyph, from its top (KeyOffset below the band top).
+constexpr int kNoteGlyphRows = 24;
 // Rows free between what one band holds and what the next holds, as without marks.
 constexpr int kBetweenBands = MarkRoom::kBandRows - MarkRoom::kNotesAbove - MarkRoom::kNotesBelow - 1;
 
@@ -27,8 +33,13 @@ MarkRoom RoomForMarks(const EventSequence& events) {
   int highest = -MarkRoom::kNotesAbove;  // the highest row taken
   int lowest = MarkRoom::kNotesBelow;    // the lowest row taken
   const MarkStaff staff{0};
+  // The slur being read: its side's stem counts and the reach of its notes.
+  bool inSlur = false;
+  int stemsDown = 0, stemsUp = 0, spanTop = 0, spanBottom = 0;
+  int slurHighest = highest, slurLowest = lowest;
   for (const EventRef& e : events) {
     const EventExtras& x = *e.extras;
+    int articulationTop = MarkRoom::kBandRows, articulationBottom = -MarkRoom::kBandRows;  // none yet
     room.chords |= !x.chord.empty();
     room.endings |= x.ending != 0;
     room.dynamics |= x.dynamic != Dynamic::kNone || x.hairpin != Hairpin::kNone;
@@ -42,8 +53,42 @@ MarkRoom RoomForMarks(const EventSequence& events) {
                          x.articulations);
       highest = std::min(highest, measure.Inked().top());
       lowest = std::max(lowest, measure.Inked().bottom());
+      articulationTop = measure.Inked().top();
+      articulationBottom = measure.Inked().bottom();
+      if (inSlur) {
+        spanTop = std::min(spanTop, articulationTop);
+        spanBottom = std::max(spanBottom, articulationBottom);
+      }
+    }
+    // A slur's notes, as their glyphs reach (a stem-down glyph's top is its
+    // head, a stem-up one's its stem), with their articulations.
+    if (inSlur && IsValidKey(e.key)) {
+      const int glyphTop = KeyOffset[static_cast<size_t>(e.key)];
+      spanTop = std::min(spanTop, glyphTop);
+      spanBottom = std::max(spanBottom, glyphTop + kNoteGlyphRows - 1);
+      (e.key >= kFirstStemDownKey ? stemsDown : stemsUp) += 1;
+    }
+    if (inSlur && x.slurEnd) {
+      inSlur = false;
+      if (SlurAbove(stemsDown, stemsUp)) {
+        slurHighest = std::min(slurHighest, spanTop - kSlurReach);
+      } else {
+        slurLowest = std::max(slurLowest, spanBottom + kSlurReach);
+      }
+    }
+    if (x.slurStart && IsValidKey(e.key)) {
+      inSlur = true;
+      const int glyphTop = KeyOffset[static_cast<size_t>(e.key)];
+      stemsDown = e.key >= kFirstStemDownKey ? 1 : 0;
+      stemsUp = 1 - stemsDown;
+      spanTop = std::min(glyphTop, articulationTop);
+      spanBottom = std::max(glyphTop + kNoteGlyphRows - 1, articulationBottom);
     }
   }
+  highest = std::min(highest, slurHighest);
+  lowest = std::max(lowest, slurLowest);
+  room.slurTop = highest;
+  room.slurBottom = lowest;
 
   // Upwards from the row above the highest note.
   if (room.chords) {
@@ -74,6 +119,9 @@ MarkRoom RoomForMarks(const EventSequence& events) {
   const int freeBelow = kBorrowed;
   if (highest < -MarkRoom::kNotesAbove) room.above = std::max(0, -MarkRoom::kNotesAbove - highest - freeAbove);
   if (lowest > MarkRoom::kNotesBelow) room.below = std::max(0, lowest - MarkRoom::kNotesBelow - freeBelow);
+  // Without marks beyond them, the slurs may use the band's whole reach.
+  if (!room.chords && !room.endings) room.slurTop = -(MarkRoom::kNotesAbove + room.above + freeAbove);
+  if (!room.dynamics && !room.lyrics) room.slurBottom = MarkRoom::kNotesBelow + room.below + freeBelow;
   return room;
 }
 

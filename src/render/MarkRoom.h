@@ -12,6 +12,8 @@
 // at their notes, but those that reach past the notes (under a low stem-up note,
 // a fermata over a high stem) push the rows of the other marks outwards, and ask
 // for room themselves when they would come within a few rows of the next band.
+// A slur passes a few rows beyond the notes and marks it spans, and those rows
+// are kept for it before the marks above or below are placed.
 #include "model/EventSequence.h"
 
 namespace pentara {
@@ -35,6 +37,10 @@ struct MarkRoom {
   int dynamicTop = 0;     // top of the dynamic letters (MarkFont rows)
   int hairpinMiddle = 0;  // the middle row of the hairpins, level with the letters' x-height
   int lyricTop = 0;       // top of the lyric syllables' text pictures
+  // The farthest rows a slur's ink may take above and below the notes: short of
+  // the rows of the marks above and below, or of the band's own reach.
+  int slurTop = 0;
+  int slurBottom = 0;
 
   bool Any() const { return above > 0 || below > 0; }
   // From one band top to the next.

@@ -103,7 +103,8 @@ QPoint SlurEndPoint(const NoteHeadPlace& head, bool above) {
   return {head.Middle(), above ? head.Top() - 2 : head.Bottom() + 2};
 }
 
-QRect StampSlur(MarkInk& ink, QPoint from, QPoint to, bool above, SlurPiece piece, const std::vector<QRect>& clear) {
+QRect StampSlur(MarkInk& ink, QPoint from, QPoint to, bool above, SlurPiece piece, const std::vector<QRect>& clear,
+                std::optional<int> limit) {
   MarkInk box([&ink](int x, int y) { ink.Dot(x, y); });
   if (to.x() < from.x()) std::swap(from, to);
   // The whole arc a piece is half of.
@@ -116,21 +117,49 @@ QRect StampSlur(MarkInk& ink, QPoint from, QPoint to, bool above, SlurPiece piec
   const double y1 = to.y();
   const int dir = above ? -1 : 1;
   auto baseRow = [&](double x) { return y0 + (y1 - y0) * (x - from.x()) / span; };
-  auto bulgeAt = [&](double x, double height) {
+  // The arc's shape, 0 at its ends and 1 in the middle: a parabola, or with a
+  // higher power a flatter curve.
+  int power = 2;
+  auto shapeAt = [&](double x) {
     const double t = (x - x0) / (x1 - x0);
-    return 4.0 * height * t * (1.0 - t);
+    if (power == 2) return 4.0 * t * (1.0 - t);
+    return 1.0 - std::pow(std::abs(1.0 - 2.0 * t), power);
   };
-  double height = std::clamp(2.0 + (x1 - x0) / 10.0, 3.0, 12.0);
-  // Rise until every head in between lies 2 rows inside the arc.
-  for (const QRect& keep : clear) {
-    const double edge = above ? keep.top() - 2 : keep.bottom() + 2;
-    for (int x = keep.left(); x <= keep.right(); ++x) {
-      if (x <= from.x() || x >= to.x()) continue;
-      const double t = (x - x0) / (x1 - x0);
-      const double shape = 4.0 * t * (1.0 - t);
-      if (shape <= 0) continue;
-      // The inner curve (a row less) must reach the edge, after rounding too.
-      height = std::max(height, dir * (edge - baseRow(x)) / shape + 1.5);
+  const double natural = std::clamp(2.0 + (x1 - x0) / 10.0, 3.0, 12.0);
+  // The least height that keeps everything in between 2 rows inside the arc.
+  auto clearing = [&]() {
+    double height = 0;
+    for (const QRect& keep : clear) {
+      const double edge = above ? keep.top() - 2 : keep.bottom() + 2;
+      for (int x = keep.left(); x <= keep.right(); ++x) {
+        if (x <= from.x() || x >= to.x()) continue;
+        const double shape = shapeAt(x);
+        if (shape <= 0) continue;
+        // The inner curve (a row less) must reach the edge, after rounding too.
+        height = std::max(height, dir * (edge - baseRow(x)) / shape + 1.5);
+      }
+    }
+    return height;
+  };
+  // The greatest height whose outer curve stays inside the limit.
+  auto allowed = [&]() {
+    double most = 1e9;
+    for (int x = from.x() + 1; x < to.x(); ++x) {
+      const double shape = shapeAt(x);
+      if (shape > 0) most = std::min(most, (dir * (*limit - baseRow(x)) + 0.49) / shape);
+    }
+    return most;
+  };
+  double height = std::max(natural, clearing());
+  if (limit) {
+    // The roundest shape that fits between the marks and the limit.
+    constexpr int kPowers[] = {2, 3, 4, 6, 8, 12};
+    for (const int p : kPowers) {
+      power = p;
+      const double need = clearing();
+      const double most = allowed();
+      height = std::max(need, std::min(natural, most));
+      if (need <= most) break;
     }
   }
   // Two curves a row apart in the middle, meeting at the ends: the outer one at
@@ -138,7 +167,7 @@ QRect StampSlur(MarkInk& ink, QPoint from, QPoint to, bool above, SlurPiece piec
   for (const double h : {height, height - 1.0}) {
     int lastRow = 0;
     for (int x = from.x(); x <= to.x(); ++x) {
-      const int row = static_cast<int>(std::lround(baseRow(x) + dir * bulgeAt(x, h)));
+      const int row = static_cast<int>(std::lround(baseRow(x) + dir * h * shapeAt(x)));
       if (x == from.x()) {
         box.Dot(x, row);
       } else {

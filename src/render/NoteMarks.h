@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "render/MarkInk.h"
@@ -48,8 +49,11 @@ QRect NoteBox(const NoteHeadPlace& head);
 // Draws the arc (or piece) between from and to (from left of to), its middle
 // bulging above or below. What lies in between (`clear`: the heads, and the
 // articulations and stems on the slur's side) is kept 2 rows inside the arc: the
-// arc rises as much as it needs. Returns the ink's box.
+// arc rises as much as it needs. With a limit (the farthest row its ink may
+// take, above or below), an arc that would pass it is lowered, and one that
+// cannot both keep clear of what it passes and stay inside the limit is drawn
+// flatter: steeper at its ends and level in the middle. Returns the ink's box.
 QRect StampSlur(MarkInk& ink, QPoint from, QPoint to, bool above, SlurPiece piece = SlurPiece::kWhole,
-                const std::vector<QRect>& clear = {});
+                const std::vector<QRect>& clear = {}, std::optional<int> limit = std::nullopt);
 
 }  // namespace pentara

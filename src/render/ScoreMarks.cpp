@@ -58,8 +58,9 @@ std::vector<Band> BandsOf(const StaffPage& page, int count) {
   return bands;
 }
 
-// The slur from event a to event b (both drawn notes), in one or two pieces.
-void DrawSlur(StaffPage& page, int a, int b, const std::vector<QRect>& articulationBoxes) {
+// The slur from event a to event b (both drawn notes), in one or two pieces,
+// inside the rows the room keeps for slurs.
+void DrawSlur(StaffPage& page, int a, int b, const std::vector<QRect>& articulationBoxes, const MarkRoom& room) {
   int down = 0, up = 0;
   for (int k = a; k <= b; ++k) {
     const EventStamp& s = page.Stamp(k);
@@ -69,22 +70,29 @@ void DrawSlur(StaffPage& page, int a, int b, const std::vector<QRect>& articulat
   const bool above = SlurAbove(down, up);
   const EventStamp& from = page.Stamp(a);
   const EventStamp& to = page.Stamp(b);
+  // What the arc passes on one staff: the glyphs (stems and flags included),
+  // accidentals, ledger lines and articulations of its notes.
   auto clearOn = [&](int lineTop) {
     std::vector<QRect> clear;
-    for (int k = a + 1; k < b; ++k) {
+    for (int k = a; k <= b; ++k) {
       const EventStamp& s = page.Stamp(k);
       if (!s.drawn || s.rest || s.lineTop != lineTop) continue;
-      const NoteHeadPlace head = HeadOf(s);
-      const bool stemOnSide = head.stemUp == above;
-      clear.push_back(stemOnSide ? NoteBox(head) : HeadBox(head));
+      clear.push_back(s.glyph);
+      if (!s.accidental.isEmpty()) clear.push_back(s.accidental);
+      clear.insert(clear.end(), s.own.begin(), s.own.end());
       const QRect& marks = articulationBoxes[static_cast<size_t>(k)];
       if (!marks.isEmpty()) clear.push_back(marks);
     }
     return clear;
   };
-  // An end note's articulations on the slur's side stay inside the arc's end.
+  auto limitOn = [&](int lineTop) { return lineTop + (above ? room.slurTop : room.slurBottom); };
+  // An end note's stem on the slur's side would be crossed: the arc leaves from
+  // the stem's end instead. Its articulations on that side stay inside the arc's end.
   auto endPoint = [&](int n) {
-    QPoint p = SlurEndPoint(HeadOf(page.Stamp(n)), above);
+    const NoteHeadPlace head = HeadOf(page.Stamp(n));
+    QPoint p = SlurEndPoint(head, above);
+    if (head.stemUp == above && head.stemEndRow != head.middleRow)
+      p = QPoint(head.stemColumn, head.stemEndRow + (above ? -2 : 2));
     const QRect& marks = articulationBoxes[static_cast<size_t>(n)];
     if (!marks.isEmpty() && marks.left() <= p.x() + 2 && marks.right() >= p.x() - 2) {
       if (above && marks.top() < p.y() + 2) p.setY(std::min(p.y(), marks.top() - 2));
@@ -95,17 +103,19 @@ void DrawSlur(StaffPage& page, int a, int b, const std::vector<QRect>& articulat
   const QPoint start = endPoint(a);
   const QPoint end = endPoint(b);
   if (from.lineTop == to.lineTop) {
-    InkMarkOf(page, b,
-              [&](MarkInk& ink) { StampSlur(ink, start, end, above, SlurPiece::kWhole, clearOn(from.lineTop)); });
+    InkMarkOf(page, b, [&](MarkInk& ink) {
+      StampSlur(ink, start, end, above, SlurPiece::kWhole, clearOn(from.lineTop), limitOn(from.lineTop));
+    });
     return;
   }
   InkMarkOf(page, b, [&](MarkInk& ink) {
-    StampSlur(ink, start, QPoint(kStaffEndX, start.y()), above, SlurPiece::kFromStart, clearOn(from.lineTop));
+    StampSlur(ink, start, QPoint(kStaffEndX, start.y()), above, SlurPiece::kFromStart, clearOn(from.lineTop),
+              limitOn(from.lineTop));
   });
   const int left = page.StaffStartX(to.lineTop) - 6;
   if (end.x() > left) {
     InkMarkOf(page, b, [&](MarkInk& ink) {
-      StampSlur(ink, QPoint(left, end.y()), end, above, SlurPiece::kToEnd, clearOn(to.lineTop));
+      StampSlur(ink, QPoint(left, end.y()), end, above, SlurPiece::kToEnd, clearOn(to.lineTop), limitOn(to.lineTop));
     });
   }
 }
@@ -173,7 +183,7 @@ void DrawScoreMarks(StaffPage& page, const ScoreEventStore& store,  // NOLINT(re
     if (!store[a].Extras.slurStart || !page.Stamp(a).drawn || page.Stamp(a).rest) continue;
     for (int b = a + 1; b <= count; ++b) {
       if (!store[b].Extras.slurEnd) continue;
-      if (page.Stamp(b).drawn && !page.Stamp(b).rest) DrawSlur(page, a, b, articulationBoxes);
+      if (page.Stamp(b).drawn && !page.Stamp(b).rest) DrawSlur(page, a, b, articulationBoxes, room);
       break;
     }
   }

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "model/MusicTables.h"
 #include "model/ScoreFields.h"
 #include "render/DynamicMarks.h"
 #include "render/FormMarks.h"
@@ -108,6 +109,53 @@ TEST(MarkRoom, ArticulationsPastTheNotesPushTheOtherMarksOut) {
   std::vector<ScoreFields> dots = Notes(3);
   dots[1].extras.articulations = kStaccato;
   EXPECT_FALSE(RoomForMarks(EventSequence(dots)).Any());
+}
+
+TEST(MarkRoom, SlursKeepRowsBeyondTheNotesTheySpan) {
+  struct Case {
+    const char* name;
+    std::vector<int> keys;  // the slurred notes, first to last
+    bool above;             // most stems down: the slur goes above
+    bool texts;             // a chord symbol and a lyric besides
+    bool roomAdded;         // the slur asks for rows beyond the notes' reach
+  };
+  const std::vector<Case> cases = {
+      {"middle notes", {13, 15, 17}, false, true, false}, {"over E6", {24, 36, 27}, true, true, true},
+      {"over E6 alone", {24, 36, 27}, true, false, true}, {"under F3", {8, 1, 5}, false, true, true},
+      {"under F3 alone", {8, 1, 5}, false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ScoreFields> notes;
+    for (const int key : c.keys) notes.push_back(ScoreFields(key, 2, 0, 0, 0, 2));
+    notes.push_back(ScoreFields(15, 2, 0, 0, 0, 2));
+    const size_t last = notes.size() - 1;
+    if (c.texts) {
+      notes[last].extras.chord = "G7";
+      notes[last].extras.lyric = "la";
+    }
+    const MarkRoom without = RoomForMarks(EventSequence(notes));
+    notes.front().extras.slurStart = true;
+    notes[c.keys.size() - 1].extras.slurEnd = true;
+    const MarkRoom room = RoomForMarks(EventSequence(notes));
+    EXPECT_EQ(room.BandPitch() > without.BandPitch(), c.roomAdded);
+    // The slur's rows lie beyond every glyph it spans (24 rows from KeyOffset)...
+    for (const int key : c.keys) {
+      const int glyphTop = KeyOffset[static_cast<size_t>(key)];
+      if (c.above) {
+        EXPECT_LE(room.slurTop, glyphTop - 3) << key;
+      } else {
+        EXPECT_GE(room.slurBottom, glyphTop + 23 + 3) << key;
+      }
+    }
+    // ...short of the rows of the text, and inside the band's own reach.
+    if (c.texts) {
+      EXPECT_GE(room.slurTop, room.chordTop + kMarkTextRows + 1);
+      EXPECT_LE(room.slurBottom, room.lyricTop - 2);
+    }
+    EXPECT_GE(room.slurTop, -(MarkRoom::kNotesAbove + room.above + 1));
+    EXPECT_LE(room.slurBottom, MarkRoom::kNotesBelow + room.below + 1);
+  }
 }
 
 TEST(MarkRoom, TextPicturesFitTheirRows) {

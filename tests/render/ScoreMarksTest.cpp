@@ -153,11 +153,40 @@ TEST(ScoreMarks, LyricsSpaceTheStavesAndDrawTheirLinesThere) {
   EXPECT_TRUE(inked);
 }
 
+// Opens the notes and expects no mark's ink on a glyph's own ink (the glyph,
+// its ledger lines and dot) or on another mark's; gives the page for more checks.
+void ExpectNothingOverlaps(PageRig& rig, const std::vector<ScoreFields>& notes, size_t leastMarks) {
+  Open(rig, notes);
+  Pixels glyphs;
+  std::vector<Pixels> marks;
+  for (int n = 1; n <= static_cast<int>(notes.size()); ++n) {
+    const EventStamp& s = rig.page.Stamp(n);
+    ASSERT_TRUE(s.drawn);
+    // The glyph's own black pixels (from its picture: a mark may pass through
+    // the paper of its box), its ledger lines and dot.
+    const QImage glyph = Rgb32(PageRig::NoteGlyph(notes[static_cast<size_t>(n - 1)][5]));
+    ASSERT_EQ(glyph.size(), s.glyph.size());
+    for (const auto& [x, y] : BlackOf(glyph, s.glyph.topLeft()))
+      if (Px(rig.CleanPage(), x, y) != kBlack) glyphs.insert({x, y});
+    for (const QRect& r : s.own)
+      for (int x = r.left(); x <= r.right(); ++x) glyphs.insert({x, r.top()});
+    for (const InkMark& ink : s.inks) marks.push_back(BlackOf(ink.picture, ink.at));
+  }
+  ASSERT_GE(marks.size(), leastMarks);
+  // A mark's ink may not fall on a glyph's own ink, nor on another mark's.
+  Pixels seen;
+  for (size_t i = 0; i < marks.size(); ++i) {
+    EXPECT_TRUE(Disjoint(marks[i], glyphs)) << "mark " << i;
+    EXPECT_TRUE(Disjoint(marks[i], seen)) << "mark " << i;
+    seen.insert(marks[i].begin(), marks[i].end());
+  }
+}
+
 TEST(ScoreMarks, ADensePageHasNoMarkOverAGlyphOrAnotherMark) {
   // Every note of a tune with a chord, a syllable, a dynamic and an
   // articulation; the tune goes from low to the highest key in steps and leaps
-  // of a song. (Slurs are left out: one over a leap may still graze the marks
-  // of the notes under it.)
+  // of a song, and slurs (above and below, over leaps, one across the staff
+  // wrap) join most of them.
   const std::vector<std::string> chords = {"C", "F#m7", "Bbmaj7/D", "G7", "Esus4"};
   const std::vector<std::string> syllables = {"Gio", "ia", "del", "cuo", "re", "mi", "o"};
   std::vector<ScoreFields> notes;
@@ -173,30 +202,54 @@ TEST(ScoreMarks, ADensePageHasNoMarkOverAGlyphOrAnotherMark) {
     e.articulations = static_cast<uint8_t>(1 << (i % 4));
     notes.push_back(Note(key, i % 2 == 0 ? 1 : 2, e));
   }
-  PageRig rig;
-  Open(rig, notes);
-  Pixels glyphs;
-  std::vector<Pixels> marks;
-  for (int n = 1; n <= static_cast<int>(notes.size()); ++n) {
-    const EventStamp& s = rig.page.Stamp(n);
-    ASSERT_TRUE(s.drawn);
-    // The glyph's own black pixels, its accidental's and ledger lines.
-    for (int x = s.glyph.left(); x <= s.glyph.right(); ++x)
-      for (int y = s.glyph.top(); y <= s.glyph.bottom(); ++y) {
-        const bool staffLine = Px(rig.CleanPage(), x, y) == kBlack;
-        if (!staffLine && Px(rig.L(3), x, y) == kBlack) glyphs.insert({x, y});
-      }
-    for (const QRect& r : s.own)
-      for (int x = r.left(); x <= r.right(); ++x) glyphs.insert({x, r.top()});
-    for (const InkMark& ink : s.inks) marks.push_back(BlackOf(ink.picture, ink.at));
+  // Slurs of four notes, five notes apart, one of them from the second last
+  // note of the first staff; and a long one over the leaps up to the highest
+  // key and down again, where the arc would reach the chord symbols.
+  int wrap = 0;
+  {
+    PageRig probe;
+    Open(probe, notes);
+    for (int n = 2; n <= static_cast<int>(notes.size()) && wrap == 0; ++n)
+      if (probe.page.Stamp(n).lineTop != probe.page.Stamp(1).lineTop) wrap = n - 1;  // index of the first
   }
-  ASSERT_GE(marks.size(), notes.size() * 3);
-  // A mark's ink may not fall on a glyph's own ink, nor on another mark's.
-  Pixels seen;
-  for (size_t i = 0; i < marks.size(); ++i) {
-    EXPECT_TRUE(Disjoint(marks[i], glyphs)) << "mark " << i;
-    EXPECT_TRUE(Disjoint(marks[i], seen)) << "mark " << i;
-    seen.insert(marks[i].begin(), marks[i].end());
+  ASSERT_GT(wrap, 20);
+  const std::pair<int, int> longSlur = {12, 19};
+  std::vector<std::pair<int, int>> slurs = {longSlur};
+  for (int first = (wrap - 2) % 5; first + 3 < static_cast<int>(notes.size()); first += 5)
+    if (first + 3 < longSlur.first || first > longSlur.second) slurs.emplace_back(first, first + 3);
+  for (const auto& [first, last] : slurs) {
+    notes[static_cast<size_t>(first)].extras.slurStart = true;
+    notes[static_cast<size_t>(last)].extras.slurEnd = true;
+  }
+  PageRig rig;
+  ExpectNothingOverlaps(rig, notes, notes.size() * 3);
+  const int slurStart = wrap - 2 + 1;  // event numbers of the slur across the wrap
+  ASSERT_NE(rig.page.Stamp(slurStart).lineTop, rig.page.Stamp(slurStart + 3).lineTop);
+}
+
+TEST(ScoreMarks, LongSlursAtTheExtremesStayOutOfTheTextAndDynamicsRows) {
+  // Eight notes between D6 and E6 under a slur (above: the stems point down)
+  // with chord symbols over it, and eight between F3 and G3 under a slur below
+  // them with dynamics and lyrics: at their natural height both arcs would run
+  // into the rows of those marks.
+  struct Case {
+    const char* name;
+    int low, high;
+  };
+  for (const Case c : {Case{"high", 34, 36}, Case{"low", 1, 3}}) {
+    SCOPED_TRACE(c.name);
+    std::vector<ScoreFields> notes;
+    for (int i = 0; i < 8; ++i) {
+      EventExtras e;
+      e.chord = "G7";
+      e.lyric = "la";
+      e.dynamic = Dynamic::kMF;
+      notes.push_back(Note(i % 2 == 0 ? c.high : c.low, 2, e));
+    }
+    notes.front().extras.slurStart = true;
+    notes.back().extras.slurEnd = true;
+    PageRig rig;
+    ExpectNothingOverlaps(rig, notes, notes.size() * 2 + 2);  // chords, dynamics, the lyric line and the slur
   }
 }
 
