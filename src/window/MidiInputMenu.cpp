@@ -3,19 +3,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 #include <vector>
 
 #include "sound/MidiInPortMenu.h"
 #include "window/MidiInputSettings.h"
 #include "window/MidiKeyboardController.h"
+#include "window/PortListDialog.h"
 
 namespace pentara {
 
@@ -50,29 +46,15 @@ std::optional<MidiInputChoice> AskMidiInput(QWidget* parent, const MidiInPorts& 
         {Translated(QT_TRANSLATE_NOOP("MidiInputMenu", "%1 (non collegata)")).arg(MidiInChoiceText(current)), current});
     selected = 1;
   }
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("midiInputDialog"));
-  dialog.setWindowTitle(Translated(QT_TRANSLATE_NOOP("MidiInputMenu", "Ingresso MIDI")));
-  auto* layout = new QVBoxLayout(&dialog);
-  auto* text = new QLabel(MidiInputDialogText(ports), &dialog);
-  text->setObjectName(QStringLiteral("midiInputText"));
-  text->setWordWrap(true);
-  layout->addWidget(text);
-  auto* list = new QListWidget(&dialog);
-  list->setObjectName(QStringLiteral("midiInputPorts"));
-  for (const MidiInPortEntry& entry : entries) list->addItem(entry.label);
-  list->setCurrentRow(selected);
-  text->setBuddy(list);
-  layout->addWidget(list);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
-  layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const int row = list->currentRow();
-  if (row < 0 || row >= static_cast<int>(entries.size())) return std::nullopt;
-  return entries[static_cast<size_t>(row)].choice;
+  PortListDialogRequest request{"midiInput",
+                                Translated(QT_TRANSLATE_NOOP("MidiInputMenu", "Ingresso MIDI")),
+                                MidiInputDialogText(ports),
+                                {},
+                                selected};
+  for (const MidiInPortEntry& entry : entries) request.ports << entry.label;
+  const std::optional<int> row = RunPortListDialog(parent, request);
+  if (!row) return std::nullopt;
+  return entries[static_cast<size_t>(*row)].choice;
 }
 
 void AddMidiInputMenuItem(QMainWindow& window, MidiKeyboardController& keyboard) {

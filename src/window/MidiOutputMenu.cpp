@@ -3,19 +3,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QVBoxLayout>
 
 #include "app/Editor.h"
 #include "sound/MidiInput.h"
 #include "sound/SynthFallback.h"
 #include "window/MidiFallbackSettings.h"
+#include "window/PortListDialog.h"
 
 namespace pentara {
 
@@ -70,34 +66,17 @@ std::optional<MidiFallbackChoice> AskMidiFallback(QWidget* parent, const Result<
   int selected = 0;
   const std::vector<MidiOutPortEntry> entries =
       MidiOutPortEntries(ports ? ports.value() : QStringList(), current, &selected);
-  QDialog dialog(parent);
-  dialog.setObjectName(QStringLiteral("midiOutputDialog"));
-  dialog.setWindowTitle(Translated(QT_TRANSLATE_NOOP("MidiOutputMenu", "Uscita MIDI")));
-  auto* layout = new QVBoxLayout(&dialog);
-  QString said = Translated(QT_TRANSLATE_NOOP(
+  PortListDialogRequest request{
+      "midiOutput", Translated(QT_TRANSLATE_NOOP("MidiOutputMenu", "Uscita MIDI")), {}, {}, selected};
+  request.text = Translated(QT_TRANSLATE_NOOP(
       "MidiOutputMenu", "La riproduzione va a questa uscita quando il sintetizzatore non è disponibile."));
   if (!ports)
-    said += QLatin1Char('\n') +
-            Translated(QT_TRANSLATE_NOOP("MidiOutputMenu", "ALSA non disponibile: %1")).arg(ports.reason());
-  auto* text = new QLabel(said, &dialog);
-  text->setObjectName(QStringLiteral("midiOutputText"));
-  text->setWordWrap(true);
-  layout->addWidget(text);
-  auto* list = new QListWidget(&dialog);
-  list->setObjectName(QStringLiteral("midiOutputPorts"));
-  for (const MidiOutPortEntry& entry : entries) list->addItem(entry.label);
-  list->setCurrentRow(selected);
-  text->setBuddy(list);
-  layout->addWidget(list);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-  QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
-  layout->addWidget(buttons);
-  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  const int row = list->currentRow();
-  if (row < 0 || row >= static_cast<int>(entries.size())) return std::nullopt;
-  return entries[static_cast<size_t>(row)].choice;
+    request.text += QLatin1Char('\n') +
+                    Translated(QT_TRANSLATE_NOOP("MidiOutputMenu", "ALSA non disponibile: %1")).arg(ports.reason());
+  for (const MidiOutPortEntry& entry : entries) request.ports << entry.label;
+  const std::optional<int> row = RunPortListDialog(parent, request);
+  if (!row) return std::nullopt;
+  return entries[static_cast<size_t>(*row)].choice;
 }
 
 void AddMidiOutputMenuItem(QMainWindow& window, Editor& editor, SynthFallback& fallback) {
