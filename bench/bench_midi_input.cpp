@@ -9,7 +9,6 @@
 //    the send to the log output fed by the thru (on JACK's thread, through the
 //    live port as the editor feeds it), from the arrival at the input to that log, to the window's
 //    thread, and from RtMidi's callback to the window's thread.
-#include <rtmidi/RtMidi.h>
 #include <signal.h>
 
 #include <QCoreApplication>
@@ -30,6 +29,7 @@
 #include "sound/LogMidiOutput.h"
 #include "sound/MidiInput.h"
 #include "sound/MidiPort.h"
+#include "support/JackMidiSender.h"
 
 namespace {
 
@@ -158,9 +158,16 @@ void MeasureJack(int count) {
     if (!input.Open(pentara::MidiInputChoice{}) || !input.HasJackPort()) {
       std::printf("JACK: skipped: %s\n", qPrintable(input.JackMissing()));
     } else {
-      RtMidiOut keys(RtMidi::UNIX_JACK, "pentara-bench");
-      for (unsigned i = 0; i < keys.getPortCount(); ++i)
-        if (keys.getPortName(i) == "Pentara:ingresso") keys.openPort(i, "keys");
+      // The tests' JACK keyboard: RtMidi's JACK output may crash as it is destroyed.
+      std::string why;
+      const auto sender = pentara::testing::JackMidiSender::Open("pentara-bench", "keys", &why);
+      if (!sender || !sender->ConnectTo("Pentara:ingresso")) {
+        std::printf("JACK: skipped: %s\n", sender ? "no port Pentara:ingresso" : why.c_str());
+        input.Close();
+        server.Stop();
+        return;
+      }
+      pentara::testing::JackMidiSender& keys = *sender;
       // A JACK connection carries messages from a later cycle on: play until heard.
       for (int tries = 0; tries < 100; ++tries) {
         const unsigned char on[3] = {0x90, 61, 100};
