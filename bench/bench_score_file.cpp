@@ -4,10 +4,10 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "BenchScores.h"
+#include "model/AtomicFileWriter.h"
 #include "model/MusicTables.h"
 #include "model/ScoreFile.h"
 
@@ -22,15 +22,15 @@ void BM_WriteScoreText5000(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteScoreText5000)->Unit(benchmark::kMicrosecond);
 
-// What a save does: the text, then a temporary file in the folder renamed over the score.
+// What a save does: the text, then the program's atomic writer (a temporary
+// file in the folder, written and synced, renamed over the score, the folder
+// synced).
 void BM_SaveScore5000(benchmark::State& state) {
   const ScoreEventStore store = FullScore();
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("score.tvm"));
   for (auto _ : state) {
-    const QByteArray text = WriteScoreText(store);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!WriteFileAtomically(path, WriteScoreText(store))) {
       state.SkipWithError("cannot write the score file");
       break;
     }
