@@ -61,6 +61,10 @@ Result<OpenedScore> ReadScoreOrMidiFile(const QString& path, const MidiImportCho
     opened.movedNotes = m.movedNotes;
     opened.report = m.report;
     opened.read.properties = MidiScoreProperties(m);
+    // A stated time signature the editor does not offer (5/4, 7/8) leaves the
+    // score without a metre, and the notice says so, as for MusicXML.
+    if (m.timeNumerator > 0 && opened.read.properties.metre.IsNone())
+      opened.report.unshownMetre = QStringLiteral("%1/%2").arg(m.timeNumerator).arg(m.timeDenominator);
     opened.midiCandidates = std::move(m.candidates);
     opened.midiChosen = m.chosen;
     return opened;

@@ -272,6 +272,18 @@ TEST(MidiImport, TheFilesMetreKeyTempoAndProgramBecomeTheScoresProperties) {
   ASSERT_EQ(flat.value().events.size(), 1u);
   EXPECT_TRUE(flat.value().events[0].extras.spelled);
   EXPECT_EQ(flat.value().events[0].extras.alter, -1);
+
+  // A time signature the editor does not offer: no metre, and the notice says which.
+  TrackBytes five;
+  five.Event(0, {0xFF, 0x58, 0x04, 0x05, 0x02, 0x18, 0x08}).Event(0, {0x90, 60, 90}).Event(96, {0x80, 60, 0}).End();
+  QFile g(path);
+  ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+  g.write(MidiFile(0, 96, {five}));
+  g.close();
+  const Result<OpenedScore> odd = ReadScoreOrMidiFile(path);
+  ASSERT_TRUE(odd) << odd.reason().toStdString();
+  EXPECT_TRUE(odd.value().read.properties.metre.IsNone());
+  EXPECT_EQ(odd.value().report.unshownMetre, QStringLiteral("5/4"));
 }
 
 // A melody (MIDI pitches) at 96 ticks per quarter: quarter notes, halves on
