@@ -274,7 +274,12 @@ std::string DecodeAbcText(std::string_view text) {
     }
     if (a == 'u' && i + 5 < text.size() && isHex(text[i + 2]) && isHex(text[i + 3]) && isHex(text[i + 4]) &&
         isHex(text[i + 5])) {
-      out += QChar(static_cast<char16_t>(std::stoi(std::string(text.substr(i + 2, 4)), nullptr, 16)));
+      const int code = std::stoi(std::string(text.substr(i + 2, 4)), nullptr, 16);
+      // A control character or a lone half of a surrogate pair is no text a
+      // title or a syllable can show: it is left out.
+      const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
+      const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+      if (!control && !surrogate) out += QChar(static_cast<char16_t>(code));
       i += 6;
       continue;
     }

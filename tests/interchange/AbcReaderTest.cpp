@@ -331,6 +331,11 @@ TEST(AbcReader, TextMnemonicsBecomeLetters) {
   ASSERT_TRUE(r);
   EXPECT_EQ(r.value().properties.title,
             "Caf\xC3\xA9 \xC3\xA0 \xC3\xBC \xC3\xB1 \xC3\xA7 \xC3\xA5 \xC3\x9F \xC3\xB8 \xE2\x82\xAC 100% a\\b \\q");
+  // Control characters and lone surrogates are no text: left out, so that the
+  // export reads back with the same title.
+  const Result<ImportedAbc> odd = Read("X:1\nT:a\\u000e9 \\u000ab\\ud800c\nK:C\nA\n");
+  ASSERT_TRUE(odd);
+  EXPECT_EQ(odd.value().properties.title, "a9 bc");
 }
 
 TEST(HeldValues, LengthsAsValuesAndTiedPieces) {
