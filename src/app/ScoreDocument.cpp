@@ -2,6 +2,7 @@
 #include "app/ScoreDocument.h"
 
 #include <QCoreApplication>
+#include <functional>
 
 #include "edit/EventList.h"
 #include "edit/ScoreEditCommand.h"
@@ -9,22 +10,28 @@
 
 namespace pentara {
 
-// The score-wide properties before and after one change.
+namespace {
+
+// The score-wide properties before and after one change, applied by the
+// document's own function.
 class SetPropertiesCommand : public QUndoCommand {
  public:
-  SetPropertiesCommand(ScoreDocument& document, ScoreProperties before, ScoreProperties after)
+  using Apply = std::function<void(const ScoreProperties&)>;
+  SetPropertiesCommand(Apply apply, ScoreProperties before, ScoreProperties after)
       : QUndoCommand(QCoreApplication::translate("ScoreDocument", "proprietà")),
-        document_(document),
+        apply_(std::move(apply)),
         before_(std::move(before)),
         after_(std::move(after)) {}
-  void undo() override { document_.ApplyProperties(before_); }
-  void redo() override { document_.ApplyProperties(after_); }
+  void undo() override { apply_(before_); }
+  void redo() override { apply_(after_); }
 
  private:
-  ScoreDocument& document_;
+  Apply apply_;
   ScoreProperties before_;
   ScoreProperties after_;
 };
+
+}  // namespace
 
 QString ScoreFullText() {
   return QCoreApplication::translate("ScoreDocument",
@@ -75,7 +82,9 @@ void ScoreDocument::Redo() {
 
 void ScoreDocument::SetProperties(const ScoreProperties& properties) {
   if (properties == store_.Properties) return;
-  stack_.push(std::make_unique<SetPropertiesCommand>(*this, store_.Properties, properties).release());
+  stack_.push(std::make_unique<SetPropertiesCommand>([this](const ScoreProperties& p) { ApplyProperties(p); },
+                                                     store_.Properties, properties)
+                  .release());
 }
 
 void ScoreDocument::ApplyProperties(const ScoreProperties& properties) {

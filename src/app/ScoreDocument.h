@@ -76,7 +76,6 @@ class ScoreDocument : public QObject {
 
  private:
   void SyncModified();
-  friend class SetPropertiesCommand;
   void ApplyProperties(const ScoreProperties& properties);
 
   ScoreEventStore store_;
